@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Operating-system services the rest of the program uses: pauses, the UTC
+// wall clock, process and thread ids, and the socket time-out test.
+namespace platform {
+
+struct UtcTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+
+UtcTime utcNow();
+void sleepMs(int ms);
+quint32 processId();
+quint32 threadId();
+
+// Windows reports a socket time-out as 10060, POSIX as ETIMEDOUT; both mean
+// "the peer did not answer in time".
+bool isTimeoutError(int errorNumber);
+
+} // namespace platform
