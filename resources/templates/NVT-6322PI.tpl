@@ -1622,7 +1622,7 @@
                 "byte_timeout": 0,
                 "comment": "",
                 "config_group": [
-                    "AnalogInput",
+                    "AnalogOut",
                     "Конфигурация аналогово выхода 2"
                 ],
                 "device_type": "uint16",

@@ -775,7 +775,7 @@
                 "byte_timeout": 0,
                 "comment": "Ток. выход 2 - привязка к измеряемому параметру",
                 "config_group": [
-                    "AnalogInput",
+                    "AnalogOut",
                     "Конфигурация аналогово выхода 2"
                 ],
                 "device_type": "uint16",
