@@ -1,0 +1,723 @@
+#include "platform/modbusext.h"
+
+#include "core/debugqt.h"
+#include "platform/modbusframe.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int TcpHeader = ModbusFrame::TcpHeaderLength;
+
+int64_t nowUs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64_t(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+
+modbus_time_t toTime(int64_t us)
+{
+    return {int32_t(us / 1000000), int32_t(us % 1000000)};
+}
+
+uint8_t highByte(int value)
+{
+    return uint8_t((value >> 8) & 0xFF);
+}
+
+uint8_t lowByte(int value)
+{
+    return uint8_t(value & 0xFF);
+}
+
+// Saves errno across calls into foreign code (callbacks, logging).
+class ErrnoKeeper
+{
+public:
+    ErrnoKeeper() : m_saved(errno) {}
+    ~ErrnoKeeper() { errno = m_saved; }
+
+private:
+    int m_saved;
+};
+
+// What our layer keeps beside a libmodbus context.
+struct ContextState
+{
+    explicit ContextState(bool isTcp) : tcp(isTcp) {}
+
+    void resetExchange()
+    {
+        tx.length = 0;
+        rx.length = 0;
+        firstByteUs = 0;
+        lastByteUs = 0;
+        requestLength = 0;
+    }
+
+    const bool tcp;
+    bool hasLabel = false;
+    std::string label;
+    modbus_dbg_handler_t rxHandler = nullptr;
+    modbus_dbg_handler_t txHandler = nullptr;
+
+    // The last exchange.
+    modbus_msg_t tx{};
+    modbus_msg_t rx{};
+    int64_t sentAtUs = 0;
+    int64_t firstByteUs = 0;
+    int64_t lastByteUs = 0;
+    uint8_t request[MODBUS_MAX_PDU_LENGTH + 1] = {}; // slave and PDU; length 0 = nothing to answer
+    int requestLength = 0;
+    uint16_t transactionId = 0;
+};
+
+class ContextRegistry
+{
+public:
+    static ContextRegistry &instance()
+    {
+        static ContextRegistry registry;
+        return registry;
+    }
+
+    void add(modbus_t *ctx, bool tcp)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_states[ctx] = std::make_unique<ContextState>(tcp);
+    }
+
+    void remove(modbus_t *ctx)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_states.erase(ctx);
+    }
+
+    // The state stays valid until the context is freed, which only its
+    // (single) user thread does.
+    ContextState *find(modbus_t *ctx)
+    {
+        QMutexLocker locker(&m_mutex);
+        const auto it = m_states.find(ctx);
+        return it == m_states.end() ? nullptr : it->second.get();
+    }
+
+private:
+    QMutex m_mutex;
+    std::unordered_map<modbus_t *, std::unique_ptr<ContextState>> m_states;
+};
+
+ContextState *stateOf(modbus_t *ctx)
+{
+    ContextState *state = ctx ? ContextRegistry::instance().find(ctx) : nullptr;
+    if (!state)
+        errno = EINVAL;
+    return state;
+}
+
+modbus_t *registered(modbus_t *ctx, bool tcp)
+{
+    if (ctx)
+        ContextRegistry::instance().add(ctx, tcp);
+    return ctx;
+}
+
+void copyMsg(const modbus_msg_t &from, modbus_msg_t *to)
+{
+    const int length = from.length;
+    std::memcpy(to->data, from.data, size_t(length));
+    std::memset(to->data + length, 0, size_t(ModbusMsgCapacity - length));
+    to->length = length;
+}
+
+int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int length)
+{
+    state.resetExchange();
+    if (!request || length < 2 || length > MODBUS_MAX_PDU_LENGTH + 1) {
+        errno = EINVAL;
+        return -1;
+    }
+    std::memcpy(state.request, request, size_t(length));
+
+    // The frame as libmodbus puts it on the wire.
+    uint8_t *frame = state.tx.data;
+    int frameLength = 0;
+    if (state.tcp) {
+        state.transactionId = 0; // libmodbus sends raw requests with transaction id 0
+        frame[0] = highByte(state.transactionId);
+        frame[1] = lowByte(state.transactionId);
+        frame[2] = 0;
+        frame[3] = 0;
+        frame[4] = highByte(length);
+        frame[5] = lowByte(length);
+        std::memcpy(frame + TcpHeader, request, size_t(length));
+        frameLength = TcpHeader + length;
+    } else {
+        std::memcpy(frame, request, size_t(length));
+        const uint16_t crc = ModbusFrame::crc16(request, length);
+        frame[length] = lowByte(crc);
+        frame[length + 1] = highByte(crc);
+        frameLength = length + ModbusFrame::CrcLength;
+    }
+
+    const int rc = modbus_send_raw_request(ctx, request, length);
+    if (rc < 1)
+        return rc;
+    state.sentAtUs = nowUs();
+    state.requestLength = length;
+    state.tx.length = frameLength;
+    if (rc != frameLength) {
+        ErrnoKeeper keep;
+        SLOG_WARN << "libmodbus sent" << rc << "bytes, expected" << frameLength;
+    }
+    if (state.txHandler) {
+        ErrnoKeeper keep;
+        state.txHandler(ctx, state.tx.data, frameLength);
+    }
+    return rc;
+}
+
+// 0 when the complete frame answers the stored request, else the errno.
+int replyError(const ContextState &state, const uint8_t *frame, int length)
+{
+    const uint8_t *body = frame + (state.tcp ? TcpHeader : 0);
+    if (state.tcp) {
+        if (frame[0] != highByte(state.transactionId) || frame[1] != lowByte(state.transactionId))
+            return EMBBADDATA;
+        if (frame[2] != 0 || frame[3] != 0)
+            return EMBBADDATA;
+        const int bodyLength = length - TcpHeader;
+        if (ModbusFrame::replyBodyLength(body, bodyLength) != bodyLength)
+            return EMBBADDATA;
+    } else {
+        if (!ModbusFrame::hasValidCrc(frame, length))
+            return EMBBADCRC;
+        const uint8_t slave = state.request[0];
+        if (slave != MODBUS_BROADCAST_ADDRESS && body[0] != slave)
+            return EMBBADSLAVE;
+    }
+    const uint8_t function = state.request[1];
+    if (body[1] == function || body[1] == (function | 0x80))
+        return 0;
+    return (body[1] & 0x80) ? EMBBADEXC : EMBBADDATA;
+}
+
+int64_t timeoutUs(int (*getter)(modbus_t *, uint32_t *, uint32_t *), modbus_t *ctx)
+{
+    uint32_t sec = 0;
+    uint32_t usec = 0;
+    getter(ctx, &sec, &usec);
+    return int64_t(sec) * 1000000 + usec;
+}
+
+// Receives the reply to the stored request into frame (MODBUS_MAX_ADU_LENGTH
+// bytes): its length, or -1 and errno.
+int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
+{
+    state.rx.length = 0;
+    state.firstByteUs = 0;
+    state.lastByteUs = 0;
+    if (state.requestLength == 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int fd = modbus_get_socket(ctx);
+    if (fd < 0) {
+        errno = EBADF;
+        return -1;
+    }
+
+    const int64_t byteTimeout = timeoutUs(modbus_get_byte_timeout, ctx);
+    int64_t deadline = state.sentAtUs + timeoutUs(modbus_get_response_timeout, ctx);
+    auto frameLength = state.tcp ? ModbusFrame::tcpReplyLength : ModbusFrame::rtuReplyLength;
+    int needed = frameLength(frame, 0);
+    int received = 0;
+    int error = 0;
+    bool dataExpected = false; // right after a chunk more bytes are usually waiting
+
+    while (received < needed) {
+        if (!dataExpected) {
+            const int64_t remaining = deadline - nowUs();
+            if (remaining <= 0) {
+                error = ETIMEDOUT;
+                break;
+            }
+            pollfd pfd{fd, POLLIN, 0};
+            const timespec wait{time_t(remaining / 1000000), long(remaining % 1000000) * 1000};
+            const int rc = ppoll(&pfd, 1, &wait, nullptr);
+            if (rc == 0) {
+                error = ETIMEDOUT;
+                break;
+            }
+            if (rc < 0) {
+                if (errno == EINTR)
+                    continue;
+                error = errno;
+                break;
+            }
+            if (pfd.revents & POLLNVAL) {
+                error = EBADF;
+                break;
+            }
+        }
+        const ssize_t n = read(fd, frame + received, size_t(needed - received));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                dataExpected = false;
+                continue;
+            }
+            error = errno;
+            break;
+        }
+        if (n == 0 && dataExpected && !state.tcp) {
+            dataExpected = false; // a raw tty reads 0 when nothing is waiting
+            continue;
+        }
+        if (n == 0) {
+            error = ECONNRESET; // peer closed, or the line hung up
+            break;
+        }
+        const int64_t now = nowUs();
+        if (received == 0)
+            state.firstByteUs = now - state.sentAtUs;
+        state.lastByteUs = now - state.sentAtUs;
+        received += int(n);
+        if (byteTimeout > 0)
+            deadline = now + byteTimeout;
+        needed = frameLength(frame, received);
+        if (needed == ModbusFrame::Invalid || needed < received) {
+            error = EMBBADDATA;
+            break;
+        }
+        dataExpected = true;
+    }
+
+    if (error == 0)
+        error = replyError(state, frame, received);
+
+    std::memcpy(state.rx.data, frame, size_t(received));
+    state.rx.length = received;
+    if (received > 0 && state.rxHandler) {
+        ErrnoKeeper keep;
+        state.rxHandler(ctx, state.rx.data, received);
+    }
+
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    return received;
+}
+
+struct Reply
+{
+    uint8_t frame[MODBUS_MAX_ADU_LENGTH];
+    const uint8_t *body = nullptr; // slave and PDU
+};
+
+// One request and its reply; a Modbus exception becomes its errno.
+int transact(modbus_t *ctx, const uint8_t *request, int length, Reply &reply)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state)
+        return -1;
+    if (sendRequest(ctx, *state, request, length) < 1)
+        return -1;
+    if (receiveReply(ctx, *state, reply.frame) < 0)
+        return -1;
+    reply.body = reply.frame + (state->tcp ? TcpHeader : 0);
+    if (reply.body[1] & 0x80) {
+        const int code = reply.body[2];
+        errno = (code > 0 && code < MODBUS_EXCEPTION_MAX) ? MODBUS_ENOBASE + code : EMBBADEXC;
+        return -1;
+    }
+    return 0;
+}
+
+// The context's slave, or -1 (EINVAL) when none is selected.
+int slaveOf(modbus_t *ctx)
+{
+    const int slave = ctx ? modbus_get_slave(ctx) : -1;
+    if (slave < 0 || slave > 255) {
+        errno = EINVAL;
+        return -1;
+    }
+    return slave;
+}
+
+bool isAddress(int addr)
+{
+    return addr >= 0 && addr <= 0xFFFF;
+}
+
+int readBits(modbus_t *ctx, int function, int addr, int nb, uint8_t *dest)
+{
+    if (nb > MODBUS_MAX_READ_BITS) {
+        errno = EMBMDATA;
+        return -1;
+    }
+    if (!dest || nb < 1 || !isAddress(addr)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int slave = slaveOf(ctx);
+    if (slave < 0)
+        return -1;
+    const uint8_t request[] = {uint8_t(slave), uint8_t(function), highByte(addr), lowByte(addr),
+                               highByte(nb), lowByte(nb)};
+    Reply reply;
+    if (transact(ctx, request, int(sizeof request), reply) < 0)
+        return -1;
+    if (reply.body[2] != (nb + 7) / 8) {
+        errno = EMBBADDATA;
+        return -1;
+    }
+    const uint8_t *bits = reply.body + 3;
+    for (int i = 0; i < nb; ++i)
+        dest[i] = uint8_t((bits[i / 8] >> (i % 8)) & 1);
+    return nb;
+}
+
+int readRegisters(modbus_t *ctx, int function, int addr, int nb, uint16_t *dest)
+{
+    if (nb > MODBUS_MAX_READ_REGISTERS) {
+        errno = EMBMDATA;
+        return -1;
+    }
+    if (!dest || nb < 1 || !isAddress(addr)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int slave = slaveOf(ctx);
+    if (slave < 0)
+        return -1;
+    const uint8_t request[] = {uint8_t(slave), uint8_t(function), highByte(addr), lowByte(addr),
+                               highByte(nb), lowByte(nb)};
+    Reply reply;
+    if (transact(ctx, request, int(sizeof request), reply) < 0)
+        return -1;
+    if (reply.body[2] != 2 * nb) {
+        errno = EMBBADDATA;
+        return -1;
+    }
+    const uint8_t *words = reply.body + 3;
+    for (int i = 0; i < nb; ++i)
+        dest[i] = uint16_t((words[2 * i] << 8) | words[2 * i + 1]);
+    return nb;
+}
+
+// Functions 5 and 6 echo the request; 15 and 16 echo address and count.
+int writeEchoed(modbus_t *ctx, const uint8_t *request, int length, int result)
+{
+    Reply reply;
+    if (transact(ctx, request, length, reply) < 0)
+        return -1;
+    if (std::memcmp(reply.body + 2, request + 2, 4) != 0) {
+        errno = EMBBADDATA;
+        return -1;
+    }
+    return result;
+}
+
+int writeSingle(modbus_t *ctx, int function, int addr, int value)
+{
+    if (!isAddress(addr)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int slave = slaveOf(ctx);
+    if (slave < 0)
+        return -1;
+    const uint8_t request[] = {uint8_t(slave), uint8_t(function), highByte(addr), lowByte(addr),
+                               highByte(value), lowByte(value)};
+    return writeEchoed(ctx, request, int(sizeof request), 1);
+}
+
+} // namespace
+
+modbus_t *ftmodbus_new_rtu(const char *device, int baud, char parity, int data_bit, int stop_bit)
+{
+#ifdef __linux__
+    if (device && device[0] != '\0' && device[0] != '/') {
+        const std::string path = std::string("/dev/") + device;
+        return registered(modbus_new_rtu(path.c_str(), baud, parity, data_bit, stop_bit), false);
+    }
+#endif
+    return registered(modbus_new_rtu(device, baud, parity, data_bit, stop_bit), false);
+}
+
+modbus_t *ftmodbus_new_tcp(const char *host, int port)
+{
+    const std::string service = std::to_string(port);
+    return registered(modbus_new_tcp_pi(host, service.c_str()), true);
+}
+
+int ftmodbus_connect(modbus_t *ctx)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state)
+        return -1;
+    const int rc = modbus_connect(ctx);
+    if (rc == -1)
+        return rc;
+    state->resetExchange();
+    const int fd = modbus_get_socket(ctx);
+    ErrnoKeeper keep;
+    if (!state->tcp && ioctl(fd, TIOCEXCL) == -1) {
+        SLOG_WARN << "serial line not taken for exclusive use:" << std::strerror(errno);
+    }
+    // The reader polls before it blocks; libmodbus opens both kinds non-blocking
+    // already, this only makes sure.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags != -1 && !(flags & O_NONBLOCK))
+        fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    return rc;
+}
+
+void ftmodbus_close(modbus_t *ctx)
+{
+    if (!ctx)
+        return;
+    ContextState *state = ContextRegistry::instance().find(ctx);
+    const int fd = modbus_get_socket(ctx);
+    if (state && !state->tcp && fd >= 0)
+        ioctl(fd, TIOCNXCL);
+    modbus_close(ctx);
+}
+
+void ftmodbus_free(modbus_t *ctx)
+{
+    if (!ctx)
+        return;
+    if (modbus_get_socket(ctx) >= 0)
+        ftmodbus_close(ctx);
+    ContextRegistry::instance().remove(ctx);
+    modbus_free(ctx);
+}
+
+int ftmodbus_read_bits(modbus_t *ctx, int addr, int nb, uint8_t *dest)
+{
+    return readBits(ctx, MODBUS_FC_READ_COILS, addr, nb, dest);
+}
+
+int ftmodbus_read_input_bits(modbus_t *ctx, int addr, int nb, uint8_t *dest)
+{
+    return readBits(ctx, MODBUS_FC_READ_DISCRETE_INPUTS, addr, nb, dest);
+}
+
+int ftmodbus_read_registers(modbus_t *ctx, int addr, int nb, uint16_t *dest)
+{
+    return readRegisters(ctx, MODBUS_FC_READ_HOLDING_REGISTERS, addr, nb, dest);
+}
+
+int ftmodbus_read_input_registers(modbus_t *ctx, int addr, int nb, uint16_t *dest)
+{
+    return readRegisters(ctx, MODBUS_FC_READ_INPUT_REGISTERS, addr, nb, dest);
+}
+
+int ftmodbus_write_bit(modbus_t *ctx, int addr, int status)
+{
+    return writeSingle(ctx, MODBUS_FC_WRITE_SINGLE_COIL, addr, status ? 0xFF00 : 0);
+}
+
+int ftmodbus_write_register(modbus_t *ctx, int addr, uint16_t value)
+{
+    return writeSingle(ctx, MODBUS_FC_WRITE_SINGLE_REGISTER, addr, value);
+}
+
+int ftmodbus_write_bits(modbus_t *ctx, int addr, int nb, const uint8_t *src)
+{
+    if (nb > MODBUS_MAX_WRITE_BITS) {
+        errno = EMBMDATA;
+        return -1;
+    }
+    if (!src || nb < 1 || !isAddress(addr)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int slave = slaveOf(ctx);
+    if (slave < 0)
+        return -1;
+    uint8_t request[MODBUS_MAX_PDU_LENGTH + 1] = {uint8_t(slave), MODBUS_FC_WRITE_MULTIPLE_COILS, highByte(addr),
+                                                  lowByte(addr), highByte(nb), lowByte(nb), uint8_t((nb + 7) / 8)};
+    for (int i = 0; i < nb; ++i) {
+        if (src[i])
+            request[7 + i / 8] |= uint8_t(1 << (i % 8));
+    }
+    return writeEchoed(ctx, request, 7 + (nb + 7) / 8, nb);
+}
+
+int ftmodbus_write_registers(modbus_t *ctx, int addr, int nb, const uint16_t *src)
+{
+    if (nb > MODBUS_MAX_WRITE_REGISTERS) {
+        errno = EMBMDATA;
+        return -1;
+    }
+    if (!src || nb < 1 || !isAddress(addr)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int slave = slaveOf(ctx);
+    if (slave < 0)
+        return -1;
+    uint8_t request[MODBUS_MAX_PDU_LENGTH + 1] = {uint8_t(slave), MODBUS_FC_WRITE_MULTIPLE_REGISTERS,
+                                                  highByte(addr), lowByte(addr), highByte(nb), lowByte(nb),
+                                                  uint8_t(2 * nb)};
+    for (int i = 0; i < nb; ++i) {
+        request[7 + 2 * i] = highByte(src[i]);
+        request[8 + 2 * i] = lowByte(src[i]);
+    }
+    return writeEchoed(ctx, request, 7 + 2 * nb, nb);
+}
+
+int ftmodbus_report_slave_id(modbus_t *ctx, int max_dest, uint8_t *dest)
+{
+    if (!dest || max_dest <= 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    const int slave = slaveOf(ctx);
+    if (slave < 0)
+        return -1;
+    const uint8_t request[] = {uint8_t(slave), MODBUS_FC_REPORT_SLAVE_ID};
+    Reply reply;
+    if (transact(ctx, request, int(sizeof request), reply) < 0)
+        return -1;
+    const int count = reply.body[2];
+    std::memcpy(dest, reply.body + 3, size_t(count < max_dest ? count : max_dest));
+    return count;
+}
+
+int ftmodbus_send_raw_request(modbus_t *ctx, const uint8_t *raw_req, int raw_req_length)
+{
+    ContextState *state = stateOf(ctx);
+    return state ? sendRequest(ctx, *state, raw_req, raw_req_length) : -1;
+}
+
+int ftmodbus_receive_confirmation(modbus_t *ctx, uint8_t *rsp)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state)
+        return -1;
+    if (!rsp) {
+        errno = EINVAL;
+        return -1;
+    }
+    return receiveReply(ctx, *state, rsp);
+}
+
+int modbus_clear_txrx_bufs(modbus_t *ctx)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state)
+        return -1;
+    state->resetExchange();
+    const int fd = modbus_get_socket(ctx);
+    if (fd < 0)
+        return 0;
+    if (!state->tcp)
+        return tcflush(fd, TCIOFLUSH);
+    uint8_t sink[512];
+    while (recv(fd, sink, sizeof sink, MSG_DONTWAIT) > 0) {
+    }
+    return 0;
+}
+
+int modbus_set_dbg_context(modbus_t *ctx, const char *label)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state)
+        return -1;
+    state->hasLabel = label != nullptr;
+    if (label)
+        state->label.assign(label);
+    else
+        state->label.clear();
+    return 0;
+}
+
+const char *modbus_get_dbg_context(modbus_t *ctx)
+{
+    ContextState *state = stateOf(ctx);
+    return state && state->hasLabel ? state->label.c_str() : nullptr;
+}
+
+int modbus_set_rx_dbg_handler(modbus_t *ctx, modbus_dbg_handler_t handler)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state)
+        return -1;
+    state->rxHandler = handler;
+    return 0;
+}
+
+int modbus_set_tx_dbg_handler(modbus_t *ctx, modbus_dbg_handler_t handler)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state)
+        return -1;
+    state->txHandler = handler;
+    return 0;
+}
+
+int modbus_get_rx_msg(modbus_t *ctx, modbus_msg_t *msg)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state || !msg) {
+        errno = EINVAL;
+        return -1;
+    }
+    copyMsg(state->rx, msg);
+    return msg->length;
+}
+
+int modbus_get_tx_msg(modbus_t *ctx, modbus_msg_t *msg)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state || !msg) {
+        errno = EINVAL;
+        return -1;
+    }
+    copyMsg(state->tx, msg);
+    return msg->length;
+}
+
+int modbus_get_response_time1(modbus_t *ctx, modbus_time_t *time)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state || !time) {
+        errno = EINVAL;
+        return -1;
+    }
+    *time = toTime(state->firstByteUs);
+    return 0;
+}
+
+int modbus_get_response_time2(modbus_t *ctx, modbus_time_t *time)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state || !time) {
+        errno = EINVAL;
+        return -1;
+    }
+    *time = toTime(state->lastByteUs);
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+// Where a Modbus reply ends, judged from its first bytes, and the RTU CRC.
+//
+// A reply body is the slave (unit) address followed by the PDU: on RTU the
+// frame is the body and its CRC (low byte first), on TCP the 6 bytes of
+// transaction id, protocol id and length precede it, and the length counts
+// the body. Bodies by function:
+//   1, 2, 3, 4, 17, 20   slave, function, byte count N, N bytes
+//   0x41                 slave, 0x41, byte count N, N archive bytes
+//                        (N = the requested block size; N = 0 is the
+//                        instrument's "not ready yet" reply)
+//   0x42                 slave, 0x42, byte count (56), record size and the 13
+//                        interval archive sizes as 32-bit numbers, least
+//                        significant byte first: 61 bytes on RTU
+//   5, 6, 15, 16         slave, function, 4 bytes of echo (address, value or count)
+//   function | 0x80      slave, function, exception code
+// Function 20 answers one sub-request as N, then per record the file response
+// length, reference type 6 and the record's registers: 135 bytes on RTU for a
+// record of 64 registers.
+class ModbusFrame
+{
+public:
+    static constexpr int Invalid = -1;
+    static constexpr int RtuMaxLength = 256;
+    static constexpr int TcpHeaderLength = 6; // MBAP without the unit id
+    static constexpr int TcpMaxLength = 260;
+    static constexpr int CrcLength = 2;
+
+    // Length of the whole body once `available` bytes of it are known. While
+    // the length cannot be told yet, the smallest length a body can have
+    // (never more than the body will need). Invalid for a function whose
+    // reply cannot be delimited.
+    static int replyBodyLength(const uint8_t *body, int available);
+
+    // The same for whole frames: bytes the frame needs (including the CRC or
+    // the MBAP header), or Invalid when it cannot be a reply.
+    static int rtuReplyLength(const uint8_t *frame, int available);
+    static int tcpReplyLength(const uint8_t *frame, int available);
+
+    // CRC-16 of Modbus RTU; sent low byte first.
+    static uint16_t crc16(const uint8_t *data, int length);
+    static bool hasValidCrc(const uint8_t *frame, int length);
+};

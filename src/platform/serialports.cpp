@@ -1,0 +1,49 @@
+#include "platform/serialports.h"
+
+#include <QSerialPortInfo>
+
+namespace platform {
+
+namespace {
+
+SerialPortProvider &provider()
+{
+    static SerialPortProvider instance;
+    return instance;
+}
+
+} // namespace
+
+QStringList serialPortNames()
+{
+    if (provider())
+        return provider()();
+    QStringList names;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports)
+        names.append(info.portName());
+    return names;
+}
+
+void setSerialPortProvider(SerialPortProvider provider_)
+{
+    provider() = std::move(provider_);
+}
+
+QString serialDevicePath(const QString &portName)
+{
+#ifdef Q_OS_WIN
+    // Device names are case-insensitive; "\\.\" is the long form of any of them.
+    QString name = portName;
+    if (name.startsWith(QLatin1String("\\\\.\\")))
+        name.remove(0, 4);
+    return name.toUpper();
+#else
+    // The Modbus layer opens a name without a leading slash below /dev.
+    if (portName.isEmpty() || portName.startsWith(QLatin1Char('/')))
+        return portName;
+    return QLatin1String("/dev/") + portName;
+#endif
+}
+
+} // namespace platform

@@ -1,0 +1,885 @@
+#include "platform/modbusext.h"
+#include "platform/system.h"
+#include "support/modbussimulator.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <cerrno>
+#include <memory>
+
+#include <poll.h>
+
+namespace {
+
+using Context = std::unique_ptr<modbus_t, decltype(&ftmodbus_free)>;
+
+// What the trace callbacks saw.
+struct Trace
+{
+    QMutex mutex;
+    QList<QByteArray> rx;
+    QList<QByteArray> tx;
+    QList<QThread *> threads;
+};
+
+Trace &trace()
+{
+    static Trace instance;
+    return instance;
+}
+
+void traceRx(modbus_t *, const uint8_t *frame, int length)
+{
+    QMutexLocker locker(&trace().mutex);
+    trace().rx.append(QByteArray(reinterpret_cast<const char *>(frame), length));
+    trace().threads.append(QThread::currentThread());
+}
+
+void traceTx(modbus_t *, const uint8_t *frame, int length)
+{
+    QMutexLocker locker(&trace().mutex);
+    trace().tx.append(QByteArray(reinterpret_cast<const char *>(frame), length));
+    trace().threads.append(QThread::currentThread());
+}
+
+void clearTrace()
+{
+    QMutexLocker locker(&trace().mutex);
+    trace().rx.clear();
+    trace().tx.clear();
+    trace().threads.clear();
+}
+
+QByteArray rxFrame(modbus_t *ctx)
+{
+    modbus_msg_t msg;
+    modbus_get_rx_msg(ctx, &msg);
+    return QByteArray(reinterpret_cast<const char *>(msg.data), msg.length);
+}
+
+QByteArray txFrame(modbus_t *ctx)
+{
+    modbus_msg_t msg;
+    modbus_get_tx_msg(ctx, &msg);
+    return QByteArray(reinterpret_cast<const char *>(msg.data), msg.length);
+}
+
+qint64 responseUs(modbus_t *ctx, int which)
+{
+    modbus_time_t time{-1, -1};
+    if (which == 1)
+        modbus_get_response_time1(ctx, &time);
+    else
+        modbus_get_response_time2(ctx, &time);
+    return qint64(time.tv_sec) * 1000000 + time.tv_usec;
+}
+
+// The reply frame around a body, for the transport of the request.
+QByteArray frameAround(bool tcp, const QByteArray &request, const QByteArray &body)
+{
+    if (!tcp)
+        return ModbusSimulator::withCrc(body);
+    QByteArray frame = request.left(2) + QByteArray(2, 0);
+    frame.append(char(body.size() >> 8));
+    frame.append(char(body.size() & 0xff));
+    return frame + body;
+}
+
+QByteArray bodyOf(bool tcp, const QByteArray &frame)
+{
+    return tcp ? frame.mid(6) : frame.left(frame.size() - 2);
+}
+
+int sendRaw(modbus_t *ctx, const QByteArray &request)
+{
+    return ftmodbus_send_raw_request(ctx, reinterpret_cast<const uint8_t *>(request.constData()), int(request.size()));
+}
+
+} // namespace
+
+class TestModbusExt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void standardFunctions_data();
+    void standardFunctions();
+    void txRecordIsTheFrameOnTheWire_data();
+    void txRecordIsTheFrameOnTheWire();
+    void labelIsCopied();
+    void callbacksRunInTheExchangeThread();
+    void reportSlaveId_data();
+    void reportSlaveId();
+    void responseTimesCoverTheDelay_data();
+    void responseTimesCoverTheDelay();
+    void timeoutLeavesNoReceivedFrame_data();
+    void timeoutLeavesNoReceivedFrame();
+    void exceptions_data();
+    void exceptions();
+    void rawExceptionReplyIsDelivered_data();
+    void rawExceptionReplyIsDelivered();
+    void wrongSlaveIsAnError();
+    void badCrcIsAnError();
+    void repliesNotFittingTheRequest_data();
+    void repliesNotFittingTheRequest();
+    void transactionIdMismatch();
+    void archiveRepliesArriveWhole_data();
+    void archiveRepliesArriveWhole();
+    void emptyArchiveReplyIsDelivered_data();
+    void emptyArchiveReplyIsDelivered();
+    void shortRepliesFail_data();
+    void shortRepliesFail();
+    void staleReplyIsDropped_data();
+    void staleReplyIsDropped();
+    void fuzzedRepliesNeverPass_data();
+    void fuzzedRepliesNeverPass();
+    void contextsInSeveralThreads();
+    void serialNameBelowDev();
+    void simulatorServesSeveralSlaves();
+    void refusesForeignAndClosedContexts();
+
+private:
+    ModbusSimulator &simulator(bool tcp) { return tcp ? m_tcp : m_rtu; }
+    Context open(bool tcp, int responseMs = 1000, int byteMs = 200);
+    static void addTransports();
+
+    ModbusSimulator m_rtu;
+    ModbusSimulator m_tcp;
+};
+
+void TestModbusExt::initTestCase()
+{
+    QVERIFY(m_rtu.startRtu());
+    QVERIFY(m_tcp.startTcp());
+}
+
+void TestModbusExt::init()
+{
+    for (ModbusSimulator *sim : {&m_rtu, &m_tcp}) {
+        sim->resetBehaviour();
+        sim->clearRecords();
+    }
+    clearTrace();
+}
+
+Context TestModbusExt::open(bool tcp, int responseMs, int byteMs)
+{
+    modbus_t *ctx = tcp ? ftmodbus_new_tcp("127.0.0.1", m_tcp.tcpPort())
+                        : ftmodbus_new_rtu(m_rtu.portPath().toLocal8Bit().constData(), 115200, 'E', 8, 1);
+    Context context(ctx, ftmodbus_free);
+    if (!ctx || ftmodbus_connect(ctx) != 0)
+        return Context(nullptr, ftmodbus_free);
+    modbus_set_slave(ctx, 1);
+    modbus_set_response_timeout(ctx, uint32_t(responseMs / 1000), uint32_t(responseMs % 1000) * 1000);
+    modbus_set_byte_timeout(ctx, uint32_t(byteMs / 1000), uint32_t(byteMs % 1000) * 1000);
+    modbus_set_rx_dbg_handler(ctx, traceRx);
+    modbus_set_tx_dbg_handler(ctx, traceTx);
+    modbus_clear_txrx_bufs(ctx);
+    return context;
+}
+
+void TestModbusExt::addTransports()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::newRow("rtu") << false;
+    QTest::newRow("tcp") << true;
+}
+
+void TestModbusExt::standardFunctions_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<int>("function");
+    for (bool tcp : {false, true}) {
+        for (int function : {1, 2, 3, 4, 5, 6, 15, 16})
+            QTest::addRow("%s fc%d", tcp ? "tcp" : "rtu", function) << tcp << function;
+    }
+}
+
+void TestModbusExt::standardFunctions()
+{
+    QFETCH(bool, tcp);
+    QFETCH(int, function);
+    ModbusSimulator &sim = simulator(tcp);
+    sim.setRegisters(100, {0x1234, 0x5678});
+    sim.setInputRegisters(100, {0xabcd, 0x0102});
+    for (int i = 0; i < 10; ++i) {
+        sim.setCoil(100 + i, i % 3 == 0);
+        sim.setDiscreteInput(100 + i, i % 2 == 1);
+    }
+    Context ctx = open(tcp);
+    QVERIFY(ctx);
+
+    errno = 0;
+    switch (function) {
+    case 1:
+    case 2: {
+        uint8_t bits[10] = {};
+        const int rc = function == 1 ? ftmodbus_read_bits(ctx.get(), 100, 10, bits)
+                                     : ftmodbus_read_input_bits(ctx.get(), 100, 10, bits);
+        QCOMPARE(rc, 10);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(bits[i], uint8_t(function == 1 ? i % 3 == 0 : i % 2 == 1));
+        break;
+    }
+    case 3:
+    case 4: {
+        uint16_t registers[2] = {};
+        const int rc = function == 3 ? ftmodbus_read_registers(ctx.get(), 100, 2, registers)
+                                     : ftmodbus_read_input_registers(ctx.get(), 100, 2, registers);
+        QCOMPARE(rc, 2);
+        QCOMPARE(registers[0], uint16_t(function == 3 ? 0x1234 : 0xabcd));
+        QCOMPARE(registers[1], uint16_t(function == 3 ? 0x5678 : 0x0102));
+        break;
+    }
+    case 5:
+        QCOMPARE(ftmodbus_write_bit(ctx.get(), 200, 2), 1);
+        QVERIFY(sim.coil(200));
+        break;
+    case 6:
+        QCOMPARE(ftmodbus_write_register(ctx.get(), 201, 0xbeef), 1);
+        QCOMPARE(sim.registerValue(201), quint16(0xbeef));
+        break;
+    case 15: {
+        const uint8_t bits[10] = {1, 0, 1, 1, 0, 0, 0, 0, 1, 1};
+        QCOMPARE(ftmodbus_write_bits(ctx.get(), 210, 10, bits), 10);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(sim.coil(210 + i), bits[i] != 0);
+        break;
+    }
+    case 16: {
+        const uint16_t registers[3] = {0x0001, 0xfffe, 0x8000};
+        QCOMPARE(ftmodbus_write_registers(ctx.get(), 220, 3, registers), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(sim.registerValue(220 + i), registers[i]);
+        break;
+    }
+    }
+    QCOMPARE(errno, 0);
+
+    // The records and the trace hold the frames exactly as they crossed the line.
+    QVERIFY(sim.waitForReplies(1, 2000));
+    QCOMPARE(txFrame(ctx.get()), sim.requests().last());
+    QCOMPARE(rxFrame(ctx.get()), sim.replies().last());
+    QCOMPARE(trace().tx, QList<QByteArray>{txFrame(ctx.get())});
+    QCOMPARE(trace().rx, QList<QByteArray>{rxFrame(ctx.get())});
+    QVERIFY(responseUs(ctx.get(), 1) > 0);
+    QVERIFY(responseUs(ctx.get(), 2) >= responseUs(ctx.get(), 1));
+}
+
+void TestModbusExt::txRecordIsTheFrameOnTheWire_data()
+{
+    addTransports();
+}
+
+// Several requests on one context: the frame we record must follow whatever
+// libmodbus puts around the request (CRC, MBAP header and transaction id).
+void TestModbusExt::txRecordIsTheFrameOnTheWire()
+{
+    QFETCH(bool, tcp);
+    ModbusSimulator &sim = simulator(tcp);
+    Context ctx = open(tcp);
+    QVERIFY(ctx);
+
+    uint16_t registers[4];
+    uint8_t buffer[1024];
+    for (int i = 0; i < 6; ++i) {
+        modbus_clear_txrx_bufs(ctx.get());
+        if (i % 2) {
+            QCOMPARE(ftmodbus_read_registers(ctx.get(), i, 4, registers), 4);
+        } else {
+            QVERIFY(sendRaw(ctx.get(), QByteArray::fromHex("0142")) > 0);
+            QVERIFY(ftmodbus_receive_confirmation(ctx.get(), buffer) > 0);
+        }
+        QVERIFY(sim.waitForReplies(i + 1, 2000));
+        QCOMPARE(txFrame(ctx.get()), sim.requests().at(i));
+        QCOMPARE(rxFrame(ctx.get()), sim.replies().at(i));
+    }
+}
+
+void TestModbusExt::labelIsCopied()
+{
+    Context ctx = open(false);
+    QVERIFY(ctx);
+    QVERIFY(modbus_get_dbg_context(ctx.get()) == nullptr);
+    QByteArray label("Port0Device0Tag3");
+    modbus_set_dbg_context(ctx.get(), label.constData());
+    label.fill('x');
+    QCOMPARE(QByteArray(modbus_get_dbg_context(ctx.get())), QByteArray("Port0Device0Tag3"));
+    modbus_set_dbg_context(ctx.get(), nullptr);
+    QVERIFY(modbus_get_dbg_context(ctx.get()) == nullptr);
+}
+
+void TestModbusExt::callbacksRunInTheExchangeThread()
+{
+    Context ctx = open(true);
+    QVERIFY(ctx);
+    int rc = 0;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        uint16_t value;
+        rc = ftmodbus_read_registers(ctx.get(), 0, 1, &value);
+    }));
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    QCOMPARE(rc, 1);
+    QCOMPARE(trace().tx.size(), 1);
+    QCOMPARE(trace().rx.size(), 1);
+    QCOMPARE(trace().threads, (QList<QThread *>{worker.get(), worker.get()}));
+}
+
+void TestModbusExt::reportSlaveId_data()
+{
+    addTransports();
+}
+
+void TestModbusExt::reportSlaveId()
+{
+    QFETCH(bool, tcp);
+    const QByteArray identification = QByteArray("\x01\xff", 2) + "QL7210 1.0";
+    simulator(tcp).setIdentification(identification);
+    Context ctx = open(tcp);
+    QVERIFY(ctx);
+
+    uint8_t dest[256] = {};
+    QCOMPARE(ftmodbus_report_slave_id(ctx.get(), sizeof dest, dest), int(identification.size()));
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(dest), int(identification.size())), identification);
+
+    // A small buffer gets what fits; the count stays the reply's.
+    uint8_t small[5] = {};
+    modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(ftmodbus_report_slave_id(ctx.get(), 4, small), int(identification.size()));
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(small), 5), identification.left(4) + QByteArray(1, 0));
+}
+
+void TestModbusExt::responseTimesCoverTheDelay_data()
+{
+    addTransports();
+}
+
+void TestModbusExt::responseTimesCoverTheDelay()
+{
+    QFETCH(bool, tcp);
+    simulator(tcp).setDelay(30);
+    Context ctx = open(tcp);
+    QVERIFY(ctx);
+    uint16_t value;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), 1);
+    QVERIFY(responseUs(ctx.get(), 1) >= 30000);
+    QVERIFY(responseUs(ctx.get(), 2) >= responseUs(ctx.get(), 1));
+}
+
+void TestModbusExt::timeoutLeavesNoReceivedFrame_data()
+{
+    addTransports();
+}
+
+void TestModbusExt::timeoutLeavesNoReceivedFrame()
+{
+    QFETCH(bool, tcp);
+    ModbusSimulator &sim = simulator(tcp);
+    Context ctx = open(tcp);
+    QVERIFY(ctx);
+    uint16_t value;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), 1);
+    QVERIFY(rxFrame(ctx.get()).size() > 0);
+    modbus_set_response_timeout(ctx.get(), 0, 60000);
+
+    sim.setSilent(true);
+    modbus_clear_txrx_bufs(ctx.get());
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+    QVERIFY(platform::isTimeoutError(errno));
+    QCOMPARE(rxFrame(ctx.get()), QByteArray());
+    QVERIFY(sim.waitForRequests(2, 2000));
+    QCOMPARE(txFrame(ctx.get()), sim.requests().last());
+    QCOMPARE(responseUs(ctx.get(), 1), qint64(0));
+    QCOMPARE(responseUs(ctx.get(), 2), qint64(0));
+    QCOMPARE(trace().rx.size(), 1); // only the first exchange received a frame
+}
+
+void TestModbusExt::exceptions_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("error");
+    for (bool tcp : {false, true}) {
+        const char *name = tcp ? "tcp" : "rtu";
+        QTest::addRow("%s illegal function", name) << tcp << 1 << int(EMBXILFUN);
+        QTest::addRow("%s illegal address", name) << tcp << 2 << int(EMBXILADD);
+        QTest::addRow("%s illegal value", name) << tcp << 3 << int(EMBXILVAL);
+        QTest::addRow("%s slave failure", name) << tcp << 4 << int(EMBXSFAIL);
+        QTest::addRow("%s busy", name) << tcp << 6 << int(EMBXSBUSY);
+        QTest::addRow("%s unknown code", name) << tcp << 0x30 << int(EMBBADEXC);
+    }
+}
+
+void TestModbusExt::exceptions()
+{
+    QFETCH(bool, tcp);
+    QFETCH(int, code);
+    QFETCH(int, error);
+    simulator(tcp).setException(code);
+    Context ctx = open(tcp);
+    QVERIFY(ctx);
+    uint16_t value;
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
+    QCOMPARE(errno, error);
+    const QByteArray reply = bodyOf(tcp, rxFrame(ctx.get()));
+    QCOMPARE(reply, QByteArray::fromHex("0183") + QByteArray(1, char(code)));
+}
+
+void TestModbusExt::rawExceptionReplyIsDelivered_data()
+{
+    addTransports();
+}
+
+// Raw replies are delivered as the instrument sent them, exceptions too: the
+// archive requests read the short ones as "not ready yet".
+void TestModbusExt::rawExceptionReplyIsDelivered()
+{
+    QFETCH(bool, tcp);
+    simulator(tcp).setException(6);
+    Context ctx = open(tcp);
+    QVERIFY(ctx);
+    QVERIFY(sendRaw(ctx.get(), QByteArray::fromHex("014100000000000a")) > 0);
+    uint8_t reply[1024];
+    const int length = ftmodbus_receive_confirmation(ctx.get(), reply);
+    QCOMPARE(length, tcp ? 9 : 5);
+    QCOMPARE(bodyOf(tcp, QByteArray(reinterpret_cast<char *>(reply), length)), QByteArray::fromHex("01c106"));
+}
+
+void TestModbusExt::wrongSlaveIsAnError()
+{
+    m_rtu.setWrongSlave(true);
+    Context ctx = open(false);
+    QVERIFY(ctx);
+    uint16_t value;
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
+    QCOMPARE(errno, EMBBADSLAVE);
+
+    modbus_clear_txrx_bufs(ctx.get());
+    QVERIFY(sendRaw(ctx.get(), QByteArray::fromHex("0142")) > 0);
+    uint8_t reply[1024];
+    errno = 0;
+    QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), reply), -1);
+    QCOMPARE(errno, EMBBADSLAVE);
+    QCOMPARE(rxFrame(ctx.get()).size(), 61); // what arrived stays visible in the trace
+}
+
+void TestModbusExt::badCrcIsAnError()
+{
+    m_rtu.setCorruptCrc(true);
+    Context ctx = open(false);
+    QVERIFY(ctx);
+    uint16_t value;
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
+    QCOMPARE(errno, EMBBADCRC);
+
+    modbus_clear_txrx_bufs(ctx.get());
+    QVERIFY(sendRaw(ctx.get(), QByteArray::fromHex("0142")) > 0);
+    uint8_t reply[1024];
+    errno = 0;
+    QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), reply), -1);
+    QCOMPARE(errno, EMBBADCRC);
+}
+
+enum Mismatch { EchoValue, EchoAddress, RegisterCount, BitCount, OtherFunction, OtherException, ProtocolId,
+                LengthField };
+
+void TestModbusExt::repliesNotFittingTheRequest_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<int>("mismatch");
+    QTest::addColumn<int>("error");
+    for (bool tcp : {false, true}) {
+        const char *name = tcp ? "tcp" : "rtu";
+        QTest::addRow("%s echo value", name) << tcp << int(EchoValue) << int(EMBBADDATA);
+        QTest::addRow("%s echo address", name) << tcp << int(EchoAddress) << int(EMBBADDATA);
+        QTest::addRow("%s register count", name) << tcp << int(RegisterCount) << int(EMBBADDATA);
+        QTest::addRow("%s bit count", name) << tcp << int(BitCount) << int(EMBBADDATA);
+        QTest::addRow("%s other function", name) << tcp << int(OtherFunction) << int(EMBBADDATA);
+        QTest::addRow("%s exception of another function", name) << tcp << int(OtherException) << int(EMBBADEXC);
+    }
+    QTest::newRow("tcp protocol id") << true << int(ProtocolId) << int(EMBBADDATA);
+    QTest::newRow("tcp length field") << true << int(LengthField) << int(EMBBADDATA);
+}
+
+void TestModbusExt::repliesNotFittingTheRequest()
+{
+    QFETCH(bool, tcp);
+    QFETCH(int, mismatch);
+    QFETCH(int, error);
+    simulator(tcp).setReplyFilter([tcp, mismatch](const QByteArray &request, const QByteArray &reply) {
+        QByteArray body = bodyOf(tcp, reply);
+        switch (mismatch) {
+        case EchoValue:
+            body[5] = char(body.at(5) ^ 1);
+            break;
+        case EchoAddress:
+            body[3] = char(body.at(3) ^ 1);
+            break;
+        case RegisterCount:
+            body = body.left(5);
+            body[2] = 2;
+            break;
+        case BitCount:
+            body.append(char(0));
+            body[2] = char(body.at(2) + 1);
+            break;
+        case OtherFunction:
+            body[1] = 4;
+            break;
+        case OtherException:
+            body = QByteArray::fromHex("018402");
+            break;
+        case ProtocolId: {
+            QByteArray frame = frameAround(tcp, request, body);
+            frame[3] = 1;
+            return frame;
+        }
+        case LengthField:
+            body.append(char(0)); // a write echo one byte too long, the length field agreeing
+            break;
+        }
+        return frameAround(tcp, request, body);
+    });
+    Context ctx = open(tcp);
+    QVERIFY(ctx);
+    errno = 0;
+    int rc = 0;
+    if (mismatch == EchoValue || mismatch == EchoAddress || mismatch == LengthField) {
+        rc = ftmodbus_write_register(ctx.get(), 5, 7);
+    } else if (mismatch == BitCount) {
+        uint8_t bits[3];
+        rc = ftmodbus_read_bits(ctx.get(), 0, 3, bits);
+    } else {
+        uint16_t registers[2];
+        rc = ftmodbus_read_registers(ctx.get(), 0, 2, registers);
+    }
+    QCOMPARE(rc, -1);
+    QCOMPARE(errno, error);
+}
+
+void TestModbusExt::transactionIdMismatch()
+{
+    m_tcp.setWrongTransactionId(true);
+    Context ctx = open(true);
+    QVERIFY(ctx);
+    uint16_t value;
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
+    QCOMPARE(errno, EMBBADDATA);
+}
+
+void TestModbusExt::archiveRepliesArriveWhole_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("bodyLength");
+    for (bool tcp : {false, true}) {
+        const char *name = tcp ? "tcp" : "rtu";
+        QTest::addRow("%s structure", name) << tcp << QByteArray::fromHex("0142") << 59;
+        QTest::addRow("%s block by address", name) << tcp << QByteArray::fromHex("0141000000100020") << 35;
+        QTest::addRow("%s largest block", name) << tcp << QByteArray::fromHex("01410000000000fb") << 254;
+        QTest::addRow("%s file record", name) << tcp << QByteArray::fromHex("0114070600000c000040") << 133;
+    }
+}
+
+void TestModbusExt::archiveRepliesArriveWhole()
+{
+    QFETCH(bool, tcp);
+    QFETCH(QByteArray, request);
+    QFETCH(int, bodyLength);
+    ModbusSimulator &sim = simulator(tcp);
+    QByteArray archive(1000, 0);
+    for (int i = 0; i < archive.size(); ++i)
+        archive[i] = char(i * 7);
+    sim.setArchive(archive);
+    sim.setArchiveStructure(ModbusSimulator::archiveStructure(48, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    Context ctx = open(tcp);
+    QVERIFY(ctx);
+
+    QVERIFY(sendRaw(ctx.get(), request) > 0);
+    uint8_t buffer[1024] = {};
+    const int length = ftmodbus_receive_confirmation(ctx.get(), buffer);
+    QCOMPARE(length, bodyLength + (tcp ? 6 : 2));
+    const QByteArray reply(reinterpret_cast<char *>(buffer), length);
+    QVERIFY(sim.waitForReplies(1, 2000));
+    QCOMPARE(reply, sim.replies().last());
+    QCOMPARE(rxFrame(ctx.get()), reply);
+
+    const QByteArray body = bodyOf(tcp, reply);
+    switch (request.at(1)) {
+    case 0x42:
+        QCOMPARE(body.mid(3), ModbusSimulator::archiveStructure(48, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+        break;
+    case 0x41: {
+        const int address = int(quint8(request.at(5)));
+        QCOMPARE(body.mid(3), archive.mid(address, quint8(request.at(7))));
+        break;
+    }
+    case 0x14:
+        QCOMPARE(body.mid(5), sim.ringImage().mid(2 * 0x0c00, 128));
+        break;
+    }
+}
+
+void TestModbusExt::emptyArchiveReplyIsDelivered_data()
+{
+    addTransports();
+}
+
+void TestModbusExt::emptyArchiveReplyIsDelivered()
+{
+    QFETCH(bool, tcp);
+    simulator(tcp).setEmptyReplies(1);
+    Context ctx = open(tcp);
+    QVERIFY(ctx);
+    const QByteArray request = QByteArray::fromHex("0141000000000040");
+    uint8_t buffer[1024];
+    QVERIFY(sendRaw(ctx.get(), request) > 0);
+    QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), buffer), tcp ? 9 : 5);
+
+    modbus_clear_txrx_bufs(ctx.get());
+    QVERIFY(sendRaw(ctx.get(), request) > 0);
+    QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), buffer), tcp ? 6 + 67 : 69);
+}
+
+void TestModbusExt::shortRepliesFail_data()
+{
+    addTransports();
+}
+
+void TestModbusExt::shortRepliesFail()
+{
+    QFETCH(bool, tcp);
+    ModbusSimulator &sim = simulator(tcp);
+    sim.setShortReplies(2);
+    Context ctx = open(tcp, 1000, 20);
+    QVERIFY(ctx);
+    uint16_t registers[2];
+    for (int i = 0; i < 2; ++i) {
+        modbus_clear_txrx_bufs(ctx.get());
+        errno = 0;
+        QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 2, registers), -1);
+        QCOMPARE(errno, ETIMEDOUT);
+        QVERIFY(sim.waitForReplies(i + 1, 2000));
+        QCOMPARE(rxFrame(ctx.get()), sim.replies().last()); // the part that came
+    }
+    modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 2, registers), 2);
+}
+
+void TestModbusExt::staleReplyIsDropped_data()
+{
+    addTransports();
+}
+
+// A reply that comes after its request timed out must not answer the next one.
+void TestModbusExt::staleReplyIsDropped()
+{
+    QFETCH(bool, tcp);
+    ModbusSimulator &sim = simulator(tcp);
+    sim.setRegister(10, 111);
+    sim.setDelay(150);
+    Context ctx = open(tcp, 50);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 10, 1, &value), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+    QVERIFY(sim.waitForReplies(1, 2000));
+    pollfd late{modbus_get_socket(ctx.get()), POLLIN, 0};
+    QCOMPARE(poll(&late, 1, 5000), 1); // the late reply waits in the receive buffer
+
+    sim.setDelay(0);
+    sim.setRegister(10, 222);
+    modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 10, 1, &value), 1);
+    QCOMPARE(value, uint16_t(222));
+}
+
+void TestModbusExt::fuzzedRepliesNeverPass_data()
+{
+    addTransports();
+}
+
+// Random, cut and damaged replies: the reader never crashes and delivers only
+// well-formed frames, exactly as they were sent.
+void TestModbusExt::fuzzedRepliesNeverPass()
+{
+    QFETCH(bool, tcp);
+    ModbusSimulator &sim = simulator(tcp);
+    QRandomGenerator random(tcp ? 4711 : 815);
+    QMutex sentMutex;
+    QByteArray sent;
+    std::atomic<int> mutation{0};
+    sim.setReplyFilter([&](const QByteArray &, const QByteArray &reply) {
+        QByteArray bytes = reply;
+        switch (mutation) {
+        case 0: // noise
+            bytes.resize(1 + random.bounded(40));
+            for (char &c : bytes)
+                c = char(random.bounded(256));
+            break;
+        case 1: // noise behind a plausible head
+            bytes.resize(2 + (tcp ? 6 : 0) + random.bounded(30));
+            for (int i = tcp ? 6 : 2; i < bytes.size(); ++i)
+                bytes[i] = char(random.bounded(256));
+            break;
+        case 2: // cut
+            bytes.truncate(random.bounded(1, int(bytes.size())));
+            break;
+        case 3: { // one byte damaged
+            const int at = random.bounded(int(bytes.size()));
+            bytes[at] = char(bytes.at(at) ^ (1 + random.bounded(255)));
+            break;
+        }
+        case 4: // trailing noise
+            for (int i = 1 + random.bounded(10); i > 0; --i)
+                bytes.append(char(random.bounded(256)));
+            break;
+        }
+        QMutexLocker locker(&sentMutex);
+        sent = bytes;
+        return bytes;
+    });
+    Context ctx = open(tcp, 500, 5);
+    QVERIFY(ctx);
+
+    const QList<QByteArray> requests = {QByteArray::fromHex("010300000002"), QByteArray::fromHex("0141000000000008"),
+                                        QByteArray::fromHex("0111"), QByteArray::fromHex("0106000a0003")};
+    int delivered = 0;
+    for (int round = 0; round < 200; ++round) {
+        mutation = round % 5;
+        modbus_clear_txrx_bufs(ctx.get());
+        QVERIFY(sendRaw(ctx.get(), requests.at(round % requests.size())) > 0);
+        uint8_t buffer[1024];
+        errno = 0;
+        const int length = ftmodbus_receive_confirmation(ctx.get(), buffer);
+        if (length < 0) {
+            QVERIFY2(errno != 0, qPrintable(QString::number(round)));
+            continue;
+        }
+        QVERIFY(length > 0);
+        const QByteArray reply(reinterpret_cast<char *>(buffer), length);
+        QMutexLocker locker(&sentMutex);
+        QVERIFY2(sent.startsWith(reply), qPrintable(QString::number(round)));
+        QVERIFY2(ModbusSimulator::isWellFormedReply(txFrame(ctx.get()), reply, tcp),
+                 qPrintable(QString::number(round)));
+        ++delivered;
+    }
+    QVERIFY(delivered >= 20); // most intact replies behind trailing noise
+    sim.setReplyFilter(nullptr);
+}
+
+void TestModbusExt::contextsInSeveralThreads()
+{
+    m_rtu.setRegister(0, 42);
+    m_tcp.setRegister(0, 42);
+    std::atomic<int> failures{0};
+    QList<QThread *> threads;
+    for (bool tcp : {false, true, true}) {
+        threads.append(QThread::create([this, tcp, &failures] {
+            Context ctx = open(tcp);
+            if (!ctx) {
+                ++failures;
+                return;
+            }
+            for (int i = 0; i < 100; ++i) {
+                uint16_t value = 0;
+                modbus_set_dbg_context(ctx.get(), tcp ? "tcp" : "rtu");
+                modbus_clear_txrx_bufs(ctx.get());
+                if (ftmodbus_read_registers(ctx.get(), 0, 1, &value) != 1 || value != 42)
+                    ++failures;
+            }
+        }));
+        threads.last()->start();
+    }
+    for (QThread *thread : threads) {
+        QVERIFY(thread->wait(20000));
+        delete thread;
+    }
+    QCOMPARE(failures.load(), 0);
+}
+
+void TestModbusExt::serialNameBelowDev()
+{
+    QVERIFY(m_rtu.portPath().startsWith("/dev/"));
+    const QByteArray name = m_rtu.portPath().mid(5).toLocal8Bit(); // "pts/N"
+    Context ctx(ftmodbus_new_rtu(name.constData(), 9600, 'N', 8, 1), ftmodbus_free);
+    QVERIFY(ctx);
+    QCOMPARE(ftmodbus_connect(ctx.get()), 0);
+    modbus_set_slave(ctx.get(), 1);
+    uint16_t value;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), 1);
+
+    Context byName(ftmodbus_new_tcp("localhost", m_tcp.tcpPort()), ftmodbus_free);
+    QVERIFY(byName);
+    QCOMPARE(ftmodbus_connect(byName.get()), 0);
+}
+
+void TestModbusExt::simulatorServesSeveralSlaves()
+{
+    m_rtu.setSlaveAddresses({3, 5});
+    m_rtu.setIdentification(5, QByteArray("\x05\xff", 2) + "QL7221");
+    Context ctx = open(false, 300);
+    QVERIFY(ctx);
+    uint8_t dest[256];
+    for (int slave : {3, 4, 5}) {
+        modbus_set_slave(ctx.get(), slave);
+        modbus_clear_txrx_bufs(ctx.get());
+        const int rc = ftmodbus_report_slave_id(ctx.get(), sizeof dest, dest);
+        if (slave == 4) {
+            QCOMPARE(rc, -1);
+            QCOMPARE(errno, ETIMEDOUT);
+        } else {
+            QVERIFY(rc > 2);
+            QCOMPARE(dest[0], uint8_t(slave == 5 ? 5 : 1));
+        }
+    }
+    QCOMPARE(m_rtu.requestCount(), 3);
+}
+
+void TestModbusExt::refusesForeignAndClosedContexts()
+{
+    modbus_t *foreign = modbus_new_tcp("127.0.0.1", m_tcp.tcpPort());
+    QVERIFY(foreign);
+    uint16_t value;
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(foreign, 0, 1, &value), -1);
+    QCOMPARE(errno, EINVAL);
+    QCOMPARE(modbus_clear_txrx_bufs(foreign), -1);
+    QVERIFY(modbus_get_dbg_context(foreign) == nullptr);
+    modbus_free(foreign);
+
+    Context closed(ftmodbus_new_tcp("127.0.0.1", m_tcp.tcpPort()), ftmodbus_free);
+    QVERIFY(closed);
+    modbus_set_slave(closed.get(), 1);
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(closed.get(), 0, 1, &value), -1);
+    QVERIFY(errno != 0);
+    QCOMPARE(txFrame(closed.get()), QByteArray());
+
+    Context ctx = open(false);
+    QVERIFY(ctx);
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, MODBUS_MAX_READ_REGISTERS + 1, &value), -1);
+    QCOMPARE(errno, EMBMDATA);
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0x10000, 1, &value), -1);
+    QCOMPARE(errno, EINVAL);
+    QCOMPARE(m_rtu.requestCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestModbusExt)
+#include "tst_modbusext.moc"

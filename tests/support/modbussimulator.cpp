@@ -1,0 +1,888 @@
+#include "support/modbussimulator.h"
+
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int BankSize = 65536;
+constexpr int RingSize = 65536;
+constexpr int StructureSize = 56;
+constexpr int MaxCount = 251; // data bytes that fit an RTU reply
+constexpr int StaleFragmentMs = 100;
+constexpr int TcpHeader = 6;
+
+quint8 byteAt(const QByteArray &bytes, int i)
+{
+    return quint8(bytes.at(i));
+}
+
+int wordAt(const QByteArray &bytes, int i)
+{
+    return (byteAt(bytes, i) << 8) | byteAt(bytes, i + 1);
+}
+
+void appendWord(QByteArray &bytes, int value)
+{
+    bytes.append(char((value >> 8) & 0xff));
+    bytes.append(char(value & 0xff));
+}
+
+bool isCountedReply(quint8 function)
+{
+    switch (function) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 17:
+    case 20:
+    case 0x41:
+    case 0x42:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Bytes an RTU request needs: its length, 0 while unknown, -1 for a function
+// the instrument cannot delimit.
+int rtuRequestLength(const QByteArray &buffer)
+{
+    if (buffer.size() < 2)
+        return 0;
+    switch (byteAt(buffer, 1)) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return 8;
+    case 15:
+    case 16:
+        return buffer.size() < 7 ? 0 : 9 + byteAt(buffer, 6);
+    case 17:
+    case 0x42:
+        return 4;
+    case 0x41:
+        return 10;
+    case 20:
+        return buffer.size() < 3 ? 0 : 5 + byteAt(buffer, 2);
+    default:
+        return -1;
+    }
+}
+
+QByteArray exceptionBody(const QByteArray &body, int code)
+{
+    QByteArray reply;
+    reply.append(body.at(0));
+    reply.append(char(byteAt(body, 1) | 0x80));
+    reply.append(char(code));
+    return reply;
+}
+
+void setNonBlocking(int fd)
+{
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+} // namespace
+
+struct ModbusSimulator::Private
+{
+    struct Connection
+    {
+        int fd = -1;
+        QByteArray buffer;
+    };
+
+    void run();
+    void readConnection(Connection &connection, bool &closed);
+    void frameRtu(Connection &connection);
+    void frameTcp(Connection &connection);
+    void recordFragment(QByteArray &buffer);
+    void respond(int fd, const QByteArray &request);
+    QByteArray answer(const QByteArray &request);
+    QByteArray execute(const QByteArray &body);
+    bool pause(int ms);
+    void writeAll(int fd, const QByteArray &data);
+
+    // Line (set up before the thread starts, torn down after it ended).
+    bool tcp = false;
+    int masterFd = -1;
+    int slaveFd = -1; // kept open so the line does not hang up between the product's opens
+    int listenFd = -1;
+    int wakePipe[2] = {-1, -1};
+    QString path;
+    quint16 port = 0;
+    std::unique_ptr<QThread> thread;
+    std::atomic<bool> stopping{false};
+
+    mutable QMutex mutex;
+    mutable QWaitCondition recorded;
+    QVector<quint16> holding = QVector<quint16>(BankSize);
+    QVector<quint16> input = QVector<quint16>(BankSize);
+    QByteArray coils = QByteArray(BankSize, 0);
+    QByteArray discrete = QByteArray(BankSize, 0);
+    QByteArray identification = QByteArray("\x01\xff", 2) + "SIMULATOR 1.0";
+    QHash<int, QByteArray> slaveIdentifications;
+    QByteArray ring;
+    QByteArray archive;
+    QByteArray structure = QByteArray(StructureSize, 0);
+
+    QSet<int> slaves{1};
+    bool silent = false;
+    int delayMs = 0;
+    bool corruptCrc = false;
+    bool wrongSlave = false;
+    bool wrongTransactionId = false;
+    int exception = 0;
+    int shortReplies = 0;
+    int emptyReplies = 0;
+    ReplyFilter filter;
+
+    QList<QByteArray> requests;
+    QList<QByteArray> replies;
+};
+
+void ModbusSimulator::Private::run()
+{
+    std::vector<Connection> connections;
+    if (!tcp)
+        connections.push_back({masterFd, {}});
+
+    while (!stopping) {
+        std::vector<pollfd> fds;
+        fds.push_back({wakePipe[0], POLLIN, 0});
+        if (tcp)
+            fds.push_back({listenFd, POLLIN, 0});
+        for (const Connection &connection : connections)
+            fds.push_back({connection.fd, POLLIN, 0});
+        // An RTU fragment that never completes is dropped after a pause.
+        const bool fragment = !tcp && !connections.front().buffer.isEmpty();
+        const int rc = poll(fds.data(), nfds_t(fds.size()), fragment ? StaleFragmentMs : -1);
+        if (rc < 0 && errno != EINTR)
+            break;
+        if (stopping)
+            break;
+        if (rc == 0 && fragment) {
+            recordFragment(connections.front().buffer);
+            continue;
+        }
+        const size_t first = tcp ? 2 : 1;
+        for (size_t i = 0; i < connections.size(); ++i) {
+            if (!fds[first + i].revents)
+                continue;
+            bool closed = false;
+            readConnection(connections[i], closed);
+            if (closed && tcp) {
+                ::close(connections[i].fd);
+                connections[i].fd = -1;
+            } else if (closed) {
+                QThread::msleep(5); // no reader on the other side right now
+            }
+        }
+        connections.erase(std::remove_if(connections.begin(), connections.end(),
+                                         [](const Connection &c) { return c.fd < 0; }),
+                          connections.end());
+        if (tcp && (fds[1].revents & POLLIN)) {
+            const int fd = accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd >= 0)
+                connections.push_back({fd, {}});
+        }
+    }
+    if (tcp) {
+        for (const Connection &connection : connections)
+            ::close(connection.fd);
+    }
+}
+
+void ModbusSimulator::Private::readConnection(Connection &connection, bool &closed)
+{
+    char chunk[512];
+    const ssize_t n = ::read(connection.fd, chunk, sizeof chunk);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    if (n <= 0) {
+        closed = true;
+        return;
+    }
+    connection.buffer.append(chunk, int(n));
+    if (tcp)
+        frameTcp(connection);
+    else
+        frameRtu(connection);
+}
+
+void ModbusSimulator::Private::frameRtu(Connection &connection)
+{
+    QByteArray &buffer = connection.buffer;
+    while (!buffer.isEmpty()) {
+        const int length = rtuRequestLength(buffer);
+        if (length < 0) {
+            recordFragment(buffer);
+            return;
+        }
+        if (length == 0 || buffer.size() < length)
+            return;
+        const QByteArray request = buffer.left(length);
+        buffer.remove(0, length);
+        respond(connection.fd, request);
+    }
+}
+
+void ModbusSimulator::Private::frameTcp(Connection &connection)
+{
+    QByteArray &buffer = connection.buffer;
+    while (buffer.size() >= TcpHeader) {
+        const int length = wordAt(buffer, 4);
+        if (length < 2 || length > 254) {
+            recordFragment(buffer);
+            return;
+        }
+        if (buffer.size() < TcpHeader + length)
+            return;
+        const QByteArray request = buffer.left(TcpHeader + length);
+        buffer.remove(0, TcpHeader + length);
+        respond(connection.fd, request);
+    }
+}
+
+void ModbusSimulator::Private::recordFragment(QByteArray &buffer)
+{
+    QMutexLocker locker(&mutex);
+    requests.append(buffer);
+    recorded.wakeAll();
+    buffer.clear();
+}
+
+void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
+{
+    QByteArray reply;
+    int delay = 0;
+    ReplyFilter replyFilter;
+    {
+        QMutexLocker locker(&mutex);
+        reply = answer(request);
+        delay = delayMs;
+        replyFilter = filter;
+    }
+    if (replyFilter && !reply.isEmpty())
+        reply = replyFilter(request, reply);
+    if (reply.isEmpty())
+        return;
+    if (delay > 0 && !pause(delay))
+        return;
+    writeAll(fd, reply);
+    QMutexLocker locker(&mutex);
+    replies.append(reply);
+    recorded.wakeAll();
+}
+
+// Under the mutex: records the request and builds the reply frame, empty when
+// the instrument stays silent.
+QByteArray ModbusSimulator::Private::answer(const QByteArray &request)
+{
+    requests.append(request);
+    recorded.wakeAll();
+    if (silent)
+        return {};
+
+    QByteArray body;
+    if (tcp) {
+        body = request.mid(TcpHeader);
+    } else {
+        if (request.size() < 4 || withCrc(request.left(request.size() - 2)) != request)
+            return {};
+        body = request.left(request.size() - 2);
+    }
+    const int slave = byteAt(body, 0);
+    const bool broadcast = !tcp && slave == 0;
+    if (!broadcast && !slaves.contains(slave))
+        return {};
+    QByteArray replyBody = exception ? exceptionBody(body, exception) : execute(body);
+    if (broadcast)
+        return {};
+
+    const quint8 function = byteAt(body, 1);
+    if (emptyReplies > 0 && isCountedReply(function) && byteAt(replyBody, 1) == function) {
+        replyBody = body.left(2) + QByteArray(1, 0);
+        --emptyReplies;
+    }
+    if (wrongSlave)
+        replyBody[0] = char(slave >= 247 ? 1 : slave + 1);
+
+    QByteArray reply;
+    if (tcp) {
+        int transactionId = wordAt(request, 0);
+        if (wrongTransactionId)
+            transactionId = (transactionId + 1) & 0xffff;
+        appendWord(reply, transactionId);
+        appendWord(reply, 0);
+        appendWord(reply, replyBody.size());
+        reply += replyBody;
+    } else {
+        reply = withCrc(replyBody);
+        if (corruptCrc)
+            reply[reply.size() - 1] = char(byteAt(reply, reply.size() - 1) ^ 0x5a);
+    }
+    if (shortReplies > 0) {
+        reply.truncate(qMax(1, reply.size() / 2));
+        --shortReplies;
+    }
+    return reply;
+}
+
+// Under the mutex: carries out one request body, returns the reply body.
+QByteArray ModbusSimulator::Private::execute(const QByteArray &body)
+{
+    const int slave = byteAt(body, 0);
+    const quint8 function = byteAt(body, 1);
+    QByteArray reply = body.left(2);
+    switch (function) {
+    case 1:
+    case 2: {
+        if (body.size() < 6)
+            return exceptionBody(body, 3);
+        const int address = wordAt(body, 2);
+        const int count = wordAt(body, 4);
+        if (count < 1 || count > 2000)
+            return exceptionBody(body, 3);
+        if (address + count > BankSize)
+            return exceptionBody(body, 2);
+        const QByteArray &bank = function == 1 ? coils : discrete;
+        QByteArray bits((count + 7) / 8, 0);
+        for (int i = 0; i < count; ++i) {
+            if (bank.at(address + i))
+                bits[i / 8] = char(byteAt(bits, i / 8) | (1 << (i % 8)));
+        }
+        reply.append(char(bits.size()));
+        return reply + bits;
+    }
+    case 3:
+    case 4: {
+        if (body.size() < 6)
+            return exceptionBody(body, 3);
+        const int address = wordAt(body, 2);
+        const int count = wordAt(body, 4);
+        if (count < 1 || count > 125)
+            return exceptionBody(body, 3);
+        if (address + count > BankSize)
+            return exceptionBody(body, 2);
+        const QVector<quint16> &bank = function == 3 ? holding : input;
+        reply.append(char(2 * count));
+        for (int i = 0; i < count; ++i)
+            appendWord(reply, bank.at(address + i));
+        return reply;
+    }
+    case 5: {
+        if (body.size() < 6)
+            return exceptionBody(body, 3);
+        const int value = wordAt(body, 4);
+        if (value != 0xff00 && value != 0)
+            return exceptionBody(body, 3);
+        coils[wordAt(body, 2)] = char(value ? 1 : 0);
+        return body.left(6);
+    }
+    case 6:
+        if (body.size() < 6)
+            return exceptionBody(body, 3);
+        holding[wordAt(body, 2)] = quint16(wordAt(body, 4));
+        return body.left(6);
+    case 15:
+    case 16: {
+        if (body.size() < 7)
+            return exceptionBody(body, 3);
+        const int address = wordAt(body, 2);
+        const int count = wordAt(body, 4);
+        const int bytes = byteAt(body, 6);
+        const bool isCoils = function == 15;
+        const int maxCount = isCoils ? 1968 : 123;
+        const int neededBytes = isCoils ? (count + 7) / 8 : 2 * count;
+        if (count < 1 || count > maxCount || bytes != neededBytes || body.size() < 7 + bytes)
+            return exceptionBody(body, 3);
+        if (address + count > BankSize)
+            return exceptionBody(body, 2);
+        for (int i = 0; i < count; ++i) {
+            if (isCoils)
+                coils[address + i] = char((byteAt(body, 7 + i / 8) >> (i % 8)) & 1);
+            else
+                holding[address + i] = quint16(wordAt(body, 7 + 2 * i));
+        }
+        return body.left(6);
+    }
+    case 17: {
+        const QByteArray id = slaveIdentifications.value(slave, identification).left(MaxCount);
+        reply.append(char(id.size()));
+        return reply + id;
+    }
+    case 20: {
+        if (body.size() < 10)
+            return exceptionBody(body, 3);
+        if (byteAt(body, 3) != 6)
+            return exceptionBody(body, 2);
+        const int record = wordAt(body, 6);
+        const int length = wordAt(body, 8);
+        if (length < 1 || 2 + 2 * length > MaxCount)
+            return exceptionBody(body, 3);
+        reply.append(char(2 + 2 * length));
+        reply.append(char(1 + 2 * length));
+        reply.append(char(6));
+        for (int i = 0; i < 2 * length; ++i)
+            reply.append(ring.at((2 * record + i) % RingSize));
+        return reply;
+    }
+    case 0x41: {
+        if (body.size() < 8)
+            return exceptionBody(body, 3);
+        const quint32 address = (quint32(byteAt(body, 2)) << 24) | (quint32(byteAt(body, 3)) << 16)
+                                | (quint32(byteAt(body, 4)) << 8) | byteAt(body, 5);
+        const int size = byteAt(body, 7);
+        if (size > MaxCount)
+            return exceptionBody(body, 3);
+        reply.append(char(size));
+        for (int i = 0; i < size; ++i) {
+            const quint64 at = quint64(address) + quint64(i);
+            reply.append(at < quint64(archive.size()) ? archive.at(int(at)) : char(0));
+        }
+        return reply;
+    }
+    case 0x42:
+        reply.append(char(structure.size()));
+        return reply + structure;
+    default:
+        return exceptionBody(body, 1);
+    }
+}
+
+// Waits ms unless the simulator stops meanwhile.
+bool ModbusSimulator::Private::pause(int ms)
+{
+    pollfd wake{wakePipe[0], POLLIN, 0};
+    poll(&wake, 1, ms);
+    return !stopping;
+}
+
+void ModbusSimulator::Private::writeAll(int fd, const QByteArray &data)
+{
+    int written = 0;
+    QDeadlineTimer deadline(1000);
+    while (written < data.size() && !deadline.hasExpired()) {
+        const ssize_t n = tcp ? ::send(fd, data.constData() + written, size_t(data.size() - written), MSG_NOSIGNAL)
+                              : ::write(fd, data.constData() + written, size_t(data.size() - written));
+        if (n > 0) {
+            written += int(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            pollfd out{fd, POLLOUT, 0};
+            poll(&out, 1, 10);
+        } else {
+            return;
+        }
+    }
+}
+
+ModbusSimulator::ModbusSimulator() : d(std::make_unique<Private>())
+{
+    d->ring.resize(RingSize);
+    for (int i = 0; i < RingSize; ++i)
+        d->ring[i] = char((i ^ (i >> 8)) & 0xff);
+}
+
+ModbusSimulator::~ModbusSimulator()
+{
+    stop();
+}
+
+bool ModbusSimulator::startRtu()
+{
+    if (d->thread)
+        return false;
+    if (openpty(&d->masterFd, &d->slaveFd, nullptr, nullptr, nullptr) != 0)
+        return false;
+    for (int fd : {d->masterFd, d->slaveFd}) {
+        termios tios{};
+        tcgetattr(fd, &tios);
+        cfmakeraw(&tios);
+        tcsetattr(fd, TCSANOW, &tios);
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    setNonBlocking(d->masterFd);
+    const char *name = ttyname(d->slaveFd);
+    if (!name) {
+        stop();
+        return false;
+    }
+    d->path = QString::fromLocal8Bit(name);
+    d->tcp = false;
+    if (pipe2(d->wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        stop();
+        return false;
+    }
+    d->stopping = false;
+    d->thread.reset(QThread::create([this] { d->run(); }));
+    d->thread->start();
+    return true;
+}
+
+bool ModbusSimulator::startTcp()
+{
+    if (d->thread)
+        return false;
+    d->listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (d->listenFd < 0)
+        return false;
+    const int on = 1;
+    setsockopt(d->listenFd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof address;
+    if (bind(d->listenFd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || listen(d->listenFd, 8) != 0
+        || getsockname(d->listenFd, reinterpret_cast<sockaddr *>(&address), &length) != 0
+        || pipe2(d->wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        stop();
+        return false;
+    }
+    d->port = ntohs(address.sin_port);
+    d->tcp = true;
+    d->stopping = false;
+    d->thread.reset(QThread::create([this] { d->run(); }));
+    d->thread->start();
+    return true;
+}
+
+void ModbusSimulator::stop()
+{
+    if (d->thread) {
+        d->stopping = true;
+        const char wake = 1;
+        [[maybe_unused]] const ssize_t n = ::write(d->wakePipe[1], &wake, 1);
+        d->thread->wait();
+        d->thread.reset();
+    }
+    for (int *fd : {&d->masterFd, &d->slaveFd, &d->listenFd, &d->wakePipe[0], &d->wakePipe[1]}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+bool ModbusSimulator::isTcp() const
+{
+    return d->tcp;
+}
+
+QString ModbusSimulator::portPath() const
+{
+    return d->path;
+}
+
+quint16 ModbusSimulator::tcpPort() const
+{
+    return d->port;
+}
+
+void ModbusSimulator::setRegister(int address, quint16 value)
+{
+    setRegisters(address, {value});
+}
+
+void ModbusSimulator::setRegisters(int address, const QVector<quint16> &values)
+{
+    QMutexLocker locker(&d->mutex);
+    for (int i = 0; i < values.size(); ++i)
+        d->holding[(address + i) % BankSize] = values.at(i);
+}
+
+quint16 ModbusSimulator::registerValue(int address) const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->holding.at(address % BankSize);
+}
+
+void ModbusSimulator::setInputRegister(int address, quint16 value)
+{
+    setInputRegisters(address, {value});
+}
+
+void ModbusSimulator::setInputRegisters(int address, const QVector<quint16> &values)
+{
+    QMutexLocker locker(&d->mutex);
+    for (int i = 0; i < values.size(); ++i)
+        d->input[(address + i) % BankSize] = values.at(i);
+}
+
+void ModbusSimulator::setCoil(int address, bool on)
+{
+    QMutexLocker locker(&d->mutex);
+    d->coils[address % BankSize] = char(on ? 1 : 0);
+}
+
+bool ModbusSimulator::coil(int address) const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->coils.at(address % BankSize) != 0;
+}
+
+void ModbusSimulator::setDiscreteInput(int address, bool on)
+{
+    QMutexLocker locker(&d->mutex);
+    d->discrete[address % BankSize] = char(on ? 1 : 0);
+}
+
+void ModbusSimulator::setIdentification(const QByteArray &bytes)
+{
+    QMutexLocker locker(&d->mutex);
+    d->identification = bytes;
+}
+
+void ModbusSimulator::setIdentification(int slave, const QByteArray &bytes)
+{
+    QMutexLocker locker(&d->mutex);
+    d->slaveIdentifications.insert(slave, bytes);
+}
+
+void ModbusSimulator::setRingImage(const QByteArray &image)
+{
+    QMutexLocker locker(&d->mutex);
+    d->ring = image.left(RingSize);
+    d->ring.append(QByteArray(RingSize - d->ring.size(), 0));
+}
+
+QByteArray ModbusSimulator::ringImage() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->ring;
+}
+
+void ModbusSimulator::setArchive(const QByteArray &bytes)
+{
+    QMutexLocker locker(&d->mutex);
+    d->archive = bytes;
+}
+
+void ModbusSimulator::setArchiveStructure(const QByteArray &bytes)
+{
+    QMutexLocker locker(&d->mutex);
+    d->structure = bytes.left(MaxCount);
+}
+
+QByteArray ModbusSimulator::archiveStructure(quint32 recordSize, const QVector<quint32> &archiveSizes)
+{
+    QByteArray bytes;
+    auto append32 = [&bytes](quint32 value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((value >> shift) & 0xff));
+    };
+    append32(recordSize);
+    for (int i = 0; i < 13; ++i)
+        append32(i < archiveSizes.size() ? archiveSizes.at(i) : 0);
+    return bytes;
+}
+
+void ModbusSimulator::setSlaveAddresses(const QSet<int> &addresses)
+{
+    QMutexLocker locker(&d->mutex);
+    d->slaves = addresses;
+}
+
+void ModbusSimulator::setSilent(bool on)
+{
+    QMutexLocker locker(&d->mutex);
+    d->silent = on;
+}
+
+void ModbusSimulator::setDelay(int ms)
+{
+    QMutexLocker locker(&d->mutex);
+    d->delayMs = ms;
+}
+
+void ModbusSimulator::setCorruptCrc(bool on)
+{
+    QMutexLocker locker(&d->mutex);
+    d->corruptCrc = on;
+}
+
+void ModbusSimulator::setWrongSlave(bool on)
+{
+    QMutexLocker locker(&d->mutex);
+    d->wrongSlave = on;
+}
+
+void ModbusSimulator::setWrongTransactionId(bool on)
+{
+    QMutexLocker locker(&d->mutex);
+    d->wrongTransactionId = on;
+}
+
+void ModbusSimulator::setException(int code)
+{
+    QMutexLocker locker(&d->mutex);
+    d->exception = code;
+}
+
+void ModbusSimulator::setShortReplies(int count)
+{
+    QMutexLocker locker(&d->mutex);
+    d->shortReplies = count;
+}
+
+void ModbusSimulator::setEmptyReplies(int count)
+{
+    QMutexLocker locker(&d->mutex);
+    d->emptyReplies = count;
+}
+
+void ModbusSimulator::setReplyFilter(ReplyFilter filter)
+{
+    QMutexLocker locker(&d->mutex);
+    d->filter = std::move(filter);
+}
+
+void ModbusSimulator::resetBehaviour()
+{
+    QMutexLocker locker(&d->mutex);
+    d->slaves = {1};
+    d->silent = false;
+    d->delayMs = 0;
+    d->corruptCrc = false;
+    d->wrongSlave = false;
+    d->wrongTransactionId = false;
+    d->exception = 0;
+    d->shortReplies = 0;
+    d->emptyReplies = 0;
+    d->filter = nullptr;
+}
+
+QList<QByteArray> ModbusSimulator::requests() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->requests;
+}
+
+QList<QByteArray> ModbusSimulator::replies() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->replies;
+}
+
+int ModbusSimulator::requestCount() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->requests.size();
+}
+
+int ModbusSimulator::replyCount() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->replies.size();
+}
+
+void ModbusSimulator::clearRecords()
+{
+    QMutexLocker locker(&d->mutex);
+    d->requests.clear();
+    d->replies.clear();
+}
+
+bool ModbusSimulator::waitForRequests(int count, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker locker(&d->mutex);
+    while (d->requests.size() < count) {
+        if (!d->recorded.wait(&d->mutex, deadline))
+            return d->requests.size() >= count;
+    }
+    return true;
+}
+
+bool ModbusSimulator::waitForReplies(int count, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker locker(&d->mutex);
+    while (d->replies.size() < count) {
+        if (!d->recorded.wait(&d->mutex, deadline))
+            return d->replies.size() >= count;
+    }
+    return true;
+}
+
+quint16 ModbusSimulator::crc16(const QByteArray &data)
+{
+    // Bit by bit on purpose: the product uses a table.
+    quint16 crc = 0xffff;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit) {
+            const bool lsb = crc & 1;
+            crc >>= 1;
+            if (lsb)
+                crc ^= 0xa001;
+        }
+    }
+    return crc;
+}
+
+QByteArray ModbusSimulator::withCrc(const QByteArray &body)
+{
+    const quint16 crc = crc16(body);
+    QByteArray frame = body;
+    frame.append(char(crc & 0xff));
+    frame.append(char(crc >> 8));
+    return frame;
+}
+
+bool ModbusSimulator::isWellFormedReply(const QByteArray &request, const QByteArray &reply, bool tcp)
+{
+    QByteArray body;
+    QByteArray requestBody;
+    if (tcp) {
+        if (reply.size() < TcpHeader + 3 || request.size() < TcpHeader + 2)
+            return false;
+        if (reply.left(2) != request.left(2) || wordAt(reply, 2) != 0 || wordAt(reply, 4) != reply.size() - TcpHeader)
+            return false;
+        body = reply.mid(TcpHeader);
+        requestBody = request.mid(TcpHeader);
+    } else {
+        if (reply.size() < 5 || request.size() < 4 || withCrc(reply.left(reply.size() - 2)) != reply)
+            return false;
+        body = reply.left(reply.size() - 2);
+        requestBody = request.left(request.size() - 2);
+        if (requestBody.at(0) != 0 && body.at(0) != requestBody.at(0))
+            return false;
+    }
+    const quint8 function = byteAt(body, 1);
+    const quint8 requested = byteAt(requestBody, 1);
+    if (function == (requested | 0x80))
+        return body.size() == 3;
+    if (function != requested)
+        return false;
+    if (isCountedReply(function))
+        return body.size() == 3 + byteAt(body, 2);
+    if (function == 5 || function == 6 || function == 15 || function == 16)
+        return body.size() == 6;
+    return false;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+// A simulated Modbus instrument running in a thread of the test process:
+// RTU over a pseudo-terminal pair (the product opens portPath()) or TCP on
+// 127.0.0.1:tcpPort(). It answers
+//   1, 2, 5, 15      coils / discrete inputs (65536 each)
+//   3, 4, 6, 16      holding / input registers (65536 each)
+//   17               the identification bytes (slave id, run status, text)
+//   20               one record of the 64 KiB ring image (record number x 2 = byte offset, wrapping)
+//   0x41             block size bytes of the archive from a 32-bit address
+//   0x42             the archive structure (56 bytes)
+// for every slave address of its set (default {1}); on RTU other addresses
+// stay silent, writes to address 0 are carried out without a reply. The
+// unit id of a TCP request is matched the same way.
+//
+// Its framing and CRC are its own, independent of the product's reader. All
+// setters and getters are thread-safe and act on the next request.
+class ModbusSimulator
+{
+public:
+    ModbusSimulator();
+    ~ModbusSimulator();
+
+    bool startRtu();
+    bool startTcp();
+    void stop();
+    bool isTcp() const;
+    QString portPath() const; // e.g. /dev/pts/3
+    quint16 tcpPort() const;
+
+    // ---- Data ------------------------------------------------------------
+    void setRegister(int address, quint16 value);
+    void setRegisters(int address, const QVector<quint16> &values);
+    quint16 registerValue(int address) const;
+    void setInputRegister(int address, quint16 value);
+    void setInputRegisters(int address, const QVector<quint16> &values);
+    void setCoil(int address, bool on);
+    bool coil(int address) const;
+    void setDiscreteInput(int address, bool on);
+
+    // Function 17: the bytes after the byte count. The default is slave id 1,
+    // run status 0xff and "SIMULATOR 1.0"; a slave may get its own.
+    void setIdentification(const QByteArray &bytes);
+    void setIdentification(int slave, const QByteArray &bytes);
+
+    // Function 20: the 64 KiB ring (default: byte i is (i ^ (i >> 8)) & 0xff).
+    void setRingImage(const QByteArray &image);
+    QByteArray ringImage() const;
+    // Function 0x41: archive bytes from address 0; beyond them zeros.
+    void setArchive(const QByteArray &bytes);
+    // Function 0x42: the 56 bytes after the byte count (default zeros).
+    void setArchiveStructure(const QByteArray &bytes);
+    static QByteArray archiveStructure(quint32 recordSize, const QVector<quint32> &archiveSizes);
+
+    // ---- Behaviour ---------------------------------------------------------
+    void setSlaveAddresses(const QSet<int> &addresses);
+    void setSilent(bool on);               // record requests, answer none
+    void setDelay(int ms);                 // answer this late
+    void setCorruptCrc(bool on);           // RTU: replies with a wrong CRC
+    void setWrongSlave(bool on);           // replies carry another slave address
+    void setWrongTransactionId(bool on);   // TCP: replies carry another transaction id
+    void setException(int code);           // answer every request with this exception (0 = off)
+    void setShortReplies(int count);       // the next count replies are cut short (incomplete frames)
+    void setEmptyReplies(int count);       // the next count replies of 1-4, 17, 20, 0x41, 0x42
+                                           // carry no data: byte count 0 (5 bytes on RTU)
+    // Last word on every reply frame: gets the request and the reply as they
+    // would be sent and returns what is sent (empty: nothing).
+    using ReplyFilter = std::function<QByteArray(const QByteArray &request, const QByteArray &reply)>;
+    void setReplyFilter(ReplyFilter filter);
+    void resetBehaviour();                 // all of the above back to their defaults
+
+    // ---- What went over the line -------------------------------------------------
+    // Requests whole as received (RTU with CRC, TCP with MBAP header), also
+    // those not answered; replies as sent.
+    QList<QByteArray> requests() const;
+    QList<QByteArray> replies() const;
+    int requestCount() const;
+    int replyCount() const;
+    void clearRecords();
+    bool waitForRequests(int count, int timeoutMs) const;
+    bool waitForReplies(int count, int timeoutMs) const;
+
+    // ---- The instrument's own frame helpers ----------------------------------------
+    static quint16 crc16(const QByteArray &data);
+    static QByteArray withCrc(const QByteArray &body);
+    // True when reply is a complete, well-formed reply to request (RTU: CRC,
+    // slave; TCP: transaction id, protocol id, length; both: function,
+    // length by function).
+    static bool isWellFormedReply(const QByteArray &request, const QByteArray &reply, bool tcp);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
