@@ -85,9 +85,10 @@ const char *className(const T *object)
 
 } // namespace ftlog
 
+// A loop header rather than an if, so the macro is one statement that never
+// captures a following else.
 #define FT_LOG_RECORD(level, cls)                                                              \
-    if (!DebugQt::isLevelEnabled(level)) {                                                     \
-    } else                                                                                     \
+    for (bool ftLogOnce = DebugQt::isLevelEnabled(level); ftLogOnce; ftLogOnce = false)      \
         qDebug() << "__DEBUGQT_PREFIX__" << (level) << ftlog::baseName(__FILE__) << __func__ \
                  << __LINE__ << (cls) << "*" << 0
 

@@ -1,0 +1,811 @@
+#include "core/device.h"
+
+#include "core/channel.h"
+#include "core/debugqt.h"
+#include "core/port.h"
+#include "core/tag.h"
+
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QWriteLocker>
+
+namespace {
+
+const QString kName = QStringLiteral("name");
+const QString kEnabled = QStringLiteral("enabled");
+const QString kPriority = QStringLiteral("priority");
+const QString kPollingPeriod = QStringLiteral("polling_period");
+const QString kAddress = QStringLiteral("address");
+const QString kTemplate = QStringLiteral("template");
+const QString kModbusId = QStringLiteral("modbus_id");
+const QString kProtocol = QStringLiteral("protocol");
+const QString kComment = QStringLiteral("comment");
+const QString kProducer = QStringLiteral("producer");
+const QString kVariant = QStringLiteral("variant");
+const QString kRequestTimeout = QStringLiteral("request_timeout");
+const QString kResponseTimeout = QStringLiteral("response_timeout");
+const QString kByteTimeout = QStringLiteral("byte_timeout");
+const QString kClosePortIfError = QStringLiteral("close_port_if_error");
+const QString kMeasureInfo = QStringLiteral("measure_info");
+const QString kTags = QStringLiteral("tags");
+const QString kValue = QStringLiteral("value");
+const QString kTagState = QStringLiteral("device_tag_state");
+
+struct ArchiveType {
+    const char *code;
+    const char *label;
+};
+
+const ArchiveType kArchiveTypes[ArchiveTypeCount] = {
+    {"_1s", "1 сек"},  {"_5s", "5 сек"},   {"10s", "10 сек"},   {"30s", "30 сек"},    {"_1m", "1 мин"},
+    {"_5m", "5 мин"},  {"10m", "10 мин"},  {"30m", "30 мин"},   {"_1h", "1 час"},     {"_3h", "3 часа"},
+    {"_6h", "6 часов"}, {"12h", "12 часов"}, {"1d", "1 сутки"},
+};
+
+} // namespace
+
+QString archiveTypeName(int index, bool code)
+{
+    if (index < 0 || index >= ArchiveTypeCount)
+        return QStringLiteral("Invalid");
+    return QString::fromUtf8(code ? kArchiveTypes[index].code : kArchiveTypes[index].label);
+}
+
+int archiveTypeFromName(const QString &name)
+{
+    for (int i = 0; i < ArchiveTypeCount; ++i) {
+        if (name.compare(QLatin1String(kArchiveTypes[i].code), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return 0;
+}
+
+Device::Device(Port *port)
+    : ServerItem(port)
+{
+    setNamePattern(QStringLiteral("Device%1"));
+    setName(uniqueName(namePattern()));
+    setPollingPeriod(1000);
+    setPriority(port ? port->priority() : 0);
+}
+
+Device::~Device()
+{
+    LOG_INFO << name();
+    emit tagsDeleting();
+    clearArchiveRecords();
+}
+
+QList<Tag *> Device::tags() const
+{
+    QList<Tag *> result;
+    result.reserve(m_children.size());
+    for (ServerItem *item : m_children)
+        result.append(static_cast<Tag *>(item));
+    return result;
+}
+
+QList<Tag *> Device::activeTags() const
+{
+    QList<Tag *> result;
+    if (!isEnabled())
+        return result;
+    for (Tag *tag : tags())
+        result += tag->activeTags();
+    return result;
+}
+
+QString Device::path() const
+{
+    const ServerItem *parent = parentItem();
+    return parent ? parent->path() + QLatin1Char('/') + name() : name();
+}
+
+QIcon Device::icon() const
+{
+    return QIcon();
+}
+
+ServerItem *Device::newChild()
+{
+    auto *tag = new Tag(this);
+    connect(tag, &ServerItem::modified, this, &ServerItem::modified);
+    return tag;
+}
+
+bool Device::insertChildren(int pos, int count)
+{
+    const bool ok = ServerItem::insertChildren(pos, count);
+    if (ok && !m_loading)
+        setTemplateName(QStringLiteral("custom"));
+    return ok;
+}
+
+bool Device::removeChildren(int pos, int count)
+{
+    emit tagsDeleting();
+    // A channel dies with its tag: drop the references first.
+    if (pos >= 0 && count > 0 && pos + count <= childCount()) {
+        for (int i = pos; i < pos + count; ++i)
+            forgetChannel(m_children.at(i)->name());
+    }
+    const bool ok = ServerItem::removeChildren(pos, count);
+    if (ok && !m_loading)
+        setTemplateName(QStringLiteral("custom"));
+    return ok;
+}
+
+Port *Device::port() const
+{
+    return qobject_cast<Port *>(parentItem());
+}
+
+void Device::setParentPort(Port *port)
+{
+    setParentItem(port);
+}
+
+// --- settings -------------------------------------------------------------
+
+template<typename T>
+T Device::setting(T Settings::*member) const
+{
+    QReadLocker locker(&m_settingsLock);
+    return m_settings.*member;
+}
+
+// The copy first, then the property (whose change event refreshes the copy once more).
+template<typename T>
+void Device::storeSetting(T Settings::*member, const T &value, const char *property)
+{
+    {
+        QWriteLocker locker(&m_settingsLock);
+        m_settings.*member = value;
+    }
+    if (property)
+        setProperty(property, QVariant::fromValue(value));
+}
+
+int Device::address() const { return setting(&Settings::address); }
+void Device::setAddress(int address) { storeSetting(&Settings::address, address, "address"); }
+int Device::access() const { return setting(&Settings::access); }
+void Device::setAccess(int access) { storeSetting(&Settings::access, access, "access"); }
+int Device::pollingPeriod() const { return setting(&Settings::pollingPeriod); }
+void Device::setPollingPeriod(int ms) { storeSetting(&Settings::pollingPeriod, ms, "polling_period"); }
+int Device::priority() const { return setting(&Settings::priority); }
+void Device::setPriority(int priority) { storeSetting(&Settings::priority, priority, "priority"); }
+int Device::requestTimeout() const { return setting(&Settings::requestTimeout); }
+void Device::setRequestTimeout(int ms) { storeSetting(&Settings::requestTimeout, ms, "request_timeout"); }
+int Device::responseTimeout() const { return setting(&Settings::responseTimeout); }
+void Device::setResponseTimeout(int ms) { storeSetting(&Settings::responseTimeout, ms, "responce_timeout"); }
+int Device::byteTimeout() const { return setting(&Settings::byteTimeout); }
+void Device::setByteTimeout(int ms) { storeSetting(&Settings::byteTimeout, ms, "byte_timeout"); }
+bool Device::closePortIfError() const { return setting(&Settings::closePortIfError); }
+void Device::setClosePortIfError(bool on) { storeSetting(&Settings::closePortIfError, on, "close_port_if_error"); }
+QString Device::modbusId() const { return setting(&Settings::modbusId); }
+void Device::setModbusId(const QString &id) { storeSetting(&Settings::modbusId, id); }
+
+DeviceExchangeSettings Device::exchangeSettings() const
+{
+    QReadLocker locker(&m_settingsLock);
+    DeviceExchangeSettings s;
+    s.address = m_settings.address;
+    s.requestTimeout = m_settings.requestTimeout;
+    s.responseTimeout = m_settings.responseTimeout;
+    s.byteTimeout = m_settings.byteTimeout;
+    s.closePortIfError = m_settings.closePortIfError;
+    s.modbusId = m_settings.modbusId;
+    return s;
+}
+
+void Device::syncProperty(const QByteArray &name)
+{
+    ServerItem::syncProperty(name);
+    const QVariant v = property(name.constData());
+    QWriteLocker locker(&m_settingsLock);
+    if (name == "address")
+        m_settings.address = v.toInt();
+    else if (name == "access")
+        m_settings.access = v.toInt();
+    else if (name == "polling_period")
+        m_settings.pollingPeriod = v.toInt();
+    else if (name == "priority")
+        m_settings.priority = v.toInt();
+    else if (name == "request_timeout")
+        m_settings.requestTimeout = v.toInt();
+    else if (name == "responce_timeout")
+        m_settings.responseTimeout = v.toInt();
+    else if (name == "byte_timeout")
+        m_settings.byteTimeout = v.toInt();
+    else if (name == "close_port_if_error")
+        m_settings.closePortIfError = v.toBool();
+}
+
+QString Device::producer() const
+{
+    return property("producer").toString();
+}
+
+void Device::setProducer(const QString &producer)
+{
+    setProperty("producer", producer);
+}
+
+QString Device::comment() const
+{
+    return property("comment").toString();
+}
+
+void Device::setComment(const QString &comment)
+{
+    setProperty("comment", comment);
+}
+
+QString Device::variant() const
+{
+    return property("variant").toString();
+}
+
+void Device::setVariant(const QString &variant)
+{
+    setProperty("variant", variant);
+}
+
+QString Device::templateName() const
+{
+    return m_templateName;
+}
+
+void Device::setTemplateName(const QString &name)
+{
+    m_templateName = name;
+    emit deviceTemplateChanged(name);
+}
+
+QString Device::checkReply() const
+{
+    return setting(&Settings::checkReply);
+}
+
+SerialPortSettings Device::portSettings() const
+{
+    return setting(&Settings::portSettings);
+}
+
+void Device::setPortSettings(const SerialPortSettings &settings)
+{
+    storeSetting(&Settings::portSettings, settings);
+}
+
+void Device::recordCheckResult(int deviceCode, const QString &reply)
+{
+    storeSetting(&Settings::checkReply, reply);
+    m_deviceCode.store(deviceCode);
+}
+
+void Device::resetCheckResult()
+{
+    recordCheckResult(0, QString());
+}
+
+// --- tags and channels ----------------------------------------------------
+
+Tag *Device::tag(const QString &name) const
+{
+    if (ServerItem *item = m_childIndex.value(name))
+        return static_cast<Tag *>(item);
+    LOG_INFO << "\n *** NOT FOUND *** :" << name << "\n";
+    return nullptr;
+}
+
+QStringList Device::tagNames() const
+{
+    return m_childIndex.keys();
+}
+
+Tag *Device::createTag(const QString &name, int pos)
+{
+    if (name.isEmpty())
+        return nullptr;
+    const int count = childCount();
+    const int at = pos < 0 ? count : qMin(pos, count);
+    auto *tag = static_cast<Tag *>(newChild());
+    if (tag->isNameFree(name))
+        tag->setName(name);
+    m_children.insert(at, tag);
+    m_childIndex.insert(tag->name(), tag);
+    return tag;
+}
+
+void Device::removeTag(const QString &name)
+{
+    ServerItem *tag = m_childIndex.value(name);
+    if (!tag)
+        return;
+    m_childIndex.remove(name);
+    m_children.removeAll(tag);
+    tag->deleteLater();
+}
+
+bool Device::addTag(Tag *tag)
+{
+    const QString n = tag->name();
+    if (m_childIndex.contains(n)) {
+        LOG_ERR << "Device: " << this << " already contains tag " << n;
+        return false;
+    }
+    m_childIndex.insert(n, tag);
+    m_children.append(tag);
+    return true;
+}
+
+QList<Tag *> Device::errorTags() const
+{
+    QList<Tag *> result;
+    for (Tag *tag : tags()) {
+        if (tag->state() != NoError)
+            result.append(tag);
+    }
+    return result;
+}
+
+bool Device::hasErrorTags() const
+{
+    return !errorTags().isEmpty();
+}
+
+QList<Tag *> Device::invalidValueTags() const
+{
+    QList<Tag *> result;
+    for (Tag *tag : tags()) {
+        if (tag->isNanOrInf())
+            result.append(tag);
+    }
+    return result;
+}
+
+bool Device::hasInvalidValues() const
+{
+    return !invalidValueTags().isEmpty();
+}
+
+void Device::clearInvalidValues()
+{
+    for (Tag *tag : invalidValueTags())
+        tag->setValue(QVariant());
+}
+
+bool Device::addChannel(Tag *tag)
+{
+    const QString n = tag->name();
+    if (!m_childIndex.contains(n)) {
+        LOG_INFO << "Device: " << name() << " not contains tag " << n;
+        return false;
+    }
+    if (!tag->isChannel()) {
+        LOG_INFO << "Tag " << n << " is not channel tag ";
+        return false;
+    }
+    if (m_channels.contains(n))
+        return true;
+    LOG_INFO << n;
+    auto *channel = new Channel(tag);
+    m_channels.insert(n, channel);
+    m_queuedChannels.append(n);
+    connect(channel, &Channel::appendData, this, &Device::appendChannelData);
+    return true;
+}
+
+void Device::removeChannel(Tag *tag)
+{
+    const QString n = tag->name();
+    Channel *channel = m_channels.take(n);
+    if (!channel)
+        return;
+    disconnect(channel, &Channel::appendData, this, &Device::appendChannelData);
+    m_queuedChannels.removeAll(n);
+    channel->deleteLater();
+}
+
+void Device::forgetChannel(const QString &name)
+{
+    if (m_channels.remove(name) > 0)
+        m_queuedChannels.removeAll(name);
+}
+
+Channel *Device::channel(const QString &name) const
+{
+    return m_channels.value(name);
+}
+
+QStringList Device::channelNames() const
+{
+    return m_channels.keys();
+}
+
+QList<Channel *> Device::channels() const
+{
+    return m_channels.values();
+}
+
+void Device::queueChannelTag(const QString &name)
+{
+    if (!m_queuedChannels.contains(name))
+        m_queuedChannels.append(name);
+}
+
+void Device::unqueueChannelTag(const QString &name)
+{
+    m_queuedChannels.removeAll(name);
+}
+
+QList<Tag *> Device::queuedChannelTags() const
+{
+    QList<Tag *> result;
+    if (!isEnabled())
+        return result;
+    for (const QString &n : m_queuedChannels) {
+        if (Channel *channel = m_channels.value(n))
+            result.append(channel->tag());
+    }
+    return result;
+}
+
+bool Device::hasTagsToRequest() const
+{
+    for (Tag *tag : queuedChannelTags()) {
+        if (tag->isTimeToRequest())
+            return true;
+    }
+    return false;
+}
+
+// --- traffic texts --------------------------------------------------------
+
+void Device::appendMessage(const QString &text)
+{
+    QMutexLocker locker(&m_messageLock);
+    m_messages.append(text);
+    while (m_messages.size() > m_messageLimit)
+        m_messages.removeFirst();
+}
+
+void Device::postMessage(const QString &text)
+{
+    appendMessage(text);
+    emit modbusMessage(address(), text);
+}
+
+QStringList Device::messages() const
+{
+    QMutexLocker locker(&m_messageLock);
+    return m_messages;
+}
+
+// --- archive records ------------------------------------------------------
+
+void Device::appendArchiveRecord(const QVariantMap &record)
+{
+    QMutexLocker locker(&m_archiveLock);
+    m_archiveRecords.append(record);
+}
+
+QList<QVariantMap> Device::archiveRecords() const
+{
+    QMutexLocker locker(&m_archiveLock);
+    return m_archiveRecords;
+}
+
+void Device::clearArchiveRecords()
+{
+    QMutexLocker locker(&m_archiveLock);
+    m_archiveRecords.clear();
+}
+
+// --- device map -----------------------------------------------------------
+
+QVariantMap Device::save()
+{
+    QVariantMap map;
+    map.insert(kName, name());
+    map.insert(kEnabled, isEnabled());
+    map.insert(kPriority, priority());
+    map.insert(kPollingPeriod, pollingPeriod());
+    map.insert(kAddress, address());
+    map.insert(kTemplate, m_templateName);
+    map.insert(kModbusId, modbusId());
+    const Port *p = port();
+    map.insert(kProtocol, portTypeName(p ? p->portType() : -1));
+    map.insert(kComment, comment());
+    map.insert(kRequestTimeout, requestTimeout());
+    map.insert(kResponseTimeout, responseTimeout());
+    map.insert(kByteTimeout, byteTimeout());
+    map.insert(kClosePortIfError, closePortIfError());
+    if (!variant().isEmpty())
+        map.insert(kVariant, variant());
+    if (!m_measureInfo.isEmpty())
+        map.insert(kMeasureInfo, m_measureInfo);
+    QVariantList list;
+    for (Tag *tag : tags())
+        list.append(tag->save());
+    map.insert(kTags, list);
+    return map;
+}
+
+bool Device::load(const QVariantMap &map)
+{
+    LOG_INFO << map.value(kName).toString();
+    m_loading = true;
+    emit tagsDeleting();
+    for (const QString &n : tagNames()) {
+        Tag *old = static_cast<Tag *>(m_childIndex.value(n));
+        if (old->isChannel())
+            removeChannel(old);
+        removeTag(n);
+    }
+
+    setName(map.value(kName).toString());
+    setPollingPeriod(map.value(kPollingPeriod).toInt());
+    if (map.contains(kProducer))
+        setProducer(map.value(kProducer).toString());
+    if (map.contains(kComment))
+        setComment(map.value(kComment).toString());
+    if (map.contains(kVariant))
+        setVariant(map.value(kVariant).toString());
+    setRequestTimeout(map.value(kRequestTimeout).toInt());
+    setResponseTimeout(map.value(kResponseTimeout).toInt());
+    setByteTimeout(map.value(kByteTimeout).toInt());
+    setClosePortIfError(map.value(kClosePortIfError).toBool());
+    setTemplateName(map.value(kTemplate).toString());
+    setModbusId(map.contains(kModbusId) ? map.value(kModbusId).toString() : m_templateName);
+    if (map.contains(kMeasureInfo)) {
+        m_measureInfo = map.value(kMeasureInfo).toMap();
+        LOG_INFO << "measureInfo:" << m_measureInfo;
+    }
+
+    const QVariantList list = map.value(kTags).toList();
+    for (const QVariant &entry : list) {
+        const QVariantMap tagMap = entry.toMap();
+        const QString n = tagMap.value(kName).toString();
+        if (!createTag(n, -1))
+            continue;
+        Tag *t = tag(n);
+        if (!t)
+            continue;
+        t->load(tagMap);
+        if (t->isChannel())
+            addChannel(t);
+    }
+    m_loading = false;
+    return true;
+}
+
+bool Device::loadDeviceSettings(const QVariantMap &map)
+{
+    LOG_INFO << "";
+    setName(map.value(kName).toString());
+    setAddress(map.value(kAddress).toInt());
+    setEnabled(map.value(kEnabled).toBool());
+    setPriority(map.value(kPriority).toInt());
+    setPollingPeriod(map.value(kPollingPeriod).toInt());
+    setProducer(map.value(kProducer).toString());
+    setComment(map.value(kComment).toString());
+    return true;
+}
+
+bool Device::loadTemplate(const QVariantMap &map)
+{
+    const QString keepName = name();
+    const QVariantMap own = save();
+    const bool ok = load(map);
+    loadDeviceSettings(own);
+    if (!keepName.isEmpty())
+        setName(keepName);
+    return ok;
+}
+
+// --- snapshots ------------------------------------------------------------
+
+QVariantMap Device::snapshot()
+{
+    QVariantMap s = save();
+    s.insert(kTagState, m_tagState);
+    return s;
+}
+
+void Device::goBackTo(const QVariantMap &target, QVariantMap *keep)
+{
+    if (target.isEmpty())
+        return;
+    const QVariantMap copy = target; // target may be *keep
+    *keep = snapshot();
+    load(copy);
+    m_tagState = copy.value(kTagState).toInt();
+}
+
+void Device::storeDeviceData()
+{
+    m_deviceData = snapshot();
+}
+
+void Device::storeFileData()
+{
+    m_fileData = snapshot();
+}
+
+void Device::clearFileData()
+{
+    m_fileData.clear();
+}
+
+void Device::saveToBuffer()
+{
+    m_bufferData = snapshot();
+    m_recoveryData.clear();
+}
+
+void Device::restoreFromBuffer()
+{
+    goBackTo(m_bufferData, &m_recoveryData);
+}
+
+void Device::cancelRestore()
+{
+    goBackTo(m_recoveryData, &m_bufferData);
+}
+
+void Device::rollbackToDeviceData()
+{
+    goBackTo(m_deviceData, &m_recoveryData);
+}
+
+void Device::rollbackToFileData()
+{
+    goBackTo(m_fileData, &m_recoveryData);
+}
+
+bool Device::loadAsChanged(const QVariantMap &map)
+{
+    saveToBuffer();
+    const bool ok = load(map);
+    if (ok) {
+        m_tagState |= StateChanged;
+        emit modified();
+    }
+    return ok;
+}
+
+void Device::markChangedTags()
+{
+    const QVariantList saved = m_recoveryData.value(kTags).toList();
+    for (Tag *t : tags()) {
+        const QString n = t->name();
+        for (const QVariant &entry : saved) {
+            const QVariantMap m = entry.toMap();
+            if (m.value(kName).toString() != n)
+                continue;
+            if (t->value() != m.value(kValue)) {
+                t->setModified(true);
+                m_tagState |= StateChanged;
+                break;
+            }
+        }
+    }
+}
+
+void Device::setDeviceDataTagValue(const QString &name, const QVariant &value)
+{
+    if (m_deviceData.isEmpty())
+        return;
+    QVariantList list = m_deviceData.value(kTags).toList();
+    for (QVariant &entry : list) {
+        QVariantMap m = entry.toMap();
+        if (m.value(kName).toString() == name) {
+            m.insert(kValue, value);
+            entry = m;
+        }
+    }
+    m_deviceData.insert(kTags, list);
+}
+
+QVariant Device::deviceDataTagValue(const QString &name) const
+{
+    const QVariantList list = m_deviceData.value(kTags).toList();
+    for (const QVariant &entry : list) {
+        const QVariantMap m = entry.toMap();
+        if (m.value(kName).toString() == name)
+            return m.value(kValue);
+    }
+    return QVariant();
+}
+
+QString Device::stateMarks() const
+{
+    QString marks;
+    if (m_tagState & StateReadFromDevice)
+        marks += QLatin1Char('>');
+    if (m_tagState & StateChanged)
+        marks += QLatin1Char('*');
+    if (m_tagState & StateWrittenToDevice)
+        marks += QLatin1Char('<');
+    if (m_tagState & StatePolled)
+        marks += hasTagsToRequest() ? QLatin1Char('#') : QLatin1Char('@');
+    if (m_tagState & StateReadingArchive)
+        marks += QLatin1Char('!');
+    return marks.isEmpty() ? marks : QStringLiteral("[%1]").arg(marks);
+}
+
+QString Device::tagStateText() const
+{
+    QString text = (m_tagState & StateReadFromDevice) ? tr("form device") : tr("from file");
+    const QString separator = QStringLiteral(" / ");
+    if (m_tagState & StateChanged)
+        text += separator + tr("changed");
+    if (m_tagState & StateWrittenToDevice)
+        text += separator + tr("saved in device");
+    if (m_tagState & StatePolled)
+        text += separator + tr("periodically requested");
+    return text;
+}
+
+// --- check result, settings text, name ------------------------------------
+
+void Device::setCheckResult(int deviceCode, const SerialPortSettings &settings, const QString &reply)
+{
+    Port *p = port();
+    if (p)
+        p->acquireLock();
+    setPortSettings(settings);
+    recordCheckResult(deviceCode, reply);
+    if (p)
+        p->releaseLock();
+}
+
+void Device::clearCheckResult()
+{
+    Port *p = port();
+    if (p)
+        p->acquireLock();
+    resetCheckResult();
+    if (p)
+        p->releaseLock();
+}
+
+QString Device::portSettingsText(bool withPort) const
+{
+    const SerialPortSettings s = portSettings();
+    const QChar parity = QLatin1Char(s.parity);
+    if (withPort) {
+        return QStringLiteral("%1 ; %2 ; %3%4%5")
+            .arg(s.portName)
+            .arg(s.baudRate)
+            .arg(s.dataBits)
+            .arg(parity)
+            .arg(s.stopBits);
+    }
+    return QStringLiteral(";%1; %2%3%4").arg(s.baudRate).arg(s.dataBits).arg(parity).arg(s.stopBits);
+}
+
+void Device::updateInterfaceTags()
+{
+    // Looked up quietly: most models have none of these tags.
+    const auto interfaceTag = [this](const QString &name) { return static_cast<Tag *>(m_childIndex.value(name)); };
+    const SerialPortSettings s = portSettings();
+    if (Tag *t = interfaceTag(kAddress))
+        t->setValue(address());
+    if (Tag *t = interfaceTag(QStringLiteral("baudrate")))
+        t->setValue(Port::indexOfBaudrate(s.baudRate));
+    if (Tag *t = interfaceTag(QStringLiteral("parity")))
+        t->setValue(Port::indexOfParity(QLatin1Char(s.parity)));
+}
+
+bool Device::trySetName(const QString &name, bool checkOnly)
+{
+    if (!isNameFree(name))
+        return false;
+    if (name.isEmpty())
+        return false;
+    if (!checkOnly)
+        setName(name);
+    return true;
+}

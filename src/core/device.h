@@ -1,0 +1,269 @@
+#pragma once
+
+#include "core/serialportsettings.h"
+#include "core/serveritem.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <atomic>
+
+class Channel;
+class Port;
+
+// Archive recording intervals: index 0 ("_1s") to 12 ("1d").
+constexpr int ArchiveTypeCount = 13;
+QString archiveTypeName(int index, bool code);
+int archiveTypeFromName(const QString &name);
+
+// The instrument's archive structure: record size, then one archive size per interval.
+struct ArchiveStructure {
+    quint32 recordSize = 0;
+    std::array<quint32, ArchiveTypeCount> archiveSize{};
+};
+
+// What an exchange of the device needs, copied in one step.
+struct DeviceExchangeSettings {
+    int address = 0;
+    int requestTimeout = 0;
+    int responseTimeout = 0;
+    int byteTimeout = 0;
+    bool closePortIfError = false;
+    QString modbusId;
+};
+
+// One instrument at one slave address on a port. Settings are dynamic
+// properties for the editors and files; the typed getters read a copy under
+// the device's settings lock so exchanges in other threads can use them.
+class Device : public ServerItem
+{
+    Q_OBJECT
+public:
+    // Bits of tagState(), kept in snapshots under "device_tag_state".
+    enum StateBit {
+        StateFromFile = 0x01,
+        StateChanged = 0x02,
+        StateReadFromDevice = 0x04,
+        StateWrittenToDevice = 0x08,
+        StatePolled = 0x10,
+        StateAdded = 0x20,
+        StateReadingArchive = 0x40,
+    };
+    static constexpr int DefaultMessageLimit = 10000;
+
+    explicit Device(Port *port);
+    ~Device() override;
+
+    QList<Tag *> tags() const override;
+    QList<Tag *> activeTags() const override;
+    QString path() const override;
+    QIcon icon() const override;
+    bool load(const QVariantMap &map) override;
+    QVariantMap save() override;
+    bool insertChildren(int pos, int count) override;
+    bool removeChildren(int pos, int count) override;
+    int type() const override { return DeviceKind; }
+    ServerItem *newChild() override;
+
+    Port *port() const;
+    void setParentPort(Port *port);
+
+    // Settings: getters thread-safe, setters in the GUI thread.
+    int address() const;
+    void setAddress(int address);
+    int access() const;
+    void setAccess(int access);
+    int pollingPeriod() const;
+    void setPollingPeriod(int ms);
+    int priority() const;
+    void setPriority(int priority);
+    int requestTimeout() const;
+    void setRequestTimeout(int ms);
+    int responseTimeout() const;
+    void setResponseTimeout(int ms);
+    int byteTimeout() const;
+    void setByteTimeout(int ms);
+    bool closePortIfError() const;
+    void setClosePortIfError(bool on);
+    QString modbusId() const;
+    void setModbusId(const QString &id);
+    DeviceExchangeSettings exchangeSettings() const;
+
+    // GUI thread.
+    QString producer() const;
+    void setProducer(const QString &producer);
+    QString comment() const;
+    void setComment(const QString &comment);
+    QString variant() const;
+    void setVariant(const QString &variant);
+    QString templateName() const;
+    void setTemplateName(const QString &name);
+    QVariantMap measureInfo() const { return m_measureInfo; }
+    void setMeasureInfo(const QVariantMap &info) { m_measureInfo = info; }
+    QVariantMap editorProperties() const { return m_editorProperties; }
+    void setEditorProperties(const QVariantMap &properties) { m_editorProperties = properties; }
+    bool isLoading() const { return m_loading; }
+
+    // Check result. Getters are thread-safe; the record*/reset* writers and
+    // setPortSettings expect the caller to hold the port lock.
+    int deviceCode() const { return m_deviceCode.load(); }
+    bool isChecked() const { return deviceCode() != 0; }
+    QString checkReply() const;
+    SerialPortSettings portSettings() const;
+    void setPortSettings(const SerialPortSettings &settings);
+    void recordCheckResult(int deviceCode, const QString &reply);
+    void resetCheckResult();
+    int lastProcessingTime() const { return m_lastProcessingTime.load(); }
+    void setLastProcessingTime(int ms) { m_lastProcessingTime.store(ms); }
+
+    // Tags and channels (GUI thread).
+    Tag *tag(const QString &name) const;
+    QStringList tagNames() const;
+    Tag *createTag(const QString &name, int pos = -1);
+    void removeTag(const QString &name);
+    bool addTag(Tag *tag);
+    QList<Tag *> errorTags() const;
+    bool hasErrorTags() const;
+    QList<Tag *> invalidValueTags() const;
+    bool hasInvalidValues() const;
+    void clearInvalidValues();
+    bool addChannel(Tag *tag);
+    void removeChannel(Tag *tag);
+    Channel *channel(const QString &name) const;
+    QStringList channelNames() const;
+    QList<Channel *> channels() const;
+    void queueChannelTag(const QString &name);
+    void unqueueChannelTag(const QString &name);
+    QStringList queuedChannels() const { return m_queuedChannels; }
+    QList<Tag *> queuedChannelTags() const;
+    bool hasTagsToRequest() const;
+
+    // Traffic texts (thread-safe; at most messageLimit(), oldest dropped).
+    void appendMessage(const QString &text);
+    void postMessage(const QString &text);
+    QStringList messages() const;
+    int messageLimit() const { return m_messageLimit; }
+
+    // State bits (GUI thread).
+    int tagState() const { return m_tagState; }
+    void setTagState(int state) { m_tagState = state; }
+    void addTagState(int bits) { m_tagState |= bits; }
+    void removeTagState(int bits) { m_tagState &= ~bits; }
+    QString stateMarks() const;
+    QString tagStateText() const;
+
+    // Device map.
+    bool loadDeviceSettings(const QVariantMap &map);
+    bool loadTemplate(const QVariantMap &map);
+
+    // Settings snapshots.
+    void storeDeviceData();
+    void storeFileData();
+    void clearFileData();
+    void saveToBuffer();
+    void restoreFromBuffer();
+    void cancelRestore();
+    void rollbackToDeviceData();
+    void rollbackToFileData();
+    bool loadAsChanged(const QVariantMap &map);
+    bool hasDeviceData() const { return !m_deviceData.isEmpty(); }
+    bool hasFileData() const { return !m_fileData.isEmpty(); }
+    bool hasBufferData() const { return !m_bufferData.isEmpty(); }
+    bool hasRecoveryData() const { return !m_recoveryData.isEmpty(); }
+    QVariantMap deviceData() const { return m_deviceData; }
+    QVariantMap fileData() const { return m_fileData; }
+    QVariantMap bufferData() const { return m_bufferData; }
+    QVariantMap recoveryData() const { return m_recoveryData; }
+    void markChangedTags();
+    void setDeviceDataTagValue(const QString &name, const QVariant &value);
+    QVariant deviceDataTagValue(const QString &name) const;
+
+    // Check result from the bus scanner; both take the port lock.
+    void setCheckResult(int deviceCode, const SerialPortSettings &settings, const QString &reply);
+    void clearCheckResult();
+    QString portSettingsText(bool withPort) const;
+    void updateInterfaceTags();
+    bool trySetName(const QString &name, bool checkOnly);
+
+    // Exchange with the instrument (any thread; take the port lock inside,
+    // except openPort and applyTimeouts whose caller holds it).
+    bool openPort(int baudIndex, int parityIndex);
+    void applyTimeouts();
+    int read(const QString &path, int address, int function, int size, QByteArray &data);
+    int write(const QString &path, int address, int function, int size, const QByteArray &data);
+    bool check(int baudrateIndex, int parityIndex);
+
+    // Archive requests (archive download threads).
+    bool getArchiveStructure();
+    QByteArray getArchiveBlock(quint32 address, quint8 size, bool byAddress);
+    ArchiveStructure archiveStructure() const { return m_archiveStructure; }
+    int archiveRecordSize() const { return m_archiveRecordSize; }
+    int archiveValueCount() const { return m_archiveValueCount; }
+
+    // Records of the current archive download (thread-safe).
+    void appendArchiveRecord(const QVariantMap &record);
+    QList<QVariantMap> archiveRecords() const;
+    void clearArchiveRecords();
+
+signals:
+    void tagsDeleting();
+    void appendChannelData(const QString &tagName, const QVariant &value);
+    void channelReaded();
+    void deviceTemplateChanged(const QString &name);
+    void modbusMessage(int address, const QString &text);
+    void modbusErrorMessage(int address, const QString &text);
+
+protected:
+    void syncProperty(const QByteArray &name) override;
+
+private:
+    struct Settings {
+        int address = 0;
+        int access = 0;
+        int pollingPeriod = 1000;
+        int priority = 0;
+        int requestTimeout = 0;
+        int responseTimeout = 0;
+        int byteTimeout = 0;
+        bool closePortIfError = false;
+        QString modbusId;
+        QString checkReply;
+        SerialPortSettings portSettings;
+    };
+    template<typename T>
+    T setting(T Settings::*member) const;
+    template<typename T>
+    void storeSetting(T Settings::*member, const T &value, const char *property = nullptr);
+    QVariantMap snapshot();
+    void goBackTo(const QVariantMap &target, QVariantMap *keep);
+    void forgetChannel(const QString &name);
+    void setTemplateNameQuietly(const QString &name) { m_templateName = name; }
+
+    std::atomic<int> m_lastProcessingTime{0};
+    QString m_templateName;
+    bool m_loading = false;
+    QVariantMap m_deviceData;
+    QVariantMap m_fileData;
+    QVariantMap m_bufferData;
+    QVariantMap m_recoveryData;
+    std::atomic<int> m_deviceCode{0};
+    int m_messageLimit = DefaultMessageLimit;
+    QStringList m_messages;
+    mutable QMutex m_messageLock;
+    int m_tagState = StateFromFile;
+    QMap<QString, Channel *> m_channels;
+    QStringList m_queuedChannels;
+    ArchiveStructure m_archiveStructure;
+    int m_archiveRecordSize = 0;
+    int m_archiveValueCount = 0;
+    QList<QVariantMap> m_archiveRecords;
+    mutable QMutex m_archiveLock;
+    QVariantMap m_editorProperties;
+    QVariantMap m_measureInfo;
+
+    mutable QReadWriteLock m_settingsLock;
+    Settings m_settings;
+};

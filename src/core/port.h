@@ -1,0 +1,190 @@
+#pragma once
+
+#include "core/serialportsettings.h"
+#include "core/serveritem.h"
+
+#include <QPointer>
+#include <QSemaphore>
+#include <QStringList>
+
+#include <modbus/modbus.h>
+
+#include <atomic>
+
+class Device;
+class PortThread;
+class Server;
+
+QString portTypeName(int type);
+int portTypeFromName(const QString &name);
+QStringList availableSerialPorts();
+
+// One Modbus connection (RTU on a serial line or TCP) and the devices on it.
+// The settings are dynamic properties for the editors and the files; the
+// typed getters read a copy kept under the port's settings lock, so the
+// polling worker and archive threads may call them.
+class Port : public ServerItem
+{
+    Q_OBJECT
+public:
+    enum PortType { ModbusRtu = 0, ModbusTcp = 1 };
+    static constexpr int BaudrateCount = 8;
+    static constexpr int DefaultTcpPort = 502;
+
+    explicit Port(Server *parent);
+    ~Port() override;
+
+    QList<Tag *> tags() const override;
+    QList<Tag *> activeTags() const override;
+    QString path() const override;
+    QIcon icon() const override;
+    bool load(const QVariantMap &map) override;
+    QVariantMap save() override;
+    int type() const override { return PortKind; }
+    ServerItem *newChild() override;
+
+    // Tree (GUI thread).
+    Server *server() const;
+    QList<Device *> devices() const;
+    Device *deviceByName(const QString &name) const;
+    QStringList deviceNames() const;
+    Device *deviceByAddress(int address) const;
+    Device *addDevice(const QString &name, int pos = -1);
+    void removeDevice(const QString &name);
+    int deviceCount() const { return childCount(); }
+    bool hasCheckedDevices() const;
+    QList<Device *> checkedDevices() const;
+    bool isReadingArchive() const;
+    bool hasDevicesToRequest() const;
+
+    // Settings: getters thread-safe, setters in the GUI thread.
+    int portType() const;
+    void setPortType(int type);
+    int pollingPeriod() const;
+    void setPollingPeriod(int ms);
+    int priority() const;
+    void setPriority(int priority);
+    QString serialName() const;
+    bool isSerialNameFree(const QString &name) const;
+    bool setSerialName(const QString &name);
+    int baudrate() const;
+    void setBaudrate(int baudrate);
+    QChar parity() const;
+    void setParity(QChar parity);
+    int dataBits() const;
+    void setDataBits(int bits);
+    int stopBits() const;
+    void setStopBits(int bits);
+    QString ipAddress() const;
+    void setIpAddress(const QString &address);
+    bool clearQueueIfTimeout() const;
+    void setClearQueueIfTimeout(bool on);
+
+    // The serial line as one record (name, baud rate, data bits, parity, stop bits).
+    SerialPortSettings lineSettings() const;
+    // Baud rate, parity, data and stop bits from a record; the serial name
+    // stays. Safe from any thread: the properties follow in the GUI thread.
+    void applyLineSettings(const SerialPortSettings &settings);
+
+    QString settingsText() const;
+    int baudrateIndex(int baudrate = -1) const;
+    void setBaudrateIndex(int index);
+    int parityIndex(QChar parity = QLatin1Char(' ')) const;
+    void setParityIndex(int index);
+    static int baudrateAt(int index);
+    static int indexOfBaudrate(int baudrate);
+    static int indexOfParity(QChar parity);
+    static QChar parityAt(int index);
+
+    // Port lock: one token; every open, close and exchange holds it.
+    void acquireLock();
+    void releaseLock();
+    bool tryAcquireLock(int timeoutMs = 0);
+
+    // Connection and request primitives; callers hold the port lock.
+    bool isOpen() const { return m_ctx.load() != nullptr; }
+    modbus_t *context() const { return m_ctx.load(); }
+    bool open();
+    void close();
+    void setResponseTimeout(int ms);
+    void setByteTimeout(int ms);
+    int responseTimeout() const;
+    int byteTimeout() const;
+    static QString traceLine(const QString &direction, modbus_t *ctx, const QByteArray &frame);
+    void setLastError(int errorNumber, QString *rxLine, QString *txLine);
+    bool readBits(const QString &label, int slave, int address, int function, QByteArray &data, QString *rxLine,
+                  QString *txLine);
+    bool readRegisters(const QString &label, int slave, int address, int function, int byteCount, QByteArray &data,
+                       QString *rxLine, QString *txLine);
+    bool writeBits(const QString &label, int slave, int address, int function, const QByteArray &data,
+                   QString *rxLine, QString *txLine);
+    bool writeRegisters(const QString &label, int slave, int address, int function, const QByteArray &data,
+                        QString *rxLine, QString *txLine);
+    QByteArray sendRawRequest(const QByteArray &request, QString *rxLine, QString *txLine, bool setError);
+    bool checkDevice(const QString &modbusId, int address, int *deviceCode, QString *replyText);
+
+    // Periodic polling and hand-over of single requests (GUI thread).
+    bool attachDeviceToPeriodRequest(Device *device);
+    bool detachDeviceFromPeriodRequest(Device *device);
+    int processTagByThread(Tag *tag, bool write);
+    bool isThreadRunning() const;
+    bool isAttachedToPeriodRequest(Device *device) const;
+    int attachedDeviceCount() const;
+    void stopThread();
+    void requestDeviceTags(Device *device);
+    PortThread *portThread() const;
+
+signals:
+    void threadFinished();
+    void requestProcessed();
+
+public slots:
+    void onThreadFinished();
+
+protected:
+    void syncProperty(const QByteArray &name) override;
+
+private:
+    struct Settings {
+        int portType = ModbusRtu;
+        int pollingPeriod = 1000;
+        int priority = 10;
+        QString serialName;
+        int baudrate = 115200;
+        QChar parity = QLatin1Char('N');
+        int stopBits = 1;
+        int dataBits = 8;
+        QString ipAddress;
+        bool clearQueueIfTimeout = false;
+    };
+    template<typename T>
+    T setting(T Settings::*member) const;
+    template<typename T>
+    void storeSetting(T Settings::*member, const T &value, const char *property);
+    void publishLineProperties();
+
+    std::atomic<modbus_t *> m_ctx{nullptr};
+    QList<Device *> m_periodicDevices;
+    QPointer<PortThread> m_thread;
+    QSemaphore m_lock;
+
+    mutable QReadWriteLock m_settingsLock;
+    Settings m_settings;
+};
+
+// Holds a port's lock for a scope. unlock()/relock() let a holder give the
+// lock back during a pause.
+class PortLocker
+{
+public:
+    explicit PortLocker(Port *port);
+    ~PortLocker();
+    void unlock();
+    void relock();
+    bool isLocked() const { return m_locked; }
+
+private:
+    Q_DISABLE_COPY(PortLocker)
+    Port *m_port;
+    bool m_locked = false;
+};

@@ -1,0 +1,290 @@
+#include "core/serveritem.h"
+
+#include "core/debugqt.h"
+
+#include <QEvent>
+#include <QReadLocker>
+#include <QRegularExpression>
+#include <QWriteLocker>
+
+#include <modbus/modbus.h>
+
+QString normalizeName(const QString &text)
+{
+    static const QRegularExpression blanks(QStringLiteral("(\\s|\\\\)+"));
+    QString result = text;
+    result.replace(blanks, QStringLiteral("_"));
+    return result;
+}
+
+ServerItem::ServerItem(ServerItem *parent)
+    : QObject(nullptr)
+    , m_namePattern(QStringLiteral("Ports & Devices"))
+    , m_parentItem(parent)
+{
+}
+
+ServerItem::~ServerItem()
+{
+    m_childIndex.clear();
+    const QList<ServerItem *> doomed = m_children;
+    m_children.clear();
+    qDeleteAll(doomed);
+}
+
+bool ServerItem::insertChildren(int pos, int count)
+{
+    LOG_INFO;
+    if (pos < 0 || pos > m_children.size())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        ServerItem *item = newChild();
+        if (!item)
+            continue;
+        m_children.insert(pos, item);
+        m_childIndex.insert(item->name(), item);
+    }
+    return true;
+}
+
+bool ServerItem::removeChildren(int pos, int count)
+{
+    if (pos < 0 || pos + qMax(count, 0) > m_children.size())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        ServerItem *item = m_children.takeAt(pos);
+        m_childIndex.remove(item->name());
+        delete item;
+    }
+    return true;
+}
+
+bool ServerItem::removeAllChildren()
+{
+    return removeChildren(0, childCount());
+}
+
+QString ServerItem::uniqueName(const QString &pattern)
+{
+    if (!m_parentItem)
+        return pattern;
+    int &counter = m_parentItem->m_nameCounters[pattern];
+    for (;;) {
+        const QString candidate = pattern.arg(counter++);
+        if (!m_parentItem->m_childIndex.contains(candidate))
+            return candidate;
+    }
+}
+
+QString ServerItem::errorString(int code, int errnum) const
+{
+    switch (code) {
+    case ModbusError:
+        return QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(modbus_strerror(errnum))).arg(errnum);
+    case ConfigError:
+        return QStringLiteral("Config error(invalid access type)");
+    case LinkError:
+        return QStringLiteral("Port/Link error");
+    case TimeoutError:
+        return QStringLiteral("Timeout error");
+    default:
+        return QStringLiteral("No error");
+    }
+}
+
+QString ServerItem::name() const
+{
+    QReadLocker locker(&m_itemLock);
+    return m_name;
+}
+
+void ServerItem::setName(const QString &text)
+{
+    QString n = normalizeName(text);
+    const QString old = name();
+    if (n == old)
+        return;
+    if (!isNameFree(n)) {
+        // A node that already carries this name with its clash suffix keeps
+        // it, so applying the same name twice does not burn a number.
+        static const QRegularExpression suffix(QStringLiteral("_n\\d+$"));
+        const QRegularExpressionMatch m = suffix.match(old);
+        if (m.hasMatch() && old.left(m.capturedStart()) == n)
+            return;
+        n = uniqueName(n + QStringLiteral("_n%1"));
+    }
+    {
+        QWriteLocker locker(&m_itemLock);
+        m_name = n;
+    }
+    if (m_parentItem && m_parentItem->m_childIndex.value(old) == this) {
+        m_parentItem->m_childIndex.remove(old);
+        m_parentItem->m_childIndex.insert(n, this);
+    }
+}
+
+bool ServerItem::isNameFree(const QString &name) const
+{
+    if (!m_parentItem)
+        return true;
+    ServerItem *holder = m_parentItem->m_childIndex.value(name);
+    return !holder || holder == this;
+}
+
+void ServerItem::insertChild(int pos, ServerItem *item)
+{
+    if (pos < 0 || pos > m_children.size())
+        pos = int(m_children.size());
+    m_children.insert(pos, item);
+    m_childIndex.insert(item->name(), item);
+}
+
+ServerItem *ServerItem::child(int index) const
+{
+    return (index >= 0 && index < m_children.size()) ? m_children.at(index) : nullptr;
+}
+
+int ServerItem::row() const
+{
+    return m_parentItem ? int(m_parentItem->m_children.indexOf(const_cast<ServerItem *>(this))) : -1;
+}
+
+bool ServerItem::canMoveUp(ServerItem *child) const
+{
+    return m_children.indexOf(child) > 0;
+}
+
+bool ServerItem::canMoveDown(ServerItem *child) const
+{
+    const qsizetype pos = m_children.indexOf(child);
+    return pos >= 0 && pos < m_children.size() - 1;
+}
+
+void ServerItem::moveUp(ServerItem *child)
+{
+    const qsizetype pos = m_children.indexOf(child);
+    if (pos > 0)
+        m_children.swapItemsAt(pos, pos - 1);
+}
+
+void ServerItem::moveDown(ServerItem *child)
+{
+    const qsizetype pos = m_children.indexOf(child);
+    if (pos >= 0 && pos < m_children.size() - 1)
+        m_children.swapItemsAt(pos, pos + 1);
+}
+
+void ServerItem::takeChild(ServerItem *child)
+{
+    m_children.removeAll(child);
+    const QString key = m_childIndex.key(child);
+    if (m_childIndex.value(key) == child)
+        m_childIndex.remove(key);
+}
+
+int ServerItem::state() const
+{
+    QReadLocker locker(&m_itemLock);
+    return m_state.code;
+}
+
+int ServerItem::stateFlag() const
+{
+    QReadLocker locker(&m_itemLock);
+    return m_state.flag;
+}
+
+QString ServerItem::errorText() const
+{
+    QReadLocker locker(&m_itemLock);
+    return m_state.errorText;
+}
+
+int ServerItem::errorCount() const
+{
+    QReadLocker locker(&m_itemLock);
+    return m_state.errorCount;
+}
+
+ServerItem::ItemState ServerItem::stateSnapshot() const
+{
+    QReadLocker locker(&m_itemLock);
+    return m_state;
+}
+
+void ServerItem::setState(int code)
+{
+    {
+        QWriteLocker locker(&m_itemLock);
+        m_state.flag = code == NoError ? StateOk : StateFailed;
+        if (code != NoError)
+            ++m_state.errorCount;
+        m_state.code = code;
+    }
+    emit stateChanged();
+}
+
+void ServerItem::setState(int code, const QString &errorText)
+{
+    {
+        QWriteLocker locker(&m_itemLock);
+        m_state.errorText = errorText;
+        m_state.flag = code == NoError ? StateOk : StateFailed;
+        if (code != NoError)
+            ++m_state.errorCount;
+        m_state.code = code;
+    }
+    emit stateChanged();
+}
+
+void ServerItem::setErrorText(const QString &text)
+{
+    QWriteLocker locker(&m_itemLock);
+    m_state.errorText = text;
+}
+
+void ServerItem::setStateCode(int code)
+{
+    QWriteLocker locker(&m_itemLock);
+    m_state.code = code;
+}
+
+void ServerItem::addErrorCount(int count)
+{
+    QWriteLocker locker(&m_itemLock);
+    m_state.errorCount += count;
+}
+
+void ServerItem::clearState()
+{
+    {
+        const QString text = errorString(NoError, 0);
+        QWriteLocker locker(&m_itemLock);
+        m_state = ItemState{NoError, StateNone, text, 0};
+    }
+    emit stateChanged();
+    for (ServerItem *item : std::as_const(m_children))
+        item->clearState();
+}
+
+void ServerItem::setEnabled(bool enabled)
+{
+    m_enabled.store(enabled, std::memory_order_release);
+    setProperty("enabled", enabled);
+    if (enabled && m_parentItem)
+        m_parentItem->setEnabled(true);
+    emit stateChanged();
+}
+
+bool ServerItem::event(QEvent *event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange)
+        syncProperty(static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName());
+    return QObject::event(event);
+}
+
+void ServerItem::syncProperty(const QByteArray &name)
+{
+    if (name == "enabled")
+        m_enabled.store(property("enabled").toBool(), std::memory_order_release);
+}

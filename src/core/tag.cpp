@@ -1,0 +1,617 @@
+#include "core/tag.h"
+
+#include "core/debugqt.h"
+#include "core/device.h"
+
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QRegularExpression>
+#include <QWriteLocker>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const char *const kDeviceTypeNames[] = {"bit", "int16", "uint16", "int32", "uint32", "float32", "float64"};
+const char *const kServerTypeNames[] = {"bool", "int16", "uint16", "int32", "uint32", "float32", "float64"};
+constexpr int kTypeSizes[] = {1, 2, 2, 4, 4, 4, 8};
+constexpr int kTypeCount = 7;
+const char *const kAccessNames[] = {"ReadOnly", "WriteOnly", "ReadWrite"};
+const char *const kAccessShortNames[] = {"R", "W", "R/W"};
+constexpr int kAccessCount = 3;
+
+const QString kName = QStringLiteral("name");
+const QString kEnabled = QStringLiteral("enabled");
+const QString kPollingPeriod = QStringLiteral("polling_period");
+const QString kAddress = QStringLiteral("address");
+const QString kPriority = QStringLiteral("priority");
+const QString kServerType = QStringLiteral("server_type");
+const QString kDeviceType = QStringLiteral("device_type");
+const QString kReadFunc = QStringLiteral("read_func");
+const QString kWriteFunc = QStringLiteral("write_func");
+const QString kByteOrder = QStringLiteral("byteorder");
+const QString kByteOrderEnabled = QStringLiteral("byteorder_enabled");
+const QString kAccess = QStringLiteral("access");
+const QString kComment = QStringLiteral("comment");
+const QString kRequestDelay = QStringLiteral("request_delay");
+const QString kResponseTimeout = QStringLiteral("response_timeout");
+const QString kByteTimeout = QStringLiteral("byte_timeout");
+const QString kUseBitExtraction = QStringLiteral("use_bit_extraction");
+const QString kExtractBitFrom = QStringLiteral("extract_bit_from");
+const QString kExtractBitTo = QStringLiteral("extract_bit_to");
+const QString kConfigGroup = QStringLiteral("config_group");
+const QString kValue = QStringLiteral("value");
+const QString kLimits = QStringLiteral("limits");
+const QString kValues = QStringLiteral("values");
+const QString kModified = QStringLiteral("modified");
+
+int typeFromName(const char *const names[], const QString &name)
+{
+    for (int i = 0; i < kTypeCount; ++i) {
+        if (name.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return TypeInt32;
+}
+
+// Images are least significant byte first whatever the host's byte order.
+template<typename T>
+T fromImage(const QByteArray &image)
+{
+    using Raw = typename QIntegerForSize<sizeof(T)>::Unsigned;
+    Raw raw = 0;
+    for (int i = int(qMin<qsizetype>(image.size(), sizeof(T))) - 1; i >= 0; --i)
+        raw = Raw((quint64(raw) << 8) | uchar(image.at(i)));
+    T value;
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
+}
+
+template<typename T>
+QByteArray toImage(T value)
+{
+    using Raw = typename QIntegerForSize<sizeof(T)>::Unsigned;
+    Raw raw;
+    std::memcpy(&raw, &value, sizeof raw);
+    QByteArray bytes(int(sizeof raw), '\0');
+    for (int i = 0; i < int(sizeof raw); ++i)
+        bytes[i] = char((quint64(raw) >> (8 * i)) & 0xff);
+    return bytes;
+}
+
+} // namespace
+
+QString deviceTypeName(int type)
+{
+    return (type >= 0 && type < kTypeCount) ? QLatin1String(kDeviceTypeNames[type]) : QStringLiteral("Invalid");
+}
+
+int deviceTypeFromName(const QString &name)
+{
+    return typeFromName(kDeviceTypeNames, name);
+}
+
+QString serverTypeName(int type)
+{
+    return (type >= 0 && type < kTypeCount) ? QLatin1String(kServerTypeNames[type]) : QStringLiteral("Invalid");
+}
+
+int serverTypeFromName(const QString &name)
+{
+    return typeFromName(kServerTypeNames, name);
+}
+
+QString accessName(int access, bool shortForm)
+{
+    if (access < 0 || access >= kAccessCount)
+        return QStringLiteral("Invalid");
+    return QLatin1String(shortForm ? kAccessShortNames[access] : kAccessNames[access]);
+}
+
+int accessFromName(const QString &name)
+{
+    for (int i = 0; i < kAccessCount; ++i) {
+        if (name.compare(QLatin1String(kAccessNames[i]), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return AccessReadOnly;
+}
+
+int typeSize(int type)
+{
+    return (type >= 0 && type < kTypeCount) ? kTypeSizes[type] : 0;
+}
+
+bool accessAllowsRead(int access)
+{
+    return access == AccessReadOnly || access == AccessReadWrite;
+}
+
+bool accessAllowsWrite(int access)
+{
+    return access == AccessWriteOnly || access == AccessReadWrite;
+}
+
+QVariant valueFromBytes(int type, const QByteArray &image)
+{
+    switch (type) {
+    case TypeBit:
+        return !image.isEmpty() && image.at(0) != 0;
+    case TypeInt16:
+        return int(fromImage<qint16>(image));
+    case TypeUInt16:
+        return int(fromImage<quint16>(image));
+    case TypeInt32:
+        return int(fromImage<qint32>(image));
+    case TypeUInt32:
+        return uint(fromImage<quint32>(image));
+    case TypeFloat32:
+        return QVariant::fromValue(fromImage<float>(image));
+    case TypeFloat64:
+        return QVariant::fromValue(float(fromImage<double>(image)));
+    default:
+        return QVariant();
+    }
+}
+
+QByteArray valueToBytes(int type, const QVariant &value)
+{
+    switch (type) {
+    case TypeBit:
+        return QByteArray(1, value.toBool() ? '\1' : '\0');
+    case TypeInt16:
+        return toImage(qint16(value.toInt()));
+    case TypeUInt16:
+        return toImage(quint16(value.toUInt()));
+    case TypeInt32:
+        return toImage(qint32(value.toInt()));
+    case TypeUInt32:
+        return toImage(quint32(value.toUInt()));
+    case TypeFloat32:
+        return toImage(value.toFloat());
+    case TypeFloat64:
+        return toImage(value.toDouble());
+    default:
+        return QByteArray();
+    }
+}
+
+// --- Tag ------------------------------------------------------------------
+
+Tag::Tag(Device *parent)
+    : ServerItem(parent)
+{
+    setNamePattern(QStringLiteral("Tag%1"));
+    setName(uniqueName(namePattern()));
+    setPriority(parent ? parent->priority() : 0);
+    setPeriod(parent ? parent->pollingPeriod() : 0);
+    setAddressText(QStringLiteral("0"));
+    setByteOrder(QStringLiteral("0123"));
+    setModified(false);
+}
+
+Tag::~Tag() = default;
+
+QList<Tag *> Tag::tags() const
+{
+    return {const_cast<Tag *>(this)};
+}
+
+QList<Tag *> Tag::activeTags() const
+{
+    if (isChannel())
+        return {const_cast<Tag *>(this)};
+    return {};
+}
+
+QString Tag::path() const
+{
+    const ServerItem *parent = parentItem();
+    return parent ? parent->path() + QLatin1Char('/') + name() : name();
+}
+
+QIcon Tag::icon() const
+{
+    return QIcon();
+}
+
+Device *Tag::device() const
+{
+    return qobject_cast<Device *>(parentItem());
+}
+
+void Tag::setDevice(Device *device)
+{
+    setParentItem(device);
+}
+
+int Tag::deviceProcessingTime() const
+{
+    const Device *d = device();
+    return d ? d->lastProcessingTime() : 0;
+}
+
+// --- value and time -------------------------------------------------------
+
+QVariant Tag::value() const
+{
+    QReadLocker locker(&m_valueLock);
+    return m_value;
+}
+
+void Tag::setValue(const QVariant &value)
+{
+    {
+        QWriteLocker locker(&m_valueLock);
+        m_value = value;
+        setTime(QDateTime::currentDateTime());
+    }
+    emit valueChanged(value);
+}
+
+QDateTime Tag::time() const
+{
+    QReadLocker locker(&m_timeLock);
+    return m_time;
+}
+
+void Tag::setTime(const QDateTime &time)
+{
+    QWriteLocker locker(&m_timeLock);
+    m_time = time;
+}
+
+void Tag::requestWrite(const QVariant &value)
+{
+    {
+        QWriteLocker locker(&m_valueLock);
+        m_value = value;
+    }
+    emit writeRequest();
+}
+
+bool Tag::isTimeToRequest() const
+{
+    const QDateTime stamp = time();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // A tag that never got a value is as old as it can be.
+    const qint64 elapsed = stamp.isValid() ? now - stamp.toSecsSinceEpoch() : now;
+    if (elapsed <= 0)
+        return false;
+    const int ms = period();
+    if (ms <= 0)
+        return false;
+    // elapsed * 1000 > ms, without the multiplication
+    return elapsed > qint64(ms) / 1000;
+}
+
+QString Tag::valueText() const
+{
+    const QVariantMap texts = valueTexts();
+    if (texts.isEmpty())
+        return QString();
+    const QString t = value().toString();
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]*")));
+    if (!digits.match(t).hasMatch())
+        return QString();
+    const QString prefix = property("values_prefix").toString();
+    if (!prefix.isEmpty())
+        return texts.value(prefix + t).toString();
+    QString result = texts.value(t).toString();
+    if (result.isEmpty())
+        result = texts.value(QLatin1Char('0') + t).toString();
+    return result;
+}
+
+bool Tag::isNanOrInf() const
+{
+    const QString t = value().toString();
+    return t.compare(QLatin1String("nan"), Qt::CaseSensitive) == 0 || t.contains(QLatin1String("inf"));
+}
+
+bool Tag::isOutOfLimits() const
+{
+    const QVariantList l = limits();
+    if (l.size() != 2)
+        return false;
+    const float v = value().toFloat();
+    if (std::isnan(v))
+        return true;
+    return v < l.at(0).toFloat() || v > l.at(1).toFloat();
+}
+
+// --- settings -------------------------------------------------------------
+
+template<typename T>
+T Tag::setting(T Settings::*member) const
+{
+    QReadLocker locker(&m_settingsLock);
+    return m_settings.*member;
+}
+
+// Settings that are also dynamic properties: the copy first, then the
+// property (whose change event refreshes the copy once more).
+template<typename T>
+void Tag::storeSetting(T Settings::*member, const T &value, const char *property)
+{
+    {
+        QWriteLocker locker(&m_settingsLock);
+        m_settings.*member = value;
+    }
+    if (property)
+        setProperty(property, QVariant::fromValue(value));
+}
+
+int Tag::deviceType() const { return setting(&Settings::deviceType); }
+void Tag::setDeviceType(int type) { storeSetting(&Settings::deviceType, type); }
+int Tag::serverType() const { return setting(&Settings::serverType); }
+void Tag::setServerType(int type) { storeSetting(&Settings::serverType, type); }
+int Tag::access() const { return setting(&Settings::access); }
+void Tag::setAccess(int access) { storeSetting(&Settings::access, access); }
+QString Tag::addressText() const { return setting(&Settings::addressText); }
+void Tag::setAddressText(const QString &text) { storeSetting(&Settings::addressText, text); }
+int Tag::requestDelay() const { return setting(&Settings::requestDelay); }
+void Tag::setRequestDelay(int ms) { storeSetting(&Settings::requestDelay, ms); }
+int Tag::responseTimeout() const { return setting(&Settings::responseTimeout); }
+void Tag::setResponseTimeout(int ms) { storeSetting(&Settings::responseTimeout, ms); }
+int Tag::byteTimeout() const { return setting(&Settings::byteTimeout); }
+void Tag::setByteTimeout(int ms) { storeSetting(&Settings::byteTimeout, ms); }
+bool Tag::useBitExtraction() const { return setting(&Settings::useBitExtraction); }
+void Tag::setUseBitExtraction(bool on) { storeSetting(&Settings::useBitExtraction, on); }
+int Tag::extractBitFrom() const { return setting(&Settings::firstBit); }
+int Tag::extractBitTo() const { return setting(&Settings::lastBit); }
+QVariantList Tag::limits() const { return setting(&Settings::limits); }
+void Tag::setLimits(const QVariantList &limits) { storeSetting(&Settings::limits, limits); }
+QVariantMap Tag::valueTexts() const { return setting(&Settings::valueTexts); }
+void Tag::setValueTexts(const QVariantMap &texts) { storeSetting(&Settings::valueTexts, texts); }
+QStringList Tag::configGroup() const { return setting(&Settings::configGroup); }
+void Tag::setConfigGroup(const QStringList &group) { storeSetting(&Settings::configGroup, group); }
+
+int Tag::priority() const { return setting(&Settings::priority); }
+void Tag::setPriority(int priority) { storeSetting(&Settings::priority, priority, "priority"); }
+int Tag::period() const { return setting(&Settings::period); }
+void Tag::setPeriod(int ms) { storeSetting(&Settings::period, ms, "period"); }
+QString Tag::byteOrder() const { return setting(&Settings::byteOrder); }
+void Tag::setByteOrder(const QString &pattern) { storeSetting(&Settings::byteOrder, pattern, "byteorder"); }
+bool Tag::byteOrderEnabled() const { return setting(&Settings::byteOrderEnabled); }
+void Tag::setByteOrderEnabled(bool on) { storeSetting(&Settings::byteOrderEnabled, on, "byteorder_enabled"); }
+int Tag::readFunc() const { return setting(&Settings::readFunc); }
+void Tag::setReadFunc(int function) { storeSetting(&Settings::readFunc, function, "read_func"); }
+int Tag::writeFunc() const { return setting(&Settings::writeFunc); }
+void Tag::setWriteFunc(int function) { storeSetting(&Settings::writeFunc, function, "write_func"); }
+
+quint32 Tag::registerAddress() const
+{
+    static const QRegularExpression hex(
+        QRegularExpression::anchoredPattern(QStringLiteral("(0[xX][0-9a-fA-F]+)|([0-9a-fA-F]+[hH])")));
+    QString text = addressText();
+    bool ok = false;
+    quint32 number = 0;
+    if (hex.match(text).hasMatch()) {
+        text.remove(QLatin1Char('H')).remove(QLatin1Char('h'));
+        if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+            text.remove(0, 2);
+        number = text.toUInt(&ok, 16);
+    } else {
+        number = text.toUInt(&ok, 10);
+    }
+    return ok ? number : 0;
+}
+
+int Tag::bitWidth(int deviceType) const
+{
+    return 8 * typeSize(deviceType);
+}
+
+void Tag::setExtractBitFrom(int bit)
+{
+    QWriteLocker locker(&m_settingsLock);
+    const int width = bitWidth(m_settings.deviceType);
+    if (bit >= width)
+        bit = width - 1;
+    m_settings.firstBit = bit;
+    if (m_settings.lastBit < bit)
+        m_settings.lastBit = bit;
+}
+
+void Tag::setExtractBitTo(int bit)
+{
+    QWriteLocker locker(&m_settingsLock);
+    const int width = bitWidth(m_settings.deviceType);
+    if (bit > width)
+        bit = width;
+    m_settings.lastBit = bit;
+    if (m_settings.firstBit > bit)
+        m_settings.firstBit = bit;
+}
+
+TagRequestParams Tag::requestParams() const
+{
+    const quint32 address = registerAddress();
+    const bool enabled = isEnabled();
+    QReadLocker locker(&m_settingsLock);
+    TagRequestParams p;
+    p.address = address;
+    p.deviceType = m_settings.deviceType;
+    p.access = m_settings.access;
+    p.readFunc = m_settings.readFunc;
+    p.writeFunc = m_settings.writeFunc;
+    p.byteOrderEnabled = m_settings.byteOrderEnabled;
+    p.byteOrder = m_settings.byteOrder;
+    p.useBitExtraction = m_settings.useBitExtraction;
+    p.firstBit = m_settings.firstBit;
+    p.lastBit = m_settings.lastBit;
+    p.requestDelay = m_settings.requestDelay;
+    p.priority = m_settings.priority;
+    p.period = m_settings.period;
+    p.enabled = enabled;
+    return p;
+}
+
+void Tag::syncProperty(const QByteArray &name)
+{
+    ServerItem::syncProperty(name);
+    const QVariant v = property(name.constData());
+    QWriteLocker locker(&m_settingsLock);
+    if (name == "priority")
+        m_settings.priority = v.toInt();
+    else if (name == "period")
+        m_settings.period = v.toInt();
+    else if (name == "byteorder")
+        m_settings.byteOrder = v.toString();
+    else if (name == "byteorder_enabled")
+        m_settings.byteOrderEnabled = v.toBool();
+    else if (name == "read_func")
+        m_settings.readFunc = v.toInt();
+    else if (name == "write_func")
+        m_settings.writeFunc = v.toInt();
+}
+
+// --- presentation ---------------------------------------------------------
+
+bool Tag::isModified() const
+{
+    return property("modified").toBool();
+}
+
+void Tag::setModified(bool modified)
+{
+    setProperty("modified", modified);
+}
+
+QString Tag::comment() const
+{
+    return property("comment").toString();
+}
+
+void Tag::setComment(const QString &comment)
+{
+    setProperty("comment", comment);
+}
+
+QString Tag::configGroupId() const
+{
+    const QStringList group = configGroup();
+    return group.size() == 2 ? group.at(0) : QString();
+}
+
+QString Tag::configGroupTitle() const
+{
+    const QStringList group = configGroup();
+    return group.size() == 2 ? group.at(1) : QString();
+}
+
+bool Tag::isChannel() const
+{
+    return configGroupId().toLower() == QLatin1String("channel");
+}
+
+// --- hand-over ------------------------------------------------------------
+
+void Tag::tagRequesting()
+{
+    LOG_INFO << "";
+    QMutexLocker locker(&m_handOverMutex);
+    m_handOverPending = true;
+}
+
+bool Tag::waitTagRequested(QDeadlineTimer deadline)
+{
+    LOG_INFO << "";
+    QMutexLocker locker(&m_handOverMutex);
+    while (m_handOverPending) {
+        if (!m_handOverDone.wait(&m_handOverMutex, deadline))
+            return !m_handOverPending;
+    }
+    return true;
+}
+
+void Tag::tagRequested()
+{
+    QMutexLocker locker(&m_handOverMutex);
+    m_handOverPending = false;
+    m_handOverDone.wakeAll();
+}
+
+bool Tag::isHandOverPending() const
+{
+    QMutexLocker locker(&m_handOverMutex);
+    return m_handOverPending;
+}
+
+// --- messages -------------------------------------------------------------
+
+QStringList Tag::modbusMessages() const
+{
+    return m_messages;
+}
+
+void Tag::appendModbusMessage(const QString &text)
+{
+    m_messages.append(text);
+    while (m_messages.size() > m_messageLimit)
+        m_messages.removeFirst();
+}
+
+// --- map ------------------------------------------------------------------
+
+QVariantMap Tag::save()
+{
+    QVariantMap map;
+    map.insert(kName, name());
+    map.insert(kEnabled, isEnabled());
+    map.insert(kPollingPeriod, period());
+    map.insert(kAddress, addressText());
+    map.insert(kPriority, priority());
+    map.insert(kServerType, serverTypeName(serverType()));
+    map.insert(kDeviceType, deviceTypeName(deviceType()));
+    map.insert(kReadFunc, readFunc());
+    map.insert(kWriteFunc, writeFunc());
+    map.insert(kByteOrder, byteOrder());
+    map.insert(kByteOrderEnabled, byteOrderEnabled());
+    map.insert(kAccess, accessName(access()));
+    map.insert(kComment, comment());
+    map.insert(kRequestDelay, requestDelay());
+    map.insert(kResponseTimeout, responseTimeout());
+    map.insert(kByteTimeout, byteTimeout());
+    map.insert(kUseBitExtraction, useBitExtraction());
+    map.insert(kExtractBitFrom, extractBitFrom());
+    map.insert(kExtractBitTo, extractBitTo());
+    map.insert(kConfigGroup, configGroup());
+    map.insert(kValue, value());
+    map.insert(kLimits, limits());
+    map.insert(kValues, valueTexts());
+    map.insert(kModified, isModified());
+    return map;
+}
+
+bool Tag::load(const QVariantMap &map)
+{
+    setEnabled(map.value(kEnabled).toBool());
+    setName(map.value(kName).toString());
+    setAddressText(map.value(kAddress).toString());
+    setPriority(map.value(kPriority).toInt());
+    setPeriod(map.value(kPollingPeriod).toInt());
+    setServerType(serverTypeFromName(map.value(kServerType).toString()));
+    setDeviceType(deviceTypeFromName(map.value(kDeviceType).toString()));
+    setByteOrder(map.value(kByteOrder).toString());
+    setByteOrderEnabled(map.value(kByteOrderEnabled).toBool());
+    setAccess(accessFromName(map.value(kAccess).toString()));
+    setComment(map.value(kComment).toString());
+    setReadFunc(map.value(kReadFunc).toInt());
+    setWriteFunc(map.value(kWriteFunc).toInt());
+    setRequestDelay(map.value(kRequestDelay).toInt());
+    setResponseTimeout(map.value(kResponseTimeout).toInt());
+    setByteTimeout(map.value(kByteTimeout).toInt());
+    setUseBitExtraction(map.value(kUseBitExtraction).toBool());
+    setExtractBitFrom(map.value(kExtractBitFrom).toInt());
+    setExtractBitTo(map.value(kExtractBitTo).toInt());
+    if (map.contains(kConfigGroup))
+        setConfigGroup(map.value(kConfigGroup).toStringList());
+    setValue(map.contains(kValue) ? map.value(kValue) : QVariant(0));
+    setLimits(map.value(kLimits).toList());
+    setValueTexts(map.value(kValues).toMap());
+    setModified(map.value(kModified).toBool());
+    return true;
+}

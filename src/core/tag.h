@@ -1,0 +1,213 @@
+#pragma once
+
+#include "core/serveritem.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QStringList>
+#include <QVariant>
+#include <QWaitCondition>
+
+class Device;
+
+// Value types (keys "device_type" and "server_type") and access codes.
+enum TagType { TypeBit = 0, TypeInt16, TypeUInt16, TypeInt32, TypeUInt32, TypeFloat32, TypeFloat64 };
+enum TagAccess { AccessReadOnly = 0, AccessWriteOnly = 1, AccessReadWrite = 2 };
+
+QString deviceTypeName(int type);
+int deviceTypeFromName(const QString &name);
+QString serverTypeName(int type);
+int serverTypeFromName(const QString &name);
+QString accessName(int access, bool shortForm = false);
+int accessFromName(const QString &name);
+int typeSize(int type);
+bool accessAllowsRead(int access);
+bool accessAllowsWrite(int access);
+
+// Value image <-> value: the image is least significant byte first; missing
+// bytes read as 0. valueToBytes yields exactly typeSize(type) bytes.
+QVariant valueFromBytes(int type, const QByteArray &image);
+QByteArray valueToBytes(int type, const QVariant &value);
+
+// Everything a read or write of the tag needs, copied in one step under the
+// tag's settings lock.
+struct TagRequestParams {
+    quint32 address = 0;
+    int deviceType = TypeFloat32;
+    int access = AccessReadOnly;
+    int readFunc = 0;
+    int writeFunc = 0;
+    bool byteOrderEnabled = false;
+    QString byteOrder;
+    bool useBitExtraction = false;
+    int firstBit = 0;
+    int lastBit = 0;
+    int requestDelay = 1;
+    int priority = 0;
+    int period = 0;
+    bool enabled = false;
+};
+
+// A leaf of the tree: one value of an instrument with its register mapping.
+// The value and its time have their own locks; the mapping and the polling
+// properties are copied under the settings lock so that the worker thread
+// reads them through the typed getters.
+class Tag : public ServerItem
+{
+    Q_OBJECT
+public:
+    static constexpr int DefaultMessageLimit = 10000;
+
+    explicit Tag(Device *parent);
+    ~Tag() override;
+
+    QList<Tag *> tags() const override;
+    QList<Tag *> activeTags() const override;
+    QString path() const override;
+    QIcon icon() const override;
+    bool load(const QVariantMap &map) override;
+    QVariantMap save() override;
+    int type() const override { return TagKind; }
+    ServerItem *newChild() override { return nullptr; }
+
+    Device *device() const;
+    void setDevice(Device *device);
+    int deviceProcessingTime() const;
+
+    // Value and time (thread-safe).
+    QVariant value() const;
+    void setValue(const QVariant &value);
+    QDateTime time() const;
+    void setTime(const QDateTime &time);
+    void requestWrite(const QVariant &value);
+    bool isTimeToRequest() const;
+    QString valueText() const;
+    bool isNanOrInf() const;
+    bool isOutOfLimits() const;
+
+    // Register mapping (getters thread-safe).
+    int deviceType() const;
+    void setDeviceType(int type);
+    int serverType() const;
+    void setServerType(int type);
+    int access() const;
+    void setAccess(int access);
+    QString addressText() const;
+    void setAddressText(const QString &text);
+    quint32 registerAddress() const;
+    int requestDelay() const;
+    void setRequestDelay(int ms);
+    int responseTimeout() const;
+    void setResponseTimeout(int ms);
+    int byteTimeout() const;
+    void setByteTimeout(int ms);
+    bool useBitExtraction() const;
+    void setUseBitExtraction(bool on);
+    int extractBitFrom() const;
+    int extractBitTo() const;
+    void setExtractBitFrom(int bit);
+    void setExtractBitTo(int bit);
+
+    // Dynamic properties mirrored for other threads.
+    int priority() const;
+    void setPriority(int priority);
+    int period() const;
+    void setPeriod(int ms);
+    QString byteOrder() const;
+    void setByteOrder(const QString &pattern);
+    bool byteOrderEnabled() const;
+    void setByteOrderEnabled(bool on);
+    int readFunc() const;
+    void setReadFunc(int function);
+    int writeFunc() const;
+    void setWriteFunc(int function);
+    TagRequestParams requestParams() const;
+
+    // Presentation (GUI thread).
+    bool isModified() const;
+    void setModified(bool modified);
+    QString comment() const;
+    void setComment(const QString &comment);
+    QVariantList limits() const;
+    void setLimits(const QVariantList &limits);
+    QVariantMap valueTexts() const;
+    void setValueTexts(const QVariantMap &texts);
+    QStringList configGroup() const;
+    void setConfigGroup(const QStringList &group);
+    QString configGroupId() const;
+    QString configGroupTitle() const;
+    bool isChannel() const;
+
+    // Exchange with the instrument; any thread, one at a time per tag.
+    QVariant read();
+    bool write(const QVariant &value);
+
+    // Hand-over of a GUI request to the polling thread.
+    void tagRequesting();
+    // Waits until tagRequested(); false when the deadline passed first.
+    bool waitTagRequested(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+    void tagRequested();
+    bool isHandOverPending() const;
+
+    QStringList modbusMessages() const;
+    int messageLimit() const { return m_messageLimit; }
+
+signals:
+    void valueChanged(const QVariant &value);
+    void writeRequest();
+    void deleting(QObject *object);
+
+private slots:
+    void appendModbusMessage(const QString &text);
+
+protected:
+    void syncProperty(const QByteArray &name) override;
+
+private:
+    struct Settings {
+        int deviceType = TypeFloat32;
+        int serverType = TypeFloat32;
+        int access = AccessReadOnly;
+        QString addressText = QStringLiteral("0");
+        int requestDelay = 1;
+        int responseTimeout = 0;
+        int byteTimeout = 0;
+        bool useBitExtraction = false;
+        int firstBit = 0;
+        int lastBit = 0;
+        QVariantList limits;
+        QVariantMap valueTexts;
+        QStringList configGroup;
+        // mirrors of dynamic properties
+        int priority = 0;
+        int period = 0;
+        QString byteOrder = QStringLiteral("0123");
+        bool byteOrderEnabled = false;
+        int readFunc = 0;
+        int writeFunc = 0;
+    };
+    template<typename T>
+    T setting(T Settings::*member) const;
+    template<typename T>
+    void storeSetting(T Settings::*member, const T &value, const char *property = nullptr);
+    int bitWidth(int deviceType) const;
+
+    mutable QReadWriteLock m_valueLock;
+    QVariant m_value;
+    mutable QReadWriteLock m_timeLock;
+    QDateTime m_time;
+
+    mutable QReadWriteLock m_settingsLock;
+    Settings m_settings;
+
+    QByteArray m_registerBytes; // touched only by read()/write()
+
+    QStringList m_messages;
+    int m_messageLimit = DefaultMessageLimit;
+
+    mutable QMutex m_handOverMutex;
+    QWaitCondition m_handOverDone;
+    bool m_handOverPending = false;
+};
