@@ -1,0 +1,459 @@
+#include "core/port.h"
+#include "core/server.h"
+#include "shell/scanner.h"
+#include "support/modbussimulator.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+constexpr int TimeoutMs = 40;
+const QString kMissingPort = QStringLiteral("/dev/fieldtune-no-such-port");
+
+// Answers the question boxes of a scan and can press the progress dialog's
+// Cancel; polls the modal widget from a timer, as a user would react.
+class ModalAnswerer : public QObject
+{
+public:
+    explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Yes)
+        : m_answer(answer)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
+        m_timer.start(5);
+    }
+
+    // Press Cancel once the progress value reaches this (-1: never).
+    int cancelAtValue = -1;
+    QStringList questions;
+    QStringList titles;
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (box == m_lastBox)
+                return;
+            m_lastBox = box;
+            questions.append(box->text());
+            titles.append(box->windowTitle());
+            box->button(m_answer)->click();
+        } else if (auto *dialog = qobject_cast<QProgressDialog *>(modal)) {
+            if (cancelAtValue >= 0 && dialog->value() >= cancelAtValue && !dialog->wasCanceled())
+                dialog->findChild<QPushButton *>()->click();
+        }
+    }
+
+    QMessageBox::StandardButton m_answer;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_lastBox;
+};
+
+QByteArray identification(const char *text)
+{
+    return QByteArray("\x05\xff", 2) + text;
+}
+
+int requestsOf(const ModbusSimulator &sim, int slave, int function)
+{
+    int count = 0;
+    for (const QByteArray &request : sim.requests()) {
+        if (quint8(request.at(0)) == slave && quint8(request.at(1)) == function)
+            ++count;
+    }
+    return count;
+}
+
+struct Find
+{
+    SerialPortSettings settings;
+    FoundedDevice device;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+class TestScanner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void settingsOrder_data();
+    void settingsOrder();
+    void progressMaximum_data();
+    void progressMaximum();
+
+    void findsAnsweringAddresses_data();
+    void findsAnsweringAddresses();
+    void reportsEveryCombination();
+    void progressDialog();
+    void unopenablePortAsks_data();
+    void unopenablePortAsks();
+    void cancelEndsScan();
+    void probesOffSendNothing();
+    void closesTreePortOnScannedLine();
+
+private:
+    ScannerSettings baseSettings() const;
+    QList<Find> scan(Scanner &scanner, std::function<void(const Find &)> onFind = {});
+
+    ModbusSimulator m_sim;
+};
+
+void TestScanner::init()
+{
+    m_sim.resetBehaviour();
+    m_sim.clearRecords();
+    QVERIFY(m_sim.startRtu());
+    // Slave 3 knows no function 17: it is found only by reading a register.
+    m_sim.setSlaveAddresses({2, 3, 4});
+    m_sim.setIdentification(2, identification("QL-7231 first 05:04:2018"));
+    m_sim.setIdentification(4, identification("SDW-8412"));
+    m_sim.setRegister(7, 0x1234);
+    m_sim.setReplyFilter([](const QByteArray &request, const QByteArray &reply) {
+        return quint8(request.at(0)) == 3 && quint8(request.at(1)) == 17 ? QByteArray() : reply;
+    });
+}
+
+void TestScanner::cleanup()
+{
+    m_sim.stop();
+}
+
+ScannerSettings TestScanner::baseSettings() const
+{
+    ScannerSettings settings;
+    settings.ports = {m_sim.portPath()};
+    settings.speeds = {115200};
+    settings.protocols = {SerialPortProtocol{8, 'N', 2}};
+    settings.use17Func = true;
+    settings.func3Addr = 7;
+    settings.addressFrom = 1;
+    settings.addressTo = 5;
+    settings.responseTimeout = TimeoutMs;
+    return settings;
+}
+
+QList<Find> TestScanner::scan(Scanner &scanner, std::function<void(const Find &)> onFind)
+{
+    QList<Find> finds;
+    connect(&scanner, &Scanner::deviceFounded, this,
+            [&](const SerialPortSettings &settings, const FoundedDevice &device) {
+                finds.append({settings, device});
+                if (onFind)
+                    onFind(finds.last());
+            });
+    scanner.start();
+    return finds;
+}
+
+void TestScanner::settingsOrder_data()
+{
+    QTest::addColumn<SerialPortSettings>("a");
+    QTest::addColumn<SerialPortSettings>("b");
+    QTest::addColumn<bool>("aBeforeB");
+    QTest::addColumn<bool>("bBeforeA");
+
+    const auto s = [](const char *port, int baud, int data, char parity, int stop) {
+        return SerialPortSettings{QString::fromLatin1(port), baud, data, parity, stop};
+    };
+    QTest::newRow("port name decides first") << s("COM1", 115200, 8, 'N', 1) << s("COM2", 1200, 8, 'N', 1) << true
+                                             << false;
+    QTest::newRow("by character code") << s("COM10", 9600, 8, 'N', 1) << s("COM2", 9600, 8, 'N', 1) << true << false;
+    QTest::newRow("case-sensitive") << s("COM1", 9600, 8, 'N', 1) << s("com1", 9600, 8, 'N', 1) << true << false;
+    QTest::newRow("baud rate as number") << s("COM1", 9600, 8, 'N', 1) << s("COM1", 19200, 8, 'N', 1) << true
+                                         << false;
+    QTest::newRow("protocol text") << s("COM1", 9600, 8, 'E', 1) << s("COM1", 9600, 8, 'N', 1) << true << false;
+    QTest::newRow("stop bits in text") << s("COM1", 9600, 8, 'N', 1) << s("COM1", 9600, 8, 'N', 2) << true << false;
+    QTest::newRow("equal") << s("COM1", 9600, 8, 'N', 1) << s("COM1", 9600, 8, 'N', 1) << false << false;
+}
+
+void TestScanner::settingsOrder()
+{
+    QFETCH(SerialPortSettings, a);
+    QFETCH(SerialPortSettings, b);
+    QFETCH(bool, aBeforeB);
+    QFETCH(bool, bBeforeA);
+    QCOMPARE(a < b, aBeforeB);
+    QCOMPARE(b < a, bBeforeA);
+}
+
+void TestScanner::progressMaximum_data()
+{
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<int>("speeds");
+    QTest::addColumn<int>("protocols");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("use3");
+    QTest::addColumn<bool>("use17");
+    QTest::addColumn<int>("maximum");
+
+    QTest::newRow("one of each") << 1 << 1 << 1 << 1 << 10 << false << true << 9;
+    QTest::newRow("product") << 2 << 3 << 4 << 5 << 14 << true << false << 239;
+    QTest::newRow("no probe") << 2 << 3 << 4 << 5 << 14 << false << false << -1;
+    QTest::newRow("empty range") << 1 << 1 << 1 << 11 << 10 << true << true << -1;
+    QTest::newRow("no port") << 0 << 1 << 1 << 1 << 10 << true << true << -1;
+}
+
+void TestScanner::progressMaximum()
+{
+    QFETCH(int, ports);
+    QFETCH(int, speeds);
+    QFETCH(int, protocols);
+    ScannerSettings settings;
+    for (int i = 0; i < ports; ++i)
+        settings.ports.append(QStringLiteral("COM%1").arg(i + 1));
+    for (int i = 0; i < speeds; ++i)
+        settings.speeds.insert(1200 << i);
+    for (int i = 0; i < protocols; ++i)
+        settings.protocols.append(SerialPortProtocol{8, 'N', 1 + i});
+    QFETCH(int, from);
+    QFETCH(int, to);
+    settings.addressFrom = from;
+    settings.addressTo = to;
+    QFETCH(bool, use3);
+    QFETCH(bool, use17);
+    settings.use3Func = use3;
+    settings.use17Func = use17;
+    QTEST(Scanner::progressMaximum(settings), "maximum");
+}
+
+void TestScanner::findsAnsweringAddresses_data()
+{
+    QTest::addColumn<bool>("use17");
+    QTest::addColumn<bool>("use3");
+    QTest::addColumn<QList<int>>("addresses");
+    QTest::addColumn<QList<int>>("functions");
+
+    QTest::newRow("function 17") << true << false << QList<int>{2, 4} << QList<int>{17, 17};
+    QTest::newRow("function 3") << false << true << QList<int>{2, 3, 4} << QList<int>{3, 3, 3};
+    QTest::newRow("17 before 3") << true << true << QList<int>{2, 3, 4} << QList<int>{17, 3, 17};
+}
+
+void TestScanner::findsAnsweringAddresses()
+{
+    QFETCH(bool, use17);
+    QFETCH(bool, use3);
+    QFETCH(QList<int>, addresses);
+    QFETCH(QList<int>, functions);
+
+    ScannerSettings settings = baseSettings();
+    settings.use17Func = use17;
+    settings.use3Func = use3;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    const QList<Find> finds = scan(scanner);
+
+    const SerialPortSettings line{m_sim.portPath(), 115200, 8, 'N', 2};
+    QList<int> foundAddresses;
+    QList<int> foundFunctions;
+    for (const Find &find : finds) {
+        QCOMPARE(find.settings, line);
+        QCOMPARE(find.device.settings(), line);
+        foundAddresses.append(find.device.address);
+        foundFunctions.append(find.device.function);
+        if (find.device.function == 17) {
+            QCOMPARE(find.device.value, quint16(0));
+            QCOMPARE(find.device.reply, identification(find.device.address == 2 ? "QL-7231 first 05:04:2018"
+                                                                                 : "SDW-8412"));
+        } else {
+            QCOMPARE(find.device.value, quint16(0x1234));
+            QVERIFY(find.device.reply.isEmpty());
+        }
+    }
+    QCOMPARE(foundAddresses, addresses);
+    QCOMPARE(foundFunctions, functions);
+
+    // The result keeps the same records; a function-17 find is never asked
+    // with function 3.
+    const ScanResult result = scanner.foundedDevices();
+    QCOMPARE(result.keys(), QList<SerialPortSettings>{line});
+    QCOMPARE(result.value(line).keys(), addresses);
+    QCOMPARE(result.value(line).value(addresses.first()).function, functions.first());
+    if (use17 && use3)
+        QCOMPARE(requestsOf(m_sim, 2, 3), 0);
+    QCOMPARE(requestsOf(m_sim, 1, 17) + requestsOf(m_sim, 1, 3), int(use17) + int(use3));
+}
+
+void TestScanner::reportsEveryCombination()
+{
+    ScannerSettings settings = baseSettings();
+    settings.speeds = {9600, 115200};
+    settings.protocols = {SerialPortProtocol{8, 'N', 1}, SerialPortProtocol{8, 'E', 1}};
+    settings.addressFrom = 2;
+    settings.addressTo = 2;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    const QList<Find> finds = scan(scanner);
+
+    // The pseudo-terminal answers at any speed: one find per combination,
+    // baud rates in ascending order, protocols in list order.
+    QStringList seen;
+    for (const Find &find : finds) {
+        const QString protocol = SerialPortProtocol::of(find.settings).text();
+        seen.append(QStringLiteral("%1/%2").arg(find.settings.baudRate).arg(protocol));
+    }
+    QCOMPARE(seen, (QStringList{"9600/8N1", "9600/8E1", "115200/8N1", "115200/8E1"}));
+    QCOMPARE(scanner.foundedDevices().size(), 4);
+}
+
+void TestScanner::progressDialog()
+{
+    QWidget host;
+    QFont font = host.font();
+    font.setPointSize(font.pointSize() + 3);
+    host.setFont(font);
+
+    ScannerSettings settings = baseSettings();
+    settings.speeds = {9600, 19200};
+    settings.addressFrom = 1;
+    settings.addressTo = 4; // slave 4 answers at the last probe
+    Scanner scanner;
+    scanner.setSettings(settings);
+    scanner.setParentWidget(&host);
+
+    QStringList states;
+    scan(scanner, [&](const Find &find) {
+        auto *dialog = host.findChild<QProgressDialog *>();
+        QVERIFY(dialog);
+        states.append(QStringLiteral("%1 %2/%3 %4 %5 %6")
+                          .arg(find.device.address)
+                          .arg(dialog->value())
+                          .arg(dialog->maximum())
+                          .arg(dialog->windowTitle())
+                          .arg(dialog->windowModality() == Qt::WindowModal ? "modal" : "modeless")
+                          .arg(dialog->font() == font ? "font" : "no font"));
+        QCOMPARE(dialog->labelText(), QStringLiteral("scanning port: %1, speed: %2, slave: %3, total founded: %4")
+                                          .arg(m_sim.portPath())
+                                          .arg(find.settings.baudRate)
+                                          .arg(find.device.address)
+                                          .arg(states.size()));
+    });
+    QCOMPARE(states, (QStringList{"2 1/7 Scanning.. modal font", "4 3/7 Scanning.. modal font",
+                                  "2 5/7 Scanning.. modal font", "4 7/7 Scanning.. modal font"}));
+    QVERIFY(!host.findChild<QProgressDialog *>());
+}
+
+void TestScanner::unopenablePortAsks_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("questions");
+
+    // Two baud rates x three protocols: No gives up the rest of a baud rate.
+    QTest::newRow("yes") << QMessageBox::Yes << 6;
+    QTest::newRow("no") << QMessageBox::No << 2;
+}
+
+void TestScanner::unopenablePortAsks()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, questions);
+
+    ScannerSettings settings = baseSettings();
+    settings.ports = {kMissingPort, m_sim.portPath()};
+    settings.speeds = {9600, 19200};
+    settings.protocols = {SerialPortProtocol{8, 'N', 1}, SerialPortProtocol{8, 'E', 1},
+                          SerialPortProtocol{8, 'O', 1}};
+    settings.addressFrom = 2;
+    settings.addressTo = 2;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    ModalAnswerer answerer(answer);
+    const QList<Find> finds = scan(scanner);
+
+    QCOMPARE(answerer.questions.size(), questions);
+    QVERIFY2(answerer.questions.first().startsWith(
+                 QStringLiteral("Error opening port '%1' (").arg(kMissingPort)),
+             qPrintable(answerer.questions.first()));
+    QVERIFY(answerer.questions.first().endsWith(QStringLiteral("), continue?")));
+    QCOMPARE(answerer.titles.first(), QStringLiteral("Confirmation required"));
+    // The next port is scanned all the same.
+    QCOMPARE(finds.size(), 6);
+    for (const Find &find : finds)
+        QCOMPARE(find.settings.portName, m_sim.portPath());
+}
+
+void TestScanner::cancelEndsScan()
+{
+    m_sim.setSlaveAddresses({1, 2, 3, 4});
+    ScannerSettings settings = baseSettings();
+    settings.addressFrom = 1;
+    settings.addressTo = 30;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    ModalAnswerer answerer;
+    answerer.cancelAtValue = 2;
+    const QList<Find> finds = scan(scanner);
+
+    // Ended before the end of the range; what was found stays found.
+    QVERIFY(!finds.isEmpty());
+    QCOMPARE(finds.first().device.address, 1);
+    int lastProbed = 0;
+    for (const QByteArray &request : m_sim.requests())
+        lastProbed = qMax(lastProbed, int(quint8(request.at(0))));
+    QVERIFY2(lastProbed < 30, qPrintable(QString::number(lastProbed)));
+    QCOMPARE(scanner.foundedDevices().value(finds.first().settings).size(), finds.size());
+
+    // The line is free again.
+    ScannerSettings again = baseSettings();
+    again.addressFrom = 2;
+    again.addressTo = 2;
+    Scanner second;
+    second.setSettings(again);
+    QCOMPARE(scan(second).size(), 1);
+}
+
+void TestScanner::probesOffSendNothing()
+{
+    ScannerSettings settings = baseSettings();
+    settings.use17Func = false;
+    settings.use3Func = false;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    QVERIFY(scan(scanner).isEmpty());
+    QCOMPARE(m_sim.requestCount(), 0);
+}
+
+void TestScanner::closesTreePortOnScannedLine()
+{
+    ModbusSimulator other;
+    QVERIFY(other.startRtu());
+    Server server;
+    // Found by the line it uses, whatever the tree calls it.
+    Port *onLine = server.addPort(QStringLiteral("Meters"));
+    QVERIFY(onLine->setSerialName(m_sim.portPath().mid(int(qstrlen("/dev/")))));
+    Port *elsewhere = server.addPort(m_sim.portPath());
+    QVERIFY(elsewhere->setSerialName(other.portPath()));
+    if (!onLine->open() || !elsewhere->open())
+        QSKIP("the tree's ports cannot open a line in this build");
+
+    ScannerSettings settings = baseSettings();
+    settings.addressFrom = 2;
+    settings.addressTo = 2;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    scanner.setServer(&server);
+    QCOMPARE(scan(scanner).size(), 1);
+    QVERIFY(!onLine->isOpen());
+    QVERIFY(elsewhere->isOpen());
+    // The lock was given back.
+    QVERIFY(onLine->tryAcquireLock());
+    onLine->releaseLock();
+    elsewhere->close();
+}
+
+QTEST_MAIN(TestScanner)
+#include "tst_scanner.moc"
