@@ -52,3 +52,10 @@ void Channel::onTagValueChanged(const QVariant &value)
         m_history.removeFirst();
     emit appendData(name, value);
 }
+
+bool Channel::readChannel()
+{
+    LOG_INFO << "";
+    m_tag->read();
+    return true;
+}

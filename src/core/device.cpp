@@ -2,12 +2,19 @@
 
 #include "core/channel.h"
 #include "core/debugqt.h"
+#include "core/modbuslogger.h"
 #include "core/port.h"
 #include "core/tag.h"
+#include "core/utils.h"
+#include "platform/modbusext.h"
+#include "platform/modbusframe.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QWriteLocker>
+
+#include <cerrno>
 
 namespace {
 
@@ -123,6 +130,7 @@ bool Device::insertChildren(int pos, int count)
 
 bool Device::removeChildren(int pos, int count)
 {
+    releaseFromPolling();
     emit tagsDeleting();
     // A channel dies with its tag: drop the references first.
     if (pos >= 0 && count > 0 && pos + count <= childCount()) {
@@ -277,15 +285,21 @@ void Device::setPortSettings(const SerialPortSettings &settings)
     storeSetting(&Settings::portSettings, settings);
 }
 
-void Device::recordCheckResult(int deviceCode, const QString &reply)
+void Device::storeCheckResult(int deviceCode, const QString &reply, bool checked)
 {
     storeSetting(&Settings::checkReply, reply);
     m_deviceCode.store(deviceCode);
+    m_checked.store(checked);
+}
+
+void Device::recordCheckResult(int deviceCode, const QString &reply)
+{
+    storeCheckResult(deviceCode, reply, true);
 }
 
 void Device::resetCheckResult()
 {
-    recordCheckResult(0, QString());
+    storeCheckResult(0, QString(), false);
 }
 
 // --- tags and channels ----------------------------------------------------
@@ -322,9 +336,17 @@ void Device::removeTag(const QString &name)
     ServerItem *tag = m_childIndex.value(name);
     if (!tag)
         return;
+    releaseFromPolling();
     m_childIndex.remove(name);
     m_children.removeAll(tag);
     tag->deleteLater();
+}
+
+void Device::releaseFromPolling()
+{
+    // The polling engine must be done with the tags before they go.
+    if (Port *p = port())
+        p->releaseDevice(this);
 }
 
 bool Device::addTag(Tag *tag)
@@ -535,6 +557,7 @@ QVariantMap Device::save()
 bool Device::load(const QVariantMap &map)
 {
     LOG_INFO << map.value(kName).toString();
+    releaseFromPolling();
     m_loading = true;
     emit tagsDeleting();
     for (const QString &n : tagNames()) {
@@ -756,7 +779,7 @@ void Device::setCheckResult(int deviceCode, const SerialPortSettings &settings, 
     if (p)
         p->acquireLock();
     setPortSettings(settings);
-    recordCheckResult(deviceCode, reply);
+    storeCheckResult(deviceCode, reply, deviceCode != 0);
     if (p)
         p->releaseLock();
 }
@@ -808,4 +831,443 @@ bool Device::trySetName(const QString &name, bool checkOnly)
     if (!checkOnly)
         setName(name);
     return true;
+}
+
+// --- exchange with the instrument -----------------------------------------
+
+namespace {
+
+constexpr int kArchiveStructureFunction = 0x42;
+constexpr int kArchiveBlockFunction = 0x41;
+constexpr int kFileRecordFunction = 20;
+constexpr int kArchiveStructureLength = 61;
+constexpr int kShortReplyLength = 5;
+constexpr int kArchiveAttempts = 10;
+constexpr int kArchiveRetryPauseMs = 100;
+// The download reads records in blocks of at most 250 bytes (one length byte).
+constexpr quint32 kMaxArchiveRecordSize = 250;
+constexpr quint32 kMinArchiveRecordSize = 8;
+
+// The reply from its slave address to its CRC, whatever the transport: a TCP
+// reply loses its MBAP header and gains the CRC the body carries on a serial
+// line, so that replies measure the same on both.
+QByteArray rtuFrame(modbus_t *ctx, const QByteArray &reply)
+{
+    const int header = ctx ? modbus_get_header_length(ctx) - 1 : 0;
+    if (header <= 0 || reply.size() <= header)
+        return reply;
+    QByteArray frame = reply.mid(header);
+    const quint16 crc = ModbusFrame::crc16(reinterpret_cast<const uint8_t *>(frame.constData()), int(frame.size()));
+    frame.append(char(crc & 0xff));
+    frame.append(char(crc >> 8));
+    return frame;
+}
+
+// 0 when the frame answers `function` from `slave`, else the error number
+// that describes it (an exception reply gives its exception).
+int replyError(const QByteArray &frame, int slave, int function)
+{
+    if (frame.size() < 2)
+        return EMBBADDATA;
+    if (slave != MODBUS_BROADCAST_ADDRESS && uchar(frame.at(0)) != slave)
+        return EMBBADSLAVE;
+    const int answered = uchar(frame.at(1));
+    if (answered == (function | 0x80)) {
+        const int exception = frame.size() > 2 ? uchar(frame.at(2)) : 0;
+        return (exception > 0 && exception < MODBUS_EXCEPTION_MAX) ? int(MODBUS_ENOBASE) + exception : EMBBADEXC;
+    }
+    return answered == function ? 0 : EMBBADDATA;
+}
+
+bool isExceptionReply(const QByteArray &frame, int function)
+{
+    return frame.size() >= 2 && uchar(frame.at(1)) == (function | 0x80);
+}
+
+// Function 20 with one record: slave, 20, response length, file response
+// length, reference type 6, the record's registers, CRC.
+int fileRecordError(const QByteArray &frame, int registers)
+{
+    const int dataBytes = 2 * registers;
+    if (frame.size() != 5 + dataBytes + 2)
+        return EMBBADDATA;
+    if (uchar(frame.at(2)) != dataBytes + 2 || uchar(frame.at(3)) != dataBytes + 1 || frame.at(4) != 6)
+        return EMBBADDATA;
+    return 0;
+}
+
+quint32 littleEndian32(const QByteArray &bytes, int at)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData()) + at;
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+// A structure the download can use: records of 8 to 250 bytes (time stamp
+// and values, fetched in blocks of at most 250 bytes), and interval archives
+// that all hold records and cover the span of the 1 s archive in whole
+// periods, so that every period (size of the 1 s archive / size) is a
+// whole number of seconds.
+bool parseArchiveStructure(const QByteArray &frame, ArchiveStructure *structure)
+{
+    structure->recordSize = littleEndian32(frame, 3);
+    for (int i = 0; i < ArchiveTypeCount; ++i)
+        structure->archiveSize[size_t(i)] = littleEndian32(frame, 7 + 4 * i);
+    if (structure->recordSize < kMinArchiveRecordSize || structure->recordSize > kMaxArchiveRecordSize)
+        return false;
+    const quint32 seconds = structure->archiveSize[0];
+    for (const quint32 size : structure->archiveSize) {
+        if (size == 0 || seconds % size != 0)
+            return false;
+    }
+    return true;
+}
+
+QString hexAddress(int address)
+{
+    return QString::number(address, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+} // namespace
+
+bool Device::openFailed(Port *port)
+{
+    const QString text = port->errorText();
+    LOG_INFO << QStringLiteral("error open port '%1' - %2").arg(port->name(), text);
+    setState(LinkError, text);
+    if (isChecked() || deviceCode() != 0)
+        resetCheckResult();
+    postMessage(text);
+    return false;
+}
+
+bool Device::openPort(int baudIndex, int parityIndex)
+{
+    Port *p = port();
+    if (!p)
+        return false;
+
+    if (!isChecked() && baudIndex != -1 && parityIndex != -1) {
+        // Check mode: the line settings chosen for the check.
+        LOG_INFO << baudIndex << "/" << parityIndex;
+        if (p->isOpen() && (p->baudrateIndex() != baudIndex || p->parityIndex() != parityIndex))
+            p->close();
+        if (!p->isOpen()) {
+            SerialPortSettings line = p->lineSettings();
+            line.baudRate = Port::baudrateAt(baudIndex);
+            line.parity = Port::parityAt(parityIndex).toLatin1();
+            p->applyLineSettings(line);
+            if (!p->open())
+                return openFailed(p);
+        }
+        setPortSettings(p->lineSettings());
+        applyTimeouts();
+        return true;
+    }
+
+    // Exchange mode: the settings the device was checked or found with.
+    SerialPortSettings remembered = portSettings();
+    if (remembered.isEmpty()) {
+        remembered = p->lineSettings();
+        setPortSettings(remembered);
+    }
+    if (p->isOpen()) {
+        if (p->lineSettings() == remembered)
+            return true;
+        p->close();
+    }
+    p->applyLineSettings(remembered);
+    if (!p->open())
+        return openFailed(p);
+    applyTimeouts();
+    return true;
+}
+
+void Device::applyTimeouts()
+{
+    Port *p = port();
+    if (!p)
+        return;
+    const DeviceExchangeSettings s = exchangeSettings();
+    if (s.responseTimeout > 0 && s.responseTimeout != p->responseTimeout())
+        p->setResponseTimeout(s.responseTimeout);
+    if (s.byteTimeout > 0 && s.byteTimeout != p->byteTimeout())
+        p->setByteTimeout(s.byteTimeout);
+}
+
+int Device::read(const QString &path, int address, int function, int size, QByteArray &data)
+{
+    return exchange(false, path, address, function, size, data);
+}
+
+int Device::write(const QString &path, int address, int function, int size, const QByteArray &data)
+{
+    QByteArray bytes = data;
+    return exchange(true, path, address, function, size, bytes);
+}
+
+int Device::exchange(bool write, const QString &path, int address, int function, int size, QByteArray &data)
+{
+    const DeviceExchangeSettings s = exchangeSettings();
+    Port *p = port();
+    if (!p) {
+        setState(LinkError, errorString(LinkError, 0));
+        return LinkError;
+    }
+
+    int code = LinkError;
+    {
+        PortLocker locker(p);
+        QString text;
+        if (openPort(-1, -1)) {
+            setLastProcessingTime(0);
+            QElapsedTimer timer;
+            timer.start();
+            postMessage(write ? tr("writing %1 (0x%2h)...").arg(path, hexAddress(address))
+                              : tr("reading %1 (0x%2h)...").arg(path, hexAddress(address)));
+            QString label = path;
+            label.remove(QLatin1Char('/'));
+            QString rxLine;
+            QString txLine;
+            if (write && size == 1)
+                p->writeBits(label, s.address, address, function, data, &rxLine, &txLine);
+            else if (write)
+                p->writeRegisters(label, s.address, address, function, data, &rxLine, &txLine);
+            else if (size == 1)
+                p->readBits(label, s.address, address, function, data, &rxLine, &txLine);
+            else
+                p->readRegisters(label, s.address, address, function, size, data, &rxLine, &txLine);
+            setLastProcessingTime(int(timer.elapsed()));
+            if (!txLine.isEmpty())
+                postMessage(txLine);
+            if (!rxLine.isEmpty())
+                postMessage(rxLine);
+            const ItemState outcome = p->stateSnapshot();
+            code = outcome.code;
+            text = outcome.errorText;
+        } else {
+            text = p->errorText();
+        }
+
+        setState(code, text);
+        if (code == NoError) {
+            postMessage(tr("Success (processing time: %1ms)").arg(lastProcessingTime()));
+        } else {
+            const QString number = QString::number(code);
+            const QString ms = QString::number(lastProcessingTime());
+            if (write) {
+                LOG_INFO << QStringLiteral("error %1 writing '%2' - %3 (%4ms)").arg(number, path, text, ms);
+                postMessage(tr("error %1 writing '%2' - %3 (%4ms)").arg(number, path, text, ms));
+            } else {
+                LOG_INFO << QStringLiteral("error %1 reading '%2' - %3 (%4ms)").arg(number, path, text, ms);
+                postMessage(tr("error %1 reading '%2' - %3 (%4ms)").arg(number, path, text, ms));
+            }
+            if (s.closePortIfError)
+                p->close();
+        }
+    }
+    // The pause never holds the port; no pause asked, no yield either.
+    if (s.requestTimeout > 0)
+        msleep(s.requestTimeout);
+    return code;
+}
+
+bool Device::check(int baudrateIndex, int parityIndex)
+{
+    Port *p = port();
+    if (!p)
+        return false;
+    PortLocker locker(p);
+    p->close();
+    if (!openPort(baudrateIndex, parityIndex))
+        return false;
+
+    setLastProcessingTime(0);
+    QElapsedTimer timer;
+    timer.start();
+    const DeviceExchangeSettings s = exchangeSettings();
+    postMessage(tr("Try to check %1 at address %2 via %3 ...").arg(name(), QString::number(s.address), p->settingsText()));
+
+    int code = 0;
+    QString reply;
+    const bool ok = p->checkDevice(s.modbusId, s.address, &code, &reply);
+    if (ok) {
+        recordCheckResult(code, reply);
+        postMessage(tr("Checked successfully - %1!").arg(reply));
+    } else {
+        postMessage(p->errorText());
+    }
+    setLastProcessingTime(int(timer.elapsed()));
+    // The device reads like its port: the code with its text.
+    const ItemState outcome = p->stateSnapshot();
+    setState(outcome.code, outcome.errorText);
+    return ok;
+}
+
+bool Device::getArchiveStructure()
+{
+    Port *p = port();
+    if (!p)
+        return false;
+    const int slave = address();
+    QByteArray request;
+    request.append(char(slave)).append(char(kArchiveStructureFunction));
+
+    PortLocker locker(p);
+    bool valid = false;
+    int code = LinkError;
+    QString text;
+    if (!openPort(-1, -1)) {
+        text = p->errorText();
+    } else {
+        LOG_INFO << to_hex(request);
+        postMessage(tr("%1 reading archive structure...").arg(ModbusLogger::timeOfDay()));
+        setLastProcessingTime(0);
+        QElapsedTimer timer;
+        timer.start();
+        QString rxLine;
+        QString txLine;
+        const QByteArray reply = p->sendRawRequest(request, &rxLine, &txLine, true);
+        setLastProcessingTime(int(timer.elapsed()));
+        if (!txLine.isEmpty())
+            postMessage(txLine);
+        if (!rxLine.isEmpty())
+            postMessage(rxLine);
+        LOG_INFO << "responce" << to_hex(reply) << reply.size();
+
+        const ItemState outcome = p->stateSnapshot();
+        code = outcome.code;
+        text = outcome.errorText;
+        if (code == NoError) {
+            const QByteArray frame = rtuFrame(p->context(), reply);
+            ArchiveStructure structure;
+            int error = replyError(frame, slave, kArchiveStructureFunction);
+            if (error == 0 && (frame.size() != kArchiveStructureLength || !parseArchiveStructure(frame, &structure)))
+                error = EMBBADDATA;
+            if (error == 0) {
+                m_archiveStructure = structure;
+                m_archiveRecordSize = int(structure.recordSize);
+                m_archiveValueCount = int((structure.recordSize - kMinArchiveRecordSize) / 4);
+                valid = true;
+                static const char *const kLabels[ArchiveTypeCount] = {
+                    "arch 1  sec size: ", "arch 5  sec size: ",  "arch 10 sec size: ",  "arch 30 sec size: ",
+                    "arch 1  min size: ", "arch 5  min size: ",  "arch 10 min size: ",  "arch 30 min size: ",
+                    "arch 1  hour size: ", "arch 3  hour size: ", "arch 6  hour size: ", "arch 12 hour size: ",
+                    "arch 1  day size: ",
+                };
+                LOG_INFO << "rec size: " << structure.recordSize;
+                for (int i = 0; i < ArchiveTypeCount; ++i)
+                    LOG_INFO << kLabels[i] << structure.archiveSize[size_t(i)];
+            } else {
+                // The exchange worked but its content cannot be used: not a success.
+                LOG_INFO << "*** Information about the archive structure is invalid!";
+                code = ModbusError;
+                text = errorString(code, error);
+            }
+        }
+    }
+
+    setState(code, text);
+    if (code == NoError) {
+        postMessage(tr("Success (processing time: %1ms)").arg(lastProcessingTime()));
+    } else {
+        const QString number = QString::number(code);
+        const QString ms = QString::number(lastProcessingTime());
+        LOG_INFO << QStringLiteral("error %1 reading archive structure - %2 (%3ms)").arg(number, text, ms);
+        postMessage(tr("error %1 reading archive structure - %2 (%3ms)").arg(number, text, ms));
+    }
+    return valid;
+}
+
+QByteArray Device::getArchiveBlock(quint32 address, quint8 size, bool byAddress)
+{
+    Port *p = port();
+    if (!p)
+        return QByteArray();
+    const int slave = this->address();
+    const int function = byAddress ? kArchiveBlockFunction : kFileRecordFunction;
+
+    PortLocker locker(p);
+    QByteArray reply;
+    int code = LinkError;
+    QString text;
+    if (!openPort(-1, -1)) {
+        text = p->errorText();
+    } else {
+        QByteArray request;
+        request.reserve(10);
+        request.append(char(slave)).append(char(function));
+        if (byAddress) {
+            request.append(char(address >> 24)).append(char(address >> 16)).append(char(address >> 8));
+            request.append(char(address)).append('\0').append(char(size));
+        } else {
+            // One sub-request: reference type 6, file 0, record number, length.
+            request.append(char(7)).append(char(6)).append('\0').append('\0');
+            request.append(char(address >> 8)).append(char(address)).append('\0').append(char(size));
+        }
+        postMessage(tr("%1 reading archive block - addr: %2 size: %3...")
+                        .arg(ModbusLogger::timeOfDay(), QString::number(address), QString::number(size)));
+
+        bool opened = true;
+        bool notReady = false;
+        for (int attempt = 1;; ++attempt) {
+            setLastProcessingTime(0);
+            QElapsedTimer timer;
+            timer.start();
+            reply = rtuFrame(p->context(), p->sendRawRequest(request, nullptr, nullptr, false));
+            setLastProcessingTime(int(timer.elapsed()));
+            // An exception is an answer, not a "not ready yet".
+            if (reply.size() > kShortReplyLength || p->state() != NoError || isExceptionReply(reply, function))
+                break;
+            postMessage(tr("device resp - %1\nwait 100 ms and try again...").arg(to_hex(reply)));
+            LOG_INFO << "responce" << to_hex(reply);
+            reply.clear();
+            // Others may use the port during the pause.
+            locker.unlock();
+            msleep(kArchiveRetryPauseMs);
+            locker.relock();
+            if (attempt == kArchiveAttempts) {
+                notReady = true;
+                break;
+            }
+            if (!openPort(-1, -1)) {
+                opened = false;
+                break;
+            }
+        }
+
+        if (!opened) {
+            code = LinkError;
+            text = p->errorText();
+        } else if (notReady) {
+            // Ten "not ready" replies: the block never came.
+            code = TimeoutError;
+            text = errorString(code, ETIMEDOUT);
+        } else {
+            const ItemState outcome = p->stateSnapshot();
+            code = outcome.code;
+            text = outcome.errorText;
+            if (code == NoError) {
+                int error = replyError(reply, slave, function);
+                if (error == 0 && !byAddress)
+                    error = fileRecordError(reply, size);
+                if (error != 0) {
+                    code = ModbusError;
+                    text = errorString(code, error);
+                }
+            }
+        }
+        if (code != NoError)
+            reply.clear();
+    }
+
+    setState(code, text);
+    if (code == NoError) {
+        postMessage(tr("Success (processing time: %1ms)").arg(lastProcessingTime()));
+    } else {
+        const QString number = QString::number(code);
+        const QString ms = QString::number(lastProcessingTime());
+        LOG_INFO << QStringLiteral("error %1 reading archive block - %2 (%3ms)").arg(number, text, ms);
+        postMessage(tr("error %1 reading archive block - %2 (%3ms)").arg(number, text, ms));
+    }
+    return reply;
 }

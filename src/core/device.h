@@ -108,9 +108,11 @@ public:
     bool isLoading() const { return m_loading; }
 
     // Check result. Getters are thread-safe; the record*/reset* writers and
-    // setPortSettings expect the caller to hold the port lock.
+    // setPortSettings expect the caller to hold the port lock. A device is
+    // checked after a successful check whatever identification byte it
+    // answered with, so "checked" is a flag of its own beside the code.
     int deviceCode() const { return m_deviceCode.load(); }
-    bool isChecked() const { return deviceCode() != 0; }
+    bool isChecked() const { return m_checked.load(); }
     QString checkReply() const;
     SerialPortSettings portSettings() const;
     void setPortSettings(const SerialPortSettings &settings);
@@ -240,6 +242,11 @@ private:
     QVariantMap snapshot();
     void goBackTo(const QVariantMap &target, QVariantMap *keep);
     void forgetChannel(const QString &name);
+    // Detaches from periodic polling and waits out queued requests of the tags.
+    void releaseFromPolling();
+    void storeCheckResult(int deviceCode, const QString &reply, bool checked);
+    bool openFailed(Port *port);
+    int exchange(bool write, const QString &path, int address, int function, int size, QByteArray &data);
     void setTemplateNameQuietly(const QString &name) { m_templateName = name; }
 
     std::atomic<int> m_lastProcessingTime{0};
@@ -250,6 +257,7 @@ private:
     QVariantMap m_bufferData;
     QVariantMap m_recoveryData;
     std::atomic<int> m_deviceCode{0};
+    std::atomic<bool> m_checked{false};
     int m_messageLimit = DefaultMessageLimit;
     QStringList m_messages;
     mutable QMutex m_messageLock;

@@ -17,6 +17,11 @@ public:
     static ModbusLogger *instance();
     static void log(const QString &text);
 
+    // The local wall-clock time as "hh:mm:ss.zzz", the stamp of every traffic text.
+    static QString timeOfDay();
+    // A response time of the library in whole milliseconds.
+    static qint64 responseTimeMs(modbus_t *ctx, int which);
+
     void onRx(modbus_t *ctx, const uint8_t *frame, int length);
     void onTx(modbus_t *ctx, const uint8_t *frame, int length);
     void logMessage(const QString &text);

@@ -2,14 +2,25 @@
 
 #include "core/debugqt.h"
 #include "core/device.h"
+#include "core/modbuslogger.h"
 #include "core/server.h"
 #include "core/tag.h"
+#include "core/utils.h"
+#include "platform/modbusext.h"
+#include "platform/system.h"
+#include "polling/portthread.h"
+#include "polling/worker.h"
 
+#include <QDeadlineTimer>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QReadLocker>
 #include <QSerialPortInfo>
 #include <QThread>
+#include <QVarLengthArray>
 #include <QWriteLocker>
+
+#include <cerrno>
 
 namespace {
 
@@ -107,7 +118,8 @@ Port::Port(Server *parent)
 
 Port::~Port()
 {
-    if (isThreadRunning())
+    // The polling thread goes before the devices whose tags it polls.
+    if (m_thread)
         stopThread();
     if (isOpen())
         close();
@@ -144,6 +156,15 @@ ServerItem *Port::newChild()
     auto *device = new Device(this);
     connect(device, &ServerItem::modified, this, &ServerItem::modified);
     return device;
+}
+
+bool Port::removeChildren(int pos, int count)
+{
+    if (pos >= 0 && count > 0 && pos + count <= childCount()) {
+        for (int i = pos; i < pos + count; ++i)
+            releaseDevice(static_cast<Device *>(m_children.at(i)));
+    }
+    return ServerItem::removeChildren(pos, count);
 }
 
 Server *Port::server() const
@@ -199,6 +220,7 @@ void Port::removeDevice(const QString &name)
     ServerItem *device = m_childIndex.value(name);
     if (!device)
         return;
+    releaseDevice(static_cast<Device *>(device));
     m_childIndex.remove(name);
     m_children.removeAll(device);
     device->deleteLater();
@@ -213,7 +235,7 @@ QList<Device *> Port::checkedDevices() const
 {
     QList<Device *> result;
     for (Device *device : devices()) {
-        if (device->deviceCode() != 0)
+        if (device->isChecked())
             result.append(device);
     }
     return result;
@@ -250,6 +272,160 @@ int Port::attachedDeviceCount() const
 void Port::onThreadFinished()
 {
     emit threadFinished();
+}
+
+// --- polling --------------------------------------------------------------
+
+namespace {
+
+// A device without a response time-out of its own leaves libmodbus's default.
+constexpr int kLibraryResponseTimeoutMs = 500;
+
+// How long the GUI thread waits for a handed-over request: a few request
+// cycles of the tag's device plus the requests that leave before it.
+qint64 handOverBudgetMs(const Tag *tag, const Worker *worker)
+{
+    qint64 cycle = qMax(tag->requestDelay(), 0);
+    if (const Device *device = tag->device()) {
+        const DeviceExchangeSettings s = device->exchangeSettings();
+        cycle += (s.responseTimeout > 0 ? s.responseTimeout : kLibraryResponseTimeoutMs) + qMax(s.requestTimeout, 0);
+    }
+    const int recent = worker->recentRequestMs();
+    const qint64 perRequest = recent > 0 ? recent : cycle;
+    return Port::HandOverTimeoutFactor * (cycle + qint64(worker->queuedAhead(tag->priority())) * perRequest);
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+bool Port::attachDeviceToPeriodRequest(Device *device)
+{
+    LOG_INFO << "";
+    if (!device || device->port() != this) {
+        LOG_INFO << "Device port is not thread port";
+        return isThreadRunning();
+    }
+    // A thread runs once; one that ended on its own is replaced.
+    if (m_thread && m_thread->isFinished())
+        stopThread();
+    if (!m_thread) {
+        m_thread = new PortThread(this);
+        connect(m_thread, &QThread::finished, this, &Port::onThreadFinished);
+        // A relay costs the GUI thread an event per request: only for a listener.
+        if (isSignalConnected(QMetaMethod::fromSignal(&Port::requestProcessed)))
+            connect(m_thread, &PortThread::requestProcessed, this, &Port::requestProcessed);
+        for (Device *attached : std::as_const(m_periodicDevices))
+            m_thread->attachDevice(attached);
+    }
+    if (!m_periodicDevices.contains(device)) {
+        m_periodicDevices.append(device);
+        m_thread->attachDevice(device);
+        m_thread->setClearQueueIfTimeout(clearQueueIfTimeout());
+    }
+    if (!m_thread->isRunning())
+        m_thread->start(QThread::InheritPriority);
+    return m_thread->isRunning();
+}
+
+bool Port::detachDeviceFromPeriodRequest(Device *device)
+{
+    LOG_INFO << "";
+    if (!m_periodicDevices.contains(device))
+        return false;
+    m_periodicDevices.removeAll(device);
+    if (m_thread)
+        m_thread->removeDevice(device);
+    if (m_periodicDevices.isEmpty())
+        stopThread();
+    return true;
+}
+
+void Port::releaseDevice(Device *device)
+{
+    if (!device)
+        return;
+    if (isAttachedToPeriodRequest(device)) {
+        LOG_WARN << QStringLiteral("device '%1' leaves periodic polling: its tags are going").arg(device->path());
+        detachDeviceFromPeriodRequest(device);
+    } else if (m_thread) {
+        m_thread->releaseDevice(device);
+    }
+}
+
+int Port::processTagByThread(Tag *tag, bool write, const QVariant &value)
+{
+    if (!tag)
+        return HandOverFinished;
+    LOG_INFO << quoted(tag->name());
+    const Device *device = tag->device();
+    if (Port *owner = device ? device->port() : nullptr; owner && owner != this)
+        return owner->processTagByThread(tag, write, value);
+
+    PortThread *thread = m_thread.data();
+    if (!thread || !thread->isRunning()) {
+        // Nobody to hand it to: do it here.
+        if (write)
+            tag->write(value);
+        else
+            tag->read();
+        return HandOverFinished;
+    }
+
+    // No tick may clear the queue while our request waits in it.
+    const bool clearQueue = thread->clearQueueIfTimeout();
+    thread->setClearQueueIfTimeout(false);
+    const QDeadlineTimer deadline(handOverBudgetMs(tag, thread->worker()));
+    const quint64 ticket = tag->tagRequesting();
+    thread->tagToRequest(tag, write, value, ticket);
+    int result = HandOverFinished;
+    if (!tag->waitTagRequested(deadline) && tag->abandonHandOver(ticket)) {
+        LOG_WARN << QStringLiteral("no answer from the polling thread for tag '%1'").arg(tag->path());
+        tag->setState(TimeoutError, errorString(TimeoutError, 0));
+        result = HandOverTimedOut;
+    }
+    LOG_INFO << "***************************" << quoted(tag->name());
+    thread->setClearQueueIfTimeout(clearQueue);
+    return result;
+}
+
+bool Port::isThreadRunning() const
+{
+    return m_thread && m_thread->isRunning();
+}
+
+void Port::stopThread()
+{
+    LOG_INFO << "";
+    PortThread *thread = m_thread.data();
+    if (!thread)
+        return;
+    m_thread.clear();
+    thread->quit();
+    thread->wait();
+    // The worker too: no request of a detached device runs after this.
+    thread->shutdown();
+    delete thread;
+}
+
+void Port::requestDeviceTags(Device *device)
+{
+    LOG_INFO << "";
+    if (!device)
+        return;
+    if (!m_thread) {
+        m_thread = new PortThread(this);
+        connect(m_thread, &QThread::finished, this, &Port::onThreadFinished);
+    }
+    m_thread->requestDeviceTags(device);
+}
+
+PortThread *Port::portThread() const
+{
+    return m_thread.data();
 }
 
 // --- settings -------------------------------------------------------------
@@ -550,5 +726,440 @@ bool Port::load(const QVariantMap &map)
         if (Device *device = addDevice(deviceMap.value(kName).toString(), -1))
             device->load(deviceMap);
     }
+    return true;
+}
+
+// --- connection and request primitives --------------------------------------
+
+namespace {
+
+const QString kTx = QStringLiteral("TX");
+const QString kRx = QStringLiteral("RX");
+
+QString notOpenedText(const QString &portName)
+{
+    return QStringLiteral("port '%1' is not opened").arg(portName);
+}
+
+// The error number of a failed library call. Never 0: a failure must not
+// read as "No error".
+int failureErrno()
+{
+    return errno != 0 ? errno : EMBBADDATA;
+}
+
+int stateCodeOf(int errorNumber)
+{
+    if (errorNumber == 0)
+        return ServerItem::NoError;
+    return platform::isTimeoutError(errorNumber) ? ServerItem::TimeoutError : ServerItem::ModbusError;
+}
+
+// "ip_address" is host[:port]; a port text that is no number gives 0.
+void splitIpAddress(const QString &text, QString *host, int *portNumber)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0) {
+        *host = text;
+        *portNumber = Port::DefaultTcpPort;
+        return;
+    }
+    *host = text.left(colon);
+    *portNumber = text.section(QLatin1Char(':'), 1, 1).toInt();
+}
+
+// Labels the exchange for the trace and forgets the previous one, so that
+// an exchange that never reaches the line shows no stale frames.
+void prepareExchange(modbus_t *ctx, const QString &label)
+{
+    modbus_set_dbg_context(ctx, label.toLocal8Bit().constData());
+    modbus_clear_txrx_bufs(ctx);
+    errno = 0;
+}
+
+QString latin1UpToZero(const QByteArray &bytes)
+{
+    const qsizetype end = bytes.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+}
+
+// A function-17 reply names a model when it has more than the two status
+// bytes and holds a blank or one of the identifiers that carry none.
+bool isIdentification(const QByteArray &reply)
+{
+    if (reply.size() <= 2)
+        return false;
+    static const char *const kModels[] = {"BFJ6Y", "QL7210", "QL7221", "QL7231"};
+    if (reply.contains(' '))
+        return true;
+    for (const char *model : kModels) {
+        if (reply.contains(model))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Port::open()
+{
+    LOG_INFO << "";
+    if (isOpen()) {
+        const QString text = QStringLiteral("port '%1' already opened").arg(name());
+        setErrorText(text);
+        LOG_ERR << text;
+        return false;
+    }
+
+    modbus_t *ctx = nullptr;
+    if (portType() != ModbusRtu) {
+        QString host;
+        int portNumber = 0;
+        splitIpAddress(ipAddress(), &host, &portNumber);
+        ctx = ftmodbus_new_tcp(host.toLocal8Bit().constData(), portNumber);
+    } else {
+        const SerialPortSettings s = lineSettings();
+        ctx = ftmodbus_new_rtu(s.portName.toLocal8Bit().constData(), s.baudRate, s.parity, s.dataBits, s.stopBits);
+    }
+    if (!ctx) {
+        const QString text = QStringLiteral("fail create port for '%1'").arg(serialName());
+        setErrorText(text);
+        setStateCode(LinkError);
+        LOG_INFO << text;
+        return false;
+    }
+
+    const int rc = ftmodbus_connect(ctx);
+    if (rc == -1) {
+        const int error = errno;
+        ftmodbus_free(ctx);
+        const QString text = QString::fromLocal8Bit(modbus_strerror(error));
+        setErrorText(text);
+        LOG_INFO << QStringLiteral("port '%1', mbrc=%2, modbus_connect error: %3").arg(name(), QString::number(rc), text);
+        return false;
+    }
+
+    modbus_set_rx_dbg_handler(ctx, rxHandler);
+    modbus_set_tx_dbg_handler(ctx, txHandler);
+    m_ctx.store(ctx);
+    LOG_INFO << QStringLiteral("port '%1', opened").arg(name());
+    setErrorText(QString());
+    setStateCode(NoError);
+    LOG_INFO << "responseTimeOut-" << responseTimeout() << "byteTimeout-" << byteTimeout();
+    return true;
+}
+
+void Port::close()
+{
+    LOG_INFO << name();
+    modbus_t *ctx = m_ctx.exchange(nullptr);
+    if (!ctx)
+        return;
+    modbus_clear_txrx_bufs(ctx);
+    modbus_flush(ctx);
+    ftmodbus_close(ctx);
+    ftmodbus_free(ctx);
+}
+
+void Port::setResponseTimeout(int ms)
+{
+    if (modbus_t *ctx = context(); ctx && ms >= 0)
+        modbus_set_response_timeout(ctx, uint32_t(ms / 1000), uint32_t(ms % 1000) * 1000);
+}
+
+void Port::setByteTimeout(int ms)
+{
+    if (modbus_t *ctx = context(); ctx && ms >= 0)
+        modbus_set_byte_timeout(ctx, uint32_t(ms / 1000), uint32_t(ms % 1000) * 1000);
+}
+
+int Port::responseTimeout() const
+{
+    uint32_t sec = 0;
+    uint32_t usec = 0;
+    if (modbus_t *ctx = context())
+        modbus_get_response_timeout(ctx, &sec, &usec);
+    return int(sec * 1000 + usec / 1000);
+}
+
+int Port::byteTimeout() const
+{
+    uint32_t sec = 0;
+    uint32_t usec = 0;
+    if (modbus_t *ctx = context())
+        modbus_get_byte_timeout(ctx, &sec, &usec);
+    return int(sec * 1000 + usec / 1000);
+}
+
+QString Port::traceLine(const QString &direction, modbus_t *ctx, const QByteArray &frame)
+{
+    if (frame.isEmpty())
+        return QString();
+    // "hh:mm:ss.zzz TX(first/second): frame", appended piece by piece: two
+    // lines per exchange, and arg() would parse its format each time.
+    const QString hex = to_hex(frame);
+    QString line;
+    line.reserve(40 + hex.size());
+    line.append(ModbusLogger::timeOfDay())
+        .append(QLatin1Char(' '))
+        .append(direction)
+        .append(QLatin1Char('('))
+        .append(QString::number(ModbusLogger::responseTimeMs(ctx, 1)))
+        .append(QLatin1Char('/'))
+        .append(QString::number(ModbusLogger::responseTimeMs(ctx, 2)))
+        .append(QLatin1String("): "))
+        .append(hex);
+    return line;
+}
+
+void Port::setLastError(int errorNumber, QString *rxLine, QString *txLine)
+{
+    const int code = stateCodeOf(errorNumber);
+    setState(code, errorString(code, errorNumber));
+    modbus_t *ctx = context();
+    if (!ctx)
+        return;
+    modbus_msg_t msg;
+    if (txLine) {
+        msg.length = 0;
+        modbus_get_tx_msg(ctx, &msg);
+        *txLine = traceLine(kTx, ctx, QByteArray::fromRawData(reinterpret_cast<const char *>(msg.data), msg.length));
+    }
+    if (rxLine) {
+        msg.length = 0;
+        modbus_get_rx_msg(ctx, &msg);
+        *rxLine = traceLine(kRx, ctx, QByteArray::fromRawData(reinterpret_cast<const char *>(msg.data), msg.length));
+    }
+}
+
+bool Port::readBits(const QString &label, int slave, int address, int function, QByteArray &data, QString *rxLine,
+                    QString *txLine)
+{
+    modbus_t *ctx = context();
+    if (!ctx) {
+        setErrorText(notOpenedText(name()));
+        return false;
+    }
+    data.clear();
+    prepareExchange(ctx, label);
+    int error = 0;
+    if (modbus_set_slave(ctx, slave) == -1) {
+        error = failureErrno();
+    } else {
+        uint8_t bit = 0;
+        const int rc = function == MODBUS_FC_READ_COILS ? ftmodbus_read_bits(ctx, address, 1, &bit)
+                                                        : ftmodbus_read_input_bits(ctx, address, 1, &bit);
+        if (rc == 1)
+            data = QByteArray(1, bit ? '\1' : '\0');
+        else
+            error = failureErrno();
+    }
+    setLastError(error, rxLine, txLine);
+    return error == 0;
+}
+
+bool Port::readRegisters(const QString &label, int slave, int address, int function, int byteCount,
+                         QByteArray &data, QString *rxLine, QString *txLine)
+{
+    modbus_t *ctx = context();
+    if (!ctx) {
+        setErrorText(notOpenedText(name()));
+        return false;
+    }
+    data.clear();
+    prepareExchange(ctx, label);
+    int error = 0;
+    if (byteCount < 2 || byteCount % 2 != 0) {
+        error = EINVAL;
+    } else if (modbus_set_slave(ctx, slave) == -1) {
+        error = failureErrno();
+    } else {
+        const int count = byteCount / 2;
+        QVarLengthArray<uint16_t, 4> registers(count);
+        const int rc = function == MODBUS_FC_READ_INPUT_REGISTERS
+            ? ftmodbus_read_input_registers(ctx, address, count, registers.data())
+            : ftmodbus_read_registers(ctx, address, count, registers.data());
+        if (rc == count) {
+            // The image is the wire's byte sequence reversed: the first
+            // register (most significant) ends up at the end.
+            data.resize(byteCount);
+            char *image = data.data();
+            for (int i = 0; i < count; ++i) {
+                image[byteCount - 1 - 2 * i] = char(registers[i] >> 8);
+                image[byteCount - 2 - 2 * i] = char(registers[i] & 0xff);
+            }
+        } else {
+            error = failureErrno();
+        }
+    }
+    setLastError(error, rxLine, txLine);
+    return error == 0;
+}
+
+bool Port::writeBits(const QString &label, int slave, int address, int function, const QByteArray &data,
+                     QString *rxLine, QString *txLine)
+{
+    modbus_t *ctx = context();
+    if (!ctx) {
+        setErrorText(notOpenedText(name()));
+        return false;
+    }
+    prepareExchange(ctx, label);
+    int error = 0;
+    if (modbus_set_slave(ctx, slave) == -1) {
+        error = failureErrno();
+    } else {
+        const uint8_t on = (!data.isEmpty() && data.at(0) != 0) ? 1 : 0;
+        const int rc = function == MODBUS_FC_WRITE_SINGLE_COIL ? ftmodbus_write_bit(ctx, address, on)
+                                                               : ftmodbus_write_bits(ctx, address, 1, &on);
+        if (rc != 1)
+            error = failureErrno();
+    }
+    setLastError(error, rxLine, txLine);
+    return error == 0;
+}
+
+bool Port::writeRegisters(const QString &label, int slave, int address, int function, const QByteArray &data,
+                          QString *rxLine, QString *txLine)
+{
+    modbus_t *ctx = context();
+    if (!ctx) {
+        setErrorText(notOpenedText(name()));
+        return false;
+    }
+    prepareExchange(ctx, label);
+    const int size = int(data.size());
+    int error = 0;
+    if (size < 2 || size % 2 != 0) {
+        error = EINVAL;
+    } else if (modbus_set_slave(ctx, slave) == -1) {
+        error = failureErrno();
+    } else {
+        const int count = size / 2;
+        const auto *image = reinterpret_cast<const uchar *>(data.constData());
+        QVarLengthArray<uint16_t, 4> registers(count);
+        for (int i = 0; i < count; ++i)
+            registers[i] = uint16_t((image[size - 1 - 2 * i] << 8) | image[size - 2 - 2 * i]);
+        // Function 6 carries one register; a wider value goes whole with 16.
+        int rc = 0;
+        if (function == MODBUS_FC_WRITE_SINGLE_REGISTER && count == 1)
+            rc = ftmodbus_write_register(ctx, address, registers[0]) == 1 ? count : -1;
+        else
+            rc = ftmodbus_write_registers(ctx, address, count, registers.data());
+        if (rc != count)
+            error = failureErrno();
+    }
+    setLastError(error, rxLine, txLine);
+    return error == 0;
+}
+
+QByteArray Port::sendRawRequest(const QByteArray &request, QString *rxLine, QString *txLine, bool setError)
+{
+    QByteArray reply;
+    int code = NoError;
+    QString text;
+    modbus_t *ctx = context();
+    if (!ctx) {
+        text = notOpenedText(name());
+        if (setError) {
+            setErrorText(text);
+            return reply;
+        }
+        code = LinkError;
+    } else {
+        prepareExchange(ctx, path());
+        const auto *bytes = reinterpret_cast<const uint8_t *>(request.constData());
+        const int slave = request.isEmpty() ? 0 : bytes[0];
+        int error = 0;
+        // The reply must come from the slave the request addresses.
+        if (modbus_set_slave(ctx, slave) == -1) {
+            error = failureErrno();
+            code = ModbusError;
+        } else if (ftmodbus_send_raw_request(ctx, bytes, int(request.size())) < 1) {
+            error = failureErrno();
+            code = LinkError;
+        } else {
+            uint8_t frame[MODBUS_MAX_ADU_LENGTH];
+            const int length = ftmodbus_receive_confirmation(ctx, frame);
+            // The slave address follows the MBAP header on TCP.
+            const int at = modbus_get_header_length(ctx) - 1;
+            if (length < 1) {
+                error = failureErrno();
+                code = ModbusError;
+            } else if (slave != MODBUS_BROADCAST_ADDRESS && (length <= at || frame[at] != slave)) {
+                error = EMBBADSLAVE;
+                code = ModbusError;
+            } else {
+                reply = QByteArray(reinterpret_cast<const char *>(frame), length);
+            }
+        }
+        if (setError) {
+            setLastError(error, rxLine, txLine);
+            return reply;
+        }
+        text = errorString(code, error);
+    }
+
+    setState(code, text);
+    if (code != NoError) {
+        LOG_ERR << QStringLiteral("error processing raw request '%1' - %2").arg(path(), text);
+        if (ServerItem *server = parentItem())
+            server->addErrorCount();
+    }
+    return reply;
+}
+
+bool Port::checkDevice(const QString &modbusId, int address, int *deviceCode, QString *replyText)
+{
+    modbus_t *ctx = context();
+    if (!ctx) {
+        const QString text = notOpenedText(name());
+        LOG_INFO << QStringLiteral("check error '%1' - %2").arg(modbusId, text);
+        setState(LinkError, text);
+        return false;
+    }
+    prepareExchange(ctx, QStringLiteral("check fun17 to %1").arg(modbusId));
+    // Without the address selected the request would go to the previous slave.
+    if (modbus_set_slave(ctx, address) == -1) {
+        setState(ModbusError, errorString(ModbusError, failureErrno()));
+        return false;
+    }
+
+    uint8_t buffer[256] = {};
+    const int count = ftmodbus_report_slave_id(ctx, int(sizeof buffer), buffer);
+    if (count < 1) {
+        const int error = failureErrno();
+        if (platform::isTimeoutError(error)) {
+            setState(TimeoutError,
+                     tr("*** Not found %1 at address %2 via %3").arg(modbusId, QString::number(address), settingsText()));
+        } else {
+            setState(ModbusError, errorString(ModbusError, error));
+        }
+        return false;
+    }
+
+    const QByteArray reply(reinterpret_cast<const char *>(buffer), qMin(count, int(sizeof buffer)));
+    if (!isIdentification(reply)) {
+        // The exchange worked; the refusal is the result and the text.
+        setState(NoError, tr("*** Uncorrect reply17: %1 from address %2 via %3")
+                              .arg(latin1UpToZero(reply), QString::number(address), settingsText()));
+        return false;
+    }
+
+    LOG_INFO << to_hex(reply.left(1));
+    const int code = qint8(buffer[0]);
+    const QString text = latin1UpToZero(reply.mid(2));
+    const QString model = text.left(text.indexOf(QLatin1Char(' ')));
+    LOG_INFO << "ID: " << code << " SPEC:" << text;
+    if (model != modbusId) {
+        setState(NoError, tr("*** Not found %1 at address %2 via %3. It's was found %4")
+                              .arg(modbusId, QString::number(address), settingsText(), text));
+        return false;
+    }
+    if (deviceCode)
+        *deviceCode = code;
+    if (replyText)
+        *replyText = text;
+    setState(NoError, errorString(NoError, 0));
     return true;
 }

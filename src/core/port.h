@@ -42,6 +42,8 @@ public:
     QVariantMap save() override;
     int type() const override { return PortKind; }
     ServerItem *newChild() override;
+    // Polling lets go of the devices before they go.
+    bool removeChildren(int pos, int count) override;
 
     // Tree (GUI thread).
     Server *server() const;
@@ -124,12 +126,29 @@ public:
     bool checkDevice(const QString &modbusId, int address, int *deviceCode, QString *replyText);
 
     // Periodic polling and hand-over of single requests (GUI thread).
+    enum HandOverResult { HandOverFinished = 0, HandOverTimedOut = -1 };
+    static constexpr int HandOverTimeoutFactor = 3;
     bool attachDeviceToPeriodRequest(Device *device);
+    // Unschedules the device; its queued requests are dropped and a request
+    // of it in progress is waited for. The last device stops the polling
+    // thread (worker included) before this returns.
     bool detachDeviceFromPeriodRequest(Device *device);
-    int processTagByThread(Tag *tag, bool write);
+    // Hands a read, or a write of value, to the polling thread and waits for
+    // it (GUI thread; without a running thread the tag is read or written
+    // here). The wait is bounded: HandOverTimeoutFactor times the device's
+    // request cycle plus the queue ahead; then the tag gets "Timeout error",
+    // the request is dropped when its turn comes, and HandOverTimedOut is
+    // returned. HandOverFinished also covers a request the queue refused or
+    // dropped (the tag's state is then unchanged).
+    int processTagByThread(Tag *tag, bool write, const QVariant &value = QVariant());
+    // Before a device's tags go (load, removal): detaches it when attached,
+    // drops its queued requests and waits for one in progress.
+    void releaseDevice(Device *device);
     bool isThreadRunning() const;
     bool isAttachedToPeriodRequest(Device *device) const;
     int attachedDeviceCount() const;
+    // Quits the polling thread, stops its worker (queue dropped and counted)
+    // and waits for both; the next attach makes a new thread.
     void stopThread();
     void requestDeviceTags(Device *device);
     PortThread *portThread() const;

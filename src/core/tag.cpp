@@ -1,13 +1,17 @@
 #include "core/tag.h"
 
+#include "core/byteorder.h"
 #include "core/debugqt.h"
 #include "core/device.h"
+#include "core/utils.h"
 
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <QWriteLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -507,13 +511,170 @@ bool Tag::isChannel() const
     return configGroupId().toLower() == QLatin1String("channel");
 }
 
+// --- exchange ---------------------------------------------------------------
+
+namespace {
+
+const QString kByteOrderError = QStringLiteral("Config error(invalid byte order)");
+
+// The first `size` bytes (at most 8) as a 64-bit image; missing bytes are 0.
+quint64 imageFromBytes(const QByteArray &bytes, int size)
+{
+    quint64 image = 0;
+    for (int i = qMin(size, int(bytes.size())) - 1; i >= 0; --i)
+        image = (image << 8) | uchar(bytes.at(i));
+    return image;
+}
+
+QByteArray bytesFromImage(quint64 image, int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(image >> (8 * i));
+    return bytes;
+}
+
+// The inverse of reorderBytes(): what to send so that a read with the same
+// pattern gives `image` back. Empty when the pattern does not fit the image
+// or maps two positions to one byte (no write could read back as written).
+QByteArray unorderBytes(const QByteArray &image, const QString &pattern)
+{
+    const int size = int(image.size());
+    if (!isByteOrderValid(pattern, size))
+        return QByteArray();
+    QByteArray result(size, '\0');
+    QVarLengthArray<bool, 10> taken(size);
+    std::fill(taken.begin(), taken.end(), false);
+    for (int i = 0; i < size; ++i) {
+        const int k = i < pattern.size() ? pattern.at(i).unicode() - '0' : i;
+        if (taken[k])
+            return QByteArray();
+        taken[k] = true;
+        result[k] = image.at(i);
+    }
+    return result;
+}
+
+} // namespace
+
+QVariant Tag::read()
+{
+    const TagRequestParams p = requestParams();
+    Device *d = device();
+    int code = ConfigError;
+    QString text;
+    if (!accessAllowsRead(p.access)) {
+        text = errorString(ConfigError, 0);
+    } else if (!d) {
+        code = LinkError;
+        text = errorString(LinkError, 0);
+    } else {
+        if (p.requestDelay > 0)
+            msleep(p.requestDelay);
+        const int size = typeSize(p.deviceType);
+        code = d->read(path(), int(p.address), p.readFunc, size, m_registerBytes);
+        text = d->errorText();
+        if (code == NoError && p.deviceType == TypeBit) {
+            setValue(!m_registerBytes.isEmpty() && m_registerBytes.at(0) != 0);
+        } else if (code == NoError) {
+            LOG_INFO << name() << "-" << to_hex(m_registerBytes);
+            const QByteArray bytes =
+                p.byteOrderEnabled ? reorderBytes(m_registerBytes, p.byteOrder) : m_registerBytes;
+            if (bytes.isEmpty()) {
+                code = ConfigError;
+                text = kByteOrderError;
+            } else {
+                quint64 image = imageFromBytes(bytes, size);
+                if (p.useBitExtraction) {
+                    const quint32 field = get_bits(image, p.firstBit, p.lastBit - p.firstBit + 1);
+                    image = (image & ~quint64(0xffffffff)) | field;
+                }
+                char raw[8];
+                for (int i = 0; i < 8; ++i)
+                    raw[i] = char(image >> (8 * i));
+                setValue(valueFromBytes(p.deviceType, QByteArray::fromRawData(raw, 8)));
+            }
+        }
+    }
+    setState(code, text);
+    if (code != NoError)
+        LOG_INFO << QStringLiteral("error reading tag '%1' - %2").arg(path(), text);
+    return value();
+}
+
+bool Tag::write(const QVariant &value)
+{
+    LOG_INFO << "write" << name() << "-" << value;
+    const TagRequestParams p = requestParams();
+    Device *d = device();
+    int code = ConfigError;
+    QString text;
+    if (!accessAllowsWrite(p.access)) {
+        text = errorString(ConfigError, 0);
+    } else if (!d) {
+        code = LinkError;
+        text = errorString(LinkError, 0);
+    } else {
+        {
+            QWriteLocker locker(&m_valueLock);
+            m_value = value;
+        }
+        const int size = typeSize(p.deviceType);
+        // A coil is one byte 0 or 1: neither byte order nor bit fields apply.
+        const bool isBit = p.deviceType == TypeBit;
+        const bool byteOrder = p.byteOrderEnabled && !isBit;
+        quint64 image = 0;
+        code = NoError;
+        if (!p.useBitExtraction || isBit) {
+            image = imageFromBytes(valueToBytes(p.deviceType, value), size);
+        } else {
+            // Read-modify-write: only the field's bits change.
+            code = d->read(path(), int(p.address), p.readFunc, size, m_registerBytes);
+            text = d->errorText();
+            if (code == NoError) {
+                const QByteArray current = byteOrder ? reorderBytes(m_registerBytes, p.byteOrder) : m_registerBytes;
+                if (current.isEmpty()) {
+                    code = ConfigError;
+                    text = kByteOrderError;
+                } else {
+                    image = imageFromBytes(current, size);
+                    const int count = p.lastBit - p.firstBit + 1;
+                    const quint32 low = quint32(set_bits(int(quint32(image)), value.toUInt(), p.firstBit, count));
+                    image = (image & ~quint64(0xffffffff)) | low;
+                }
+            }
+        }
+        if (code == NoError) {
+            QByteArray out = bytesFromImage(image, size);
+            if (byteOrder) {
+                LOG_INFO << "######### byteSwappingEnabled() ##########";
+                out = unorderBytes(out, p.byteOrder);
+            }
+            if (byteOrder && out.isEmpty()) {
+                code = ConfigError;
+                text = kByteOrderError;
+            } else {
+                if (p.requestDelay > 0)
+                    msleep(p.requestDelay);
+                code = d->write(path(), int(p.address), p.writeFunc, size, out);
+                text = d->errorText();
+            }
+        }
+    }
+    setState(code, text);
+    if (code != NoError)
+        LOG_ERR << QStringLiteral("error writing tag '%1' - %2").arg(path(), text);
+    return code == NoError;
+}
+
 // --- hand-over ------------------------------------------------------------
 
-void Tag::tagRequesting()
+quint64 Tag::tagRequesting()
 {
     LOG_INFO << "";
     QMutexLocker locker(&m_handOverMutex);
     m_handOverPending = true;
+    return ++m_handOverTicket;
 }
 
 bool Tag::waitTagRequested(QDeadlineTimer deadline)
@@ -534,10 +695,35 @@ void Tag::tagRequested()
     m_handOverDone.wakeAll();
 }
 
+bool Tag::tagRequested(quint64 ticket)
+{
+    QMutexLocker locker(&m_handOverMutex);
+    if (!m_handOverPending || ticket != m_handOverTicket)
+        return false;
+    m_handOverPending = false;
+    m_handOverDone.wakeAll();
+    return true;
+}
+
 bool Tag::isHandOverPending() const
 {
     QMutexLocker locker(&m_handOverMutex);
     return m_handOverPending;
+}
+
+bool Tag::isHandOverAwaited(quint64 ticket) const
+{
+    QMutexLocker locker(&m_handOverMutex);
+    return m_handOverPending && ticket == m_handOverTicket;
+}
+
+bool Tag::abandonHandOver(quint64 ticket)
+{
+    QMutexLocker locker(&m_handOverMutex);
+    if (!m_handOverPending || ticket != m_handOverTicket)
+        return false;
+    m_handOverPending = false;
+    return true;
 }
 
 // --- messages -------------------------------------------------------------

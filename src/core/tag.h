@@ -144,12 +144,22 @@ public:
     QVariant read();
     bool write(const QVariant &value);
 
-    // Hand-over of a GUI request to the polling thread.
-    void tagRequesting();
+    // Hand-over of a GUI request to the polling thread. tagRequesting opens
+    // a hand-over and returns its ticket, which the queued request carries.
+    quint64 tagRequesting();
     // Waits until tagRequested(); false when the deadline passed first.
     bool waitTagRequested(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+    // Ends the pending hand-over, whatever its ticket.
     void tagRequested();
+    // Ends the hand-over of this ticket; false (and nothing changes) when it
+    // is no longer the pending one: finished, or abandoned by its waiter.
+    bool tagRequested(quint64 ticket);
     bool isHandOverPending() const;
+    // Whether a GUI thread still waits for the hand-over of this ticket.
+    bool isHandOverAwaited(quint64 ticket) const;
+    // The waiter gives up: the hand-over ends unfinished and its request is
+    // not processed any more. False when it finished first.
+    bool abandonHandOver(quint64 ticket);
 
     QStringList modbusMessages() const;
     int messageLimit() const { return m_messageLimit; }
@@ -210,4 +220,5 @@ private:
     mutable QMutex m_handOverMutex;
     QWaitCondition m_handOverDone;
     bool m_handOverPending = false;
+    quint64 m_handOverTicket = 0;
 };

@@ -46,14 +46,17 @@ QString to_hex(const char *data, int length)
 
 QString to_hex(const unsigned char *data, int length)
 {
-    QString text;
     if (!data || length <= 0)
-        return text;
-    text.reserve(length * 3);
+        return QString();
+    // Every traffic line goes through here: digits by table, not by arg().
+    static const char digits[] = "0123456789abcdef";
+    QString text(qsizetype(length) * 3 - 1, Qt::Uninitialized);
+    QChar *out = text.data();
     for (int i = 0; i < length; ++i) {
         if (i > 0)
-            text += QLatin1Char(' ');
-        text += QStringLiteral("%1").arg(uint(data[i]), 2, 16, QLatin1Char('0'));
+            *out++ = QLatin1Char(' ');
+        *out++ = QLatin1Char(digits[data[i] >> 4]);
+        *out++ = QLatin1Char(digits[data[i] & 0xf]);
     }
     return text;
 }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/device.h"
+#include "core/port.h"
+#include "core/server.h"
+#include "core/tag.h"
+#include "core/utils.h"
+#include "support/modbussimulator.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+
+// A server with one port "P" and one device "D" (slave 1) that talks to a
+// simulated instrument over RTU or TCP. Time-outs are short so that failing
+// exchanges end quickly.
+struct SimulatedLine {
+    static constexpr int ResponseTimeoutMs = 150;
+    static constexpr int ByteTimeoutMs = 50;
+
+    Server server;
+    Port *port = nullptr;
+    Device *device = nullptr;
+
+    SimulatedLine(const ModbusSimulator &sim, bool tcp)
+    {
+        port = server.addPort(QStringLiteral("P"));
+        if (tcp) {
+            port->setPortType(Port::ModbusTcp);
+            port->setIpAddress(QStringLiteral("127.0.0.1:%1").arg(sim.tcpPort()));
+        } else {
+            port->setSerialName(sim.portPath());
+        }
+        device = port->addDevice(QStringLiteral("D"));
+        device->setAddress(1);
+        device->setModbusId(QStringLiteral("SIMULATOR"));
+        device->setResponseTimeout(ResponseTimeoutMs);
+        device->setByteTimeout(ByteTimeoutMs);
+        device->setRequestTimeout(0);
+    }
+
+    Tag *addTag(const QString &name, int type, const QString &address, int access = AccessReadWrite,
+                int readFunc = 3, int writeFunc = 16)
+    {
+        Tag *tag = device->createTag(name);
+        tag->setDeviceType(type);
+        tag->setAddressText(address);
+        tag->setAccess(access);
+        tag->setReadFunc(readFunc);
+        tag->setWriteFunc(writeFunc);
+        tag->setRequestDelay(0);
+        return tag;
+    }
+
+    // Opens the port as an exchange would, with the device's time-outs.
+    bool open()
+    {
+        PortLocker locker(port);
+        return device->openPort(-1, -1);
+    }
+};
+
+inline void addTransportColumn()
+{
+    QTest::addColumn<bool>("tcp");
+}
+
+// The hexadecimal frame of a traffic line "hh:mm:ss.zzz XX(a/b): frame",
+// or a null string when the line has another form.
+inline QString trafficFrame(const QString &line, const QString &direction)
+{
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\d\\d:\\d\\d:\\d\\d\\.\\d{3} (TX|RX)\\((\\d+)/(\\d+)\\): (.*)")));
+    const QRegularExpressionMatch m = form.match(line);
+    if (!m.hasMatch() || m.captured(1) != direction)
+        return QString();
+    return m.captured(4);
+}
+
+// The two response times of a traffic line.
+inline QPair<qint64, qint64> trafficTimes(const QString &line)
+{
+    static const QRegularExpression times(QStringLiteral("X\\((\\d+)/(\\d+)\\): "));
+    const QRegularExpressionMatch m = times.match(line);
+    return {m.captured(1).toLongLong(), m.captured(2).toLongLong()};
+}
+
+// The function code of a recorded request (RTU with CRC, TCP with MBAP header).
+inline int requestFunction(const QByteArray &request, bool tcp)
+{
+    return uchar(request.at(tcp ? 7 : 1));
+}
+
+// The slave address and PDU of a recorded request or reply.
+inline QByteArray frameBody(const QByteArray &frame, bool tcp)
+{
+    return tcp ? frame.mid(6) : frame.left(frame.size() - 2);
+}

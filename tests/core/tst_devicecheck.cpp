@@ -1,0 +1,165 @@
+// The device check (function 17) through Device::check against the simulated instrument.
+
+#include "core/exchangefixture.h"
+
+#include "platform/modbusext.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cerrno>
+
+class TstDeviceCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_rtu.startRtu());
+        QVERIFY(m_tcp.startTcp());
+    }
+
+    void init()
+    {
+        for (ModbusSimulator *sim : {&m_rtu, &m_tcp}) {
+            sim->resetBehaviour();
+            sim->setSlaveAddresses({1});
+            sim->setIdentification(QByteArray("\x07\xff" "SIMULATOR 1.0", 15));
+            sim->clearRecords();
+        }
+    }
+
+    void outcomes_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<QByteArray>("identification");
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("posted"); // %S: the port's settings text
+        QTest::addColumn<int>("code");
+        const QByteArray sim("\x07\xff" "SIMULATOR 1.0", 15);
+        for (bool tcp : {false, true}) {
+            const char *t = tcp ? "tcp" : "rtu";
+            QTest::addRow("%s expected model", t) << tcp << sim << "" << true << 1
+                                                  << "Checked successfully - SIMULATOR 1.0!" << 7;
+            // A model whose identification byte is 0 is checked all the same.
+            QTest::addRow("%s identification byte 0", t) << tcp << QByteArray("\x00\xff" "SIMULATOR 2", 13) << ""
+                                                         << true << 1 << "Checked successfully - SIMULATOR 2!" << 0;
+            QTest::addRow("%s another model", t)
+                << tcp << QByteArray("\x07\xff" "QL7210 v1", 11) << "" << false << 1
+                << "*** Not found SIMULATOR at address 1 via %S. It's was found QL7210 v1" << 0;
+            QTest::addRow("%s no identification", t) << tcp << QByteArray("\x07\xff", 2) << "" << false << 1
+                                                     << QStringLiteral("*** Uncorrect reply17: \x07\u00ff from address 1 via %S")
+                                                     << 0;
+            QTest::addRow("%s time-out", t) << tcp << sim << "silent" << false << 5
+                                            << "*** Not found SIMULATOR at address 1 via %S" << 0;
+            QTest::addRow("%s exception", t) << tcp << sim << "exception" << false << 2
+                                             << QStringLiteral("%1 (%2)")
+                                                    .arg(QString::fromLocal8Bit(modbus_strerror(MODBUS_ENOBASE + 1)))
+                                                    .arg(MODBUS_ENOBASE + 1)
+                                             << 0;
+        }
+    }
+    void outcomes()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(QByteArray, identification);
+        QFETCH(QString, behaviour);
+        QFETCH(bool, checked);
+        QFETCH(int, state);
+        QFETCH(QString, posted);
+        QFETCH(int, code);
+        ModbusSimulator &s = sim(tcp);
+        s.setIdentification(identification);
+        if (behaviour == QLatin1String("silent"))
+            s.setSilent(true);
+        else if (behaviour == QLatin1String("exception"))
+            s.setException(1);
+        SimulatedLine line(s, tcp);
+        Device *device = line.device;
+        QSignalSpy states(device, &ServerItem::stateChanged);
+
+        QCOMPARE(device->check(7, 1), checked);
+        QCOMPARE(device->isChecked(), checked);
+        QCOMPARE(device->deviceCode(), code);
+        QCOMPARE(device->state(), state);
+        QCOMPARE(line.port->state(), state);
+        QCOMPARE(states.count(), 1);
+        QVERIFY(line.port->isOpen()); // a check never closes the port it opened
+        const QString settings = line.port->settingsText();
+        const QStringList texts = device->messages();
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts.at(0), QStringLiteral("Try to check D at address 1 via %1 ...").arg(settings));
+        QCOMPARE(texts.at(1), QString(posted).replace(QLatin1String("%S"), settings));
+        if (checked) {
+            QCOMPARE(device->checkReply(), QString::fromLatin1(identification.mid(2)));
+            QCOMPARE(device->portSettings(), line.port->lineSettings());
+        } else {
+            QVERIFY(device->checkReply().isEmpty());
+        }
+        if (state == 5)
+            QVERIFY(device->lastProcessingTime() >= SimulatedLine::ResponseTimeoutMs - 10);
+    }
+
+    // The check opens the line with the settings chosen for it and the
+    // device remembers them.
+    void checkUsesTheChosenLine()
+    {
+        SimulatedLine line(m_rtu, false);
+        QVERIFY(line.port->open());
+        QVERIFY(line.device->check(3, 2));
+        QCOMPARE(line.port->baudrate(), 9600);
+        QCOMPARE(line.port->parity(), QChar(QLatin1Char('E')));
+        const SerialPortSettings remembered = line.device->portSettings();
+        QCOMPARE(remembered.baudRate, 9600);
+        QCOMPARE(remembered.parity, 'E');
+        QCOMPARE(remembered.portName, m_rtu.portPath());
+        QCOMPARE(line.device->messages().first(),
+                 QStringLiteral("Try to check D at address 1 via %1 ; 9600 ; 8E1 ...").arg(m_rtu.portPath()));
+    }
+
+    // A refused check keeps an earlier result.
+    void refusalKeepsTheEarlierResult()
+    {
+        SimulatedLine line(m_tcp, true);
+        QVERIFY(line.device->check(7, 1));
+        m_tcp.setIdentification(QByteArray("\x09\xff" "OTHER 1", 9));
+        QVERIFY(!line.device->check(7, 1));
+        QVERIFY(line.device->isChecked());
+        QCOMPARE(line.device->deviceCode(), 7);
+        QCOMPARE(line.device->checkReply(), QStringLiteral("SIMULATOR 1.0"));
+    }
+
+    void portCannotBeOpened()
+    {
+        SimulatedLine line(m_rtu, false);
+        line.port->setSerialName(QStringLiteral("/dev/fieldtune-no-such-line"));
+        line.device->recordCheckResult(3, QStringLiteral("SIM"));
+        line.device->resetCheckResult();
+        QVERIFY(!line.device->check(7, 1));
+        QCOMPARE(line.device->state(), 4);
+        QVERIFY(!line.device->isChecked());
+        const QString text = QString::fromLocal8Bit(modbus_strerror(ENOENT));
+        QCOMPARE(line.device->messages(), QStringList{text});
+        QCOMPARE(m_rtu.requestCount(), 0);
+    }
+
+    void checkHoldsThePortLock()
+    {
+        SimulatedLine line(m_tcp, true);
+        QVERIFY(line.device->check(7, 1));
+        QVERIFY(line.port->tryAcquireLock());
+        line.port->releaseLock();
+    }
+
+private:
+    ModbusSimulator &sim(bool tcp) { return tcp ? m_tcp : m_rtu; }
+
+    ModbusSimulator m_rtu;
+    ModbusSimulator m_tcp;
+};
+
+QTEST_GUILESS_MAIN(TstDeviceCheck)
+#include "tst_devicecheck.moc"

@@ -1,0 +1,633 @@
+// Port connection and request primitives against the simulated instrument,
+// over RTU (pseudo-terminal) and TCP.
+
+#include "core/exchangefixture.h"
+#include "core/logcapture.h"
+
+#include "platform/modbusext.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+class TstPortExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_rtu.startRtu());
+        QVERIFY(m_tcp.startTcp());
+    }
+
+    void init()
+    {
+        for (ModbusSimulator *sim : {&m_rtu, &m_tcp}) {
+            sim->resetBehaviour();
+            sim->setSlaveAddresses({1});
+            sim->clearRecords();
+        }
+    }
+
+    void openAndClose_data() { addTransportColumn(); addTransports(); }
+    void openAndClose()
+    {
+        QFETCH(bool, tcp);
+        SimulatedLine line(sim(tcp), tcp);
+        Port *port = line.port;
+        port->setErrorText(QStringLiteral("old"));
+        QSignalSpy spy(port, &ServerItem::stateChanged);
+
+        QVERIFY(port->open());
+        QVERIFY(port->isOpen());
+        QCOMPARE(port->state(), 1);
+        QVERIFY(port->errorText().isEmpty());
+        QCOMPARE(spy.count(), 0); // opening sets the code quietly
+
+        modbus_t *first = port->context();
+        QVERIFY(!port->open());
+        QCOMPARE(port->errorText(), QStringLiteral("port 'P' already opened"));
+        QCOMPARE(port->context(), first);
+        QByteArray data;
+        QVERIFY(port->readRegisters(QStringLiteral("L"), 1, 0, 3, 2, data, nullptr, nullptr));
+
+        port->close();
+        QVERIFY(!port->isOpen());
+        port->close(); // closing a closed port is harmless
+        QVERIFY(port->open());
+        QVERIFY(port->readRegisters(QStringLiteral("L"), 1, 0, 3, 2, data, nullptr, nullptr));
+    }
+
+    void openFailures()
+    {
+        {
+            SimulatedLine line(m_rtu, false);
+            Port *port = line.port;
+            port->setSerialName(QStringLiteral("/dev/fieldtune-no-such-line"));
+            port->setState(5);
+            QSignalSpy spy(port, &ServerItem::stateChanged);
+            QVERIFY(!port->open());
+            QVERIFY(!port->isOpen());
+            QCOMPARE(port->state(), 5); // a failed connect leaves the code
+            QCOMPARE(port->errorText(), QString::fromLocal8Bit(modbus_strerror(ENOENT)));
+            QCOMPARE(spy.count(), 0);
+        }
+        {
+            // No context at all: an impossible parity.
+            SimulatedLine line(m_rtu, false);
+            Port *port = line.port;
+            port->setParity(QLatin1Char('X'));
+            QSignalSpy spy(port, &ServerItem::stateChanged);
+            const int errors = port->errorCount();
+            QVERIFY(!port->open());
+            QVERIFY(!port->isOpen());
+            QCOMPARE(port->state(), 4);
+            QCOMPARE(port->errorCount(), errors);
+            QCOMPARE(port->errorText(), QStringLiteral("fail create port for '%1'").arg(m_rtu.portPath()));
+            QCOMPARE(spy.count(), 0);
+        }
+    }
+
+    void ipAddressForms_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("connects");
+        QTest::newRow("host:port") << QStringLiteral("127.0.0.1:%1") << true;
+        QTest::newRow("host:port:more") << QStringLiteral("127.0.0.1:%1:77") << true;
+        QTest::newRow("name:port") << QStringLiteral("localhost:%1") << true;
+        QTest::newRow("port not a number") << QStringLiteral("127.0.0.1:x%1") << false;
+        QTest::newRow("refused") << QStringLiteral("127.0.0.1:1") << false;
+    }
+    void ipAddressForms()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, connects);
+        SimulatedLine line(m_tcp, true);
+        line.port->setIpAddress(address.contains(QLatin1String("%1")) ? address.arg(m_tcp.tcpPort()) : address);
+        QCOMPARE(line.port->open(), connects);
+        QCOMPARE(line.port->isOpen(), connects);
+        if (!connects)
+            QVERIFY(!line.port->errorText().isEmpty());
+    }
+
+    void timeouts_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<uint>("seconds");
+        QTest::addColumn<uint>("microseconds");
+        QTest::newRow("1500") << 1500 << 1u << 500000u;
+        QTest::newRow("250") << 250 << 0u << 250000u;
+        QTest::newRow("2000") << 2000 << 2u << 0u;
+    }
+    void timeouts()
+    {
+        QFETCH(int, ms);
+        QFETCH(uint, seconds);
+        QFETCH(uint, microseconds);
+        SimulatedLine line(m_tcp, true);
+        QVERIFY(line.port->open());
+        modbus_t *ctx = line.port->context();
+        uint32_t sec = 0;
+        uint32_t usec = 0;
+
+        line.port->setResponseTimeout(ms);
+        modbus_get_response_timeout(ctx, &sec, &usec);
+        QCOMPARE(sec, seconds);
+        QCOMPARE(usec, microseconds);
+        QCOMPARE(line.port->responseTimeout(), ms);
+
+        line.port->setByteTimeout(ms);
+        modbus_get_byte_timeout(ctx, &sec, &usec);
+        QCOMPARE(sec, seconds);
+        QCOMPARE(usec, microseconds);
+        QCOMPARE(line.port->byteTimeout(), ms);
+    }
+
+    void readRegisters_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("byteCount");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("wireFunction");
+        for (bool tcp : {false, true}) {
+            const char *t = tcp ? "tcp" : "rtu";
+            QTest::addRow("%s holding", t) << tcp << 3 << 4 << QByteArray::fromHex("78563412") << 3;
+            QTest::addRow("%s input", t) << tcp << 4 << 4 << QByteArray::fromHex("0201cdab") << 4;
+            QTest::addRow("%s other function", t) << tcp << 0 << 2 << QByteArray::fromHex("3412") << 3;
+            QTest::addRow("%s four registers", t) << tcp << 3 << 8 << QByteArray::fromHex("0000efbe78563412") << 3;
+        }
+    }
+    void readRegisters()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(int, function);
+        QFETCH(int, byteCount);
+        QFETCH(QByteArray, image);
+        QFETCH(int, wireFunction);
+        ModbusSimulator &s = sim(tcp);
+        s.setRegisters(10, {0x1234, 0x5678, 0xbeef, 0x0000});
+        s.setInputRegisters(10, {0xabcd, 0x0102});
+        SimulatedLine line(s, tcp);
+        QVERIFY(line.open());
+
+        QByteArray data("junk");
+        QString rx;
+        QString tx;
+        QVERIFY(line.port->readRegisters(QStringLiteral("L"), 1, 10, function, byteCount, data, &rx, &tx));
+        QCOMPARE(data, image);
+        QVERIFY(s.waitForReplies(1, 2000));
+        QCOMPARE(requestFunction(s.requests().last(), tcp), wireFunction);
+    }
+
+    void writeRegisters_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("wireFunction");
+        QTest::addColumn<QVector<quint16>>("registers");
+        for (bool tcp : {false, true}) {
+            const char *t = tcp ? "tcp" : "rtu";
+            QTest::addRow("%s multiple", t) << tcp << 16 << QByteArray::fromHex("78563412") << 16
+                                            << QVector<quint16>{0x1234, 0x5678};
+            QTest::addRow("%s single", t) << tcp << 6 << QByteArray::fromHex("3412") << 6
+                                          << QVector<quint16>{0x1234};
+            // A wide value is never cut to its first register.
+            QTest::addRow("%s single function, wide value", t)
+                << tcp << 6 << QByteArray::fromHex("78563412") << 16 << QVector<quint16>{0x1234, 0x5678};
+            QTest::addRow("%s other function", t) << tcp << 0 << QByteArray::fromHex("3412") << 16
+                                                  << QVector<quint16>{0x1234};
+            QTest::addRow("%s eight bytes", t) << tcp << 16 << QByteArray::fromHex("0807060504030201") << 16
+                                               << QVector<quint16>{0x0102, 0x0304, 0x0506, 0x0708};
+        }
+    }
+    void writeRegisters()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(int, function);
+        QFETCH(QByteArray, image);
+        QFETCH(int, wireFunction);
+        QFETCH(QVector<quint16>, registers);
+        ModbusSimulator &s = sim(tcp);
+        s.setRegisters(20, {0, 0, 0, 0, 0});
+        SimulatedLine line(s, tcp);
+        QVERIFY(line.open());
+
+        QVERIFY(line.port->writeRegisters(QStringLiteral("L"), 1, 20, function, image, nullptr, nullptr));
+        QVERIFY(s.waitForReplies(1, 2000));
+        QCOMPARE(s.requestCount(), 1);
+        QCOMPARE(requestFunction(s.requests().last(), tcp), wireFunction);
+        for (int i = 0; i < registers.size(); ++i)
+            QCOMPARE(s.registerValue(20 + i), registers.at(i));
+        QCOMPARE(s.registerValue(20 + int(registers.size())), quint16(0));
+    }
+
+    void readBits_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("wireFunction");
+        QTest::addColumn<char>("value");
+        for (bool tcp : {false, true}) {
+            const char *t = tcp ? "tcp" : "rtu";
+            QTest::addRow("%s coil", t) << tcp << 1 << 1 << '\1';
+            QTest::addRow("%s discrete input", t) << tcp << 2 << 2 << '\0';
+            QTest::addRow("%s other function", t) << tcp << 3 << 2 << '\0';
+        }
+    }
+    void readBits()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(int, function);
+        QFETCH(int, wireFunction);
+        QFETCH(char, value);
+        ModbusSimulator &s = sim(tcp);
+        s.setCoil(5, true);
+        s.setDiscreteInput(5, false);
+        SimulatedLine line(s, tcp);
+        QVERIFY(line.open());
+        QByteArray data;
+        QVERIFY(line.port->readBits(QStringLiteral("L"), 1, 5, function, data, nullptr, nullptr));
+        QCOMPARE(data, QByteArray(1, value));
+        QVERIFY(s.waitForReplies(1, 2000));
+        QCOMPARE(requestFunction(s.requests().last(), tcp), wireFunction);
+    }
+
+    void writeBits_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("wireFunction");
+        QTest::addColumn<bool>("on");
+        for (bool tcp : {false, true}) {
+            const char *t = tcp ? "tcp" : "rtu";
+            QTest::addRow("%s single, 2", t) << tcp << 5 << QByteArray(1, '\2') << 5 << true;
+            QTest::addRow("%s single, 0", t) << tcp << 5 << QByteArray(1, '\0') << 5 << false;
+            QTest::addRow("%s multiple", t) << tcp << 15 << QByteArray(1, '\1') << 15 << true;
+        }
+    }
+    void writeBits()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(int, function);
+        QFETCH(QByteArray, data);
+        QFETCH(int, wireFunction);
+        QFETCH(bool, on);
+        ModbusSimulator &s = sim(tcp);
+        s.setCoil(7, !on);
+        SimulatedLine line(s, tcp);
+        QVERIFY(line.open());
+        QVERIFY(line.port->writeBits(QStringLiteral("L"), 1, 7, function, data, nullptr, nullptr));
+        QVERIFY(s.waitForReplies(1, 2000));
+        QCOMPARE(requestFunction(s.requests().last(), tcp), wireFunction);
+        QCOMPARE(s.coil(7), on);
+    }
+
+    void primitivesOnClosedPort()
+    {
+        SimulatedLine line(m_tcp, true);
+        Port *port = line.port;
+        port->setState(5);
+        QSignalSpy spy(port, &ServerItem::stateChanged);
+        QString rx = QStringLiteral("keep");
+        QString tx = QStringLiteral("keep");
+        QByteArray data("keep");
+        const QString text = QStringLiteral("port 'P' is not opened");
+        QVERIFY(!port->readBits(QStringLiteral("L"), 1, 0, 1, data, &rx, &tx));
+        QCOMPARE(port->errorText(), text);
+        port->setErrorText(QString());
+        QVERIFY(!port->readRegisters(QStringLiteral("L"), 1, 0, 3, 2, data, &rx, &tx));
+        QCOMPARE(port->errorText(), text);
+        port->setErrorText(QString());
+        QVERIFY(!port->writeBits(QStringLiteral("L"), 1, 0, 5, data, &rx, &tx));
+        QCOMPARE(port->errorText(), text);
+        port->setErrorText(QString());
+        QVERIFY(!port->writeRegisters(QStringLiteral("L"), 1, 0, 6, QByteArray(2, 0), &rx, &tx));
+        QCOMPARE(port->errorText(), text);
+        QCOMPARE(port->state(), 5);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(rx, QStringLiteral("keep"));
+        QCOMPARE(tx, QStringLiteral("keep"));
+        QCOMPARE(m_tcp.requestCount(), 0);
+    }
+
+    void outcomes_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        for (bool tcp : {false, true}) {
+            const char *t = tcp ? "tcp" : "rtu";
+            QTest::addRow("%s success", t) << tcp << "none" << 1 << "No error";
+            QTest::addRow("%s time-out", t) << tcp << "silent" << 5 << "Timeout error";
+            QTest::addRow("%s exception", t) << tcp << "exception" << 2 << errorText(MODBUS_ENOBASE + 2);
+            // A frame cut short never completes: the reader runs out of time.
+            QTest::addRow("%s cut reply", t) << tcp << "short" << 5 << "Timeout error";
+        }
+        QTest::newRow("rtu wrong slave") << false << "wrongSlave" << 2 << errorText(EMBBADSLAVE);
+        QTest::newRow("rtu bad crc") << false << "crc" << 2 << errorText(EMBBADCRC);
+        QTest::newRow("tcp wrong transaction") << true << "transaction" << 2 << QString();
+    }
+    // Every exchange, a successful one too, records its outcome once.
+    void outcomes()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(QString, behaviour);
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        ModbusSimulator &s = sim(tcp);
+        SimulatedLine line(s, tcp);
+        QVERIFY(line.open());
+        applyBehaviour(s, behaviour);
+
+        Port *port = line.port;
+        QSignalSpy spy(port, &ServerItem::stateChanged);
+        QByteArray data;
+        QString rx;
+        QString tx;
+        QCOMPARE(port->readRegisters(QStringLiteral("L"), 1, 0, 3, 2, data, &rx, &tx), state == 1);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(port->state(), state);
+        if (text.isEmpty())
+            QVERIFY(port->errorText() != QLatin1String("No error") && !port->errorText().isEmpty());
+        else
+            QCOMPARE(port->errorText(), text);
+        QCOMPARE(port->stateFlag(), state == 1 ? 2 : 3);
+        QVERIFY(!tx.isEmpty());
+        if (behaviour == QLatin1String("silent"))
+            QVERIFY(rx.isEmpty()); // nothing came back
+        if (behaviour == QLatin1String("short"))
+            QVERIFY(!rx.isEmpty()); // what came is shown
+        if (state != 1)
+            QVERIFY(data.isEmpty());
+        QVERIFY(port->isOpen()); // failures never close the port here
+    }
+
+    void trafficLinesShowTheFrames_data() { addTransportColumn(); addTransports(); }
+    void trafficLinesShowTheFrames()
+    {
+        QFETCH(bool, tcp);
+        ModbusSimulator &s = sim(tcp);
+        s.setRegisters(3, {0x0102, 0x0304});
+        s.setDelay(20);
+        SimulatedLine line(s, tcp);
+        QVERIFY(line.open());
+        QByteArray data;
+        QString rx;
+        QString tx;
+        QVERIFY(line.port->readRegisters(QStringLiteral("L"), 1, 3, 3, 4, data, &rx, &tx));
+        QVERIFY(s.waitForReplies(1, 2000));
+        QCOMPARE(trafficFrame(tx, QStringLiteral("TX")), to_hex(s.requests().last()));
+        QCOMPARE(trafficFrame(rx, QStringLiteral("RX")), to_hex(s.replies().last()));
+        const auto times = trafficTimes(rx);
+        QVERIFY2(times.first >= 15 && times.first < 1000, qPrintable(rx));
+        QVERIFY(times.second >= times.first);
+        QCOMPARE(trafficTimes(tx), times);
+    }
+
+    // Response times are whole milliseconds, seconds included.
+    void responseTimeIncludesSeconds()
+    {
+        m_tcp.setDelay(1050);
+        SimulatedLine line(m_tcp, true);
+        line.device->setResponseTimeout(1800);
+        QVERIFY(line.open());
+        QByteArray data;
+        QString rx;
+        QString tx;
+        QVERIFY(line.port->readRegisters(QStringLiteral("L"), 1, 0, 3, 2, data, &rx, &tx));
+        const auto times = trafficTimes(rx);
+        QVERIFY2(times.first >= 1040 && times.first < 1800, qPrintable(rx));
+        QVERIFY2(times.second >= times.first && times.second < 1800, qPrintable(rx));
+    }
+
+    void rawRequest_data() { addTransportColumn(); addTransports(); }
+    void rawRequest()
+    {
+        QFETCH(bool, tcp);
+        ModbusSimulator &s = sim(tcp);
+        s.setArchiveStructure(ModbusSimulator::archiveStructure(48, {86400, 17280}));
+        SimulatedLine line(s, tcp);
+        QVERIFY(line.open());
+        QSignalSpy spy(line.port, &ServerItem::stateChanged);
+        QString rx;
+        QString tx;
+        const QByteArray reply = line.port->sendRawRequest(QByteArray::fromHex("0142"), &rx, &tx, true);
+        QVERIFY(s.waitForReplies(1, 2000));
+        QCOMPARE(reply, s.replies().last());
+        QCOMPARE(reply.size(), tcp ? 65 : 61);
+        QCOMPARE(line.port->state(), 1);
+        QCOMPARE(line.port->errorText(), QStringLiteral("No error"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(trafficFrame(tx, QStringLiteral("TX")), to_hex(s.requests().last()));
+        QCOMPARE(trafficFrame(rx, QStringLiteral("RX")), to_hex(reply));
+        // The trace label of a raw request is the port's path.
+        QCOMPARE(QByteArray(modbus_get_dbg_context(line.port->context())), QByteArray("P"));
+    }
+
+    void rawRequestSelectsTheSlave_data() { addTransportColumn(); addTransports(); }
+    void rawRequestSelectsTheSlave()
+    {
+        QFETCH(bool, tcp);
+        ModbusSimulator &s = sim(tcp);
+        s.setSlaveAddresses({1, 2});
+        SimulatedLine line(s, tcp);
+        QVERIFY(line.open());
+        QByteArray data;
+        QVERIFY(line.port->readRegisters(QStringLiteral("L"), 1, 0, 3, 2, data, nullptr, nullptr));
+        const QByteArray reply = line.port->sendRawRequest(QByteArray::fromHex("0242"), nullptr, nullptr, false);
+        QVERIFY(!reply.isEmpty());
+        QCOMPARE(uchar(reply.at(tcp ? 6 : 0)), uchar(2));
+        QCOMPARE(modbus_get_slave(line.port->context()), 2);
+        QCOMPARE(line.port->state(), 1);
+    }
+
+    void rawRequestFailures_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<bool>("setError");
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<int>("state");
+        for (bool tcp : {false, true}) {
+            for (bool setError : {true, false}) {
+                const char *t = tcp ? "tcp" : "rtu";
+                const char *e = setError ? "setError" : "quiet";
+                QTest::addRow("%s %s time-out", t, e) << tcp << setError << "silent" << (setError ? 5 : 2);
+                QTest::addRow("%s %s wrong slave", t, e) << tcp << setError << "wrongSlave" << 2;
+                QTest::addRow("%s %s cut reply", t, e) << tcp << setError << "short" << (setError ? 5 : 2);
+            }
+        }
+        QTest::newRow("rtu setError bad crc") << false << true << "crc" << 2;
+        QTest::newRow("rtu quiet bad crc") << false << false << "crc" << 2;
+    }
+    // Nothing valid received is never "No error" with an empty reply.
+    void rawRequestFailures()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(bool, setError);
+        QFETCH(QString, behaviour);
+        QFETCH(int, state);
+        ModbusSimulator &s = sim(tcp);
+        SimulatedLine line(s, tcp);
+        QVERIFY(line.open());
+        applyBehaviour(s, behaviour);
+        LogCapture log;
+        QSignalSpy spy(line.port, &ServerItem::stateChanged);
+        const int serverErrors = line.server.errorCount();
+
+        const QByteArray reply = line.port->sendRawRequest(QByteArray::fromHex("0142"), nullptr, nullptr, setError);
+        QVERIFY(reply.isEmpty());
+        QCOMPARE(line.port->state(), state);
+        QVERIFY(!line.port->errorText().isEmpty());
+        QVERIFY(line.port->errorText() != QLatin1String("No error"));
+        QCOMPARE(spy.count(), 1);
+        if (behaviour == QLatin1String("wrongSlave"))
+            QCOMPARE(line.port->errorText(), errorText(EMBBADSLAVE));
+        // Only the quiet mode reports to the log and counts at the server.
+        QCOMPARE(line.server.errorCount(), serverErrors + (setError ? 0 : 1));
+        QCOMPARE(log.contains(QStringLiteral("error processing raw request 'P' - ")), !setError);
+    }
+
+    void rawRequestOnClosedPort()
+    {
+        SimulatedLine line(m_tcp, true);
+        Port *port = line.port;
+        QSignalSpy spy(port, &ServerItem::stateChanged);
+        QVERIFY(port->sendRawRequest(QByteArray::fromHex("0142"), nullptr, nullptr, true).isEmpty());
+        QCOMPARE(port->state(), 1);
+        QCOMPARE(port->errorText(), QStringLiteral("port 'P' is not opened"));
+        QCOMPARE(spy.count(), 0);
+
+        QVERIFY(port->sendRawRequest(QByteArray::fromHex("0142"), nullptr, nullptr, false).isEmpty());
+        QCOMPARE(port->state(), 4);
+        QCOMPARE(port->errorText(), QStringLiteral("port 'P' is not opened"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(line.server.errorCount(), 1);
+    }
+
+    void checkDevice_data()
+    {
+        QTest::addColumn<QByteArray>("identification");
+        QTest::addColumn<QString>("modbusId");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("text"); // %S stands for the port's settings text
+        QTest::addColumn<int>("code");
+        const QByteArray ql = QByteArray("\x01\xff", 2) + "QL7210 v2.1";
+        QTest::newRow("expected model") << ql << "QL7210" << true << "No error" << 1;
+        QTest::newRow("another model") << ql << "BFJ6Y" << false
+                                       << "*** Not found BFJ6Y at address 1 via %S. It's was found QL7210 v2.1" << 0;
+        QTest::newRow("two bytes with a blank") << QByteArray("  ") << "QL7210" << false
+                                                << "*** Uncorrect reply17:    from address 1 via %S" << 0;
+        QTest::newRow("no marker") << QByteArray("\x01\xff" "ABC", 5) << "ABC" << false
+                                   << QStringLiteral("*** Uncorrect reply17: \x01\u00ff" "ABC from address 1 via %S")
+                                   << 0;
+        QTest::newRow("identifier without blank") << QByteArray("\x85\xff" "QL7231", 8) << "QL7231" << true
+                                                  << "No error" << -123;
+        QTest::newRow("status byte is a blank") << QByteArray("\x20\x00" "X", 3) << "X" << true << "No error" << 32;
+        QTest::newRow("text starts with a blank") << QByteArray("\x01\xff v1", 5) << "" << true << "No error" << 1;
+        QTest::newRow("zero ends the text") << QByteArray("\x02\xff" "QL7210\0junk v", 15) << "QL7210" << true
+                                            << "No error" << 2;
+        QTest::newRow("identification byte 0") << QByteArray("\x00\xff" "SIM 1", 7) << "SIM" << true << "No error"
+                                               << 0;
+    }
+    void checkDevice()
+    {
+        QFETCH(QByteArray, identification);
+        QFETCH(QString, modbusId);
+        QFETCH(bool, accepted);
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        m_rtu.setIdentification(identification);
+        SimulatedLine line(m_rtu, false);
+        QVERIFY(line.open());
+        QSignalSpy spy(line.port, &ServerItem::stateChanged);
+        int deviceCode = 99;
+        QString reply = QStringLiteral("untouched");
+        QCOMPARE(line.port->checkDevice(modbusId, 1, &deviceCode, &reply), accepted);
+        QCOMPARE(line.port->state(), 1);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(line.port->errorText(), QString(text).replace(QLatin1String("%S"), line.port->settingsText()));
+        if (accepted) {
+            QCOMPARE(deviceCode, code);
+            const QByteArray rest = identification.mid(2);
+            QCOMPARE(reply, QString::fromLatin1(rest.left(rest.indexOf('\0') < 0 ? rest.size() : rest.indexOf('\0'))));
+        } else {
+            QCOMPARE(deviceCode, 99);
+            QCOMPARE(reply, QStringLiteral("untouched"));
+        }
+        QCOMPARE(QByteArray(modbus_get_dbg_context(line.port->context())), "check fun17 to " + modbusId.toLatin1());
+    }
+
+    void checkDeviceFailures_data()
+    {
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<int>("state");
+        QTest::newRow("time-out") << "silent" << 5;
+        QTest::newRow("exception") << "exception" << 2;
+        QTest::newRow("closed port") << "closed" << 4;
+    }
+    void checkDeviceFailures()
+    {
+        QFETCH(QString, behaviour);
+        QFETCH(int, state);
+        SimulatedLine line(m_rtu, false);
+        if (behaviour != QLatin1String("closed"))
+            QVERIFY(line.open());
+        applyBehaviour(m_rtu, behaviour);
+        int deviceCode = 99;
+        QString reply;
+        QVERIFY(!line.port->checkDevice(QStringLiteral("SIMULATOR"), 1, &deviceCode, &reply));
+        QCOMPARE(line.port->state(), state);
+        QCOMPARE(deviceCode, 99);
+        if (state == 5) {
+            QCOMPARE(line.port->errorText(),
+                     QStringLiteral("*** Not found SIMULATOR at address 1 via %1").arg(line.port->settingsText()));
+        } else if (state == 4) {
+            QCOMPARE(line.port->errorText(), QStringLiteral("port 'P' is not opened"));
+        } else {
+            QCOMPARE(line.port->errorText(), errorText(MODBUS_ENOBASE + 2));
+        }
+    }
+
+private:
+    ModbusSimulator &sim(bool tcp) { return tcp ? m_tcp : m_rtu; }
+
+    static void addTransports()
+    {
+        QTest::newRow("rtu") << false;
+        QTest::newRow("tcp") << true;
+    }
+
+    static QString errorText(int errnum)
+    {
+        return QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(modbus_strerror(errnum))).arg(errnum);
+    }
+
+    static void applyBehaviour(ModbusSimulator &s, const QString &behaviour)
+    {
+        if (behaviour == QLatin1String("silent"))
+            s.setSilent(true);
+        else if (behaviour == QLatin1String("exception"))
+            s.setException(2);
+        else if (behaviour == QLatin1String("short"))
+            s.setShortReplies(1);
+        else if (behaviour == QLatin1String("wrongSlave"))
+            s.setWrongSlave(true);
+        else if (behaviour == QLatin1String("crc"))
+            s.setCorruptCrc(true);
+        else if (behaviour == QLatin1String("transaction"))
+            s.setWrongTransactionId(true);
+    }
+
+    ModbusSimulator m_rtu;
+    ModbusSimulator m_tcp;
+};
+
+QTEST_GUILESS_MAIN(TstPortExchange)
+#include "tst_portexchange.moc"

@@ -1,0 +1,618 @@
+// Tag reads and writes through the device exchange against the simulated
+// instrument: value types, byte order, bit fields, access, traffic texts.
+
+#include "core/exchangefixture.h"
+
+#include "core/channel.h"
+#include "platform/modbusext.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+QVector<quint16> registersOf(const ModbusSimulator &sim, int address, int count)
+{
+    QVector<quint16> values;
+    for (int i = 0; i < count; ++i)
+        values.append(sim.registerValue(address + i));
+    return values;
+}
+
+const QString kTagPath = QStringLiteral("P/D/T");
+
+} // namespace
+
+class TstTagExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_rtu.startRtu());
+        QVERIFY(m_tcp.startTcp());
+    }
+
+    void init()
+    {
+        for (ModbusSimulator *sim : {&m_rtu, &m_tcp}) {
+            sim->resetBehaviour();
+            sim->setSlaveAddresses({1});
+            sim->setRegisters(40, {0, 0, 0, 0, 0});
+            sim->clearRecords();
+        }
+    }
+
+    void readTypes_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("readFunc");
+        QTest::addColumn<QVector<quint16>>("registers");
+        QTest::addColumn<QString>("pattern"); // empty: byte order off
+        QTest::addColumn<QVariant>("expected");
+        for (bool tcp : {false, true}) {
+            const char *t = tcp ? "tcp" : "rtu";
+            QTest::addRow("%s int16", t) << tcp << int(TypeInt16) << 3 << QVector<quint16>{0xffff} << QString()
+                                         << QVariant(-1);
+            QTest::addRow("%s uint16", t) << tcp << int(TypeUInt16) << 3 << QVector<quint16>{0xffff} << QString()
+                                          << QVariant(65535);
+            QTest::addRow("%s int16 input", t) << tcp << int(TypeInt16) << 4 << QVector<quint16>{} << QString()
+                                               << QVariant(-2);
+            QTest::addRow("%s int32", t) << tcp << int(TypeInt32) << 3 << QVector<quint16>{0xffff, 0xfffe}
+                                         << QString() << QVariant(-2);
+            QTest::addRow("%s uint32", t) << tcp << int(TypeUInt32) << 3 << QVector<quint16>{0x1234, 0x5678}
+                                          << QString() << QVariant(0x12345678u);
+            QTest::addRow("%s float32", t) << tcp << int(TypeFloat32) << 3 << QVector<quint16>{0x3f80, 0}
+                                           << QString() << QVariant(1.0f);
+            QTest::addRow("%s float32 low word first", t) << tcp << int(TypeFloat32) << 3
+                                                          << QVector<quint16>{0, 0x3f80} << "2301" << QVariant(1.0f);
+            QTest::addRow("%s uint32 reversed", t) << tcp << int(TypeUInt32) << 3 << QVector<quint16>{0x1234, 0x5678}
+                                                   << "3210" << QVariant(0x78563412u);
+            QTest::addRow("%s uint32 repeated digit", t) << tcp << int(TypeUInt32) << 3
+                                                         << QVector<quint16>{0x1234, 0x5678} << "0000"
+                                                         << QVariant(0x78787878u);
+            QTest::addRow("%s float64", t) << tcp << int(TypeFloat64) << 3
+                                           << QVector<quint16>{0x3fb9, 0x9999, 0x9999, 0x999a} << QString()
+                                           << QVariant(float(0.1));
+            QTest::addRow("%s coil", t) << tcp << int(TypeBit) << 1 << QVector<quint16>{} << QString()
+                                        << QVariant(true);
+            QTest::addRow("%s discrete input", t) << tcp << int(TypeBit) << 2 << QVector<quint16>{} << QString()
+                                                  << QVariant(false);
+        }
+    }
+    void readTypes()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(int, type);
+        QFETCH(int, readFunc);
+        QFETCH(QVector<quint16>, registers);
+        QFETCH(QString, pattern);
+        QFETCH(QVariant, expected);
+        ModbusSimulator &s = sim(tcp);
+        s.setRegisters(40, registers);
+        s.setInputRegister(40, 0xfffe);
+        s.setCoil(40, true);
+        s.setDiscreteInput(40, false);
+        SimulatedLine line(s, tcp);
+        Tag *tag = line.addTag(QStringLiteral("T"), type, QStringLiteral("028h"), AccessReadOnly, readFunc);
+        tag->setByteOrderEnabled(!pattern.isEmpty());
+        tag->setByteOrder(pattern);
+        tag->setValue(QStringLiteral("before"));
+        QSignalSpy values(tag, &Tag::valueChanged);
+        QSignalSpy states(tag, &ServerItem::stateChanged);
+
+        const QVariant value = tag->read();
+        QCOMPARE(tag->state(), 1);
+        QCOMPARE(tag->errorText(), QStringLiteral("No error"));
+        QCOMPARE(value.metaType(), expected.metaType());
+        QCOMPARE(value, expected);
+        QCOMPARE(tag->value(), expected);
+        QCOMPARE(values.count(), 1);
+        QCOMPARE(states.count(), 1);
+        QVERIFY(s.waitForReplies(1, 2000));
+        QCOMPARE(requestFunction(s.requests().last(), tcp), readFunc == 1 || readFunc == 2 || readFunc == 4
+                                                                   ? readFunc
+                                                                   : 3);
+    }
+
+    void writeTypes_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("writeFunc");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QVector<quint16>>("registers");
+        QTest::addColumn<int>("wireFunction");
+        for (bool tcp : {false, true}) {
+            const char *t = tcp ? "tcp" : "rtu";
+            QTest::addRow("%s int16", t) << tcp << int(TypeInt16) << 16 << QVariant(-1) << QString()
+                                         << QVector<quint16>{0xffff} << 16;
+            QTest::addRow("%s uint16 single", t) << tcp << int(TypeUInt16) << 6 << QVariant(65535) << QString()
+                                                 << QVector<quint16>{0xffff} << 6;
+            QTest::addRow("%s int32", t) << tcp << int(TypeInt32) << 16 << QVariant(-2) << QString()
+                                         << QVector<quint16>{0xffff, 0xfffe} << 16;
+            QTest::addRow("%s uint32", t) << tcp << int(TypeUInt32) << 16 << QVariant(0x12345678u) << QString()
+                                          << QVector<quint16>{0x1234, 0x5678} << 16;
+            QTest::addRow("%s float32", t) << tcp << int(TypeFloat32) << 16 << QVariant(1.0f) << QString()
+                                           << QVector<quint16>{0x3f80, 0} << 16;
+            QTest::addRow("%s float32 low word first", t) << tcp << int(TypeFloat32) << 16 << QVariant(1.0f)
+                                                          << "2301" << QVector<quint16>{0, 0x3f80} << 16;
+            // A two-register value with function 6 still goes whole.
+            QTest::addRow("%s float32 single", t) << tcp << int(TypeFloat32) << 6 << QVariant(1.0f) << QString()
+                                                  << QVector<quint16>{0x3f80, 0} << 16;
+            QTest::addRow("%s float64", t) << tcp << int(TypeFloat64) << 16 << QVariant(0.1) << QString()
+                                           << QVector<quint16>{0x3fb9, 0x9999, 0x9999, 0x999a} << 16;
+            // A rotation is not its own inverse: the write undoes what the read does.
+            QTest::addRow("%s uint32 rotated", t) << tcp << int(TypeUInt32) << 16 << QVariant(0x12345678u) << "1230"
+                                                  << QVector<quint16>{0x3456, 0x7812} << 16;
+        }
+    }
+    void writeTypes()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(int, type);
+        QFETCH(int, writeFunc);
+        QFETCH(QVariant, value);
+        QFETCH(QString, pattern);
+        QFETCH(QVector<quint16>, registers);
+        QFETCH(int, wireFunction);
+        ModbusSimulator &s = sim(tcp);
+        SimulatedLine line(s, tcp);
+        Tag *tag = line.addTag(QStringLiteral("T"), type, QStringLiteral("40"), AccessReadWrite, 3, writeFunc);
+        tag->setByteOrderEnabled(!pattern.isEmpty());
+        tag->setByteOrder(pattern);
+        QSignalSpy values(tag, &Tag::valueChanged);
+        QSignalSpy states(tag, &ServerItem::stateChanged);
+
+        QVERIFY(tag->write(value));
+        QCOMPARE(tag->state(), 1);
+        QCOMPARE(tag->value(), value);
+        QCOMPARE(values.count(), 0);
+        QCOMPARE(states.count(), 1);
+        QVERIFY(s.waitForReplies(1, 2000));
+        QCOMPARE(s.requestCount(), 1);
+        QCOMPARE(requestFunction(s.requests().last(), tcp), wireFunction);
+        QCOMPARE(registersOf(s, 40, int(registers.size())), registers);
+
+        // Reading back gives the value written.
+        QCOMPARE(tag->read(), QVariant(tag->deviceType() == TypeFloat64 ? QVariant(float(0.1)) : value));
+    }
+
+    void writeBits_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<int>("writeFunc");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("wireFunction");
+        for (bool tcp : {false, true}) {
+            const char *t = tcp ? "tcp" : "rtu";
+            QTest::addRow("%s single on", t) << tcp << 5 << true << 5;
+            QTest::addRow("%s single off", t) << tcp << 5 << false << 5;
+            QTest::addRow("%s multiple on", t) << tcp << 15 << true << 15;
+            QTest::addRow("%s other function", t) << tcp << 0 << true << 15;
+        }
+    }
+    void writeBits()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(int, writeFunc);
+        QFETCH(bool, on);
+        QFETCH(int, wireFunction);
+        ModbusSimulator &s = sim(tcp);
+        s.setCoil(12, !on);
+        SimulatedLine line(s, tcp);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeBit, QStringLiteral("0x0C"), AccessReadWrite, 1, writeFunc);
+        // Byte order never applies to a coil.
+        tag->setByteOrderEnabled(true);
+        QVERIFY(tag->write(on));
+        QVERIFY(s.waitForReplies(1, 2000));
+        QCOMPARE(requestFunction(s.requests().last(), tcp), wireFunction);
+        QCOMPARE(s.coil(12), on);
+        QCOMPARE(tag->read(), QVariant(on));
+    }
+
+    void byteOrderRoundTrip_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        for (const char *pattern : {"0123", "3210", "2301", "1032", "1230", "3012", "0132", "01", ""})
+            QTest::newRow(*pattern ? pattern : "empty") << QString::fromLatin1(pattern);
+    }
+    void byteOrderRoundTrip()
+    {
+        QFETCH(QString, pattern);
+        SimulatedLine line(m_tcp, true);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt32, QStringLiteral("40"));
+        tag->setByteOrderEnabled(true);
+        tag->setByteOrder(pattern);
+        QVERIFY(tag->write(0x11223344u));
+        QCOMPARE(tag->read(), QVariant(0x11223344u));
+        QCOMPARE(tag->state(), 1);
+    }
+
+    void unusableByteOrder_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("read, pattern longer than the value") << int(TypeInt16) << "0123" << false << 1;
+        QTest::newRow("write, pattern longer than the value") << int(TypeInt16) << "0123" << true << 0;
+        QTest::newRow("write, two positions from one byte") << int(TypeUInt32) << "0000" << true << 0;
+        QTest::newRow("read, digit names no byte") << int(TypeUInt16) << "07" << false << 1;
+    }
+    // A pattern the value cannot take ends in an error, never in a value of 0.
+    void unusableByteOrder()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, pattern);
+        QFETCH(bool, write);
+        QFETCH(int, requests);
+        SimulatedLine line(m_tcp, true);
+        m_tcp.setRegisters(40, {0x1234, 0x5678});
+        Tag *tag = line.addTag(QStringLiteral("T"), type, QStringLiteral("40"));
+        tag->setByteOrderEnabled(true);
+        tag->setByteOrder(pattern);
+        tag->setValue(7);
+        QSignalSpy values(tag, &Tag::valueChanged);
+        if (write)
+            QVERIFY(!tag->write(9));
+        else
+            QCOMPARE(tag->read(), QVariant(7));
+        QCOMPARE(tag->state(), 3);
+        QCOMPARE(tag->errorText(), QStringLiteral("Config error(invalid byte order)"));
+        QCOMPARE(values.count(), 0);
+        QTest::qWait(20);
+        QCOMPARE(m_tcp.requestCount(), requests);
+        QCOMPARE(registersOf(m_tcp, 40, 2), (QVector<quint16>{0x1234, 0x5678}));
+    }
+
+    void bitFieldRead_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVector<quint16>>("registers");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("int16 bits 4-7 of 240") << int(TypeInt16) << QVector<quint16>{240} << 4 << 7 << QVariant(15);
+        QTest::newRow("uint16 top bit") << int(TypeUInt16) << QVector<quint16>{0x8001} << 15 << 15 << QVariant(1);
+        QTest::newRow("uint32 high word") << int(TypeUInt32) << QVector<quint16>{0xabcd, 0x1234} << 16 << 31
+                                          << QVariant(0xabcdu);
+    }
+    void bitFieldRead()
+    {
+        QFETCH(int, type);
+        QFETCH(QVector<quint16>, registers);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QVariant, expected);
+        m_tcp.setRegisters(40, registers);
+        SimulatedLine line(m_tcp, true);
+        Tag *tag = line.addTag(QStringLiteral("T"), type, QStringLiteral("40"));
+        tag->setUseBitExtraction(true);
+        tag->setExtractBitTo(to);
+        tag->setExtractBitFrom(from);
+        QCOMPARE(tag->read(), expected);
+    }
+
+    void bitFieldWrite_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<int>("writeFunc");
+        for (bool tcp : {false, true}) {
+            QTest::addRow("%s single", tcp ? "tcp" : "rtu") << tcp << 6;
+            QTest::addRow("%s multiple", tcp ? "tcp" : "rtu") << tcp << 16;
+        }
+    }
+    // Read-modify-write: only the field's bits change.
+    void bitFieldWrite()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(int, writeFunc);
+        ModbusSimulator &s = sim(tcp);
+        s.setRegister(40, 16);
+        SimulatedLine line(s, tcp);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"), AccessReadWrite, 3, writeFunc);
+        tag->setUseBitExtraction(true);
+        tag->setExtractBitFrom(3);
+        tag->setExtractBitTo(3);
+        QVERIFY(tag->write(1));
+        QVERIFY(s.waitForReplies(2, 2000));
+        QCOMPARE(s.requestCount(), 2);
+        QCOMPARE(requestFunction(s.requests().at(0), tcp), 3);
+        QCOMPARE(requestFunction(s.requests().at(1), tcp), writeFunc);
+        QCOMPARE(s.registerValue(40), quint16(24));
+    }
+
+    void bitFieldWriteStopsWhenTheReadFails()
+    {
+        m_tcp.setSilent(true);
+        SimulatedLine line(m_tcp, true);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        tag->setUseBitExtraction(true);
+        tag->setExtractBitTo(3);
+        tag->setExtractBitFrom(3);
+        QVERIFY(!tag->write(1));
+        QCOMPARE(tag->state(), 5);
+        QCOMPARE(tag->errorText(), QStringLiteral("Timeout error"));
+        QCOMPARE(m_tcp.requestCount(), 1);
+        QCOMPARE(requestFunction(m_tcp.requests().first(), true), 3);
+    }
+
+    void accessRefusal_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::addColumn<bool>("write");
+        QTest::newRow("read a write-only tag") << int(AccessWriteOnly) << false;
+        QTest::newRow("write a read-only tag") << int(AccessReadOnly) << true;
+        QTest::newRow("read an invalid access") << 7 << false;
+        QTest::newRow("write an invalid access") << 7 << true;
+    }
+    void accessRefusal()
+    {
+        QFETCH(int, access);
+        QFETCH(bool, write);
+        SimulatedLine line(m_tcp, true);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"), access);
+        tag->setValue(5);
+        // A stale text on the device must not reach the tag.
+        line.device->setState(5, QStringLiteral("Timeout error"));
+        QSignalSpy states(tag, &ServerItem::stateChanged);
+        if (write)
+            QVERIFY(!tag->write(6));
+        else
+            QCOMPARE(tag->read(), QVariant(5));
+        QCOMPARE(tag->state(), 3);
+        QCOMPARE(tag->errorText(), QStringLiteral("Config error(invalid access type)"));
+        QCOMPARE(tag->value(), QVariant(5));
+        QCOMPARE(states.count(), 1);
+        QVERIFY(!line.port->isOpen());
+        QCOMPARE(m_tcp.requestCount(), 0);
+    }
+
+    void exchangeFailures_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<int>("state");
+        for (bool tcp : {false, true}) {
+            QTest::addRow("%s time-out", tcp ? "tcp" : "rtu") << tcp << "silent" << 5;
+            QTest::addRow("%s exception", tcp ? "tcp" : "rtu") << tcp << "exception" << 2;
+        }
+    }
+    void exchangeFailures()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(QString, behaviour);
+        QFETCH(int, state);
+        ModbusSimulator &s = sim(tcp);
+        if (behaviour == QLatin1String("silent"))
+            s.setSilent(true);
+        else
+            s.setException(2);
+        SimulatedLine line(s, tcp);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        tag->setValue(5);
+        QSignalSpy tagStates(tag, &ServerItem::stateChanged);
+        QSignalSpy deviceStates(line.device, &ServerItem::stateChanged);
+        QSignalSpy portStates(line.port, &ServerItem::stateChanged);
+
+        QCOMPARE(tag->read(), QVariant(5));
+        QCOMPARE(tag->state(), state);
+        QCOMPARE(line.device->state(), state);
+        QCOMPARE(line.port->state(), state);
+        QCOMPARE(tag->errorText(), line.port->errorText());
+        QCOMPARE(line.device->errorText(), line.port->errorText());
+        QCOMPARE(tagStates.count(), 1);
+        QCOMPARE(deviceStates.count(), 1);
+        QCOMPARE(portStates.count(), 1);
+
+        QVERIFY(!tag->write(6));
+        QCOMPARE(tag->state(), state);
+        QCOMPARE(tag->value(), QVariant(6)); // the write stored the value before sending
+        QCOMPARE(tagStates.count(), 2);
+    }
+
+    void trafficTexts_data() { addTransportColumn(); addTransports(); }
+    void trafficTexts()
+    {
+        QFETCH(bool, tcp);
+        ModbusSimulator &s = sim(tcp);
+        SimulatedLine line(s, tcp);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("300"));
+        QSignalSpy posted(line.device, &Device::modbusMessage);
+
+        tag->read();
+        QVERIFY(s.waitForReplies(1, 2000));
+        QStringList texts = line.device->messages();
+        QCOMPARE(texts.size(), 4);
+        QCOMPARE(texts.at(0), QStringLiteral("reading P/D/T (0x12Ch)..."));
+        QCOMPARE(trafficFrame(texts.at(1), QStringLiteral("TX")), to_hex(s.requests().last()));
+        QCOMPARE(trafficFrame(texts.at(2), QStringLiteral("RX")), to_hex(s.replies().last()));
+        QVERIFY(QRegularExpression(QStringLiteral("^Success \\(processing time: \\d+ms\\)$")).match(texts.at(3)).hasMatch());
+        QCOMPARE(posted.count(), 4);
+        QCOMPARE(posted.first().at(0).toInt(), 1);
+        QCOMPARE(posted.last().at(1).toString(), texts.at(3));
+
+        s.setSilent(true);
+        tag->setAddressText(QStringLiteral("5"));
+        QVERIFY(!tag->write(1));
+        texts = line.device->messages().mid(4);
+        QCOMPARE(texts.size(), 3); // no RX line: nothing came back
+        QCOMPARE(texts.at(0), QStringLiteral("writing P/D/T (0x05h)..."));
+        QVERIFY(!trafficFrame(texts.at(1), QStringLiteral("TX")).isEmpty());
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^error 5 writing 'P/D/T' - Timeout error \\((\\d+)ms\\)$")).match(texts.at(2));
+        QVERIFY2(m.hasMatch(), qPrintable(texts.at(2)));
+        QVERIFY(m.captured(1).toInt() >= SimulatedLine::ResponseTimeoutMs - 10);
+        QCOMPARE(line.device->lastProcessingTime(), m.captured(1).toInt());
+    }
+
+    void closePortIfError_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("close") << true;
+        QTest::newRow("keep open") << false;
+    }
+    void closePortIfError()
+    {
+        QFETCH(bool, close);
+        SimulatedLine line(m_tcp, true);
+        line.device->setClosePortIfError(close);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        QVERIFY(!tag->read().isNull());
+        QVERIFY(line.port->isOpen());
+        m_tcp.setSilent(true);
+        tag->read();
+        QCOMPARE(tag->state(), 5);
+        QCOMPARE(line.port->isOpen(), !close);
+        // The next exchange opens the port again.
+        m_tcp.setSilent(false);
+        tag->read();
+        QCOMPARE(tag->state(), 1);
+        QVERIFY(line.port->isOpen());
+    }
+
+    void failedOpen()
+    {
+        SimulatedLine line(m_rtu, false);
+        line.port->setSerialName(QStringLiteral("/dev/fieldtune-no-such-line"));
+        line.device->recordCheckResult(3, QStringLiteral("SIM"));
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        line.device->setLastProcessingTime(17);
+
+        tag->read();
+        const QString text = QString::fromLocal8Bit(modbus_strerror(ENOENT));
+        QCOMPARE(tag->state(), 4);
+        QCOMPARE(tag->errorText(), text);
+        QCOMPARE(line.device->state(), 4);
+        QCOMPARE(line.device->errorCount(), 2); // once by the open, once by the read
+        QVERIFY(!line.device->isChecked());
+        QCOMPARE(line.device->deviceCode(), 0);
+        QCOMPARE(line.device->messages(),
+                 QStringList({text, QStringLiteral("error 4 reading 'P/D/T' - %1 (17ms)").arg(text)}));
+    }
+
+    void openPortRemembersTheLine()
+    {
+        SimulatedLine line(m_rtu, false);
+        QVERIFY(line.device->portSettings().isEmpty());
+        QVERIFY(line.open());
+        QCOMPARE(line.device->portSettings(), line.port->lineSettings());
+        // The device's time-outs went to the connection.
+        QCOMPARE(line.port->responseTimeout(), SimulatedLine::ResponseTimeoutMs);
+        QCOMPARE(line.port->byteTimeout(), SimulatedLine::ByteTimeoutMs);
+    }
+
+    void openPortFollowsTheRememberedLine()
+    {
+        SimulatedLine line(m_rtu, false);
+        QVERIFY(line.port->open());
+        line.device->setPortSettings(SerialPortSettings{m_rtu.portPath(), 9600, 8, 'E', 2});
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        tag->read();
+        QCOMPARE(tag->state(), 1);
+        QCOMPARE(line.port->baudrate(), 9600);
+        QCOMPARE(line.port->parity(), QChar(QLatin1Char('E')));
+        QCOMPARE(line.port->stopBits(), 2);
+        QCOMPARE(line.port->property("baudrate").toInt(), 9600);
+        QCOMPARE(line.port->serialName(), m_rtu.portPath());
+    }
+
+    void openPortWithAnotherSerialName()
+    {
+        SimulatedLine line(m_rtu, false);
+        const SerialPortSettings other{QStringLiteral("ttyOther"), 115200, 8, 'N', 1};
+        line.device->setPortSettings(other);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        for (int i = 0; i < 2; ++i) {
+            tag->read();
+            QCOMPARE(tag->state(), 1); // opened under the port's own name
+        }
+        QCOMPARE(line.device->portSettings(), other);
+    }
+
+    void openPortCheckMode()
+    {
+        SimulatedLine line(m_rtu, false);
+        QVERIFY(line.port->open());
+        modbus_t *ctx = line.port->context();
+        PortLocker locker(line.port);
+        // Same baud rate and parity: the open port is kept.
+        QVERIFY(line.device->openPort(Port::indexOfBaudrate(115200), Port::indexOfParity(QLatin1Char('N'))));
+        QCOMPARE(line.port->context(), ctx);
+        // Others: re-opened with them, and the device remembers them.
+        QVERIFY(line.device->openPort(3, 2));
+        QCOMPARE(line.port->baudrate(), 9600);
+        QCOMPARE(line.port->parity(), QChar(QLatin1Char('E')));
+        QCOMPARE(line.device->portSettings().baudRate, 9600);
+        QCOMPARE(line.device->portSettings().parity, 'E');
+        QVERIFY(line.port->isOpen());
+    }
+
+    void zeroTimeoutKeepsTheConnectionsOwn()
+    {
+        SimulatedLine line(m_tcp, true);
+        line.device->setResponseTimeout(0);
+        line.device->setByteTimeout(-1);
+        QVERIFY(line.port->open());
+        const int response = line.port->responseTimeout();
+        const int byte = line.port->byteTimeout();
+        QVERIFY(line.open());
+        QCOMPARE(line.port->responseTimeout(), response);
+        QCOMPARE(line.port->byteTimeout(), byte);
+    }
+
+    // The pause after an exchange never holds the port.
+    void requestTimeoutPausesOutsideTheLock()
+    {
+        SimulatedLine line(m_tcp, true);
+        line.device->setRequestTimeout(400);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<QThread> reader(QThread::create([tag] { tag->read(); }));
+        reader->start();
+        QVERIFY(m_tcp.waitForReplies(1, 2000));
+        QVERIFY(line.port->tryAcquireLock(300));
+        QVERIFY(!reader->isFinished());
+        line.port->releaseLock();
+        QVERIFY(reader->wait(5000));
+        QVERIFY(timer.elapsed() >= 400);
+        QCOMPARE(tag->state(), 1);
+    }
+
+    void channelReadsItsTag()
+    {
+        m_tcp.setRegister(40, 77);
+        SimulatedLine line(m_tcp, true);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        tag->setConfigGroup({QStringLiteral("Channel"), QStringLiteral("T")});
+        QVERIFY(line.device->addChannel(tag));
+        QSignalSpy data(line.device, &Device::appendChannelData);
+        QVERIFY(line.device->channel(QStringLiteral("T"))->readChannel());
+        QCOMPARE(tag->value(), QVariant(77));
+        QCOMPARE(data.count(), 1);
+    }
+
+private:
+    ModbusSimulator &sim(bool tcp) { return tcp ? m_tcp : m_rtu; }
+
+    static void addTransports()
+    {
+        QTest::newRow("rtu") << false;
+        QTest::newRow("tcp") << true;
+    }
+
+    ModbusSimulator m_rtu;
+    ModbusSimulator m_tcp;
+};
+
+QTEST_GUILESS_MAIN(TstTagExchange)
+#include "tst_tagexchange.moc"
