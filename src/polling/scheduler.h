@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+
+#include <atomic>
+
+class Tag;
+class Worker;
+
+// Turns polling periods into read requests: the scheduled tags grouped by
+// period, one timer per distinct period in the scheduler's thread (the port
+// thread), and on each tick a read request for every enabled, readable tag
+// of that period.
+//
+// Timers are started and killed only in the scheduler's own thread; addTag
+// and removeTag from another thread change the maps at once and queue the
+// timer work. A tick holds the mutex while it queues its requests, so once
+// removeTag has returned no tick queues a request for that tag.
+class Scheduler : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Scheduler(Worker *worker, QObject *parent = nullptr);
+    ~Scheduler() override;
+
+    // Schedules the tag under its current "period" and returns that period:
+    // the caller removes it under the same period later.
+    int addTag(Tag *tag);
+    // Removes one occurrence of the tag from the period's list.
+    void removeTag(Tag *tag, int period);
+    // Drops every tag; their timers go with the next timer work.
+    void clear();
+
+    int tagCount() const;
+    int minPeriod() const;
+    int timerCount() const;
+    bool isRunning() const;
+
+    bool clearQueueIfTimeout() const { return m_clearQueue.load(); }
+    void setClearQueueIfTimeout(bool on) { m_clearQueue.store(on); }
+
+public slots:
+    void start();
+    void stop();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    // Brings the timers in line with the periods; scheduler's thread only.
+    void syncTimers();
+    void syncTimersLocked();
+    void requestTimerSync();
+
+    Worker *m_worker;
+    std::atomic<bool> m_clearQueue{false};
+
+    mutable QMutex m_mutex;
+    QMap<int, QList<Tag *>> m_tagsByPeriod;
+    QHash<int, int> m_periodByTimer;
+    QMap<int, int> m_timerByPeriod;
+    bool m_running = false;
+};

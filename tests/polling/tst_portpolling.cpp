@@ -1,0 +1,491 @@
+#include "core/debugqt.h"
+#include "polling/pollingtree.h"
+#include "polling/portthread.h"
+#include "polling/request.h"
+#include "polling/scheduler.h"
+#include "polling/worker.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+// A port's polling as the device editor drives it: attach, detach, hand
+// single requests over, read the statistics; over TCP and RTU.
+class TstPortPolling : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void addTransports()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("tcp") << true;
+        QTest::newRow("rtu") << false;
+    }
+
+    static void deleteLaterNow()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError);
+    }
+
+    void attachPollsAndDetachStops_data() { addTransports(); }
+    void attachPollsAndDetachStops()
+    {
+        QFETCH(bool, tcp);
+        PollingTree tree(tcp);
+        QVERIFY(tree.ok());
+        tree.sim.setRegisters(10, {111, 222});
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 10);
+        Tag *b = PollingTree::addChannel(device, QStringLiteral("B"), 11);
+
+        QVERIFY(!tree.port->isThreadRunning());
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QVERIFY(tree.port->isThreadRunning());
+        QVERIFY(tree.server.isAnyThreadRunning());
+        QVERIFY(tree.port->isAttachedToPeriodRequest(device));
+        QCOMPARE(tree.port->attachedDeviceCount(), 1);
+        QPointer<PortThread> first = tree.port->portThread();
+        QCOMPARE(first->port(), tree.port);
+        QCOMPARE(first->scheduledTagCount(), 2);
+        QTRY_COMPARE(a->value().toInt(), 111);
+        QTRY_COMPARE(b->value().toInt(), 222);
+        QCOMPARE(a->state(), int(ServerItem::NoError));
+        QTRY_VERIFY(first->threadId() != 0);
+        QTRY_VERIFY(first->processedCount() >= 2);
+        QVERIFY(first->scheduledCount() >= first->processedCount());
+        QCOMPARE(first->failedCount(), 0);
+
+        // Attaching again changes nothing.
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QCOMPARE(tree.port->attachedDeviceCount(), 1);
+        QCOMPARE(first->scheduledTagCount(), 2);
+
+        // The last detach stops thread and worker before it returns.
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+        QVERIFY(first.isNull());
+        QVERIFY(!tree.port->isThreadRunning());
+        QVERIFY(!tree.server.isAnyThreadRunning());
+        QCOMPARE(tree.port->portThread(), nullptr);
+        QVERIFY(!tree.port->detachDeviceFromPeriodRequest(device));
+        const int sent = tree.sim.requestCount();
+        QTest::qWait(100);
+        QCOMPARE(tree.sim.requestCount(), sent);
+
+        // A new attach makes a new thread.
+        tree.sim.setRegister(10, 333);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QVERIFY(tree.port->portThread());
+        QTRY_COMPARE(a->value().toInt(), 333);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+    }
+
+    void deviceOfAnotherPortIsRefused()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Port *other = tree.server.addPort(QStringLiteral("Other"));
+        Device *stranger = other->addDevice(QStringLiteral("S"));
+        PollingTree::addChannel(stranger, QStringLiteral("A"), 1);
+        QVERIFY(!tree.port->attachDeviceToPeriodRequest(stranger));
+        QCOMPARE(tree.port->attachedDeviceCount(), 0);
+        QVERIFY(!tree.port->isThreadRunning());
+
+        // Nor does a port thread take a device of another port.
+        Device *own = tree.addDevice(QStringLiteral("D"));
+        PollingTree::addChannel(own, QStringLiteral("A"), 1, 10, 500);
+        PortThread thread(tree.port);
+        thread.attachDevice(own);
+        QCOMPARE(thread.window(), 500);
+        thread.attachDevice(stranger);
+        QCOMPARE(thread.scheduledTagCount(), 1);
+        QCOMPARE(thread.window(), 500);
+    }
+
+    void disabledDeviceSchedulesNothing()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        PollingTree::addChannel(device, QStringLiteral("A"), 1);
+        device->setEnabled(false);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QCOMPARE(tree.port->portThread()->scheduledTagCount(), 0);
+        QTest::qWait(60);
+        QCOMPARE(tree.sim.requestCount(), 0);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+    }
+
+    // Detaching takes out exactly what attaching scheduled, whatever the
+    // device's polling list, "enabled" and periods are by then.
+    void detachUnschedulesWhatWasScheduled_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("period") << QStringLiteral("period");
+        QTest::newRow("polling list") << QStringLiteral("list");
+        QTest::newRow("disabled") << QStringLiteral("disabled");
+    }
+    void detachUnschedulesWhatWasScheduled()
+    {
+        QFETCH(QString, change);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setSlaveAddresses({1, 2});
+        Device *keep = tree.addDevice(QStringLiteral("Keep"), 1);
+        PollingTree::addChannel(keep, QStringLiteral("A"), 1, 10, 50);
+        Device *device = tree.addDevice(QStringLiteral("D"), 2);
+        Tag *x = PollingTree::addChannel(device, QStringLiteral("X"), 2, 10, 20);
+        PollingTree::addChannel(device, QStringLiteral("Y"), 3, 10, 30);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(keep));
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        PortThread *thread = tree.port->portThread();
+        QCOMPARE(thread->scheduledTagCount(), 3);
+        QCOMPARE(thread->window(), 20);
+
+        if (change == QLatin1String("period"))
+            x->setPeriod(1000);
+        else if (change == QLatin1String("list"))
+            device->unqueueChannelTag(QStringLiteral("X"));
+        else
+            device->setEnabled(false);
+
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+        QCOMPARE(thread->scheduledTagCount(), 1);
+        QCOMPARE(thread->window(), 50);
+        QTRY_COMPARE(thread->scheduler()->timerCount(), 1);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(keep));
+    }
+
+    void handOverReadsAndWrites_data() { addTransports(); }
+    void handOverReadsAndWrites()
+    {
+        QFETCH(bool, tcp);
+        PollingTree tree(tcp);
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        PollingTree::addChannel(device, QStringLiteral("A"), 10);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+
+        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverFinished));
+        QCOMPARE(reg->value().toInt(), 4242);
+        QCOMPARE(reg->state(), int(ServerItem::NoError));
+
+        // The write sends the value it was given, not the tag's stored one.
+        reg->setValue(1);
+        QCOMPARE(tree.port->processTagByThread(reg, true, 777), int(Port::HandOverFinished));
+        QCOMPARE(reg->state(), int(ServerItem::NoError));
+        QCOMPARE(tree.sim.registerValue(20), quint16(777));
+
+        // A write to a ReadOnly tag ends the wait and leaves the tag alone.
+        Tag *readOnly = PollingTree::addRegister(device, QStringLiteral("RO"), 21, AccessReadOnly);
+        readOnly->setValue(5);
+        QCOMPARE(tree.port->processTagByThread(readOnly, true, 6), int(Port::HandOverFinished));
+        QCOMPARE(readOnly->value().toInt(), 5);
+        QCOMPARE(tree.sim.registerValue(21), quint16(0));
+        QTRY_COMPARE(tree.port->portThread()->failedCount(), 1);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+
+        // Without a polling thread the request is made at once.
+        tree.sim.setRegister(20, 99);
+        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverFinished));
+        QCOMPARE(reg->value().toInt(), 99);
+    }
+
+    // No tick may clear the queue while a hand-over waits in it.
+    void clearFlagIsOffDuringAHandOver()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.port->setClearQueueIfTimeout(true);
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        PollingTree::addChannel(device, QStringLiteral("A"), 10);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        PortThread *thread = tree.port->portThread();
+        QVERIFY(thread->clearQueueIfTimeout());
+
+        std::atomic<int> seen{-1};
+        tree.sim.setReplyFilter([&seen, thread](const QByteArray &request, const QByteArray &reply) {
+            const int pdu = 7; // TCP
+            if (request.size() > pdu + 2 && quint8(request.at(pdu + 2)) == 20)
+                seen = thread->clearQueueIfTimeout() ? 1 : 0;
+            return reply;
+        });
+        tree.port->processTagByThread(reg, false);
+        QCOMPARE(seen.load(), 0);
+        QVERIFY(thread->clearQueueIfTimeout());
+        tree.sim.setReplyFilter({});
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+    }
+
+    // The ways a hand-over can end without being processed: refused by the
+    // full queue, dropped by a clearing of the queue, or by a stopping worker.
+    void handOverEndsWithoutProcessing_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("refused") << QStringLiteral("refused");
+        QTest::newRow("cleared") << QStringLiteral("cleared");
+        QTest::newRow("stopped") << QStringLiteral("stopped");
+    }
+    void handOverEndsWithoutProcessing()
+    {
+        QFETCH(QString, ending);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
+        PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 1000000);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        reg->setValue(1);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        PortThread *thread = tree.port->portThread();
+        Worker *worker = thread->worker();
+
+        // Keep the worker busy with a slow read.
+        tree.sim.setDelay(1000);
+        worker->addRequest(Request::read(PollingTree::addRegister(device, QStringLiteral("Slow"), 30)));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+
+        std::unique_ptr<QThread> helper;
+        if (ending == QLatin1String("refused")) {
+            while (worker->addRequest(Request::read(reg))) {
+            }
+            QCOMPARE(worker->queueSize(), Worker::DefaultMaxQueueSize);
+        } else {
+            helper.reset(QThread::create([worker, ending] {
+                QElapsedTimer clock;
+                clock.start();
+                while (worker->queueSize() == 0 && clock.elapsed() < 5000)
+                    QThread::msleep(1);
+                if (ending == QLatin1String("cleared"))
+                    worker->clearQueue();
+                else
+                    worker->stop();
+            }));
+            helper->start();
+        }
+        const qint64 droppedBefore = thread->droppedCount();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverFinished));
+        QVERIFY(clock.elapsed() < 700); // well before the slow read's reply
+        QCOMPARE(reg->value().toInt(), 1);
+        QCOMPARE(reg->stateFlag(), int(ServerItem::StateNone));
+        QVERIFY(thread->droppedCount() > droppedBefore);
+        if (helper)
+            QVERIFY(helper->wait(5000));
+        tree.sim.setDelay(0);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+        QVERIFY(!tree.port->isThreadRunning());
+    }
+
+    // A worker stuck beyond the bound: the GUI thread stops waiting, the tag
+    // reads "Timeout error", and the request is dropped when its turn comes.
+    void handOverWaitIsBounded()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setSlaveAddresses({1, 2});
+        tree.sim.setRegister(20, 4242);
+        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2);
+        busy->setRequestTimeout(1500); // the pause after each of its requests
+        PollingTree::addChannel(busy, QStringLiteral("A"), 10, 10, 100);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 50);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20, AccessReadWrite, 20);
+        reg->setValue(1);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        PortThread *thread = tree.port->portThread();
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(tree.port->processTagByThread(reg, true, 9), int(Port::HandOverTimedOut));
+        QVERIFY(clock.elapsed() < 1200);
+        QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
+        QCOMPARE(reg->errorText(), QStringLiteral("Timeout error"));
+        QVERIFY(!reg->isHandOverPending());
+
+        // Its turn comes after the pause: dropped, never written.
+        const qint64 dropped = thread->droppedCount();
+        QTRY_VERIFY_WITH_TIMEOUT(thread->droppedCount() > dropped, 5000);
+        QCOMPARE(tree.sim.registerValue(20), quint16(4242));
+        QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
+    }
+
+    void queueJam()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        QList<Tag *> tags;
+        for (int i = 0; i < 4; ++i)
+            tags.append(PollingTree::addChannel(device, QStringLiteral("T%1").arg(i), i));
+        PortThread thread(tree.port); // not started: the queue only grows
+        thread.attachDevice(device);
+        QCOMPARE(thread.scheduledTagCount(), 4);
+        for (int i = 0; i < 8; ++i)
+            thread.worker()->addRequest(Request::read(tags.at(i % 4)));
+        QCOMPARE(thread.pendingCount(), 8);
+        QVERIFY(!thread.isQueueJammed());
+        thread.worker()->addRequest(Request::read(tags.first()));
+        QVERIFY(thread.isQueueJammed());
+    }
+
+    void droppedInWindow()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Tag *tag = PollingTree::addChannel(device, QStringLiteral("T"), 1, 10, 1000);
+        PortThread thread(tree.port);
+        thread.attachDevice(device);
+        QCOMPARE(thread.window(), 1000);
+        for (int i = 0; i < 3; ++i)
+            thread.worker()->addRequest(Request::read(tag));
+        thread.worker()->clearQueue();
+        const qint64 start = 1700000000;
+        QCOMPARE(thread.droppedInWindow(start), 3); // the first call reports all so far
+        thread.worker()->addRequest(Request::read(tag));
+        thread.worker()->clearQueue();
+        QCOMPARE(thread.droppedInWindow(start + 1), 3); // the window is still open
+        QCOMPARE(thread.droppedInWindow(start + 3), 1);
+        QCOMPARE(thread.droppedInWindow(start + 6), 0);
+    }
+
+    void failuresAreCounted()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setException(2);
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Tag *tag = PollingTree::addChannel(device, QStringLiteral("T"), 1);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        PortThread *thread = tree.port->portThread();
+        QTRY_VERIFY(thread->failedCount() >= 2);
+        QCOMPARE(tag->state(), int(ServerItem::ModbusError));
+        QCOMPARE(thread->minTime(), 0);
+        QCOMPARE(thread->maxTime(), 0);
+        QCOMPARE(thread->avgTime(), 0);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+    }
+
+    // Deleting a device right after detaching it, with or without another
+    // device still being polled.
+    void deleteRightAfterDetach_data()
+    {
+        QTest::addColumn<bool>("last");
+        QTest::newRow("last device") << true;
+        QTest::newRow("another stays") << false;
+    }
+    void deleteRightAfterDetach()
+    {
+        QFETCH(bool, last);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setSlaveAddresses({1, 2});
+        Device *stays = tree.addDevice(QStringLiteral("Stays"), 2);
+        Tag *staying = PollingTree::addChannel(stays, QStringLiteral("A"), 1, 10, 5);
+        Device *goes = tree.addDevice(QStringLiteral("Goes"));
+        for (int i = 0; i < 5; ++i)
+            PollingTree::addChannel(goes, QStringLiteral("T%1").arg(i), i, 10, 2);
+        if (!last)
+            QVERIFY(tree.port->attachDeviceToPeriodRequest(stays));
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(goes));
+        QTRY_VERIFY(tree.port->portThread()->processedCount() >= 10);
+
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(goes));
+        tree.port->removeDevice(QStringLiteral("Goes"));
+        deleteLaterNow();
+        QCOMPARE(tree.port->isThreadRunning(), !last);
+        if (!last) {
+            const qint64 processed = tree.port->portThread()->processedCount();
+            QTRY_VERIFY(tree.port->portThread()->processedCount() > processed + 5);
+            QCOMPARE(staying->state(), int(ServerItem::NoError));
+            QVERIFY(tree.port->detachDeviceFromPeriodRequest(stays));
+        }
+    }
+
+    // Removing a polled device, replacing its tags, or removing the whole
+    // port: polling lets go of it first.
+    void tagsGoOnlyAfterPollingLetsGo_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("remove device") << QStringLiteral("remove");
+        QTest::newRow("load") << QStringLiteral("load");
+        QTest::newRow("remove tag") << QStringLiteral("removeTag");
+        QTest::newRow("remove children") << QStringLiteral("removeChildren");
+        QTest::newRow("remove port") << QStringLiteral("removePort");
+        QTest::newRow("empty port") << QStringLiteral("emptyPort");
+    }
+    void tagsGoOnlyAfterPollingLetsGo()
+    {
+        QFETCH(QString, action);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        for (int i = 0; i < 5; ++i)
+            PollingTree::addChannel(device, QStringLiteral("T%1").arg(i), i, 10, 2);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QTRY_VERIFY(tree.port->portThread()->processedCount() >= 10);
+
+        if (action == QLatin1String("remove")) {
+            tree.port->removeDevice(QStringLiteral("D"));
+        } else if (action == QLatin1String("load")) {
+            device->load(device->save());
+            QVERIFY(!tree.port->isAttachedToPeriodRequest(device));
+        } else if (action == QLatin1String("removeTag")) {
+            device->removeTag(QStringLiteral("T0"));
+        } else if (action == QLatin1String("removeChildren")) {
+            device->removeAllChildren();
+        } else if (action == QLatin1String("emptyPort")) {
+            tree.port->removeAllChildren();
+            QCOMPARE(tree.port->deviceCount(), 0);
+        } else {
+            tree.server.removePort(QStringLiteral("P"));
+            QCOMPARE(tree.server.portCount(), 0);
+            QVERIFY(!tree.server.isAnyThreadRunning());
+            return;
+        }
+        deleteLaterNow();
+        QVERIFY(!tree.port->isThreadRunning());
+        QCOMPARE(tree.port->attachedDeviceCount(), 0);
+    }
+
+    // An abandoned hand-over still queued when its device goes.
+    void deviceWithAQueuedHandOverGoes()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setSlaveAddresses({1, 2});
+        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2);
+        busy->setRequestTimeout(800);
+        PollingTree::addChannel(busy, QStringLiteral("A"), 10, 10, 100);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 50);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20, AccessReadWrite, 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
+        const qint64 dropped = tree.port->portThread()->droppedCount();
+        tree.port->removeDevice(QStringLiteral("D"));
+        deleteLaterNow();
+        QCOMPARE(tree.port->portThread()->droppedCount(), dropped + 1);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPortPolling)
+#include "tst_portpolling.moc"

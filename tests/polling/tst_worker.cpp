@@ -1,0 +1,335 @@
+#include "core/debugqt.h"
+#include "core/logcapture.h"
+#include "polling/pollingtree.h"
+#include "polling/request.h"
+#include "polling/worker.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+// The request loop against the simulated instrument: queue order, the
+// bound, the four ways a hand-over ends, the counters.
+class TstWorker : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void runAndWait(Worker &worker, qint64 processed)
+    {
+        if (!worker.isRunning())
+            worker.start();
+        QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), processed, 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError);
+    }
+
+    void highestPriorityLeavesFirst_data()
+    {
+        QTest::addColumn<QList<int>>("priorities");
+        QTest::newRow("ascending") << QList<int>{1, 2, 3, 4};
+        QTest::newRow("descending") << QList<int>{9, 7, 5, 0};
+        QTest::newRow("ties") << QList<int>{9, 10, 10, 9, 10};
+        QTest::newRow("no priority") << QList<int>{0, 5, 0};
+    }
+    void highestPriorityLeavesFirst()
+    {
+        QFETCH(QList<int>, priorities);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Worker worker;
+        QMap<int, int> priorityOfRegister;
+        for (int i = 0; i < priorities.size(); ++i) {
+            Tag *tag = PollingTree::addRegister(device, QStringLiteral("T%1").arg(i), 100 + i);
+            tag->setPriority(priorities.at(i));
+            priorityOfRegister.insert(100 + i, priorities.at(i));
+            QVERIFY(worker.addRequest(Request::read(tag)));
+        }
+        runAndWait(worker, priorities.size());
+
+        const QList<int> order = tree.readAddresses();
+        QCOMPARE(order.size(), priorities.size());
+        for (int i = 1; i < order.size(); ++i)
+            QVERIFY(priorityOfRegister.value(order.at(i - 1)) >= priorityOfRegister.value(order.at(i)));
+    }
+
+    void laterHigherPrioritiesOvertakeWhileBusy()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Tag *slow = PollingTree::addRegister(device, QStringLiteral("Slow"), 1);
+        Tag *low = PollingTree::addRegister(device, QStringLiteral("Low"), 5, AccessReadWrite, 5);
+        Tag *high1 = PollingTree::addRegister(device, QStringLiteral("High1"), 10, AccessReadWrite, 10);
+        Tag *high2 = PollingTree::addRegister(device, QStringLiteral("High2"), 11, AccessReadWrite, 10);
+        tree.sim.setDelay(150);
+        Worker worker;
+        worker.start();
+        worker.addRequest(Request::read(slow));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        worker.addRequest(Request::read(low));
+        worker.addRequest(Request::read(high1));
+        worker.addRequest(Request::read(high2));
+        tree.sim.setDelay(0);
+        runAndWait(worker, 4);
+        const QList<int> order = tree.readAddresses();
+        QCOMPARE(order.size(), 4);
+        QCOMPARE(order.first(), 1);
+        QCOMPARE(order.last(), 5);
+    }
+
+    void fullQueueRefusesAtOnce()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7);
+        Worker worker; // not started: nothing leaves the queue
+        QCOMPARE(worker.maxQueueSize(), 10000);
+        for (int i = 0; i < Worker::DefaultMaxQueueSize; ++i)
+            QVERIFY(worker.addRequest(Request::read(tag)));
+
+        Request handOver = Request::read(tag);
+        const quint64 ticket = tag->tagRequesting();
+        handOver.setHandOver(ticket);
+        QVERIFY(!worker.addRequest(handOver));
+        QVERIFY(!tag->isHandOverPending()); // the waiter goes on at once
+        QVERIFY(tag->waitTagRequested(QDeadlineTimer(0)));
+        QCOMPARE(worker.queueSize(), 10000);
+        QCOMPARE(worker.scheduledCount(), 10001);
+        QCOMPARE(worker.droppedCount(), 1);
+        QCOMPARE(worker.processedCount(), 0);
+
+        QCOMPARE(worker.clearQueue(), 10000);
+        QCOMPARE(worker.droppedCount(), 10001);
+        QCOMPARE(worker.queueSize(), 0);
+    }
+
+    void clearingAnEmptyQueue()
+    {
+        DebugQt::instance()->setFlags(DebugQt::FormatFlags | DebugQt::LevelError | DebugQt::LevelInfo);
+        Worker worker;
+        {
+            LogCapture log;
+            QCOMPARE(worker.clearQueue(), 0);
+            QVERIFY(log.contains(QStringLiteral("*** dropping 0 requests")));
+        }
+        DebugQt::instance()->setFlags(DebugQt::FormatFlags | DebugQt::LevelError);
+        QCOMPARE(worker.droppedCount(), 0);
+    }
+
+    // A request that does not fit its tag's access sends nothing, counts as
+    // failed and still ends its hand-over.
+    void incompatibleAccessEndsTheHandOver_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::addColumn<int>("type");
+        QTest::newRow("write of ReadOnly") << int(AccessReadOnly) << int(Request::Write);
+        QTest::newRow("read of WriteOnly") << int(AccessWriteOnly) << int(Request::Read);
+    }
+    void incompatibleAccessEndsTheHandOver()
+    {
+        QFETCH(int, access);
+        QFETCH(int, type);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7, access);
+        tag->setValue(11);
+        Worker worker;
+        Request request = type == Request::Write ? Request::write(tag, 99) : Request::read(tag);
+        request.setHandOver(tag->tagRequesting());
+        QVERIFY(worker.addRequest(request));
+        worker.start();
+        QVERIFY(tag->waitTagRequested(QDeadlineTimer(5000)));
+        QTRY_COMPARE(worker.failedCount(), 1);
+        QCOMPARE(tree.sim.requestCount(), 0);
+        QCOMPARE(tag->value().toInt(), 11);
+        QCOMPARE(tag->stateFlag(), int(ServerItem::StateNone));
+    }
+
+    // The four endings of a hand-over, seen from the worker.
+    void handOverEndings_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("processed") << QStringLiteral("processed");
+        QTest::newRow("cleared") << QStringLiteral("cleared");
+        QTest::newRow("stopped") << QStringLiteral("stopped");
+    }
+    void handOverEndings()
+    {
+        QFETCH(QString, ending);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(7, 4321);
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7);
+        Worker worker;
+        Request request = Request::read(tag);
+        request.setHandOver(tag->tagRequesting());
+        QVERIFY(worker.addRequest(request));
+        if (ending == QLatin1String("processed"))
+            worker.start();
+        else if (ending == QLatin1String("cleared"))
+            QCOMPARE(worker.clearQueue(), 1);
+        else
+            worker.stop();
+        QVERIFY(tag->waitTagRequested(QDeadlineTimer(5000)));
+        if (ending == QLatin1String("processed")) {
+            QCOMPARE(tag->value().toInt(), 4321);
+            QTRY_COMPARE(worker.processedCount(), 1);
+        } else {
+            QCOMPARE(worker.droppedCount(), 1);
+            QCOMPARE(tree.sim.requestCount(), 0);
+        }
+    }
+
+    // A hand-over whose waiter gave up is dropped when its turn comes, and
+    // does not end a later hand-over of the same tag.
+    void abandonedHandOverIsDroppedQuietly()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(7, 55);
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7);
+        Tag *other = PollingTree::addRegister(device, QStringLiteral("Other"), 8);
+        Worker worker;
+
+        Request first = Request::write(tag, 1);
+        const quint64 abandoned = tag->tagRequesting();
+        first.setHandOver(abandoned);
+        QVERIFY(worker.addRequest(first));
+        QVERIFY(!tag->waitTagRequested(QDeadlineTimer(1)));
+        QVERIFY(tag->abandonHandOver(abandoned));
+
+        // An unrelated request first, so the abandoned one is not alone.
+        worker.addRequest(Request::read(other));
+        Request second = Request::read(tag);
+        const quint64 current = tag->tagRequesting();
+        QVERIFY(current != abandoned);
+        second.setHandOver(current);
+        QVERIFY(worker.addRequest(second));
+        worker.start();
+        QVERIFY(tag->waitTagRequested(QDeadlineTimer(5000)));
+        QCOMPARE(tag->value().toInt(), 55);
+        QTRY_COMPARE(worker.processedCount() + worker.droppedCount(), 3);
+        QCOMPARE(worker.droppedCount(), 1);
+        QCOMPARE(tree.sim.registerValue(7), quint16(55)); // the abandoned write never went out
+        QVERIFY(!tag->abandonHandOver(current));
+    }
+
+    void stopFinishesTheRequestInProgress()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1000);
+        Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7);
+        tree.sim.setDelay(200);
+        Worker worker;
+        worker.start();
+        for (int i = 0; i < 6; ++i)
+            worker.addRequest(Request::read(tag));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        worker.stop();
+        QVERIFY(worker.wait(5000));
+        QCOMPARE(worker.processedCount(), 1);
+        QCOMPARE(worker.failedCount(), 0);
+        QCOMPARE(worker.droppedCount(), 5);
+        QCOMPARE(worker.scheduledCount(), 6);
+    }
+
+    void releaseDeviceDropsOnlyItsRequests()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setSlaveAddresses({1, 2});
+        Device *a = tree.addDevice(QStringLiteral("A"), 1, 1000);
+        Device *b = tree.addDevice(QStringLiteral("B"), 2, 1000);
+        Tag *ta = PollingTree::addRegister(a, QStringLiteral("T"), 7);
+        Tag *tb = PollingTree::addRegister(b, QStringLiteral("T"), 8);
+        tree.sim.setDelay(150);
+        Worker worker;
+        worker.start();
+        worker.addRequest(Request::read(ta));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        for (int i = 0; i < 3; ++i) {
+            worker.addRequest(Request::read(ta));
+            worker.addRequest(Request::read(tb));
+        }
+        // Waits for a's request on the line, drops a's three queued ones.
+        QCOMPARE(worker.releaseDevice(a), 3);
+        QVERIFY(worker.processedCount() >= 1);
+        QCOMPARE(worker.droppedCount(), 3);
+        tree.sim.setDelay(0);
+        QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), 4, 5000);
+        QCOMPARE(tree.readAddresses().count(7), 1);
+    }
+
+    void countersAndResponseTimes()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 200);
+        Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7);
+        Worker worker;
+        QSignalSpy processed(&worker, &Worker::requestProcessed);
+        QCOMPARE(worker.avgTime(), 0);
+
+        // One slow success: min, max and average take it.
+        tree.sim.setDelay(40);
+        worker.addRequest(Request::read(tag));
+        runAndWait(worker, 1);
+        QVERIFY(worker.minTime() >= 40);
+        QCOMPARE(worker.maxTime(), worker.minTime());
+        QCOMPARE(worker.avgTime(), worker.minTime());
+        const qint64 slowest = worker.maxTime();
+
+        // A failure counts as processed and failed, and changes no time.
+        tree.sim.setDelay(0);
+        tree.sim.setException(2);
+        worker.addRequest(Request::read(tag));
+        runAndWait(worker, 2);
+        QCOMPARE(worker.failedCount(), 1);
+        QCOMPARE(worker.maxTime(), slowest);
+        tree.sim.setException(0);
+
+        // A thousand fast successes push the slow one out of the average,
+        // not out of the maximum.
+        for (int i = 0; i < Worker::HistoryLimit; ++i)
+            worker.addRequest(Request::read(tag));
+        runAndWait(worker, 2 + Worker::HistoryLimit);
+        QCOMPARE(worker.failedCount(), 1);
+        QCOMPARE(worker.maxTime(), slowest);
+        QVERIFY2(worker.avgTime() < 10, qPrintable(QString::number(worker.avgTime())));
+        QCOMPARE(worker.scheduledCount(), 2 + Worker::HistoryLimit);
+        QCOMPARE(worker.droppedCount(), 0);
+        QTRY_COMPARE(processed.count(), 2 + Worker::HistoryLimit);
+    }
+
+    void runOnceEndsWithAnEmptyQueue()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7);
+        Worker worker;
+        worker.setRunOnce();
+        worker.addRequest(Request::read(tag));
+        worker.addRequest(Request::read(tag));
+        worker.start();
+        QVERIFY(worker.wait(5000));
+        QCOMPARE(worker.processedCount(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstWorker)
+#include "tst_worker.moc"
