@@ -1,9 +1,7 @@
 #include "core/debugqt.h"
 #include "settings/appsettings.h"
 #include "shell/application.h"
-
-#include <QIcon>
-#include <QMainWindow>
+#include "shell/mainwindow.h"
 
 int main(int argc, char *argv[])
 {
@@ -17,15 +15,9 @@ int main(int argc, char *argv[])
     Application app(argc, argv);
     Application::loadTranslations(QStringLiteral(":/lang"));
 
-    // ---------------------------------------------------------------------
-    // The main window. Its constructor loads the configuration and applies
-    // the settings, the language among them. Until MainWindow exists an
-    // empty stand-in takes its place: replace these three lines with
-    //     MainWindow window;
-    QMainWindow window;
-    window.setWindowIcon(QIcon(QStringLiteral(":/icon/quorvane.ico")));
-    window.resize(1039, 597);
-    // ---------------------------------------------------------------------
+    // The main window; its constructor loads the configuration and applies
+    // the settings, the language among them.
+    MainWindow window;
 
     if (settings->apply_css)
         app.loadCss();

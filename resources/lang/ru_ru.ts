@@ -2,6 +2,631 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ConfigFile</name>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="60"/>
+        <location filename="../../src/shell/configfile.cpp" line="82"/>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="60"/>
+        <source>can&apos;t remove file &apos;%1&apos;, &apos;%2&apos;</source>
+        <translation>не удаётся удалить файл &apos;%1&apos;, &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="65"/>
+        <source>Backup config file</source>
+        <translation>Резервная копия файла конфигурации</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="66"/>
+        <location filename="../../src/shell/configfile.cpp" line="88"/>
+        <source>can&apos;t copy file &apos;%1&apos; to &apos;%2&apos;, &apos;%3&apos;</source>
+        <translation>не удаётся скопировать файл &apos;%1&apos; в &apos;%2&apos;, &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="82"/>
+        <source>backup file &apos;%1&apos; not exists!</source>
+        <translation>резервный файл &apos;%1&apos; не существует!</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="87"/>
+        <source>Rollback config file</source>
+        <translation>Восстановление файла конфигурации</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="107"/>
+        <source>Config file write error!</source>
+        <translation>Ошибка записи файла конфигурации!</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="118"/>
+        <source>the file cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="122"/>
+        <source>the file is not a valid JSON document</source>
+        <translation>файл не является корректным документом JSON</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <location filename="../../src/core/device.cpp" line="763"/>
+        <source>form device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="763"/>
+        <source>from file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="766"/>
+        <source>changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="768"/>
+        <source>saved in device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="770"/>
+        <source>periodically requested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1025"/>
+        <source>writing %1 (0x%2h)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1026"/>
+        <source>reading %1 (0x%2h)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1053"/>
+        <location filename="../../src/core/device.cpp" line="1171"/>
+        <location filename="../../src/core/device.cpp" line="1265"/>
+        <source>Success (processing time: %1ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1059"/>
+        <source>error %1 writing &apos;%2&apos; - %3 (%4ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1062"/>
+        <source>error %1 reading &apos;%2&apos; - %3 (%4ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1088"/>
+        <source>Try to check %1 at address %2 via %3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1095"/>
+        <source>Checked successfully - %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1123"/>
+        <source>%1 reading archive structure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1176"/>
+        <source>error %1 reading archive structure - %2 (%3ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1207"/>
+        <source>%1 reading archive block - addr: %2 size: %3...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1221"/>
+        <source>device resp - %1
+wait 100 ms and try again...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1270"/>
+        <source>error %1 reading archive block - %2 (%3ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAddDialog</name>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.ui" line="14"/>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="56"/>
+        <source>Select device template...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
+        <source>Producer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceClipboard</name>
+    <message>
+        <location filename="../../src/shell/deviceclipboard.h" line="37"/>
+        <source>{copy}</source>
+        <translation>{копия}</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="14"/>
+        <source>MainWindow</source>
+        <translation>Главное окно</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="50"/>
+        <source>Приборы</source>
+        <translation>Приборы</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="93"/>
+        <source>Описание конфигурации:</source>
+        <translation>Описание конфигурации:</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="114"/>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="180"/>
+        <location filename="../../src/shell/mainwindow.ui" line="183"/>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="195"/>
+        <location filename="../../src/shell/mainwindow.ui" line="198"/>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="210"/>
+        <location filename="../../src/shell/mainwindow.ui" line="213"/>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="225"/>
+        <location filename="../../src/shell/mainwindow.ui" line="228"/>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="240"/>
+        <location filename="../../src/shell/mainwindow.ui" line="243"/>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="255"/>
+        <location filename="../../src/shell/mainwindow.ui" line="258"/>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="270"/>
+        <source>Save Device As Template</source>
+        <translation>Сохранить прибор как шаблон</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="279"/>
+        <location filename="../../src/shell/mainwindow.ui" line="282"/>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="291"/>
+        <location filename="../../src/shell/mainwindow.ui" line="294"/>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="303"/>
+        <location filename="../../src/shell/mainwindow.ui" line="306"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="315"/>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.ui" line="324"/>
+        <source>play</source>
+        <translation>опрос</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="73"/>
+        <source>Ports &amp; Devices</source>
+        <translation>Порты и приборы</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="79"/>
+        <location filename="../../src/shell/mainwindow.cpp" line="185"/>
+        <source>Scanning</source>
+        <translation>Сканирование</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="161"/>
+        <location filename="../../src/shell/mainwindow.cpp" line="187"/>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="313"/>
+        <source>ports: %1, devices: %2</source>
+        <translation>портов: %1, приборов: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="320"/>
+        <source>%1 - [*]%2</source>
+        <translation>%1 - [*]%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="320"/>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="443"/>
+        <location filename="../../src/shell/mainwindow.cpp" line="713"/>
+        <location filename="../../src/shell/mainwindow.cpp" line="724"/>
+        <source>Can&apos;t open configuration file &apos;%1&apos;:
+%2</source>
+        <translation>Не удаётся открыть файл конфигурации &apos;%1&apos;:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="549"/>
+        <source>Device %1 has tags with Not-a-Number value!
+To fix them to Null before saving config?</source>
+        <translation>У прибора %1 есть теги со значением «не число»!
+Заменить их пустыми перед сохранением конфигурации?</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="601"/>
+        <source>Configuration saved on %1</source>
+        <translation>Конфигурация сохранена %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="607"/>
+        <source>Do you want to save your configuration?</source>
+        <translation>Сохранить конфигурацию?</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="621"/>
+        <source>Save As..</source>
+        <translation>Сохранить как..</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="629"/>
+        <source>Configuration saved on %1 in file %2</source>
+        <translation>Конфигурация сохранена %1 в файле %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="658"/>
+        <source>You have devices with downloading archive!
+Stop download archive and try again.</source>
+        <translation>Есть приборы, у которых загружается архив!
+Остановите загрузку архива и повторите.</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="664"/>
+        <source>You have periodically requested devices!
+Stop devices requesting and try again.</source>
+        <translation>Есть приборы с периодическим опросом!
+Остановите опрос приборов и повторите.</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="671"/>
+        <source>Configuration has been modified.
+Do you want to save your changes?</source>
+        <translation>Конфигурация изменена.
+Сохранить изменения?</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="683"/>
+        <source>Do you really want to delete ALL items?</source>
+        <translation>Действительно удалить ВСЕ элементы?</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="700"/>
+        <source>Open cfg..</source>
+        <translation>Открыть конфигурацию..</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="788"/>
+        <location filename="../../src/shell/mainwindow.cpp" line="961"/>
+        <location filename="../../src/shell/mainwindow.cpp" line="996"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="788"/>
+        <source>Not found temlate %1 for device</source>
+        <translation>Не найден шаблон %1 для прибора</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="812"/>
+        <source>Do you really want to remove device %1?</source>
+        <translation>Действительно удалить прибор %1?</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="834"/>
+        <source>Do you really want to remove port %1?</source>
+        <translation>Действительно удалить порт %1?</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="884"/>
+        <source>Device %1 has tags with Not-a-Number value!
+To fix them to Null before saving template?</source>
+        <translation>У прибора %1 есть теги со значением «не число»!
+Заменить их пустыми перед сохранением шаблона?</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="905"/>
+        <source>Confirmation required</source>
+        <translation>Требуется подтверждение</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="906"/>
+        <source>Template &apos;%1&apos; already exists. Do you want to overwrite it?</source>
+        <translation>Шаблон &apos;%1&apos; уже существует. Перезаписать его?</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="912"/>
+        <source>Device was not saved as template &apos;%1&apos;</source>
+        <translation>Прибор не сохранён как шаблон &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="915"/>
+        <source>Device was saved as template in file %1</source>
+        <translation>Прибор сохранён как шаблон в файле %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="962"/>
+        <source>No port could be set up for the serial port %1; its devices were not appended.</source>
+        <translation>Не удалось настроить порт для последовательного порта %1; его приборы не добавлены.</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="970"/>
+        <source>device with address %1 already exists on port %2. To add device?</source>
+        <translation>прибор с адресом %1 уже есть на порту %2. Добавить прибор?</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="994"/>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="994"/>
+        <source>%1 device(s) appended</source>
+        <translation>Добавлено приборов: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/mainwindow.cpp" line="996"/>
+        <source>No devices were appended</source>
+        <translation>Приборы не добавлены</translation>
+    </message>
+</context>
+<context>
+    <name>Port</name>
+    <message>
+        <location filename="../../src/core/port.cpp" line="1133"/>
+        <source>*** Not found %1 at address %2 via %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/port.cpp" line="1143"/>
+        <source>*** Uncorrect reply17: %1 from address %2 via %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/core/port.cpp" line="1154"/>
+        <source>*** Not found %1 at address %2 via %3. It&apos;s was found %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsTemplateDialog</name>
+    <message>
+        <location filename="../../src/settings/saveastemplatedialog.ui" line="14"/>
+        <source>Save template...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/saveastemplatedialog.ui" line="22"/>
+        <source>Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/saveastemplatedialog.ui" line="62"/>
+        <source>ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/saveastemplatedialog.ui" line="72"/>
+        <source>Producer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/saveastemplatedialog.ui" line="85"/>
+        <source>Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScanWidget</name>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="14"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="20"/>
+        <source>Scan settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="26"/>
+        <source>Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="93"/>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="103"/>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="181"/>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="206"/>
+        <source>Functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="212"/>
+        <source>Use function 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="226"/>
+        <source>Use function 17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="236"/>
+        <location filename="../../src/shell/scanwidget.ui" line="283"/>
+        <location filename="../../src/shell/scanwidget.cpp" line="412"/>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="242"/>
+        <source>From address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="252"/>
+        <source>To address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="268"/>
+        <source>Founded devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="278"/>
+        <location filename="../../src/shell/scanwidget.cpp" line="412"/>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="288"/>
+        <location filename="../../src/shell/scanwidget.cpp" line="412"/>
+        <source>Baudrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="293"/>
+        <location filename="../../src/shell/scanwidget.cpp" line="412"/>
+        <source>Reply 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="298"/>
+        <location filename="../../src/shell/scanwidget.cpp" line="412"/>
+        <source>Reply 17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanwidget.ui" line="306"/>
+        <source>Append</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <location filename="../../src/shell/scanner.cpp" line="117"/>
+        <source>Scanning..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanner.cpp" line="118"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanner.cpp" line="193"/>
+        <source>Confirmation required</source>
+        <translation type="unfinished">Требуется подтверждение</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/scanner.cpp" line="194"/>
+        <source>Error opening port &apos;%1&apos; (%2), continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerTree</name>
+    <message>
+        <location filename="../../src/shell/servertree.cpp" line="32"/>
+        <location filename="../../src/shell/servertree.cpp" line="118"/>
+        <source>Ports &amp; Devices</source>
+        <translation>Порты и приборы</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <location filename="../../src/shell/settingsdialog.ui" line="20"/>
@@ -67,6 +692,160 @@
         <location filename="../../src/shell/settingsdialog.cpp" line="66"/>
         <source>Changes w&apos;ll take effect after the program is restarted.</source>
         <translation>Изменения вступят в силу после перезапуска программы.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsReport</name>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="46"/>
+        <source>Time: %1</source>
+        <translation>Время: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="47"/>
+        <source>
+------------------- statistics --------------------
+</source>
+        <translation>
+------------------- статистика --------------------
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="52"/>
+        <source>Port:%1 Devices:%2 Tags:%3
+</source>
+        <translation>Порт:%1 Приборов:%2 Тегов:%3
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="58"/>
+        <source>-------------------Thread statistics--------------------
+</source>
+        <translation>-------------------Статистика потоков--------------------
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="63"/>
+        <source>---------------------------------------------------------
+
+</source>
+        <translation>---------------------------------------------------------
+
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="73"/>
+        <source>  scheduled requests:</source>
+        <translation>  запланировано запросов:</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="74"/>
+        <source>    processed requests:</source>
+        <translation>    обработано запросов:</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="75"/>
+        <source>    current queue size:</source>
+        <translation>    текущий размер очереди:</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="76"/>
+        <source>    pending requests:</source>
+        <translation>    ожидающих запросов:</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="77"/>
+        <source>    dropped requests:</source>
+        <translation>    отброшено запросов:</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="78"/>
+        <source>    *total failed requests:</source>
+        <translation>    *всего неудачных запросов:</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="79"/>
+        <source>    *total dropped requests:</source>
+        <translation>    *всего отброшено запросов:</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="80"/>
+        <source>    processing time, ms(min/avg/max):</source>
+        <translation>    время обработки, мс(мин/сред/макс):</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="87"/>
+        <source>WARNING! There are dropped requests!!!</source>
+        <translation>ВНИМАНИЕ! Есть отброшенные запросы!!!</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="89"/>
+        <source>WARNING! There there was a traffic jam in queue!!!</source>
+        <translation>ВНИМАНИЕ! В очереди был затор!!!</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="92"/>
+        <source>There are devices with non-updated tags!!!
+</source>
+        <translation>Есть приборы с необновлёнными тегами!!!
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="93"/>
+        <source>It&apos;s necessary to change the number of devices or their periodically polls
+</source>
+        <translation>Необходимо изменить число приборов или период их опроса
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="96"/>
+        <source>
+Devices with tags timeout timestamp:
+</source>
+        <translation>
+Приборы с просроченными тегами:
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="101"/>
+        <source>  %1
+</source>
+        <translation>  %1
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="122"/>
+        <source>
+Devices with problem tags:</source>
+        <translation>
+Приборы с проблемными тегами:</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="123"/>
+        <source> 
+%1%2</source>
+        <translation> 
+%1%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="128"/>
+        <source>  %1%2</source>
+        <translation>  %1%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="132"/>
+        <source>    %1%2</source>
+        <translation>    %1%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="137"/>
+        <source>There are devices with problems!!!</source>
+        <translation>Есть приборы с проблемами!!!</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/statisticsreport.cpp" line="140"/>
+        <source>WARNING! </source>
+        <translation>ВНИМАНИЕ! </translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "shell/deviceclipboard.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+class AppSettings;
+class ConfigFile;
+class Device;
+class Port;
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QTreeWidgetItem;
+class ScanWidget;
+class Server;
+class ServerTree;
+struct SerialPortSettings;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's only top-level window: the tree of ports and devices with
+// the editor area beside it, the "Scanning" and "Statistics" pages, the file
+// and tree commands, the language switch and the status bar. It owns the
+// configuration tree through a hidden root server.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Server *server() const { return m_server; }
+    QList<Port *> ports() const;
+    Port *port(const QString &name) const;
+
+    void applyAppSettings();
+    bool loadConfig();
+    bool loadConfigData();
+    bool loadConfigFile(const QString &fileName);
+    bool saveConfigFile(const QString &fileName);
+    void setCurrentFile(const QString &fileName);
+    void serverModified();
+    bool maybeSave();
+
+    void setDeviceTemplate(Device *device, const QString &templateName);
+    void removeDevice(Device *device, bool ask);
+    void removePort(Port *port, bool ask);
+
+signals:
+    // Emitted once, queued, at the end of the constructor: the selection of
+    // the last save is restored on the first pass of the event loop.
+    void firstEvent();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void addItem();
+    void deleteItem();
+    void newTree(bool force);
+    void newTree() { newTree(false); }
+    void open();
+    bool save();
+    void saveWithQuestion();
+    bool saveAs();
+    void saveAsTemplate();
+    void copy();
+    void paste();
+    void changeSettings();
+    void appendScannedDevices();
+    void currentTreeWidgetItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void onLangSelectorIndexChanged(int index);
+    void onServerLoaded();
+    void onChanged();
+    void onEditorAdded();
+    void updateStatistics();
+    void updateCurrentTime();
+    void selectHelp();
+    void selectStatistics();
+    void on_txtConfigComment_textChanged();
+    void on_splitter_splitterMoved(int pos, int index);
+    void onFirstEvent();
+
+private:
+    void connectActions();
+    void completeToolBar();
+    void createStatusBarWidgets();
+    void createEditorArea();
+    void retranslateUi();
+    void updateActions();
+    void updateStatusBar();
+    void updateWindowTitle();
+    void markModified();
+    void applyTabFont();
+    void fillLanguageSelector();
+
+    bool backupConfigFile();
+    bool rollbackBackupConfigFile();
+    void reportConfigFileError();
+    bool checkNaNTags();
+    void markDevicesSaved();
+    void gatherSettings();
+
+    Port *portForLine(const SerialPortSettings &line);
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    AppSettings *m_settings;
+    std::unique_ptr<Server> m_rootServer;
+    Server *m_server = nullptr;
+    ServerTree *m_tree = nullptr;
+    ConfigFile *m_configFile = nullptr;
+    ScanWidget *m_scanWidget = nullptr;
+    QScrollArea *m_editorScrollArea = nullptr;
+    QWidget *m_editorArea = nullptr;
+
+    QLabel *m_countsLabel = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QComboBox *m_langSelector = nullptr;
+    QLabel *m_clockLabel = nullptr;
+
+    QTimer m_statTimer;
+    QTimer m_clockTimer;
+    bool m_problem = false;
+    bool m_shownProblem = false;
+
+    DeviceClipboard m_clipboard;
+    QString m_currentFile;
+    bool m_startupLoadFailed = false;
+};

@@ -1,0 +1,85 @@
+#include "settings/qjsonsettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The built program, started offscreen in an empty folder: what it creates
+// there and the log lines it writes on the standard error stream.
+class TestFieldtuneProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstRunInEmptyFolder();
+
+private:
+    static QString programPath();
+};
+
+QString TestFieldtuneProgram::programPath()
+{
+    // build/tests/tst_x next to build/src/fieldtune
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../src/fieldtune"));
+}
+
+void TestFieldtuneProgram::firstRunInEmptyFolder()
+{
+    const QString program = programPath();
+    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString root = QDir(folder.path()).absolutePath();
+
+    QProcess process;
+    process.setWorkingDirectory(root);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
+
+    // Still running after its start-up: the event loop waits for the user.
+    QVERIFY(!process.waitForFinished(1500));
+    QCOMPARE(process.state(), QProcess::Running);
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+
+    for (const char *name : {"cfg", "templates", "log", "archives", "device_archives"})
+        QVERIFY2(QFileInfo(root + QLatin1Char('/') + QLatin1String(name)).isDir(), name);
+    const QString startupFile = root + QStringLiteral("/cfg/fldboot.cfg");
+    QVERIFY(QFileInfo::exists(startupFile));
+    const QSettings startup(startupFile, jsonFormat());
+    QCOMPARE(startup.allKeys(), QStringList{"cfg_filename"});
+    QCOMPARE(startup.value(QStringLiteral("cfg_filename")).toString(), root + QStringLiteral("/cfg/fldtune.cfg"));
+    // Nothing is saved without the user: the configuration file stays unwritten.
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/cfg/fldtune.cfg.bak")));
+
+    static const QRegularExpression record(QStringLiteral(
+        "^(err|warn|info|usr1|usr2): \\d\\d:\\d\\d:\\d\\d\\.\\d{6} \\d+/\\d+ [\\w.]+\\[\\d+\\] \\w+::\\w+\\(\\) : .*$"));
+    const QStringList lines = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'));
+    int records = 0;
+    bool windowRecord = false;
+    for (const QString &line : lines) {
+        if (!line.startsWith(QStringLiteral("info: ")) && !line.startsWith(QStringLiteral("err: "))
+            && !line.startsWith(QStringLiteral("warn: ")))
+            continue;
+        QVERIFY2(record.match(line).hasMatch(), qPrintable(line));
+        ++records;
+        if (line.contains(QStringLiteral(" mainwindow.cpp[")) && line.contains(QStringLiteral(" MainWindow::MainWindow() : ")))
+            windowRecord = true;
+    }
+    QVERIFY(records > 0);
+    QVERIFY(windowRecord);
+}
+
+QTEST_GUILESS_MAIN(TestFieldtuneProgram)
+#include "tst_fieldtuneprogram.moc"

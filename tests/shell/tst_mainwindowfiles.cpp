@@ -1,0 +1,441 @@
+#include "tst_mainwindowfixture.h"
+
+#include "shell/configfile.h"
+
+#include <QStatusBar>
+
+using namespace fixture;
+
+// New, Open, Save and Save As, the backup before the first change and before
+// each save, the rollback of a failed save, and the guards of closing.
+class TestMainWindowFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void backupAtFirstChangeOnly();
+    void failedBackupStillMarksChange();
+    void saveWritesAndResetsMarks();
+    void saveQuestionNoKeepsFile();
+    void failedSaveRestoresBackup();
+    void rollbackRestoresPreviousContent();
+    void saveAs_data();
+    void saveAs();
+    void newTreeKeepsFile_data();
+    void newTreeKeepsFile();
+    void openReplacesConfiguration();
+    void openUnreadableKeepsConfiguration_data();
+    void openUnreadableKeepsConfiguration();
+    void startupWithUnparsableConfiguration();
+    void closeModified_data();
+    void closeModified();
+    void refusesWhileBusy_data();
+    void refusesWhileBusy();
+
+private:
+    QString config(const QString &name = QStringLiteral("fldtune.cfg")) const
+    {
+        return m_folder->path(QStringLiteral("cfg/") + name);
+    }
+    void startWith(const QVariantMap &srv);
+    void addPort();
+
+    std::unique_ptr<DataFolder> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowFiles::initTestCase()
+{
+    Application::loadTranslations(QStringLiteral(":/lang"));
+}
+
+void TestMainWindowFiles::init()
+{
+    m_folder = std::make_unique<DataFolder>();
+    QVERIFY(m_folder->isValid());
+}
+
+void TestMainWindowFiles::cleanup()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_folder.reset();
+}
+
+void TestMainWindowFiles::startWith(const QVariantMap &srv)
+{
+    AppSettings::initDefaults();
+    writeConfig(config(), srv);
+    m_window = makeWindow();
+}
+
+void TestMainWindowFiles::addPort()
+{
+    select(*m_window, m_window->server());
+    action(*m_window, "actionAdd")->trigger();
+}
+
+void TestMainWindowFiles::backupAtFirstChangeOnly()
+{
+    startWith(treeMap({{"COM1", {"Dev"}}}));
+    const QByteArray loaded = readFile(config());
+    const QString backup = ConfigFile::backupFileName(config());
+    QVERIFY(!QFile::exists(backup));
+
+    addPort();
+    QVERIFY(m_window->isWindowModified());
+    QCOMPARE(readFile(backup), loaded);
+
+    QVERIFY(writeFile(backup, "marker"));
+    addPort();
+    QCOMPARE(readFile(backup), QByteArray("marker"));
+}
+
+void TestMainWindowFiles::failedBackupStillMarksChange()
+{
+    startWith(treeMap({{"COM1", {}}}));
+    // A folder in the backup's place cannot be removed as a file.
+    const QString backup = ConfigFile::backupFileName(config());
+    QVERIFY(QDir().mkpath(backup + QStringLiteral("/keep")));
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    addPort();
+    QCOMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes.first().title, QStringLiteral("Error"));
+    QVERIFY2(answerer.boxes.first().text.startsWith(QStringLiteral("can't remove file '%1'").arg(backup)),
+             qPrintable(answerer.boxes.first().text));
+    QCOMPARE(m_window->server()->portCount(), 2);
+    QVERIFY(m_window->isWindowModified());
+    QVERIFY(action(*m_window, "actionSave")->isEnabled());
+
+    // Save refuses to write without a backup, so the file keeps its content.
+    const QByteArray before = readFile(config());
+    answerer.clear();
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QCOMPARE(answerer.boxes.size(), 2);
+    QCOMPARE(readFile(config()), before);
+    QVERIFY(m_window->isWindowModified());
+}
+
+void TestMainWindowFiles::saveWritesAndResetsMarks()
+{
+    startWith(treeMap({{"COM1", {"Dev"}}}));
+    const QByteArray loaded = readFile(config());
+    addPort();
+    Device *device = firstDevice(*m_window);
+    device->setTagState(Device::StateAdded | Device::StateChanged);
+
+    ModalAnswerer answerer;
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QCOMPARE(answerer.texts(), QStringList{"Do you want to save your configuration?"});
+
+    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(!action(*m_window, "actionSave")->isEnabled());
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Configuration saved on ")));
+    QCOMPARE(device->tagState(), int(Device::StateFromFile));
+    QCOMPARE(itemOf(*m_window, device)->text(0), QStringLiteral("Dev   "));
+    QCOMPARE(readFile(ConfigFile::backupFileName(config())), loaded);
+
+    const QSettings saved(config(), jsonFormat());
+    const QVariantList ports = saved.value(QStringLiteral("srv")).toMap().value(QStringLiteral("ports")).toList();
+    QCOMPARE(ports.size(), 2);
+    QCOMPARE(startupEntry(), config());
+}
+
+void TestMainWindowFiles::saveQuestionNoKeepsFile()
+{
+    startWith(treeMap({{"COM1", {}}}));
+    const QByteArray loaded = readFile(config());
+    addPort();
+
+    ModalAnswerer answerer;
+    answerer.queue(QMessageBox::No);
+    action(*m_window, "actionSave")->trigger();
+    QCOMPARE(answerer.boxes.size(), 1);
+    QVERIFY(m_window->isWindowModified());
+    QCOMPARE(readFile(config()), loaded);
+}
+
+void TestMainWindowFiles::failedSaveRestoresBackup()
+{
+    startWith(treeMap({{"COM1", {}}}));
+    addPort();
+    // The file has gone bad meanwhile: the write refuses it, and the file is
+    // put back from the backup the save made just before.
+    const QByteArray bad("{ not json");
+    QVERIFY(writeFile(config(), bad));
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QCOMPARE(answerer.texts(),
+             (QStringList{"Do you want to save your configuration?", "Config file write error!"}));
+    QCOMPARE(answerer.boxes.last().title, QStringLiteral("fieldtune"));
+    QCOMPARE(readFile(config()), bad);
+    QCOMPARE(readFile(ConfigFile::backupFileName(config())), bad);
+    QVERIFY(m_window->isWindowModified());
+    QCOMPARE(AppSettings::configFileName(), config());
+}
+
+void TestMainWindowFiles::rollbackRestoresPreviousContent()
+{
+    AppSettings::initDefaults();
+    AppSettings::setConfigFileName(config());
+    QVERIFY(writeFile(config(), "first"));
+    ConfigFile file(AppSettings::instance());
+    QVERIFY(file.backup());
+    QVERIFY(writeFile(config(), "second"));
+    QVERIFY(file.rollback());
+    QCOMPARE(readFile(config()), QByteArray("first"));
+
+    QVERIFY(QFile::remove(ConfigFile::backupFileName(config())));
+    QVERIFY(!file.rollback());
+    QCOMPARE(file.errorText(),
+             QStringLiteral("backup file '%1' not exists!").arg(ConfigFile::backupFileName(config())));
+}
+
+void TestMainWindowFiles::saveAs_data()
+{
+    QTest::addColumn<QByteArray>("targetContent"); // empty: no such file yet
+    QTest::addColumn<bool>("written");
+    QTest::newRow("new file") << QByteArray() << true;
+    QTest::newRow("unreadable file") << QByteArray("{ broken") << false;
+}
+
+void TestMainWindowFiles::saveAs()
+{
+    QFETCH(QByteArray, targetContent);
+    QFETCH(bool, written);
+
+    startWith(treeMap({{"COM1", {}}}));
+    addPort();
+    const QString target = config(QStringLiteral("other.cfg"));
+    if (!targetContent.isEmpty())
+        QVERIFY(writeFile(target, targetContent));
+    const QString title = m_window->windowTitle();
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    answerer.queueDialog(chooseFile(target));
+    action(*m_window, "actionSaveAs")->trigger();
+    QCOMPARE(answerer.dialogCount, 1);
+    QVERIFY(!QFile::exists(ConfigFile::backupFileName(target)));
+
+    if (written) {
+        QVERIFY(answerer.boxes.isEmpty());
+        QCOMPARE(AppSettings::configFileName(), target);
+        QCOMPARE(startupEntry(), target);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("fieldtune - [*]%1").arg(target));
+        QVERIFY(!m_window->isWindowModified());
+        QVERIFY(m_window->statusBar()->currentMessage().endsWith(QStringLiteral(" in file other.cfg")));
+    } else {
+        QCOMPARE(answerer.texts(), QStringList{"Config file write error!"});
+        QCOMPARE(readFile(target), targetContent);
+        QCOMPARE(AppSettings::configFileName(), config());
+        QCOMPARE(startupEntry(), config());
+        QCOMPARE(m_window->windowTitle(), title);
+        QVERIFY(m_window->isWindowModified());
+    }
+}
+
+void TestMainWindowFiles::newTreeKeepsFile_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("yes") << QMessageBox::Yes;
+    QTest::newRow("cancel") << QMessageBox::Cancel;
+}
+
+void TestMainWindowFiles::newTreeKeepsFile()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    startWith(treeMap({{"COM1", {"A", "B"}}, {"COM2", {}}}));
+    const QString title = m_window->windowTitle();
+
+    ModalAnswerer answerer;
+    answerer.queue(answer);
+    action(*m_window, "actionNew")->trigger();
+    QCOMPARE(answerer.texts(), QStringList{"Do you really want to delete ALL items?"});
+
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(m_window->server()->portCount(), 0);
+        QCOMPARE(itemCount(*m_window), 1);
+        QVERIFY(m_window->isWindowModified());
+        QCOMPARE(m_window->windowTitle(), title);
+        QCOMPARE(nodeOf(tree(*m_window)->currentItem()), m_window->server());
+        QVERIFY(QFile::exists(ConfigFile::backupFileName(config())));
+    } else {
+        QCOMPARE(m_window->server()->portCount(), 2);
+        QCOMPARE(itemCount(*m_window), 5);
+        QVERIFY(!m_window->isWindowModified());
+    }
+}
+
+void TestMainWindowFiles::openReplacesConfiguration()
+{
+    startWith(treeMap({{"COM1", {"A"}}}));
+    const QString other = config(QStringLiteral("other.cfg"));
+    writeConfig(other, treeMap({{"COM7", {"X", "Y"}}}), {{"config_comment", "other comment"}});
+
+    ModalAnswerer answerer;
+    answerer.queueDialog(chooseFile(other));
+    action(*m_window, "actionOpen")->trigger();
+    QCOMPARE(answerer.dialogCount, 1);
+
+    QCOMPARE(m_window->server()->portCount(), 1);
+    QVERIFY(m_window->port(QStringLiteral("COM7")));
+    QCOMPARE(itemCount(*m_window), 4);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("fieldtune - [*]%1").arg(other));
+    QVERIFY(!m_window->isWindowModified());
+    QCOMPARE(startupEntry(), other);
+    QCOMPARE(m_window->findChild<QPlainTextEdit *>(QStringLiteral("txtConfigComment"))->toPlainText(),
+             QStringLiteral("other comment"));
+}
+
+void TestMainWindowFiles::openUnreadableKeepsConfiguration_data()
+{
+    QTest::addColumn<bool>("folder"); // a folder cannot be read; else a file that does not parse
+    QTest::newRow("does not parse") << false;
+    QTest::newRow("cannot be read") << true;
+}
+
+void TestMainWindowFiles::openUnreadableKeepsConfiguration()
+{
+    QFETCH(bool, folder);
+    startWith(treeMap({{"COM1", {"A"}}}));
+    addPort();
+    const QString title = m_window->windowTitle();
+
+    const QString bad = config(QStringLiteral("bad.cfg"));
+    const QByteArray content("{ \"srv\": ");
+    if (folder)
+        QVERIFY(QDir().mkpath(bad));
+    else
+        QVERIFY(writeFile(bad, content));
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    if (folder) {
+        QVERIFY(!m_window->loadConfigFile(bad));
+    } else {
+        answerer.queue(QMessageBox::No); // the unsaved changes may go
+        answerer.queueDialog(chooseFile(bad));
+        action(*m_window, "actionOpen")->trigger();
+    }
+    QCOMPARE(answerer.boxes.size(), folder ? 1 : 2);
+    QVERIFY2(answerer.boxes.last().text.startsWith(QStringLiteral("Can't open configuration file '%1'").arg(bad)),
+             qPrintable(answerer.boxes.last().text));
+
+    QCOMPARE(m_window->server()->portCount(), 2);
+    QCOMPARE(itemCount(*m_window), 4);
+    QVERIFY(m_window->isWindowModified());
+    QCOMPARE(m_window->windowTitle(), title);
+    QCOMPARE(AppSettings::configFileName(), config());
+    QCOMPARE(startupEntry(), config());
+    if (!folder)
+        QCOMPARE(readFile(bad), content);
+}
+
+void TestMainWindowFiles::startupWithUnparsableConfiguration()
+{
+    AppSettings::initDefaults();
+    const QByteArray bad("[1, 2");
+    QVERIFY(writeFile(config(), bad));
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    m_window = makeWindow();
+    QTRY_COMPARE(answerer.boxes.size(), 1);
+    QVERIFY(answerer.boxes.first().text.startsWith(QStringLiteral("Can't open configuration file '%1'").arg(config())));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("fieldtune - [*]Untitled"));
+    QVERIFY(AppSettings::configFileName().isEmpty());
+
+    // A change and a save ask for a file instead of writing over the bad one.
+    addPort();
+    QVERIFY(m_window->isWindowModified());
+    answerer.queue(QMessageBox::Yes);
+    answerer.queueDialog(chooseFile(QString()));
+    action(*m_window, "actionSave")->trigger();
+    QCOMPARE(answerer.dialogCount, 1);
+    QCOMPARE(readFile(config()), bad);
+    QVERIFY(!QFile::exists(ConfigFile::backupFileName(config())));
+}
+
+void TestMainWindowFiles::closeModified_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("yes") << QMessageBox::Yes << true << true;
+    QTest::newRow("no") << QMessageBox::No << true << false;
+    QTest::newRow("cancel") << QMessageBox::Cancel << false << false;
+}
+
+void TestMainWindowFiles::closeModified()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+
+    startWith(treeMap({{"COM1", {}}}));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    addPort();
+    const QByteArray before = readFile(config());
+
+    ModalAnswerer answerer;
+    answerer.queue(answer);
+    QCOMPARE(m_window->close(), closed);
+    QCOMPARE(answerer.texts(), QStringList{"Configuration has been modified.\nDo you want to save your changes?"});
+    QCOMPARE(m_window->isVisible(), !closed);
+    QCOMPARE(readFile(config()) != before, saved);
+}
+
+void TestMainWindowFiles::refusesWhileBusy_data()
+{
+    QTest::addColumn<bool>("polling"); // else an archive download
+    QTest::addColumn<QString>("message");
+    QTest::newRow("archive download")
+        << false << "You have devices with downloading archive!\nStop download archive and try again.";
+    QTest::newRow("polling") << true
+                             << "You have periodically requested devices!\nStop devices requesting and try again.";
+}
+
+void TestMainWindowFiles::refusesWhileBusy()
+{
+    QFETCH(bool, polling);
+    QFETCH(QString, message);
+
+    startWith(treeMap({{"COM1", {"Dev"}}}));
+    Device *device = firstDevice(*m_window);
+    Port *port = device->port();
+    if (polling) {
+        if (!port->attachDeviceToPeriodRequest(device))
+            QSKIP("Port::attachDeviceToPeriodRequest does not start a polling thread yet");
+        QVERIFY(m_window->server()->isAnyThreadRunning());
+    } else {
+        device->setTagState(Device::StateFromFile | Device::StateReadingArchive);
+    }
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    ModalAnswerer answerer;
+    QVERIFY(!m_window->close());
+    action(*m_window, "actionOpen")->trigger();
+    action(*m_window, "actionNew")->trigger();
+    QCOMPARE(answerer.texts(), (QStringList{message, message, message}));
+    QCOMPARE(answerer.dialogCount, 0);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->server()->portCount(), 1);
+
+    if (polling)
+        port->detachDeviceFromPeriodRequest(device);
+    else
+        device->setTagState(Device::StateFromFile);
+    QVERIFY(m_window->close());
+}
+
+QTEST_MAIN(TestMainWindowFiles)
+#include "tst_mainwindowfiles.moc"

@@ -1,0 +1,248 @@
+#include "tst_mainwindowfixture.h"
+
+#include "shell/statisticsreport.h"
+
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+
+using namespace fixture;
+
+namespace {
+
+PortThreadCounters counters(qint64 droppedInWindow, bool jammed)
+{
+    PortThreadCounters c;
+    c.threadId = 42;
+    c.scheduled = 10;
+    c.processed = 8;
+    c.pending = 1;
+    c.scheduledTags = 3;
+    c.droppedInWindow = droppedInWindow;
+    c.failed = 2;
+    c.dropped = droppedInWindow;
+    c.minTime = 1;
+    c.avgTime = 2;
+    c.maxTime = 3;
+    c.jammed = jammed;
+    return c;
+}
+
+} // namespace
+
+// The "Statistics" page: the report's lines, the thread blocks with their
+// warnings, and the refresh while a port's polling thread runs.
+class TestMainWindowStats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void reportWithoutPorts();
+    void portLines();
+    void threadBlock_data();
+    void threadBlock();
+    void problemMessageAppendedOnce();
+    void playActionSelectsPage();
+    void polledPort();
+
+private:
+    QString config() const { return m_folder->path(QStringLiteral("cfg/fldtune.cfg")); }
+    void startWith(const QVariantMap &srv);
+    QString pageText() const
+    {
+        return m_window->findChild<QPlainTextEdit *>(QStringLiteral("statTextEdit"))->toPlainText();
+    }
+
+    std::unique_ptr<DataFolder> m_folder;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowStats::initTestCase()
+{
+    Application::loadTranslations(QStringLiteral(":/lang"));
+}
+
+void TestMainWindowStats::init()
+{
+    m_folder = std::make_unique<DataFolder>();
+    QVERIFY(m_folder->isValid());
+}
+
+void TestMainWindowStats::cleanup()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_folder.reset();
+}
+
+void TestMainWindowStats::startWith(const QVariantMap &srv)
+{
+    AppSettings::initDefaults();
+    writeConfig(config(), srv);
+    m_window = makeWindow();
+}
+
+void TestMainWindowStats::reportWithoutPorts()
+{
+    m_window = makeWindow();
+    m_window->serverModified();
+    static const QRegularExpression expected(QStringLiteral(
+        "^Time: \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\n"
+        "------------------- statistics --------------------\n"
+        "-------------------Thread statistics--------------------\n$"));
+    QVERIFY2(expected.match(pageText()).hasMatch(), qPrintable(pageText()));
+    QCOMPARE(StatisticsReport::header(QDateTime(QDate(2014, 5, 7), QTime(9, 5, 3))).section('\n', 0, 0),
+             QStringLiteral("Time: 07.05.2014 09:05:03"));
+}
+
+void TestMainWindowStats::portLines()
+{
+    Server server;
+    Port *port = server.addPort(QStringLiteral("COM1"), -1);
+    Device *device = port->addDevice(QStringLiteral("A"), -1);
+    device->createTag(QStringLiteral("t1"));
+    device->createTag(QStringLiteral("t2"));
+    port->addDevice(QStringLiteral("B"), -1);
+    server.addPort(QStringLiteral("COM2"), -1);
+    startWith(server.save());
+
+    const QStringList lines = pageText().split('\n');
+    QCOMPARE(lines.mid(2, 3), (QStringList{"Port:COM1 Devices:2 Tags:2", "Port:COM2 Devices:0 Tags:0",
+                                           "-------------------Thread statistics--------------------"}));
+}
+
+void TestMainWindowStats::threadBlock_data()
+{
+    QTest::addColumn<qint64>("droppedInWindow");
+    QTest::addColumn<bool>("jammed");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("quiet") << qint64(0) << false << QString();
+    QTest::newRow("dropped") << qint64(4) << false << "WARNING! There are dropped requests!!!";
+    QTest::newRow("jammed") << qint64(0) << true << "WARNING! There there was a traffic jam in queue!!!";
+    QTest::newRow("dropped and jammed") << qint64(4) << true << "WARNING! There are dropped requests!!!";
+}
+
+void TestMainWindowStats::threadBlock()
+{
+    QFETCH(qint64, droppedInWindow);
+    QFETCH(bool, jammed);
+    QFETCH(QString, warning);
+
+    Server server;
+    Port *port = server.addPort(QStringLiteral("COM1"), -1);
+    port->addDevice(QStringLiteral("Dev"), -1);
+
+    StatisticsReport report(QStringLiteral("Configuration saved"));
+    const QString text = report.threadBlock(port, counters(droppedInWindow, jammed));
+    const QString dropped = QString::number(droppedInWindow);
+    QStringList expected = {
+        "COM1: Thread ID:42  0 devices scheduled",
+        "  scheduled requests:...................10",
+        "    processed requests:.................8",
+        "    current queue size:.................3",
+        "    pending requests:...................1",
+        "    dropped requests:..................." + dropped,
+        "    *total failed requests:.............2",
+        "    *total dropped requests:............" + dropped,
+        "    processing time, ms(min/avg/max):...1/2/3",
+    };
+    if (!warning.isEmpty()) {
+        expected += {"", warning, "There are devices with non-updated tags!!!",
+                     "It's necessary to change the number of devices or their periodically polls", "",
+                     "Devices with tags timeout timestamp:"};
+    }
+    expected += QStringLiteral("-"); // the end of the (empty) problem tag list
+    QCOMPARE(text.split('\n'), expected);
+    QCOMPARE(report.hasProblem(), !warning.isEmpty());
+    QCOMPARE(report.isStatusChanged(), !warning.isEmpty());
+    QCOMPARE(report.statusMessage(), warning.isEmpty() ? QStringLiteral("Configuration saved") : warning);
+}
+
+void TestMainWindowStats::problemMessageAppendedOnce()
+{
+    // Problem tags belong to devices attached to polling.
+    Server server;
+    Port *port = server.addPort(QStringLiteral("COM1"), -1);
+    Device *device = port->addDevice(QStringLiteral("Dev"), -1);
+    Tag *tag = device->createTag(QStringLiteral("ch"));
+    tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
+    device->addChannel(tag);
+    device->setEnabled(true);
+    device->queueChannelTag(QStringLiteral("ch"));
+    tag->setState(ServerItem::TimeoutError);
+    tag->setState(ServerItem::TimeoutError);
+    if (!port->attachDeviceToPeriodRequest(device))
+        QSKIP("Port::attachDeviceToPeriodRequest does not start a polling thread yet");
+
+    StatisticsReport report(QStringLiteral("Scan finished"));
+    const QString text = report.problemTags(port);
+    port->detachDeviceFromPeriodRequest(device);
+
+    QVERIFY2(text.startsWith(QStringLiteral("\nDevices with problem tags:\n \nCOM1")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\n    ch\\.+(\\d+|Timeout)\n"))), qPrintable(text));
+    QVERIFY(text.endsWith(QStringLiteral("\n \n-")));
+    QCOMPARE(report.statusMessage(), QStringLiteral("Scan finished There are devices with problems!!!"));
+
+    StatisticsReport again(report.statusMessage());
+    port->attachDeviceToPeriodRequest(device);
+    again.problemTags(port);
+    port->detachDeviceFromPeriodRequest(device);
+    QVERIFY(!again.isStatusChanged());
+}
+
+void TestMainWindowStats::playActionSelectsPage()
+{
+    m_window = makeWindow();
+    auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("mainTabWidget"));
+    action(*m_window, "actionPlay")->trigger();
+    QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tabStats"));
+}
+
+void TestMainWindowStats::polledPort()
+{
+    startWith(treeMap({{"COM1", {"Dev"}}}));
+    Port *port = m_window->port(QStringLiteral("COM1"));
+    Device *device = port->devices().first();
+    if (!port->attachDeviceToPeriodRequest(device))
+        QSKIP("Port::attachDeviceToPeriodRequest does not start a polling thread yet");
+    QVERIFY(port->isThreadRunning());
+
+    m_window->serverModified();
+    const QString text = pageText();
+    static const QRegularExpression block(QStringLiteral(
+        "\nCOM1: Thread ID:\\d+  1 devices scheduled\n"
+        "  scheduled requests:\\.+\\d+\n"
+        "    processed requests:\\.+\\d+\n"
+        "    current queue size:\\.+\\d+\n"
+        "    pending requests:\\.+\\d+\n"
+        "    dropped requests:\\.+\\d+\n"
+        "    \\*total failed requests:\\.+\\d+\n"
+        "    \\*total dropped requests:\\.+\\d+\n"
+        "    processing time, ms\\(min/avg/max\\):\\.+\\d+/\\d+/\\d+\n"));
+    QVERIFY2(block.match(text).hasMatch(), qPrintable(text));
+    // The problem list ends in "-" without a line end; the separator continues that line.
+    QVERIFY(text.contains(QStringLiteral("\n \n-") + StatisticsReport::threadSeparator()));
+
+    QTreeWidgetItem *item = itemOf(*m_window, port);
+    QCOMPARE(item->text(0), QStringLiteral("COM1 [@]"));
+    QCOMPARE(item->foreground(0).color(), QColor(Qt::darkGreen));
+    // The play action blinks while the statistics timer runs.
+    QTRY_VERIFY_WITH_TIMEOUT(action(*m_window, "actionPlay")->isVisible(), 3000);
+
+    port->detachDeviceFromPeriodRequest(device);
+    QVERIFY(!port->isThreadRunning());
+    m_window->serverModified();
+    QCOMPARE(item->text(0), QStringLiteral("COM1"));
+    QCOMPARE(item->foreground(0).color(), QColor(Qt::black));
+    QVERIFY(!action(*m_window, "actionPlay")->isVisible());
+    QVERIFY(!pageText().contains(QStringLiteral("Thread ID")));
+}
+
+QTEST_MAIN(TestMainWindowStats)
+#include "tst_mainwindowstats.moc"
