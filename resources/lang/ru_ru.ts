@@ -56,90 +56,90 @@
     <message>
         <location filename="../../src/core/device.cpp" line="763"/>
         <source>form device</source>
-        <translation type="unfinished"></translation>
+        <translation>с прибора</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="763"/>
         <source>from file</source>
-        <translation type="unfinished"></translation>
+        <translation>из файла</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="766"/>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>изменено</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="768"/>
         <source>saved in device</source>
-        <translation type="unfinished"></translation>
+        <translation>записано в прибор</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="770"/>
         <source>periodically requested</source>
-        <translation type="unfinished"></translation>
+        <translation>периодический опрос</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1025"/>
         <source>writing %1 (0x%2h)...</source>
-        <translation type="unfinished"></translation>
+        <translation>запись %1 (0x%2h)...</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1026"/>
         <source>reading %1 (0x%2h)...</source>
-        <translation type="unfinished"></translation>
+        <translation>чтение %1 (0x%2h)...</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1053"/>
         <location filename="../../src/core/device.cpp" line="1171"/>
         <location filename="../../src/core/device.cpp" line="1265"/>
         <source>Success (processing time: %1ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно (время обработки: %1 мс)</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1059"/>
         <source>error %1 writing &apos;%2&apos; - %3 (%4ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка %1 при записи &apos;%2&apos; - %3 (%4 мс)</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1062"/>
         <source>error %1 reading &apos;%2&apos; - %3 (%4ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка %1 при чтении &apos;%2&apos; - %3 (%4 мс)</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1088"/>
         <source>Try to check %1 at address %2 via %3 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка %1 по адресу %2 через %3 ...</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1095"/>
         <source>Checked successfully - %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка прошла успешно - %1!</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1123"/>
         <source>%1 reading archive structure...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 чтение структуры архива...</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1176"/>
         <source>error %1 reading archive structure - %2 (%3ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка %1 при чтении структуры архива - %2 (%3 мс)</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1207"/>
         <source>%1 reading archive block - addr: %2 size: %3...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 чтение блока архива - адрес: %2 размер: %3...</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1221"/>
         <source>device resp - %1
 wait 100 ms and try again...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 чтение блока архива - адрес: %2 размер: %3...</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1270"/>
         <source>error %1 reading archive block - %2 (%3ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка %1 при чтении блока архива - %2 (%3 мс)</translation>
     </message>
 </context>
 <context>
@@ -148,32 +148,32 @@ wait 100 ms and try again...</source>
         <location filename="../../src/settings/deviceadddialog.ui" line="14"/>
         <location filename="../../src/settings/deviceadddialog.cpp" line="56"/>
         <source>Select device template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор шаблона прибора...</translation>
     </message>
     <message>
         <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаблон</translation>
     </message>
     <message>
         <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
         <source>Producer</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель</translation>
     </message>
     <message>
         <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
 </context>
 <context>
@@ -452,19 +452,19 @@ To fix them to Null before saving template?</source>
 <context>
     <name>Port</name>
     <message>
-        <location filename="../../src/core/port.cpp" line="1133"/>
+        <location filename="../../src/core/port.cpp" line="1134"/>
         <source>*** Not found %1 at address %2 via %3</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Не найден %1 по адресу %2 через %3</translation>
     </message>
     <message>
-        <location filename="../../src/core/port.cpp" line="1143"/>
+        <location filename="../../src/core/port.cpp" line="1144"/>
         <source>*** Uncorrect reply17: %1 from address %2 via %3</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Некорректный ответ на функцию 17: %1 с адреса %2 через %3</translation>
     </message>
     <message>
-        <location filename="../../src/core/port.cpp" line="1154"/>
+        <location filename="../../src/core/port.cpp" line="1155"/>
         <source>*** Not found %1 at address %2 via %3. It&apos;s was found %4</source>
-        <translation type="unfinished"></translation>
+        <translation>*** Не найден %1 по адресу %2 через %3. Найден %4</translation>
     </message>
 </context>
 <context>
@@ -472,27 +472,27 @@ To fix them to Null before saving template?</source>
     <message>
         <location filename="../../src/settings/saveastemplatedialog.ui" line="14"/>
         <source>Save template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение шаблона...</translation>
     </message>
     <message>
         <location filename="../../src/settings/saveastemplatedialog.ui" line="22"/>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь:</translation>
     </message>
     <message>
         <location filename="../../src/settings/saveastemplatedialog.ui" line="62"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор:</translation>
     </message>
     <message>
         <location filename="../../src/settings/saveastemplatedialog.ui" line="72"/>
         <source>Producer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель:</translation>
     </message>
     <message>
         <location filename="../../src/settings/saveastemplatedialog.ui" line="85"/>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий:</translation>
     </message>
 </context>
 <context>
@@ -500,98 +500,98 @@ To fix them to Null before saving template?</source>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="20"/>
         <source>Scan settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки сканирования</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="26"/>
         <source>Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Порты</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="93"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="103"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="181"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="206"/>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Функции</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="212"/>
         <source>Use function 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать 3 функцию</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="226"/>
         <source>Use function 17</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать 17 функцию</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="236"/>
         <location filename="../../src/shell/scanwidget.ui" line="283"/>
         <location filename="../../src/shell/scanwidget.cpp" line="412"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="242"/>
         <source>From address:</source>
-        <translation type="unfinished"></translation>
+        <translation>От:</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="252"/>
         <source>To address:</source>
-        <translation type="unfinished"></translation>
+        <translation>До:</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="268"/>
         <source>Founded devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Найденные устройства</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="278"/>
         <location filename="../../src/shell/scanwidget.cpp" line="412"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="288"/>
         <location filename="../../src/shell/scanwidget.cpp" line="412"/>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="293"/>
         <location filename="../../src/shell/scanwidget.cpp" line="412"/>
         <source>Reply 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ 3</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="298"/>
         <location filename="../../src/shell/scanwidget.cpp" line="412"/>
         <source>Reply 17</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ 17</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanwidget.ui" line="306"/>
         <source>Append</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в дерево</translation>
     </message>
 </context>
 <context>
@@ -599,22 +599,22 @@ To fix them to Null before saving template?</source>
     <message>
         <location filename="../../src/shell/scanner.cpp" line="117"/>
         <source>Scanning..</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование..</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanner.cpp" line="118"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanner.cpp" line="193"/>
         <source>Confirmation required</source>
-        <translation type="unfinished">Требуется подтверждение</translation>
+        <translation>Требуется подтверждение</translation>
     </message>
     <message>
         <location filename="../../src/shell/scanner.cpp" line="194"/>
         <source>Error opening port &apos;%1&apos; (%2), continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка открытия порта &apos;%1&apos; (%2), продолжить?</translation>
     </message>
 </context>
 <context>
