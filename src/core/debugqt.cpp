@@ -132,7 +132,8 @@ void DebugQt::messageHandler(QtMsgType type, const QMessageLogContext &, const Q
         std::fprintf(stderr, "Fatal: %s\n", utf8.constData());
         std::abort();
     default:
-        return;
+        // Other kinds (qInfo) are not printed, yet listeners still see them.
+        break;
     }
     if (router->m_emit.load())
         router->emitMsg(line);

@@ -86,7 +86,8 @@ const char *className(const T *object)
 } // namespace ftlog
 
 // A loop header rather than an if, so the macro is one statement that never
-// captures a following else.
+// captures a following else. The file item is the base name only: a full
+// path may hold blanks, which would split the record's items.
 #define FT_LOG_RECORD(level, cls)                                                              \
     for (bool ftLogOnce = DebugQt::isLevelEnabled(level); ftLogOnce; ftLogOnce = false)      \
         qDebug() << "__DEBUGQT_PREFIX__" << (level) << ftlog::baseName(__FILE__) << __func__ \

@@ -1030,6 +1030,8 @@ void MainWindow::updateStatistics()
     if (report.isStatusChanged())
         statusBar()->showMessage(report.statusMessage());
 
+    // No events are let run here: the refresh is called from inside tree
+    // edits that still walk their lists of ports and devices.
     QScrollBar *scrollBar = ui->statTextEdit->verticalScrollBar();
     const int position = scrollBar->value();
     ui->statTextEdit->setPlainText(text);

@@ -54,6 +54,8 @@ public:
     void removePort(Port *port, bool ask);
 
 signals:
+    // Part of the window's interface for listeners; nothing emits it.
+    void saveSelected();
     // Emitted once, queued, at the end of the constructor: the selection of
     // the last save is restored on the first pass of the event loop.
     void firstEvent();

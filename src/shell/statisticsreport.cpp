@@ -69,6 +69,8 @@ QString StatisticsReport::threadBlock(Port *port, const PortThreadCounters &c)
                        .arg(port->name(), QString::number(c.threadId), QString::number(port->attachedDeviceCount()));
 
     const QString times = QStringLiteral("%1/%2/%3").arg(c.minTime).arg(c.avgTime).arg(c.maxTime);
+    // Translated on every refresh, so the labels follow a change of language
+    // like the rest of the report.
     const QList<QPair<QString, QString>> rows = {
         {tr("  scheduled requests:"), QString::number(c.scheduled)},
         {tr("    processed requests:"), QString::number(c.processed)},

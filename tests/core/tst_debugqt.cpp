@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 const char *const kChildEnv = "FIELDTUNE_DEBUGQT_CHILD";
@@ -26,13 +28,20 @@ public:
         LOG_WARN << "dropped by the level filter";
         qWarning("plain warning");
         SLOG_ERR << "from a free function";
+        qInfo("info kind");
+        qDebug("%s", "");
     }
 };
 
 int runChild(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError | DebugQt::LevelInfo);
+    DebugQt *router = DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError | DebugQt::LevelInfo);
+    router->setEmitMsg(true);
+    QObject::connect(router, &DebugQt::msg, [](const QString &line) {
+        std::printf("msg: %s\n", line.toUtf8().constData());
+        std::fflush(stdout);
+    });
     Emitter emitter;
     emitter.emitRecords();
     return 0;
@@ -129,6 +138,17 @@ private slots:
         const QRegularExpression err(QStringLiteral(
             "^err: .* tst_debugqt\\.cpp\\[\\d+\\] static::emitRecords\\(\\) : from a free function$"));
         QVERIFY2(err.match(lines.at(2)).hasMatch(), qPrintable(lines.at(2)));
+
+        // Every printed line is emitted too, without its kind prefix; so is
+        // the info message that is not printed. Dropped records and empty
+        // messages are not.
+        const QStringList emitted =
+            QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(emitted.size(), 4);
+        QCOMPARE(emitted.at(0), QStringLiteral("msg: ") + lines.at(0));
+        QCOMPARE(emitted.at(1), QStringLiteral("msg: plain warning"));
+        QCOMPARE(emitted.at(2), QStringLiteral("msg: ") + lines.at(2));
+        QCOMPARE(emitted.at(3), QStringLiteral("msg: info kind"));
     }
 };
 
