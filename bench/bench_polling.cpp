@@ -1,8 +1,14 @@
 // Polling throughput and GUI responsiveness: four TCP ports, each polling
 // 50 channel tags of one simulated instrument at the shortest period, for a
-// few seconds. Prints the requests processed per second per port against a
-// bare modbus_read_registers loop measured in the same run, and the worst
+// few seconds. Prints the requests processed per second per port against
+// bare modbus_read_registers loops measured in the same run, and the worst
 // lateness of a 1 ms timer in the GUI thread while polling runs.
+//
+// The reference is four bare loops side by side, one per simulator: the
+// simulators run in this process, so four polled ports share the machine
+// with four simulator threads, and a single bare loop (one client, one
+// simulator) would credit the bare side with a machine to itself. The
+// single-connection rate is still printed for comparison.
 
 #include "core/debugqt.h"
 #include "core/device.h"
@@ -165,13 +171,13 @@ int main(int argc, char **argv)
         const double rate = double(thread->processedCount() - processedAtStart[size_t(p)]) / seconds;
         slowest = std::min(slowest, rate);
         std::printf("port P%d: %.0f requests/s (bare/port %.2fx), failed %lld, dropped %lld, avg %lld ms\n", p, rate,
-                    rate > 0 ? bare / rate : 0.0, static_cast<long long>(thread->failedCount()),
+                    rate > 0 ? bareParallel / rate : 0.0, static_cast<long long>(thread->failedCount()),
                     static_cast<long long>(thread->droppedCount()), static_cast<long long>(thread->avgTime()));
     }
     const double stallMs = std::max<qint64>(0, worstGapUs - 1000) / 1000.0;
-    std::printf("slowest port: bare/port %.2fx (target <= 1.30); against four bare connections side by side "
-                "%.2fx\n",
-                slowest > 0 ? bare / slowest : 0.0, slowest > 0 ? bareParallel / slowest : 0.0);
+    std::printf("slowest port: bare/port %.2fx against four bare connections side by side (target <= 1.30); "
+                "against one bare connection alone %.2fx\n",
+                slowest > 0 ? bareParallel / slowest : 0.0, slowest > 0 ? bare / slowest : 0.0);
     std::printf("worst GUI stall while polling: %.2f ms (target < 20)\n", stallMs);
 
     QElapsedTimer stopClock;

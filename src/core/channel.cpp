@@ -9,7 +9,9 @@ Channel::Channel(Tag *tag)
     : QObject(tag)
     , m_tag(tag)
 {
-    connect(tag, &Tag::valueChanged, this, &Channel::onTagValueChanged);
+    // Every value with its own time stamp; values of the polling threads
+    // arrive in batches instead of one queued event each.
+    connect(tag, &Tag::valueDelivered, this, &Channel::onTagValueDelivered);
 }
 
 Channel::~Channel()
@@ -37,10 +39,10 @@ bool Channel::hasError() const
     return m_tag->state() != ServerItem::NoError;
 }
 
-void Channel::onTagValueChanged(const QVariant &value)
+void Channel::onTagValueDelivered(const QVariant &value, qint64 msecs)
 {
     const double y = value.toDouble();
-    const double x = double(m_tag->time().toMSecsSinceEpoch());
+    const double x = double(msecs);
     const QString name = m_tag->name();
     LOG_INFO << name << "->" << value;
 

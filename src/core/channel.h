@@ -33,7 +33,7 @@ signals:
     void appendData(const QString &tagName, const QVariant &value);
 
 protected slots:
-    void onTagValueChanged(const QVariant &value);
+    void onTagValueDelivered(const QVariant &value, qint64 msecs);
 
 private:
     Tag *m_tag;

@@ -162,7 +162,7 @@ T Device::setting(T Settings::*member) const
     return m_settings.*member;
 }
 
-// The copy first, then the property (whose change event refreshes the copy once more).
+// The copy first, then the property (its change event need not copy it back).
 template<typename T>
 void Device::storeSetting(T Settings::*member, const T &value, const char *property)
 {
@@ -171,7 +171,7 @@ void Device::storeSetting(T Settings::*member, const T &value, const char *prope
         m_settings.*member = value;
     }
     if (property)
-        setProperty(property, QVariant::fromValue(value));
+        setCopiedProperty(property, QVariant::fromValue(value));
 }
 
 int Device::address() const { return setting(&Settings::address); }

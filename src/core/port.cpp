@@ -437,7 +437,7 @@ T Port::setting(T Settings::*member) const
     return m_settings.*member;
 }
 
-// The copy first, then the property (whose change event refreshes the copy once more).
+// The copy first, then the property (its change event need not copy it back).
 template<typename T>
 void Port::storeSetting(T Settings::*member, const T &value, const char *property)
 {
@@ -445,7 +445,7 @@ void Port::storeSetting(T Settings::*member, const T &value, const char *propert
         QWriteLocker locker(&m_settingsLock);
         m_settings.*member = value;
     }
-    setProperty(property, QVariant::fromValue(value));
+    setCopiedProperty(property, QVariant::fromValue(value));
 }
 
 int Port::portType() const { return setting(&Settings::portType); }

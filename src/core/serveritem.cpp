@@ -9,8 +9,17 @@
 
 #include <modbus/modbus.h>
 
+#include <algorithm>
+
 QString normalizeName(const QString &text)
 {
+    // Most names are plain printable ASCII: nothing to replace, and the
+    // expression costs more than the whole rest of a tag's creation.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() > 0x20 && c.unicode() < 0x7f && c != QLatin1Char('\\');
+    });
+    if (plain)
+        return text;
     static const QRegularExpression blanks(QStringLiteral("(\\s|\\\\)+"));
     QString result = text;
     result.replace(blanks, QStringLiteral("_"));
@@ -270,7 +279,7 @@ void ServerItem::clearState()
 void ServerItem::setEnabled(bool enabled)
 {
     m_enabled.store(enabled, std::memory_order_release);
-    setProperty("enabled", enabled);
+    setCopiedProperty("enabled", enabled);
     if (enabled && m_parentItem)
         m_parentItem->setEnabled(true);
     emit stateChanged();
@@ -278,9 +287,17 @@ void ServerItem::setEnabled(bool enabled)
 
 bool ServerItem::event(QEvent *event)
 {
-    if (event->type() == QEvent::DynamicPropertyChange)
+    if (event->type() == QEvent::DynamicPropertyChange && !m_propertyCopied)
         syncProperty(static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName());
     return QObject::event(event);
+}
+
+void ServerItem::setCopiedProperty(const char *name, const QVariant &value)
+{
+    const bool outer = m_propertyCopied;
+    m_propertyCopied = true;
+    setProperty(name, value);
+    m_propertyCopied = outer;
 }
 
 void ServerItem::syncProperty(const QByteArray &name)

@@ -103,9 +103,12 @@ protected:
     void takeChild(ServerItem *child);
 
     bool event(QEvent *event) override;
-    // A dynamic property was set (by a typed setter or directly by an
-    // editor); kinds refresh the copies their thread-safe getters read.
+    // A dynamic property was set directly (by an editor); kinds refresh the
+    // copies their thread-safe getters read.
     virtual void syncProperty(const QByteArray &name);
+    // For typed setters that have written the copy already: sets the
+    // property without the change event copying it back (GUI thread).
+    void setCopiedProperty(const char *name, const QVariant &value);
 
     QList<ServerItem *> m_children;
     QMap<QString, ServerItem *> m_childIndex;
@@ -119,6 +122,7 @@ private:
     QString m_name;
     ItemState m_state;
     std::atomic<bool> m_enabled{false};
+    bool m_propertyCopied = false;
 };
 
 Q_DECLARE_METATYPE(ServerItem *)

@@ -5,15 +5,19 @@
 #include "core/device.h"
 #include "core/utils.h"
 
+#include <QMetaMethod>
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QRegularExpression>
+#include <QThread>
 #include <QVarLengthArray>
 #include <QWriteLocker>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -82,6 +86,29 @@ QByteArray toImage(T value)
     for (int i = 0; i < int(sizeof raw); ++i)
         bytes[i] = char((quint64(raw) >> (8 * i)) & 0xff);
     return bytes;
+}
+
+bool isHexDigits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+    });
+}
+
+// "0x1A" and "1Ah" are hexadecimal, anything else decimal; 0 when invalid.
+quint32 parseRegisterAddress(const QString &text)
+{
+    bool ok = false;
+    quint32 number = 0;
+    const QStringView view(text);
+    if (view.size() > 2 && view.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) && isHexDigits(view.mid(2)))
+        number = view.mid(2).toUInt(&ok, 16);
+    else if (view.size() > 1 && view.endsWith(QLatin1Char('h'), Qt::CaseInsensitive) && isHexDigits(view.chopped(1)))
+        number = view.chopped(1).toUInt(&ok, 16);
+    else
+        number = text.toUInt(&ok, 10);
+    return ok ? number : 0;
 }
 
 } // namespace
@@ -246,24 +273,66 @@ QVariant Tag::value() const
 
 void Tag::setValue(const QVariant &value)
 {
+    // Milliseconds now, the local time only when somebody asks: building a
+    // local QDateTime costs a time-zone look-up per value.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     {
         QWriteLocker locker(&m_valueLock);
         m_value = value;
-        setTime(QDateTime::currentDateTime());
+        QWriteLocker timeLocker(&m_timeLock);
+        m_stamp = now;
+        m_time = QDateTime();
     }
     emit valueChanged(value);
+
+    static const QMetaMethod delivered = QMetaMethod::fromSignal(&Tag::valueDelivered);
+    if (!isSignalConnected(delivered))
+        return;
+    if (QThread::currentThread() == thread()) {
+        deliverValues(); // what other threads left first, in order
+        emit valueDelivered(value, now);
+        return;
+    }
+    bool first = false;
+    {
+        QMutexLocker locker(&m_deliveryMutex);
+        first = m_undelivered.isEmpty();
+        m_undelivered.append({value, now});
+    }
+    if (first)
+        QMetaObject::invokeMethod(this, &Tag::deliverValues, Qt::QueuedConnection);
+}
+
+void Tag::deliverValues()
+{
+    QList<ValuePoint> points;
+    {
+        QMutexLocker locker(&m_deliveryMutex);
+        points.swap(m_undelivered);
+    }
+    for (const ValuePoint &point : std::as_const(points))
+        emit valueDelivered(point.value, point.msecs);
 }
 
 QDateTime Tag::time() const
 {
     QReadLocker locker(&m_timeLock);
-    return m_time;
+    return m_stamp >= 0 ? QDateTime::fromMSecsSinceEpoch(m_stamp) : m_time;
+}
+
+qint64 Tag::timeMSecs() const
+{
+    QReadLocker locker(&m_timeLock);
+    if (m_stamp >= 0)
+        return m_stamp;
+    return m_time.isValid() ? m_time.toMSecsSinceEpoch() : 0;
 }
 
 void Tag::setTime(const QDateTime &time)
 {
     QWriteLocker locker(&m_timeLock);
     m_time = time;
+    m_stamp = -1;
 }
 
 void Tag::requestWrite(const QVariant &value)
@@ -335,7 +404,7 @@ T Tag::setting(T Settings::*member) const
 }
 
 // Settings that are also dynamic properties: the copy first, then the
-// property (whose change event refreshes the copy once more).
+// property (its change event need not copy it back).
 template<typename T>
 void Tag::storeSetting(T Settings::*member, const T &value, const char *property)
 {
@@ -344,7 +413,7 @@ void Tag::storeSetting(T Settings::*member, const T &value, const char *property
         m_settings.*member = value;
     }
     if (property)
-        setProperty(property, QVariant::fromValue(value));
+        setCopiedProperty(property, QVariant::fromValue(value));
 }
 
 int Tag::deviceType() const { return setting(&Settings::deviceType); }
@@ -354,7 +423,14 @@ void Tag::setServerType(int type) { storeSetting(&Settings::serverType, type); }
 int Tag::access() const { return setting(&Settings::access); }
 void Tag::setAccess(int access) { storeSetting(&Settings::access, access); }
 QString Tag::addressText() const { return setting(&Settings::addressText); }
-void Tag::setAddressText(const QString &text) { storeSetting(&Settings::addressText, text); }
+void Tag::setAddressText(const QString &text)
+{
+    // Parsed here once: the polling reads the address with every request.
+    const quint32 address = parseRegisterAddress(text);
+    QWriteLocker locker(&m_settingsLock);
+    m_settings.addressText = text;
+    m_settings.address = address;
+}
 int Tag::requestDelay() const { return setting(&Settings::requestDelay); }
 void Tag::setRequestDelay(int ms) { storeSetting(&Settings::requestDelay, ms); }
 int Tag::responseTimeout() const { return setting(&Settings::responseTimeout); }
@@ -385,23 +461,7 @@ void Tag::setReadFunc(int function) { storeSetting(&Settings::readFunc, function
 int Tag::writeFunc() const { return setting(&Settings::writeFunc); }
 void Tag::setWriteFunc(int function) { storeSetting(&Settings::writeFunc, function, "write_func"); }
 
-quint32 Tag::registerAddress() const
-{
-    static const QRegularExpression hex(
-        QRegularExpression::anchoredPattern(QStringLiteral("(0[xX][0-9a-fA-F]+)|([0-9a-fA-F]+[hH])")));
-    QString text = addressText();
-    bool ok = false;
-    quint32 number = 0;
-    if (hex.match(text).hasMatch()) {
-        text.remove(QLatin1Char('H')).remove(QLatin1Char('h'));
-        if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-            text.remove(0, 2);
-        number = text.toUInt(&ok, 16);
-    } else {
-        number = text.toUInt(&ok, 10);
-    }
-    return ok ? number : 0;
-}
+quint32 Tag::registerAddress() const { return setting(&Settings::address); }
 
 int Tag::bitWidth(int deviceType) const
 {
@@ -432,11 +492,10 @@ void Tag::setExtractBitTo(int bit)
 
 TagRequestParams Tag::requestParams() const
 {
-    const quint32 address = registerAddress();
     const bool enabled = isEnabled();
     QReadLocker locker(&m_settingsLock);
     TagRequestParams p;
-    p.address = address;
+    p.address = m_settings.address;
     p.deviceType = m_settings.deviceType;
     p.access = m_settings.access;
     p.readFunc = m_settings.readFunc;
@@ -772,32 +831,83 @@ QVariantMap Tag::save()
     return map;
 }
 
+namespace {
+
+// The keys Tag::load reads, found in one ordered walk over the map instead
+// of a tree search per key.
+enum LoadField {
+    FieldEnabled, FieldName, FieldAddress, FieldPriority, FieldPollingPeriod, FieldServerType, FieldDeviceType,
+    FieldByteOrder, FieldByteOrderEnabled, FieldAccess, FieldComment, FieldReadFunc, FieldWriteFunc,
+    FieldRequestDelay, FieldResponseTimeout, FieldByteTimeout, FieldUseBitExtraction, FieldExtractBitFrom,
+    FieldExtractBitTo, FieldConfigGroup, FieldValue, FieldLimits, FieldValues, FieldModified, FieldCount
+};
+
+struct LoadFields {
+    const QVariant *found[FieldCount] = {};
+
+    explicit LoadFields(const QVariantMap &map)
+    {
+        static const std::vector<std::pair<QString, int>> keys = [] {
+            std::vector<std::pair<QString, int>> k = {
+                {kEnabled, FieldEnabled}, {kName, FieldName}, {kAddress, FieldAddress},
+                {kPriority, FieldPriority}, {kPollingPeriod, FieldPollingPeriod}, {kServerType, FieldServerType},
+                {kDeviceType, FieldDeviceType}, {kByteOrder, FieldByteOrder},
+                {kByteOrderEnabled, FieldByteOrderEnabled}, {kAccess, FieldAccess}, {kComment, FieldComment},
+                {kReadFunc, FieldReadFunc}, {kWriteFunc, FieldWriteFunc}, {kRequestDelay, FieldRequestDelay},
+                {kResponseTimeout, FieldResponseTimeout}, {kByteTimeout, FieldByteTimeout},
+                {kUseBitExtraction, FieldUseBitExtraction}, {kExtractBitFrom, FieldExtractBitFrom},
+                {kExtractBitTo, FieldExtractBitTo}, {kConfigGroup, FieldConfigGroup}, {kValue, FieldValue},
+                {kLimits, FieldLimits}, {kValues, FieldValues}, {kModified, FieldModified}};
+            std::sort(k.begin(), k.end()); // the map's own key order
+            return k;
+        }();
+        auto it = map.cbegin();
+        auto key = keys.cbegin();
+        while (it != map.cend() && key != keys.cend()) {
+            if (it.key() < key->first) {
+                ++it;
+            } else if (key->first < it.key()) {
+                ++key;
+            } else {
+                found[key->second] = &it.value();
+                ++it;
+                ++key;
+            }
+        }
+    }
+    bool contains(int field) const { return found[field] != nullptr; }
+    QVariant value(int field) const { return found[field] ? *found[field] : QVariant(); }
+};
+
+} // namespace
+
 bool Tag::load(const QVariantMap &map)
 {
-    setEnabled(map.value(kEnabled).toBool());
-    setName(map.value(kName).toString());
-    setAddressText(map.value(kAddress).toString());
-    setPriority(map.value(kPriority).toInt());
-    setPeriod(map.value(kPollingPeriod).toInt());
-    setServerType(serverTypeFromName(map.value(kServerType).toString()));
-    setDeviceType(deviceTypeFromName(map.value(kDeviceType).toString()));
-    setByteOrder(map.value(kByteOrder).toString());
-    setByteOrderEnabled(map.value(kByteOrderEnabled).toBool());
-    setAccess(accessFromName(map.value(kAccess).toString()));
-    setComment(map.value(kComment).toString());
-    setReadFunc(map.value(kReadFunc).toInt());
-    setWriteFunc(map.value(kWriteFunc).toInt());
-    setRequestDelay(map.value(kRequestDelay).toInt());
-    setResponseTimeout(map.value(kResponseTimeout).toInt());
-    setByteTimeout(map.value(kByteTimeout).toInt());
-    setUseBitExtraction(map.value(kUseBitExtraction).toBool());
-    setExtractBitFrom(map.value(kExtractBitFrom).toInt());
-    setExtractBitTo(map.value(kExtractBitTo).toInt());
-    if (map.contains(kConfigGroup))
-        setConfigGroup(map.value(kConfigGroup).toStringList());
-    setValue(map.contains(kValue) ? map.value(kValue) : QVariant(0));
-    setLimits(map.value(kLimits).toList());
-    setValueTexts(map.value(kValues).toMap());
-    setModified(map.value(kModified).toBool());
+    const LoadFields f(map);
+    setEnabled(f.value(FieldEnabled).toBool());
+    setName(f.value(FieldName).toString());
+    setAddressText(f.value(FieldAddress).toString());
+    setPriority(f.value(FieldPriority).toInt());
+    setPeriod(f.value(FieldPollingPeriod).toInt());
+    setServerType(serverTypeFromName(f.value(FieldServerType).toString()));
+    setDeviceType(deviceTypeFromName(f.value(FieldDeviceType).toString()));
+    setByteOrder(f.value(FieldByteOrder).toString());
+    setByteOrderEnabled(f.value(FieldByteOrderEnabled).toBool());
+    setAccess(accessFromName(f.value(FieldAccess).toString()));
+    setComment(f.value(FieldComment).toString());
+    setReadFunc(f.value(FieldReadFunc).toInt());
+    setWriteFunc(f.value(FieldWriteFunc).toInt());
+    setRequestDelay(f.value(FieldRequestDelay).toInt());
+    setResponseTimeout(f.value(FieldResponseTimeout).toInt());
+    setByteTimeout(f.value(FieldByteTimeout).toInt());
+    setUseBitExtraction(f.value(FieldUseBitExtraction).toBool());
+    setExtractBitFrom(f.value(FieldExtractBitFrom).toInt());
+    setExtractBitTo(f.value(FieldExtractBitTo).toInt());
+    if (f.contains(FieldConfigGroup))
+        setConfigGroup(f.value(FieldConfigGroup).toStringList());
+    setValue(f.contains(FieldValue) ? f.value(FieldValue) : QVariant(0));
+    setLimits(f.value(FieldLimits).toList());
+    setValueTexts(f.value(FieldValues).toMap());
+    setModified(f.value(FieldModified).toBool());
     return true;
 }

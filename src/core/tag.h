@@ -80,6 +80,8 @@ public:
     QVariant value() const;
     void setValue(const QVariant &value);
     QDateTime time() const;
+    // The time of the value in milliseconds since 1970 UTC; 0 without one.
+    qint64 timeMSecs() const;
     void setTime(const QDateTime &time);
     void requestWrite(const QVariant &value);
     bool isTimeToRequest() const;
@@ -164,13 +166,24 @@ public:
     QStringList modbusMessages() const;
     int messageLimit() const { return m_messageLimit; }
 
+    // Every value with its time, for followers of valueDelivered().
+    struct ValuePoint {
+        QVariant value;
+        qint64 msecs = 0;
+    };
+
 signals:
     void valueChanged(const QVariant &value);
+    // Every value set, in order, in the tag's own thread: at once for values
+    // set there, batched for values set by other threads. Connected only in
+    // the tag's thread (Channel does).
+    void valueDelivered(const QVariant &value, qint64 msecs);
     void writeRequest();
     void deleting(QObject *object);
 
 private slots:
     void appendModbusMessage(const QString &text);
+    void deliverValues();
 
 protected:
     void syncProperty(const QByteArray &name) override;
@@ -181,6 +194,7 @@ private:
         int serverType = TypeFloat32;
         int access = AccessReadOnly;
         QString addressText = QStringLiteral("0");
+        quint32 address = 0; // addressText parsed once
         int requestDelay = 1;
         int responseTimeout = 0;
         int byteTimeout = 0;
@@ -207,7 +221,13 @@ private:
     mutable QReadWriteLock m_valueLock;
     QVariant m_value;
     mutable QReadWriteLock m_timeLock;
-    QDateTime m_time;
+    QDateTime m_time;    // set through setTime()
+    qint64 m_stamp = -1; // set by setValue(): the local time is built on demand
+
+    // Values of other threads waiting for valueDelivered(); one queued
+    // delivery per batch rather than one event per value.
+    QMutex m_deliveryMutex;
+    QList<ValuePoint> m_undelivered;
 
     mutable QReadWriteLock m_settingsLock;
     Settings m_settings;
