@@ -924,7 +924,20 @@ bool parseArchiveStructure(const QByteArray &frame, ArchiveStructure *structure)
 
 QString hexAddress(int address)
 {
-    return QString::number(address, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    if (address < 0)
+        return QString::number(address, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    // Upper-case digits, at least two; by hand, as it runs once per exchange.
+    static const char digits[] = "0123456789ABCDEF";
+    QChar text[8];
+    int at = 8;
+    auto value = unsigned(address);
+    do {
+        text[--at] = QLatin1Char(digits[value & 0xf]);
+        value >>= 4;
+    } while (value != 0);
+    if (at == 7)
+        text[--at] = QLatin1Char('0');
+    return QString(text + at, 8 - at);
 }
 
 } // namespace

@@ -56,25 +56,30 @@ void ModbusLogger::log(const QString &text)
 
 QString ModbusLogger::timeOfDay()
 {
+    QString text(TimeOfDayLength, Qt::Uninitialized);
+    writeTimeOfDay(text.data());
+    return text;
+}
+
+QChar *ModbusLogger::writeTimeOfDay(QChar *out)
+{
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     constexpr qint64 msPerDay = 86400000;
     const qint64 ms = ((now + 1000 * qint64(utcOffsetSeconds(now))) % msPerDay + msPerDay) % msPerDay;
     // Formatting by hand: QTime::toString parses its format on every call.
     const int parts[] = {int(ms / 3600000), int(ms / 60000 % 60), int(ms / 1000 % 60), int(ms % 1000)};
-    QChar text[12];
-    int at = 0;
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
-            text[at++] = QLatin1Char(i == 3 ? '.' : ':');
+            *out++ = QLatin1Char(i == 3 ? '.' : ':');
         int value = parts[i];
         if (i == 3) {
-            text[at++] = QLatin1Char(char('0' + value / 100));
+            *out++ = QLatin1Char(char('0' + value / 100));
             value %= 100;
         }
-        text[at++] = QLatin1Char(char('0' + value / 10));
-        text[at++] = QLatin1Char(char('0' + value % 10));
+        *out++ = QLatin1Char(char('0' + value / 10));
+        *out++ = QLatin1Char(char('0' + value % 10));
     }
-    return QString(text, at);
+    return out;
 }
 
 qint64 ModbusLogger::responseTimeMs(modbus_t *ctx, int which)

@@ -19,6 +19,9 @@ public:
 
     // The local wall-clock time as "hh:mm:ss.zzz", the stamp of every traffic text.
     static QString timeOfDay();
+    // The same text written at out (TimeOfDayLength characters); returns its end.
+    static constexpr int TimeOfDayLength = 12;
+    static QChar *writeTimeOfDay(QChar *out);
     // A response time of the library in whole milliseconds.
     static qint64 responseTimeMs(modbus_t *ctx, int which);
 

@@ -48,17 +48,24 @@ QString to_hex(const unsigned char *data, int length)
 {
     if (!data || length <= 0)
         return QString();
+    QString text(qsizetype(length) * 3 - 1, Qt::Uninitialized);
+    write_hex(text.data(), data, length);
+    return text;
+}
+
+QChar *write_hex(QChar *out, const unsigned char *data, int length)
+{
+    if (!data)
+        return out;
     // Every traffic line goes through here: digits by table, not by arg().
     static const char digits[] = "0123456789abcdef";
-    QString text(qsizetype(length) * 3 - 1, Qt::Uninitialized);
-    QChar *out = text.data();
     for (int i = 0; i < length; ++i) {
         if (i > 0)
             *out++ = QLatin1Char(' ');
         *out++ = QLatin1Char(digits[data[i] >> 4]);
         *out++ = QLatin1Char(digits[data[i] & 0xf]);
     }
-    return text;
+    return out;
 }
 
 QString to_hex(const QByteArray &data)

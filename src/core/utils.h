@@ -12,6 +12,9 @@ void usleep(int us);
 QString to_hex(const char *data, int length);
 QString to_hex(const unsigned char *data, int length);
 QString to_hex(const QByteArray &data);
+// The same text written at out (3 * length - 1 characters, none for no
+// bytes); returns the end of what was written.
+QChar *write_hex(QChar *out, const unsigned char *data, int length);
 
 // Rounds to `digits` decimal places, halves away from zero.
 double round_to(double x, int digits);

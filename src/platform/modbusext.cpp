@@ -276,7 +276,10 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
                 break;
             }
         }
-        const ssize_t n = read(fd, frame + received, size_t(needed - received));
+        // A TCP reply nearly always waits whole: one call takes it. What
+        // follows the frame is stale, and the next request drops it anyway.
+        const int wanted = state.tcp ? MODBUS_MAX_ADU_LENGTH - received : needed - received;
+        const ssize_t n = read(fd, frame + received, size_t(wanted));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -303,6 +306,8 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
         if (byteTimeout > 0)
             deadline = now + byteTimeout;
         needed = frameLength(frame, received);
+        if (needed != ModbusFrame::Invalid && needed < received && state.tcp)
+            received = needed;
         if (needed == ModbusFrame::Invalid || needed < received) {
             error = EMBBADDATA;
             break;
