@@ -148,7 +148,7 @@ wait 100 ms and try again...</source>
         <location filename="../../src/settings/deviceadddialog.ui" line="14"/>
         <location filename="../../src/settings/deviceadddialog.cpp" line="56"/>
         <source>Select device template...</source>
-        <translation>Выбор шаблона прибора...</translation>
+        <translation>Выбор шаблона устройства...</translation>
     </message>
     <message>
         <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
@@ -472,7 +472,7 @@ To fix them to Null before saving template?</source>
     <message>
         <location filename="../../src/settings/saveastemplatedialog.ui" line="14"/>
         <source>Save template...</source>
-        <translation>Сохранение шаблона...</translation>
+        <translation>Сохранить как шаблон...</translation>
     </message>
     <message>
         <location filename="../../src/settings/saveastemplatedialog.ui" line="22"/>

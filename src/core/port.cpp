@@ -20,7 +20,9 @@
 #include <QVarLengthArray>
 #include <QWriteLocker>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 
 namespace {
 
@@ -354,6 +356,11 @@ void Port::releaseDevice(Device *device)
     } else if (m_thread) {
         m_thread->releaseDevice(device);
     }
+}
+
+int Port::processTagByThread(Tag *tag, bool write)
+{
+    return processTagByThread(tag, write, write && tag ? tag->value() : QVariant());
 }
 
 int Port::processTagByThread(Tag *tag, bool write, const QVariant &value)
@@ -895,20 +902,27 @@ QString Port::traceLine(const QString &direction, modbus_t *ctx, const QByteArra
 {
     if (frame.isEmpty())
         return QString();
-    // "hh:mm:ss.zzz TX(first/second): frame", appended piece by piece: two
-    // lines per exchange, and arg() would parse its format each time.
-    const QString hex = to_hex(frame);
-    QString line;
-    line.reserve(40 + hex.size());
-    line.append(ModbusLogger::timeOfDay())
-        .append(QLatin1Char(' '))
-        .append(direction)
-        .append(QLatin1Char('('))
-        .append(QString::number(ModbusLogger::responseTimeMs(ctx, 1)))
-        .append(QLatin1Char('/'))
-        .append(QString::number(ModbusLogger::responseTimeMs(ctx, 2)))
-        .append(QLatin1String("): "))
-        .append(hex);
+    // "hh:mm:ss.zzz TX(first/second): frame", written into one allocation:
+    // two lines per exchange.
+    char first[24];
+    char second[24];
+    const auto firstEnd = std::to_chars(first, first + sizeof first, ModbusLogger::responseTimeMs(ctx, 1)).ptr;
+    const auto secondEnd = std::to_chars(second, second + sizeof second, ModbusLogger::responseTimeMs(ctx, 2)).ptr;
+    const int length = int(frame.size());
+    QString line(ModbusLogger::TimeOfDayLength + 1 + direction.size() + 1 + (firstEnd - first) + 1
+                     + (secondEnd - second) + 3 + 3 * length - 1,
+                 Qt::Uninitialized);
+    QChar *out = ModbusLogger::writeTimeOfDay(line.data());
+    *out++ = QLatin1Char(' ');
+    out = std::copy(direction.cbegin(), direction.cend(), out);
+    *out++ = QLatin1Char('(');
+    out = std::transform(first, firstEnd, out, [](char c) { return QLatin1Char(c); });
+    *out++ = QLatin1Char('/');
+    out = std::transform(second, secondEnd, out, [](char c) { return QLatin1Char(c); });
+    *out++ = QLatin1Char(')');
+    *out++ = QLatin1Char(':');
+    *out++ = QLatin1Char(' ');
+    write_hex(out, reinterpret_cast<const unsigned char *>(frame.constData()), length);
     return line;
 }
 

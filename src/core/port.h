@@ -140,7 +140,10 @@ public:
     // the request is dropped when its turn comes, and HandOverTimedOut is
     // returned. HandOverFinished also covers a request the queue refused or
     // dropped (the tag's state is then unchanged).
-    int processTagByThread(Tag *tag, bool write, const QVariant &value = QVariant());
+    int processTagByThread(Tag *tag, bool write, const QVariant &value);
+    // The same; a write sends the tag's value of this moment, so the caller
+    // stores the value to write in the tag first.
+    int processTagByThread(Tag *tag, bool write);
     // Before a device's tags go (load, removal): detaches it when attached,
     // drops its queued requests and waits for one in progress.
     void releaseDevice(Device *device);

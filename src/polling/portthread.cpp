@@ -67,7 +67,14 @@ void PortThread::shutdown()
         quit();
         wait();
     }
+    onFinished();
+}
+
+void PortThread::onFinished()
+{
+    LOG_INFO << " stopping scheduler";
     m_scheduler->stop();
+    LOG_INFO << " stopping worker";
     m_worker->stop();
     m_worker->wait();
 }

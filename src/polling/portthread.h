@@ -86,8 +86,13 @@ protected:
     void run() override;
     void connectNotify(const QMetaMethod &signal) override;
 
-private:
+private slots:
     void onStarted();
+    // Stops the scheduler and the worker and waits for the worker thread;
+    // connected to nothing, shutdown() runs it.
+    void onFinished();
+
+private:
     void updateWindow();
 
     Worker *m_worker = nullptr;

@@ -51,6 +51,11 @@ void Scheduler::removeTag(Tag *tag, int period)
     requestTimerSync();
 }
 
+void Scheduler::removeTag(Tag *tag)
+{
+    removeTag(tag, tag->period());
+}
+
 void Scheduler::clear()
 {
     {

@@ -32,6 +32,9 @@ public:
     int addTag(Tag *tag);
     // Removes one occurrence of the tag from the period's list.
     void removeTag(Tag *tag, int period);
+    // The same under the tag's present "period": a tag whose period changed
+    // since addTag() stays scheduled under the old one.
+    void removeTag(Tag *tag);
     // Drops every tag; their timers go with the next timer work.
     void clear();
 
@@ -46,6 +49,11 @@ public:
 public slots:
     void start();
     void stop();
+
+signals:
+    // Declared for listeners; not emitted.
+    void requestProcessed();
+    void requestFailure();
 
 protected:
     void timerEvent(QTimerEvent *event) override;

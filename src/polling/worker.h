@@ -70,12 +70,15 @@ public slots:
 
 signals:
     void requestProcessed();
+    void requestAdded(); // declared for listeners; not emitted
 
 protected:
     void run() override;
 
-private:
+private slots:
     void execute();
+
+private:
     void finishHandOvers(const std::vector<Request> &requests);
     void recordOutcome(bool processed, bool ok, qint64 responseMs);
 

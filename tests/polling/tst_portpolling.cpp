@@ -188,6 +188,11 @@ private slots:
         QCOMPARE(tree.port->processTagByThread(reg, true, 777), int(Port::HandOverFinished));
         QCOMPARE(reg->state(), int(ServerItem::NoError));
         QCOMPARE(tree.sim.registerValue(20), quint16(777));
+        // Without one it sends the tag's value of the moment.
+        reg->setValue(555);
+        QCOMPARE(tree.port->processTagByThread(reg, true), int(Port::HandOverFinished));
+        QCOMPARE(reg->state(), int(ServerItem::NoError));
+        QCOMPARE(tree.sim.registerValue(20), quint16(555));
 
         // A write to a ReadOnly tag ends the wait and leaves the tag alone.
         Tag *readOnly = PollingTree::addRegister(device, QStringLiteral("RO"), 21, AccessReadOnly);

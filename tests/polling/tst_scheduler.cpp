@@ -88,9 +88,15 @@ private slots:
         Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 1, 10, 30);
         const int period = scheduler.addTag(a);
         a->setPeriod(5000);
-        scheduler.removeTag(a, a->period());
+        scheduler.removeTag(a);
         QCOMPARE(scheduler.tagCount(), 1);
         scheduler.removeTag(a, period);
+        QCOMPARE(scheduler.tagCount(), 0);
+
+        // Unchanged, the present period finds it.
+        a->setPeriod(period);
+        scheduler.addTag(a);
+        scheduler.removeTag(a);
         QCOMPARE(scheduler.tagCount(), 0);
     }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 class tst_TemplateDialogs : public QObject
@@ -31,6 +32,7 @@ private slots:
     void saveDialogOkGating();
     void saveDialogRefusesTypedCharacters();
     void saveDialogReturnsFields();
+    void titlesFollowTranslation();
 
 private:
     static QTableWidget *table(DeviceAddDialog &dialog) { return dialog.findChild<QTableWidget *>("tableWidget"); }
@@ -204,6 +206,24 @@ void tst_TemplateDialogs::saveDialogReturnsFields()
     QCOMPARE(info.comment, QStringLiteral("two\nlines"));
     QVERIFY(info.folder.isEmpty());
     QVERIFY(info.filePath.isEmpty());
+}
+
+// The add dialog follows a language change; the save dialog keeps the
+// title it was built with.
+void tst_TemplateDialogs::titlesFollowTranslation()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(":/lang/ru_ru.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&russian));
+    DeviceAddDialog add;
+    SaveAsTemplateDialog save;
+    QCOMPARE(add.windowTitle(), QStringLiteral("Выбор шаблона устройства..."));
+    QCOMPARE(save.windowTitle(), QStringLiteral("Сохранить как шаблон..."));
+
+    QVERIFY(QCoreApplication::removeTranslator(&russian));
+    QCoreApplication::sendPostedEvents(); // the language change reaches windows posted
+    QCOMPARE(add.windowTitle(), QStringLiteral("Select device template..."));
+    QCOMPARE(save.windowTitle(), QStringLiteral("Сохранить как шаблон..."));
 }
 
 QTEST_MAIN(tst_TemplateDialogs)
