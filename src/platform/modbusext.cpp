@@ -373,9 +373,12 @@ bool isAddress(int addr)
     return addr >= 0 && addr <= 0xFFFF;
 }
 
-int readBits(modbus_t *ctx, int function, int addr, int nb, uint8_t *dest)
+// Sends a read of nb items (at most maxCount) and checks that the reply
+// carries byteCount data bytes; the data start at reply.body + 3.
+int readItems(modbus_t *ctx, int function, int addr, int nb, int maxCount, int byteCount, const void *dest,
+              Reply &reply)
 {
-    if (nb > MODBUS_MAX_READ_BITS) {
+    if (nb > maxCount) {
         errno = EMBMDATA;
         return -1;
     }
@@ -388,13 +391,20 @@ int readBits(modbus_t *ctx, int function, int addr, int nb, uint8_t *dest)
         return -1;
     const uint8_t request[] = {uint8_t(slave), uint8_t(function), highByte(addr), lowByte(addr),
                                highByte(nb), lowByte(nb)};
-    Reply reply;
     if (transact(ctx, request, int(sizeof request), reply) < 0)
         return -1;
-    if (reply.body[2] != (nb + 7) / 8) {
+    if (reply.body[2] != byteCount) {
         errno = EMBBADDATA;
         return -1;
     }
+    return 0;
+}
+
+int readBits(modbus_t *ctx, int function, int addr, int nb, uint8_t *dest)
+{
+    Reply reply;
+    if (readItems(ctx, function, addr, nb, MODBUS_MAX_READ_BITS, (nb + 7) / 8, dest, reply) < 0)
+        return -1;
     const uint8_t *bits = reply.body + 3;
     for (int i = 0; i < nb; ++i)
         dest[i] = uint8_t((bits[i / 8] >> (i % 8)) & 1);
@@ -403,26 +413,9 @@ int readBits(modbus_t *ctx, int function, int addr, int nb, uint8_t *dest)
 
 int readRegisters(modbus_t *ctx, int function, int addr, int nb, uint16_t *dest)
 {
-    if (nb > MODBUS_MAX_READ_REGISTERS) {
-        errno = EMBMDATA;
-        return -1;
-    }
-    if (!dest || nb < 1 || !isAddress(addr)) {
-        errno = EINVAL;
-        return -1;
-    }
-    const int slave = slaveOf(ctx);
-    if (slave < 0)
-        return -1;
-    const uint8_t request[] = {uint8_t(slave), uint8_t(function), highByte(addr), lowByte(addr),
-                               highByte(nb), lowByte(nb)};
     Reply reply;
-    if (transact(ctx, request, int(sizeof request), reply) < 0)
+    if (readItems(ctx, function, addr, nb, MODBUS_MAX_READ_REGISTERS, 2 * nb, dest, reply) < 0)
         return -1;
-    if (reply.body[2] != 2 * nb) {
-        errno = EMBBADDATA;
-        return -1;
-    }
     const uint8_t *words = reply.body + 3;
     for (int i = 0; i < nb; ++i)
         dest[i] = uint16_t((words[2 * i] << 8) | words[2 * i + 1]);
