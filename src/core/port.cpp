@@ -946,109 +946,79 @@ void Port::setLastError(int errorNumber, QString *rxLine, QString *txLine)
     }
 }
 
-bool Port::readBits(const QString &label, int slave, int address, int function, QByteArray &data, QString *rxLine,
-                    QString *txLine)
+template<class Request>
+bool Port::runPrimitive(const QString &label, int slave, QString *rxLine, QString *txLine, Request request)
 {
     modbus_t *ctx = context();
     if (!ctx) {
         setErrorText(notOpenedText(name()));
         return false;
     }
-    data.clear();
     prepareExchange(ctx, label);
-    int error = 0;
-    if (modbus_set_slave(ctx, slave) == -1) {
-        error = failureErrno();
-    } else {
+    const int error = modbus_set_slave(ctx, slave) == -1 ? failureErrno() : request(ctx);
+    setLastError(error, rxLine, txLine);
+    return error == 0;
+}
+
+bool Port::readBits(const QString &label, int slave, int address, int function, QByteArray &data, QString *rxLine,
+                    QString *txLine)
+{
+    data.clear();
+    return runPrimitive(label, slave, rxLine, txLine, [&](modbus_t *ctx) {
         uint8_t bit = 0;
         const int rc = function == MODBUS_FC_READ_COILS ? ftmodbus_read_bits(ctx, address, 1, &bit)
                                                         : ftmodbus_read_input_bits(ctx, address, 1, &bit);
-        if (rc == 1)
-            data = QByteArray(1, bit ? '\1' : '\0');
-        else
-            error = failureErrno();
-    }
-    setLastError(error, rxLine, txLine);
-    return error == 0;
+        if (rc != 1)
+            return failureErrno();
+        data = QByteArray(1, bit ? '\1' : '\0');
+        return 0;
+    });
 }
 
 bool Port::readRegisters(const QString &label, int slave, int address, int function, int byteCount,
                          QByteArray &data, QString *rxLine, QString *txLine)
 {
-    modbus_t *ctx = context();
-    if (!ctx) {
-        setErrorText(notOpenedText(name()));
-        return false;
-    }
     data.clear();
-    prepareExchange(ctx, label);
-    int error = 0;
-    if (byteCount < 2 || byteCount % 2 != 0) {
-        error = EINVAL;
-    } else if (modbus_set_slave(ctx, slave) == -1) {
-        error = failureErrno();
-    } else {
+    return runPrimitive(label, slave, rxLine, txLine, [&](modbus_t *ctx) {
+        if (byteCount < 2 || byteCount % 2 != 0)
+            return int(EINVAL);
         const int count = byteCount / 2;
         QVarLengthArray<uint16_t, 4> registers(count);
         const int rc = function == MODBUS_FC_READ_INPUT_REGISTERS
             ? ftmodbus_read_input_registers(ctx, address, count, registers.data())
             : ftmodbus_read_registers(ctx, address, count, registers.data());
-        if (rc == count) {
-            // The image is the wire's byte sequence reversed: the first
-            // register (most significant) ends up at the end.
-            data.resize(byteCount);
-            char *image = data.data();
-            for (int i = 0; i < count; ++i) {
-                image[byteCount - 1 - 2 * i] = char(registers[i] >> 8);
-                image[byteCount - 2 - 2 * i] = char(registers[i] & 0xff);
-            }
-        } else {
-            error = failureErrno();
+        if (rc != count)
+            return failureErrno();
+        // The image is the wire's byte sequence reversed: the first
+        // register (most significant) ends up at the end.
+        data.resize(byteCount);
+        char *image = data.data();
+        for (int i = 0; i < count; ++i) {
+            image[byteCount - 1 - 2 * i] = char(registers[i] >> 8);
+            image[byteCount - 2 - 2 * i] = char(registers[i] & 0xff);
         }
-    }
-    setLastError(error, rxLine, txLine);
-    return error == 0;
+        return 0;
+    });
 }
 
 bool Port::writeBits(const QString &label, int slave, int address, int function, const QByteArray &data,
                      QString *rxLine, QString *txLine)
 {
-    modbus_t *ctx = context();
-    if (!ctx) {
-        setErrorText(notOpenedText(name()));
-        return false;
-    }
-    prepareExchange(ctx, label);
-    int error = 0;
-    if (modbus_set_slave(ctx, slave) == -1) {
-        error = failureErrno();
-    } else {
+    return runPrimitive(label, slave, rxLine, txLine, [&](modbus_t *ctx) {
         const uint8_t on = (!data.isEmpty() && data.at(0) != 0) ? 1 : 0;
         const int rc = function == MODBUS_FC_WRITE_SINGLE_COIL ? ftmodbus_write_bit(ctx, address, on)
                                                                : ftmodbus_write_bits(ctx, address, 1, &on);
-        if (rc != 1)
-            error = failureErrno();
-    }
-    setLastError(error, rxLine, txLine);
-    return error == 0;
+        return rc == 1 ? 0 : failureErrno();
+    });
 }
 
 bool Port::writeRegisters(const QString &label, int slave, int address, int function, const QByteArray &data,
                           QString *rxLine, QString *txLine)
 {
-    modbus_t *ctx = context();
-    if (!ctx) {
-        setErrorText(notOpenedText(name()));
-        return false;
-    }
-    prepareExchange(ctx, label);
-    const int size = int(data.size());
-    int error = 0;
-    if (size < 2 || size % 2 != 0) {
-        error = EINVAL;
-    } else if (modbus_set_slave(ctx, slave) == -1) {
-        error = failureErrno();
-    } else {
+    return runPrimitive(label, slave, rxLine, txLine, [&](modbus_t *ctx) {
+        const int size = int(data.size());
+        if (size < 2 || size % 2 != 0)
+            return int(EINVAL);
         const int count = size / 2;
         const auto *image = reinterpret_cast<const uchar *>(data.constData());
         QVarLengthArray<uint16_t, 4> registers(count);
@@ -1060,11 +1030,8 @@ bool Port::writeRegisters(const QString &label, int slave, int address, int func
             rc = ftmodbus_write_register(ctx, address, registers[0]) == 1 ? count : -1;
         else
             rc = ftmodbus_write_registers(ctx, address, count, registers.data());
-        if (rc != count)
-            error = failureErrno();
-    }
-    setLastError(error, rxLine, txLine);
-    return error == 0;
+        return rc == count ? 0 : failureErrno();
+    });
 }
 
 QByteArray Port::sendRawRequest(const QByteArray &request, QString *rxLine, QString *txLine, bool setError)

@@ -167,6 +167,12 @@ protected:
     void syncProperty(const QByteArray &name) override;
 
 private:
+    // The shell of the four request primitives: labels the exchange, selects
+    // the slave, runs request(ctx) (0 or an error number) and records the
+    // outcome with its trace lines.
+    template<class Request>
+    bool runPrimitive(const QString &label, int slave, QString *rxLine, QString *txLine, Request request);
+
     struct Settings {
         int portType = ModbusRtu;
         int pollingPeriod = 1000;
