@@ -114,6 +114,8 @@ DeviceWidget *DeviceWidget::childPage(const QString &key) const
 
 void DeviceWidget::changeEvent(QEvent *event)
 {
+    // Font, style and palette changes still relayout and repaint the page.
+    QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange || !tabs)
         return;
     for (auto it = childPages.cbegin(); it != childPages.cend(); ++it) {

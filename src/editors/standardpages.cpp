@@ -1,6 +1,9 @@
 #include "editors/standardpages.h"
 
+#include "editors/commentwidget.h"
 #include "editors/interfacewidget.h"
+#include "editors/logwidget.h"
+#include "editors/startstopwidget.h"
 #include "editors/tagmodelwidget.h"
 
 QString StandardPages::key(StandardPage page)
@@ -32,15 +35,15 @@ DeviceWidget *StandardPages::create(StandardPage page, DeviceEditor *editor, con
     Q_UNUSED(frame)
     switch (page) {
     case StandardPage::StartStop:
-        return nullptr; // StartStopWidget(editor, frame.channelChoice)
+        return new StartStopWidget(editor, frame.channelChoice);
     case StandardPage::Comment:
-        return nullptr; // CommentWidget(editor)
+        return new CommentWidget(editor);
     case StandardPage::Measure:
         return nullptr; // MeasureWidget(editor), given frame.measureChannels
     case StandardPage::Net:
         return new InterfaceWidget(editor);
     case StandardPage::ModbusLog:
-        return nullptr; // LogWidget(editor)
+        return new LogWidget(editor);
     case StandardPage::Tags:
         return new TagModelWidget(editor);
     case StandardPage::Archive:
