@@ -58,14 +58,14 @@ void LogWidget::flushPendingLines()
     // One insertion; the document drops its oldest lines beyond the limit.
     view->appendPlainText(pendingLines.join(QLatin1Char('\n')));
     pendingLines.clear();
+    QScrollBar *bar = view->verticalScrollBar();
     if (scrollToLast) {
         view->moveCursor(QTextCursor::End);
-        view->ensureCursorVisible();
+        bar->setValue(bar->maximum());
         return;
     }
     // Not following: a view at the bottom is pulled back by half a page and
     // so stops moving with new lines; one scrolled further up stays.
-    QScrollBar *bar = view->verticalScrollBar();
     const int hold = bar->maximum() - bar->pageStep() / 2;
     if (bar->value() > hold)
         bar->setValue(hold);
