@@ -197,8 +197,10 @@ private slots:
         QCOMPARE(line.device->state(), 1);
         const QStringList texts = line.device->messages();
         QCOMPARE(texts.size(), 4);
-        QCOMPARE(texts.at(1), QStringLiteral("device resp - %1\nwait 100 ms and try again...")
-                                  .arg(to_hex(ModbusSimulator::withCrc(QByteArray::fromHex("014100")))));
+        QVERIFY(s.waitForReplies(3, 2000));
+        const QByteArray notReady = ModbusSimulator::withCrc(frameBody(s.replies().first(), tcp));
+        QCOMPARE(notReady.size(), 5);
+        QCOMPARE(texts.at(1), QStringLiteral("device resp - %1\nwait 100 ms and try again...").arg(to_hex(notReady)));
         QCOMPARE(texts.at(2), texts.at(1));
         QVERIFY(texts.at(3).startsWith(QLatin1String("Success")));
     }

@@ -332,7 +332,8 @@ private slots:
         }
         QTest::newRow("rtu wrong slave") << false << "wrongSlave" << 2 << errorText(EMBBADSLAVE);
         QTest::newRow("rtu bad crc") << false << "crc" << 2 << errorText(EMBBADCRC);
-        QTest::newRow("tcp wrong transaction") << true << "transaction" << 2 << QString();
+        // A reply to another transaction is dropped; the right one never comes.
+        QTest::newRow("tcp wrong transaction") << true << "transaction" << 5 << "Timeout error";
     }
     // Every exchange, a successful one too, records its outcome once.
     void outcomes()
