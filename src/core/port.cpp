@@ -762,17 +762,22 @@ int stateCodeOf(int errorNumber)
     return platform::isTimeoutError(errorNumber) ? ServerItem::TimeoutError : ServerItem::ModbusError;
 }
 
-// "ip_address" is host[:port]; a port text that is no number gives 0.
-void splitIpAddress(const QString &text, QString *host, int *portNumber)
+// "ip_address" is host[:port]. False when the port text is no port number
+// (1 to 65535): such a text must not quietly become some other port.
+bool splitIpAddress(const QString &text, QString *host, int *portNumber, QString *portText)
 {
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     if (colon < 0) {
         *host = text;
         *portNumber = Port::DefaultTcpPort;
-        return;
+        return true;
     }
     *host = text.left(colon);
-    *portNumber = text.section(QLatin1Char(':'), 1, 1).toInt();
+    *portText = text.section(QLatin1Char(':'), 1, 1);
+    bool ok = false;
+    const uint number = portText->toUInt(&ok, 10);
+    *portNumber = ok && number >= 1 && number <= 65535 ? int(number) : 0;
+    return *portNumber != 0;
 }
 
 // Labels the exchange for the trace and forgets the previous one, so that
@@ -822,7 +827,14 @@ bool Port::open()
     if (portType() != ModbusRtu) {
         QString host;
         int portNumber = 0;
-        splitIpAddress(ipAddress(), &host, &portNumber);
+        QString portText;
+        if (!splitIpAddress(ipAddress(), &host, &portNumber, &portText)) {
+            const QString text = QStringLiteral("invalid TCP port '%1' in '%2'").arg(portText, ipAddress());
+            setErrorText(text);
+            setStateCode(LinkError);
+            LOG_INFO << text;
+            return false;
+        }
         ctx = ftmodbus_new_tcp(host.toLocal8Bit().constData(), portNumber);
     } else {
         const SerialPortSettings s = lineSettings();
