@@ -15,6 +15,7 @@
 #include <QWriteLocker>
 
 #include <cerrno>
+#include <limits>
 
 namespace {
 
@@ -902,24 +903,14 @@ quint32 littleEndian32(const QByteArray &bytes, int at)
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
 
-// A structure the download can use: records of 8 to 250 bytes (time stamp
-// and values, fetched in blocks of at most 250 bytes), and interval archives
-// that all hold records and cover the span of the 1 s archive in whole
-// periods, so that every period (size of the 1 s archive / size) is a
-// whole number of seconds.
-bool parseArchiveStructure(const QByteArray &frame, ArchiveStructure *structure)
+// The structure as the instrument reports it; whether an interval archive
+// can be downloaded is judged when the user picks it
+// (Device::archiveDownloadProblem).
+void parseArchiveStructure(const QByteArray &frame, ArchiveStructure *structure)
 {
     structure->recordSize = littleEndian32(frame, 3);
     for (int i = 0; i < ArchiveTypeCount; ++i)
         structure->archiveSize[size_t(i)] = littleEndian32(frame, 7 + 4 * i);
-    if (structure->recordSize < kMinArchiveRecordSize || structure->recordSize > kMaxArchiveRecordSize)
-        return false;
-    const quint32 seconds = structure->archiveSize[0];
-    for (const quint32 size : structure->archiveSize) {
-        if (size == 0 || seconds % size != 0)
-            return false;
-    }
-    return true;
 }
 
 QString hexAddress(int address)
@@ -1154,12 +1145,15 @@ bool Device::getArchiveStructure()
             const QByteArray frame = rtuFrame(p->context(), reply);
             ArchiveStructure structure;
             int error = replyError(frame, slave, kArchiveStructureFunction);
-            if (error == 0 && (frame.size() != kArchiveStructureLength || !parseArchiveStructure(frame, &structure)))
+            if (error == 0 && frame.size() != kArchiveStructureLength)
                 error = EMBBADDATA;
             if (error == 0) {
+                parseArchiveStructure(frame, &structure);
                 m_archiveStructure = structure;
-                m_archiveRecordSize = int(structure.recordSize);
-                m_archiveValueCount = int((structure.recordSize - kMinArchiveRecordSize) / 4);
+                // A record shorter than its 8-byte head holds no values.
+                const qint64 recordSize = structure.recordSize;
+                m_archiveRecordSize = int(qMin<qint64>(recordSize, std::numeric_limits<int>::max()));
+                m_archiveValueCount = int(qMax<qint64>(0, (recordSize - kMinArchiveRecordSize) / 4));
                 valid = true;
                 static const char *const kLabels[ArchiveTypeCount] = {
                     "arch 1  sec size: ", "arch 5  sec size: ",  "arch 10 sec size: ",  "arch 30 sec size: ",
@@ -1283,4 +1277,32 @@ QByteArray Device::getArchiveBlock(quint32 address, quint8 size, bool byAddress)
         postMessage(tr("error %1 reading archive block - %2 (%3ms)").arg(number, text, ms));
     }
     return reply;
+}
+
+QString Device::archiveDownloadProblem(int index) const
+{
+    if (index < 0 || index >= ArchiveTypeCount)
+        return tr("There is no archive %1.").arg(index);
+    const ArchiveStructure &s = m_archiveStructure;
+    const QString archive = archiveTypeName(index, false);
+    if (s.recordSize < kMinArchiveRecordSize || s.recordSize > kMaxArchiveRecordSize) {
+        return tr("The archive records of the device are %1 bytes long; only records of %2 to %3 bytes can be "
+                  "downloaded.")
+            .arg(s.recordSize)
+            .arg(kMinArchiveRecordSize)
+            .arg(kMaxArchiveRecordSize);
+    }
+    const quint32 size = s.archiveSize[size_t(index)];
+    if (size == 0)
+        return tr("The %1 archive of the device is empty (size 0).").arg(archive);
+    // The interval is the 1 s archive's size over this one's: at least a second.
+    if (size > s.archiveSize[0]) {
+        return tr("The %1 archive of the device holds more records (%2) than the %3 archive (%4); its interval "
+                  "cannot be told.")
+            .arg(archive)
+            .arg(size)
+            .arg(archiveTypeName(0, false))
+            .arg(s.archiveSize[0]);
+    }
+    return QString();
 }

@@ -204,6 +204,11 @@ public:
     ArchiveStructure archiveStructure() const { return m_archiveStructure; }
     int archiveRecordSize() const { return m_archiveRecordSize; }
     int archiveValueCount() const { return m_archiveValueCount; }
+    // Why the interval archive `index` (0 to 12) of the last structure read
+    // cannot be downloaded block by block (a record size outside 8..250
+    // bytes, an empty archive, one larger than the 1 s archive), as a text
+    // for the user; empty when it can. The download asks before it starts.
+    QString archiveDownloadProblem(int index) const;
 
     // Records of the current archive download (thread-safe).
     void appendArchiveRecord(const QVariantMap &record);
