@@ -334,10 +334,12 @@ Tag *Device::createTag(const QString &name, int pos)
 
 void Device::removeTag(const QString &name)
 {
-    ServerItem *tag = m_childIndex.value(name);
+    auto *tag = static_cast<Tag *>(m_childIndex.value(name));
     if (!tag)
         return;
     releaseFromPolling();
+    // Its channel dies with it: nothing may keep or poll it afterwards.
+    removeChannel(tag);
     m_childIndex.remove(name);
     m_children.removeAll(tag);
     tag->deleteLater();
@@ -561,12 +563,8 @@ bool Device::load(const QVariantMap &map)
     releaseFromPolling();
     m_loading = true;
     emit tagsDeleting();
-    for (const QString &n : tagNames()) {
-        Tag *old = static_cast<Tag *>(m_childIndex.value(n));
-        if (old->isChannel())
-            removeChannel(old);
+    for (const QString &n : tagNames())
         removeTag(n);
-    }
 
     setName(map.value(kName).toString());
     setPollingPeriod(map.value(kPollingPeriod).toInt());
@@ -590,10 +588,9 @@ bool Device::load(const QVariantMap &map)
     const QVariantList list = map.value(kTags).toList();
     for (const QVariant &entry : list) {
         const QVariantMap tagMap = entry.toMap();
-        const QString n = tagMap.value(kName).toString();
-        if (!createTag(n, -1))
-            continue;
-        Tag *t = tag(n);
+        // The tag just made, whatever name it ended up with: a name such as
+        // "Level 2" is stored as "Level_2", and a clash gets a suffix.
+        Tag *t = createTag(tagMap.value(kName).toString(), -1);
         if (!t)
             continue;
         t->load(tagMap);
