@@ -345,6 +345,20 @@ void Device::removeTag(const QString &name)
     tag->deleteLater();
 }
 
+void Device::setTagState(int state)
+{
+    if (state == m_tagState)
+        return;
+    m_tagState = state;
+    emit tagStateChanged(state);
+}
+
+void Device::releasedFromPolling()
+{
+    LOG_WARN << QStringLiteral("device '%1' leaves periodic polling: its tags are going").arg(path());
+    removeTagState(StatePolled);
+}
+
 void Device::releaseFromPolling()
 {
     // The polling engine must be done with the tags before they go.
@@ -641,7 +655,10 @@ void Device::goBackTo(const QVariantMap &target, QVariantMap *keep)
     const QVariantMap copy = target; // target may be *keep
     *keep = snapshot();
     load(copy);
-    m_tagState = copy.value(kTagState).toInt();
+    // The load let go of periodic polling: the snapshot's 0x10 is history.
+    const Port *p = port();
+    const bool polled = p && p->isAttachedToPeriodRequest(this);
+    setTagState((copy.value(kTagState).toInt() & ~StatePolled) | (polled ? StatePolled : 0));
 }
 
 void Device::storeDeviceData()
@@ -690,7 +707,7 @@ bool Device::loadAsChanged(const QVariantMap &map)
     saveToBuffer();
     const bool ok = load(map);
     if (ok) {
-        m_tagState |= StateChanged;
+        addTagState(StateChanged);
         emit modified();
     }
     return ok;
@@ -707,7 +724,7 @@ void Device::markChangedTags()
                 continue;
             if (t->value() != m.value(kValue)) {
                 t->setModified(true);
-                m_tagState |= StateChanged;
+                addTagState(StateChanged);
                 break;
             }
         }

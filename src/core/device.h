@@ -149,11 +149,14 @@ public:
     QStringList messages() const;
     int messageLimit() const { return m_messageLimit; }
 
-    // State bits (GUI thread).
+    // State bits (GUI thread). A change is announced with tagStateChanged().
     int tagState() const { return m_tagState; }
-    void setTagState(int state) { m_tagState = state; }
-    void addTagState(int bits) { m_tagState |= bits; }
-    void removeTagState(int bits) { m_tagState &= ~bits; }
+    void setTagState(int state);
+    void addTagState(int bits) { setTagState(m_tagState | bits); }
+    void removeTagState(int bits) { setTagState(m_tagState & ~bits); }
+    // Periodic polling let go of the device (its tags went or were replaced):
+    // bit 0x10 goes, and the change is announced and logged.
+    void releasedFromPolling();
     QString stateMarks() const;
     QString tagStateText() const;
 
@@ -222,6 +225,8 @@ signals:
     void deviceTemplateChanged(const QString &name);
     void modbusMessage(int address, const QString &text);
     void modbusErrorMessage(int address, const QString &text);
+    // The state bits changed (the tree marks and the start/stop page follow them).
+    void tagStateChanged(int state);
 
 protected:
     void syncProperty(const QByteArray &name) override;

@@ -351,8 +351,8 @@ void Port::releaseDevice(Device *device)
     if (!device)
         return;
     if (isAttachedToPeriodRequest(device)) {
-        LOG_WARN << QStringLiteral("device '%1' leaves periodic polling: its tags are going").arg(device->path());
         detachDeviceFromPeriodRequest(device);
+        device->releasedFromPolling();
     } else if (m_thread) {
         m_thread->releaseDevice(device);
     }

@@ -1,4 +1,5 @@
 #include "core/debugqt.h"
+#include "core/logcapture.h"
 #include "polling/pollingtree.h"
 #include "polling/portthread.h"
 #include "polling/request.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -468,6 +470,82 @@ private slots:
         deleteLaterNow();
         QVERIFY(!tree.port->isThreadRunning());
         QCOMPARE(tree.port->attachedDeviceCount(), 0);
+    }
+
+    // Letting a polled device go because its tags go or are replaced: bit
+    // 0x10 goes too, and the change is announced (the tree and the
+    // start/stop page follow it) and logged.
+    void releaseClearsThePolledMark_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("load") << QStringLiteral("load");
+        QTest::newRow("remove tag") << QStringLiteral("removeTag");
+        QTest::newRow("remove children") << QStringLiteral("removeChildren");
+        QTest::newRow("rollback") << QStringLiteral("rollback");
+    }
+    void releaseClearsThePolledMark()
+    {
+        QFETCH(QString, action);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        for (int i = 0; i < 3; ++i)
+            PollingTree::addChannel(device, QStringLiteral("T%1").arg(i), i, 10, 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        device->addTagState(Device::StatePolled); // as the start/stop page does
+        device->storeFileData(); // a snapshot taken while polled
+        QTRY_VERIFY(tree.port->portThread()->processedCount() >= 3);
+        QCOMPARE(device->stateMarks().isEmpty(), false);
+
+        DebugQt::instance()->setFlags(DebugQt::FormatFlags | DebugQt::LevelError | DebugQt::LevelWarning);
+        QSignalSpy changes(device, &Device::tagStateChanged);
+        {
+            LogCapture log;
+            if (action == QLatin1String("load"))
+                device->load(device->save());
+            else if (action == QLatin1String("removeTag"))
+                device->removeTag(QStringLiteral("T1"));
+            else if (action == QLatin1String("removeChildren"))
+                device->removeAllChildren();
+            else
+                device->rollbackToFileData();
+            QVERIFY(log.contains(QStringLiteral("device 'P/D' leaves periodic polling")));
+        }
+        DebugQt::instance()->setFlags(DebugQt::FormatFlags | DebugQt::LevelError);
+        deleteLaterNow();
+        QVERIFY(!tree.port->isAttachedToPeriodRequest(device));
+        QVERIFY(!tree.port->isThreadRunning());
+        QCOMPARE(device->tagState() & Device::StatePolled, 0);
+        QVERIFY(device->stateMarks().isEmpty());
+        QVERIFY(changes.count() >= 1);
+        QCOMPARE(changes.last().first().toInt(), device->tagState());
+    }
+
+    // A channel tag removed, then the channels asked for and polled again:
+    // nothing of the removed tag is left to touch (run under the sanitizers).
+    void removedChannelIsNotPolled()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setInputRegisters(0, {10, 11, 12});
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        for (int i = 0; i < 3; ++i)
+            PollingTree::addChannel(device, QStringLiteral("T%1").arg(i), i, 10, 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QTRY_VERIFY(tree.port->portThread()->processedCount() >= 3);
+
+        device->removeTag(QStringLiteral("T1"));
+        deleteLaterNow();
+        QCOMPARE(device->channelNames(), (QStringList{"T0", "T2"}));
+        QCOMPARE(device->queuedChannelTags().size(), 2);
+        device->hasTagsToRequest();
+
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QCOMPARE(tree.port->portThread()->scheduledTagCount(), 2);
+        const qint64 processed = tree.port->portThread()->processedCount();
+        QTRY_VERIFY(tree.port->portThread()->processedCount() >= processed + 4);
+        QCOMPARE(tree.port->portThread()->failedCount(), 0);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
     }
 
     // An abandoned hand-over still queued when its device goes.

@@ -57,6 +57,7 @@ private slots:
     void removeDevice();
     void removePortWithDevices();
     void removePolledPortDetachesDevices();
+    void releasedDeviceLosesItsMarks();
     void pasteIntoPort();
     void pasteSurvivesNew();
     void pasteOntoDeviceKeepsItsName();
@@ -261,6 +262,25 @@ void TestMainWindowEdit::removePolledPortDetachesDevices()
     QVERIFY(!m_window->server()->isAnyThreadRunning());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(itemCount(*m_window), 1);
+}
+
+// Polling lets go of a device whose tags are replaced: the tree drops the
+// running marks of the device and of its port at once.
+void TestMainWindowEdit::releasedDeviceLosesItsMarks()
+{
+    startWith(treeMap({{"COM1", {"A"}}}));
+    Port *port = m_window->port(QStringLiteral("COM1"));
+    Device *device = port->deviceByName(QStringLiteral("A"));
+    QVERIFY(port->attachDeviceToPeriodRequest(device));
+    device->addTagState(Device::StatePolled); // as the start/stop page does
+    QCOMPARE(itemOf(*m_window, device)->text(0), QStringLiteral("A [@]  "));
+    QCOMPARE(itemOf(*m_window, port)->text(0), QStringLiteral("COM1 [@]"));
+
+    device->load(device->save());
+    QVERIFY(!port->isThreadRunning());
+    QCOMPARE(device->tagState(), int(Device::StateFromFile));
+    QCOMPARE(itemOf(*m_window, device)->text(0), QStringLiteral("A   "));
+    QCOMPARE(itemOf(*m_window, port)->text(0), QStringLiteral("COM1"));
 }
 
 void TestMainWindowEdit::pasteIntoPort()
