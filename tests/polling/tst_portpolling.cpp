@@ -299,38 +299,77 @@ private slots:
         QVERIFY(!tree.port->isThreadRunning());
     }
 
-    // A worker stuck beyond the bound: the GUI thread stops waiting, the tag
-    // reads "Timeout error", and the request is dropped when its turn comes.
-    void handOverWaitIsBounded()
+    // A worker busy with another device's long pauses still gets on: the
+    // hand-over waits for its turn and is carried out, also when the queue
+    // ahead takes longer than the bound for a stuck worker.
+    void handOverWaitsWhileTheWorkerGetsOn()
     {
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setSlaveAddresses({1, 2});
         tree.sim.setRegister(20, 4242);
-        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2);
-        busy->setRequestTimeout(1500); // the pause after each of its requests
-        PollingTree::addChannel(busy, QStringLiteral("A"), 10, 10, 100);
+        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2, 100);
+        busy->setByteTimeout(50);
+        busy->setRequestTimeout(400); // the pause after each of its requests
+        Tag *slow = PollingTree::addChannel(busy, QStringLiteral("A"), 10, 30, 600000);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 100);
+        device->setByteTimeout(50);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20, AccessReadWrite, 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
+        // Fourteen requests of higher priority ahead: 14 x 400 ms, more
+        // than the bound of 3 x (2 x 100 + 50 + 400) ms.
+        Worker *worker = tree.port->portThread()->worker();
+        for (int i = 0; i < 14; ++i)
+            QVERIFY(worker->addRequest(Request::read(slow)));
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(tree.port->processTagByThread(reg, true, 9), int(Port::HandOverFinished));
+        QVERIFY2(clock.elapsed() > 3 * (2 * 100 + 50 + 400), qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(tree.sim.registerValue(20), quint16(9));
+        QCOMPARE(reg->state(), int(ServerItem::NoError));
+        QVERIFY(!reg->isHandOverPending());
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
+    }
+
+    // A worker that gets nowhere (here: someone holds the port): the GUI
+    // thread stops waiting, the tag reads "Timeout error", and the request
+    // is dropped when its turn comes.
+    void handOverGivesUpOnAStuckWorker()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 50);
+        device->setByteTimeout(50);
+        PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 20);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20, AccessReadWrite, 20);
         reg->setValue(1);
-        QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
         QVERIFY(tree.sim.waitForRequests(1, 5000));
         PortThread *thread = tree.port->portThread();
+
+        // The port is held for up to 3 s; the bound is 3 x (2 x 50 + 50) ms.
+        // A periodic read gets stuck on it, and the next ones queue up.
+        PortHolder holder(tree.port, 3000);
+        QTRY_VERIFY(thread->pendingCount() >= 2);
 
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(tree.port->processTagByThread(reg, true, 9), int(Port::HandOverTimedOut));
-        QVERIFY(clock.elapsed() < 1200);
+        QVERIFY2(clock.elapsed() >= 450 && clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
         QCOMPARE(reg->errorText(), QStringLiteral("Timeout error"));
         QVERIFY(!reg->isHandOverPending());
 
-        // Its turn comes after the pause: dropped, never written.
+        // Its turn comes once the port is free: dropped, never written.
         const qint64 dropped = thread->droppedCount();
+        holder.release();
+        QVERIFY(holder.wait(5000));
         QTRY_VERIFY_WITH_TIMEOUT(thread->droppedCount() > dropped, 5000);
         QCOMPARE(tree.sim.registerValue(20), quint16(4242));
         QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
-        QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
     }
 
     void queueJam()
@@ -554,18 +593,23 @@ private slots:
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setSlaveAddresses({1, 2});
-        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2);
-        busy->setRequestTimeout(800);
+        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2, 50);
+        busy->setByteTimeout(50);
         PollingTree::addChannel(busy, QStringLiteral("A"), 10, 10, 100);
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 50);
+        device->setByteTimeout(50);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20, AccessReadWrite, 20);
         QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
         QVERIFY(tree.sim.waitForRequests(1, 5000));
-        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
-        const qint64 dropped = tree.port->portThread()->droppedCount();
-        tree.port->removeDevice(QStringLiteral("D"));
-        deleteLaterNow();
-        QCOMPARE(tree.port->portThread()->droppedCount(), dropped + 1);
+        {
+            PortHolder holder(tree.port, 3000);
+            QTRY_VERIFY(tree.port->portThread()->pendingCount() >= 2); // a read of Busy is stuck
+            QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
+            const qint64 dropped = tree.port->portThread()->droppedCount();
+            tree.port->removeDevice(QStringLiteral("D"));
+            deleteLaterNow();
+            QCOMPARE(tree.port->portThread()->droppedCount(), dropped + 1);
+        }
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
     }
 };
