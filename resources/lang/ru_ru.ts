@@ -46,6 +46,11 @@
         <translation>файл не удаётся прочитать</translation>
     </message>
     <message>
+        <location filename="../../src/shell/configfile.cpp" line="119"/>
+        <source>the file holds no ports</source>
+        <translation>в файле нет ни одного порта</translation>
+    </message>
+    <message>
         <location filename="../../src/shell/configfile.cpp" line="122"/>
         <source>the file is not a valid JSON document</source>
         <translation>файл не является корректным документом JSON</translation>

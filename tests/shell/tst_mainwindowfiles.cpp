@@ -2,6 +2,9 @@
 
 #include "shell/configfile.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStatusBar>
 
 using namespace fixture;
@@ -298,36 +301,46 @@ void TestMainWindowFiles::openReplacesConfiguration()
 
 void TestMainWindowFiles::openUnreadableKeepsConfiguration_data()
 {
-    QTest::addColumn<bool>("folder"); // a folder cannot be read; else a file that does not parse
-    QTest::newRow("does not parse") << false;
-    QTest::newRow("cannot be read") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("does not parse") << "parse";
+    QTest::newRow("cannot be read") << "folder"; // a folder cannot be read
+    // A valid file without ports would empty the tree and, saved later,
+    // overwrite the configuration with nothing.
+    QTest::newRow("empty port list") << "noPorts";
+    QTest::newRow("no tree at all") << "noTree";
 }
 
 void TestMainWindowFiles::openUnreadableKeepsConfiguration()
 {
-    QFETCH(bool, folder);
+    QFETCH(QString, kind);
     startWith(treeMap({{"COM1", {"A"}}}));
     addPort();
     const QString title = m_window->windowTitle();
 
     const QString bad = config(QStringLiteral("bad.cfg"));
-    const QByteArray content("{ \"srv\": ");
-    if (folder)
+    if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(bad));
+    else if (kind == QLatin1String("parse"))
+        QVERIFY(writeFile(bad, "{ \"srv\": "));
+    else if (kind == QLatin1String("noPorts"))
+        writeConfig(bad, QVariantMap{{"ports", QVariantList()}}, {{"config_comment", "portless"}});
     else
-        QVERIFY(writeFile(bad, content));
+        writeConfig(bad, QVariantMap(), {{"config_comment", "portless"}});
+    const QByteArray content = kind == QLatin1String("folder") ? QByteArray() : readFile(bad);
 
     ModalAnswerer answerer(QMessageBox::Ok);
-    if (folder) {
+    if (kind == QLatin1String("folder")) {
         QVERIFY(!m_window->loadConfigFile(bad));
     } else {
         answerer.queue(QMessageBox::No); // the unsaved changes may go
         answerer.queueDialog(chooseFile(bad));
         action(*m_window, "actionOpen")->trigger();
     }
-    QCOMPARE(answerer.boxes.size(), folder ? 1 : 2);
+    QCOMPARE(answerer.boxes.size(), kind == QLatin1String("folder") ? 1 : 2);
     QVERIFY2(answerer.boxes.last().text.startsWith(QStringLiteral("Can't open configuration file '%1'").arg(bad)),
              qPrintable(answerer.boxes.last().text));
+    if (kind.startsWith(QLatin1String("no")))
+        QVERIFY(answerer.boxes.last().text.endsWith(QLatin1String("the file holds no ports")));
 
     QCOMPARE(m_window->server()->portCount(), 2);
     QCOMPARE(itemCount(*m_window), 4);
@@ -335,7 +348,17 @@ void TestMainWindowFiles::openUnreadableKeepsConfiguration()
     QCOMPARE(m_window->windowTitle(), title);
     QCOMPARE(AppSettings::configFileName(), config());
     QCOMPARE(startupEntry(), config());
-    if (!folder)
+    QVERIFY(m_window->findChild<QPlainTextEdit *>(QStringLiteral("txtConfigComment"))->toPlainText().isEmpty());
+    if (kind != QLatin1String("folder"))
+        QCOMPARE(readFile(bad), content);
+
+    // The next save writes the tree into the file it came from.
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    const QJsonObject saved = QJsonDocument::fromJson(readFile(config())).object();
+    QCOMPARE(saved.value(QStringLiteral("srv")).toObject().value(QStringLiteral("ports")).toArray().size(), 2);
+    if (kind != QLatin1String("folder"))
         QCOMPARE(readFile(bad), content);
 }
 
