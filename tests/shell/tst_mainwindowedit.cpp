@@ -64,6 +64,7 @@ private slots:
     void saveAsTemplate();
     void saveAsTemplateWithNaN_data();
     void saveAsTemplateWithNaN();
+    void failedSaveAsTemplateIsReported();
 
 private:
     QString config() const { return m_folder->path(QStringLiteral("cfg/fldtune.cfg")); }
@@ -403,6 +404,28 @@ void TestMainWindowEdit::saveAsTemplateWithNaN()
         QVERIFY(t1.contains("value"));
         QVERIFY(t1.value("value").isNull());
     }
+}
+
+// A template file that cannot be written (a folder holds its name): the
+// user is told, and nothing pretends it was saved.
+void TestMainWindowEdit::failedSaveAsTemplateIsReported()
+{
+    startWith(deviceTree());
+    Device *device = firstDevice(*m_window);
+    const QString blocked = QDir(AppSettings::templatesDir()).absoluteFilePath(QStringLiteral("blocked.tpl"));
+    QVERIFY(QDir().mkpath(blocked));
+
+    ModalAnswerer answerer(QMessageBox::Yes);
+    answerer.queueDialog(nameTemplate(QStringLiteral("blocked")));
+    trigger(device, "actionSaveAsTemplate");
+    QCOMPARE(answerer.dialogCount, 1);
+    QCOMPARE(answerer.texts(), (QStringList{"Template 'blocked' already exists. Do you want to overwrite it?",
+                                            "Device was not saved as template 'blocked'"}));
+    QCOMPARE(answerer.boxes.last().title, QStringLiteral("fieldtune"));
+    QVERIFY(QFileInfo(blocked).isDir());
+    QVERIFY(!DeviceTemplateCatalog::instance()->templateNames().contains(QStringLiteral("blocked")));
+    QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Device was saved as template")));
+    QVERIFY(!m_window->isWindowModified());
 }
 
 QTEST_MAIN(TestMainWindowEdit)

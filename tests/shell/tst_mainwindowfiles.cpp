@@ -1,6 +1,7 @@
 #include "tst_mainwindowfixture.h"
 
 #include "shell/configfile.h"
+#include "shell/scanwidget.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,6 +32,7 @@ private slots:
     void newTreeKeepsFile_data();
     void newTreeKeepsFile();
     void openReplacesConfiguration();
+    void scanSettingsTravelWithTheFile();
     void openUnreadableKeepsConfiguration_data();
     void openUnreadableKeepsConfiguration();
     void startupWithUnparsableConfiguration();
@@ -297,6 +299,48 @@ void TestMainWindowFiles::openReplacesConfiguration()
     QCOMPARE(startupEntry(), other);
     QCOMPARE(m_window->findChild<QPlainTextEdit *>(QStringLiteral("txtConfigComment"))->toPlainText(),
              QStringLiteral("other comment"));
+}
+
+// The scan page's settings are saved with the configuration and come back
+// with it when it is opened.
+void TestMainWindowFiles::scanSettingsTravelWithTheFile()
+{
+    startWith(treeMap({{"COM1", {"A"}}}));
+    auto *scan = m_window->findChild<ScanWidget *>();
+    QVERIFY(scan);
+    scan->setScanSettings({{"speeds", QStringList{"9600", "19200"}},
+                           {"protocols", QStringList{"8N1", "8E1"}},
+                           {"use_17_func", false},
+                           {"use_3_func", true},
+                           {"func_3_addr", 42},
+                           {"address_from", 5},
+                           {"address_to", 20}});
+    const QVariantMap settings = scan->scanSettings();
+    QCOMPARE(settings.value("func_3_addr").toInt(), 42);
+    addPort(); // something to save
+
+    ModalAnswerer answerer;
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    const QJsonObject saved = QJsonDocument::fromJson(readFile(config())).object();
+    QCOMPARE(saved.value(QStringLiteral("scan_settings")).toObject(), QJsonObject::fromVariantMap(settings));
+
+    // Another file brings its own, the saved one brings them back.
+    const QString other = config(QStringLiteral("other.cfg"));
+    writeConfig(other, treeMap({{"COM7", {"X"}}}));
+    {
+        QSettings file(other, jsonFormat());
+        file.setValue(QStringLiteral("scan_settings"), QVariantMap{{"address_from", 1}, {"address_to", 247}});
+    }
+    answerer.queueDialog(chooseFile(other));
+    action(*m_window, "actionOpen")->trigger();
+    QVERIFY(m_window->port(QStringLiteral("COM7")));
+    QVERIFY(scan->scanSettings() != settings);
+    answerer.queueDialog(chooseFile(config()));
+    action(*m_window, "actionOpen")->trigger();
+    QVERIFY(m_window->port(QStringLiteral("COM1")));
+    QCOMPARE(scan->scanSettings(), settings);
 }
 
 void TestMainWindowFiles::openUnreadableKeepsConfiguration_data()
