@@ -72,6 +72,19 @@ void StartStopWidget::initWidget()
     LOG_INFO << "";
     const QSignalBlocker blocker(chkPeriod);
     chkPeriod->setChecked(false);
+    followDevice();
+}
+
+void StartStopWidget::followDevice()
+{
+    Device *device = editor->device();
+    if (device == followedDevice)
+        return;
+    if (followedDevice)
+        disconnect(followedDevice, &Device::tagStateChanged, this, &StartStopWidget::onUpdateButtons);
+    followedDevice = device;
+    if (device)
+        connect(device, &Device::tagStateChanged, this, &StartStopWidget::onUpdateButtons);
 }
 
 int StartStopWidget::storedChannelChoice() const

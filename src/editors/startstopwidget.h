@@ -3,6 +3,10 @@
 #include "editors/devicewidget.h"
 #include "ui_startstopwidget.h"
 
+#include <QPointer>
+
+class Device;
+
 // The panel that starts and stops periodic polling of one device: a switch
 // that arms it, the period as a number and a unit, the channels to poll
 // (two-channel models only) and the start/stop button. The period lives in
@@ -38,4 +42,9 @@ private:
     void showPeriod(int ms);
     int storedChannelChoice() const;
     void startPolling(int period);
+    void followDevice();
+
+    // The bound device, whose state bits the buttons follow: the polling
+    // engine may let go of it (its tags are going) without the editor.
+    QPointer<Device> followedDevice;
 };
