@@ -852,7 +852,7 @@ bool DeviceEditor::writeTag(const QString &name, const QVariant &value, bool for
         tag->setTime(oldTime);
     }
     if (!ok)
-        rebindField(name);
+        showTagInField(name);
     updateFieldColor(name);
     const int address = deviceAddress();
     if (!ok) {
@@ -892,7 +892,7 @@ void DeviceEditor::readBackSharedRegisters(Tag *written)
         const QString note = tr("'%1' shares register %2 with '%3'; '%3' read again")
                                  .arg(writtenName, QString::number(entry.second), otherName);
         if (readTag(otherName))
-            rebindField(otherName);
+            showTagInField(otherName);
         logModbusMessage(deviceAddress(), note);
         showMessage(QStringLiteral("<p style=\"color: black;\">%1</p>").arg(note));
     }
@@ -1152,9 +1152,8 @@ bool DeviceEditor::isFieldValueApproximate(QWidget *field) const
     return m_approximateFields.contains(field);
 }
 
-// Shows the tag's value in its field again (after a refused write, or a
-// register read back).
-void DeviceEditor::rebindField(const QString &tagName)
+// After a refused write, or a register read back.
+void DeviceEditor::showTagInField(const QString &tagName)
 {
     QWidget *field = fieldsByTag.value(tagName);
     if (!field)

@@ -169,6 +169,8 @@ public:
     // A bound spin box shows a rounded or clamped value, not its tag's: it
     // is not written until the user edits it.
     bool isFieldValueApproximate(QWidget *field) const;
+    // The field bound to the tag shows the tag's value again; no mark, no modified().
+    void showTagInField(const QString &tagName);
 
     // ---- periodic polling, channels, variant, archives -------------------------------
     void StartReadChannels(int period);
@@ -287,7 +289,6 @@ private:
     friend class BusyScope;
     void beginBusy();
     void endBusy();
-    void rebindField(const QString &tagName);
     void readBackSharedRegisters(Tag *written);
     QList<Tag *> deviceTags() const;
 

@@ -50,6 +50,7 @@ private slots:
 
 private:
     void releaseTag();
+    void updateCommandState();
     // The value in the enabled and visible value editor; invalid when none.
     QVariant editorValue() const;
 
