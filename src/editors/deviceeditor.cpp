@@ -97,6 +97,10 @@ DeviceEditor::DeviceEditor(QWidget *parent)
     actionToDeviceData = rollbackMenu->addAction(QString(), this, &DeviceEditor::onRollbackToDeviceData);
     actionToFileData = rollbackMenu->addAction(QString(), this, &DeviceEditor::onRollbackToFileData);
     ui->btnRollBackTags->setMenu(rollbackMenu);
+    actionWriteChanges->setObjectName(QStringLiteral("actionWriteChanges"));
+    actionWriteAll->setObjectName(QStringLiteral("actionWriteAll"));
+    actionToDeviceData->setObjectName(QStringLiteral("actionToDeviceData"));
+    actionToFileData->setObjectName(QStringLiteral("actionToFileData"));
     actionToDeviceData->setEnabled(false);
     actionToFileData->setEnabled(false);
 
@@ -1550,6 +1554,7 @@ void DeviceEditor::StartReadChannels(int period)
     emit changed();
     periodTimer.setInterval(kPeriodCheckMs);
     periodTimer.start();
+    applyButtonStates();
     emit updateWidgetButtons();
     emit startPeriod();
 }
@@ -1566,6 +1571,7 @@ void DeviceEditor::StopReadChannels()
     d->removeTagState(Device::StatePolled);
     showMessage(tr("<p style=\"color: green;\">Periodic update of measurement results stopped.</p>"));
     emit changed();
+    applyButtonStates();
     emit updateWidgetButtons();
     emit stopPeriod();
 }
