@@ -149,9 +149,13 @@ void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
     LOG_INFO;
     if (!editor->device() || DeviceEditor::isAnyEditorBusy())
         return;
-    const int oldAddress = editor->tagValueToInt(QStringLiteral("address"));
-    const int oldBaudrate = editor->tagValueToInt(QStringLiteral("baudrate"));
-    const int oldParity = editor->tagValueToInt(QStringLiteral("parity"));
+    // What the instrument uses now: the fields have already put the new
+    // choices into the tags, so the old values are the device's address and
+    // the line its port was checked on.
+    const Port *port = editor->devicePort();
+    const int oldAddress = editor->deviceAddress();
+    const int oldBaudrate = port ? port->baudrateIndex() : editor->tagValueToInt(QStringLiteral("baudrate"));
+    const int oldParity = port ? port->parityIndex() : editor->tagValueToInt(QStringLiteral("parity"));
     DeviceEditor::BusyScope scope(editor);
 
     // Address first: the following requests go to the instrument's new address.

@@ -9,7 +9,7 @@
 #include "editors/porteditor.h"
 
 #include <QFile>
-#include <QStringDecoder>
+#include <QTextCodec>
 #include <QTextCursor>
 
 ServerItemEditor::ServerItemEditor(QWidget *parent)
@@ -42,9 +42,16 @@ void ServerItemEditor::loadHelpText()
     if (!file.open(QIODevice::ReadOnly)) {
         view->appendPlainText(tr("Can't open help file"));
     } else {
-        QStringDecoder decoder("windows-1251");
-        const QString text = decoder.isValid() ? decoder.decode(file.readAll()) : QString::fromLocal8Bit(file.readAll());
-        for (const QString &line : text.split(QLatin1Char('\n')))
+        // The guide is kept in the CP-1251 code page.
+        const QTextCodec *codec = QTextCodec::codecForName("CP-1251");
+        if (!codec)
+            codec = QTextCodec::codecForName("Windows-1251");
+        const QByteArray bytes = file.readAll();
+        const QString text = codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+        QStringList lines = text.split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        for (const QString &line : std::as_const(lines))
             view->appendPlainText(QString(line).remove(QLatin1Char('\r')));
     }
     view->moveCursor(QTextCursor::Start);

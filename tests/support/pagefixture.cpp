@@ -172,6 +172,11 @@ bool PageFixture::isValid() const
     return m_listening && m_folder.isValid();
 }
 
+Device *PageFixture::device() const
+{
+    return m_device.data();
+}
+
 Tag *PageFixture::tag(const QString &name) const
 {
     if (!m_device)

@@ -84,7 +84,7 @@ public:
     ModalAnswerer &boxes() { return m_boxes; }
     Server *server() const { return m_server.get(); }
     Port *port() const { return m_port; }
-    Device *device() const { return m_device.data(); }
+    Device *device() const;
     Tag *tag(const QString &name) const;
 
     // The device from a built-in template (as the tree's Add command makes
