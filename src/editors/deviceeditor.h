@@ -3,6 +3,7 @@
 #include "editors/iserveritemeditor.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -303,7 +304,14 @@ private:
     void readBackSharedRegisters(Tag *written);
     QList<Tag *> deviceTags() const;
 
+    void drawStatus();
+    void letEventsRun();
+
     int m_busyDepth = 0;
+    QString m_statusText;
+    QElapsedTimer m_statusShown;
+    QElapsedTimer m_eventPass;
+    bool m_statusPending = false;
     // The last read of every tag reached every enabled tag without an error.
     bool m_lastReadComplete = false;
     // Spin boxes whose shown value is not their tag's (rounded or clamped).

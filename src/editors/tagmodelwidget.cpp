@@ -109,7 +109,14 @@ void TagModelWidget::showTagsInFields()
 void TagModelWidget::tagTableResizeColumns()
 {
     LOG_INFO;
+    // The same address texts give the same width.
+    QStringList addresses;
+    for (const Tag *tag : editor->tagTableModel()->tagList())
+        addresses.append(tag->addressText());
+    if (!addresses.isEmpty() && addresses == m_fittedAddresses)
+        return;
     ui->tableView->resizeColumnToContents(TagTableModel::AddressColumn);
+    m_fittedAddresses = addresses;
 }
 
 void TagModelWidget::releaseTag()

@@ -58,4 +58,5 @@ private:
     QSortFilterProxyModel *m_proxy = nullptr;
     QItemSelectionModel *m_selection = nullptr;
     QPointer<Tag> m_tag;
+    QStringList m_fittedAddresses;
 };
