@@ -7,9 +7,8 @@
 #include "editors/deviceeditorfactory.h"
 #include "editors/dummyeditor.h"
 #include "editors/porteditor.h"
+#include "shell/application.h"
 
-#include <QFile>
-#include <QTextCodec>
 #include <QTextCursor>
 
 ServerItemEditor::ServerItemEditor(QWidget *parent)
@@ -38,21 +37,12 @@ void ServerItemEditor::loadHelpText()
 {
     QPlainTextEdit *view = m_helpPage->textEdit;
     view->clear();
-    QFile file(QStringLiteral(":/doc/fieldtune.txt"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        view->appendPlainText(tr("Can't open help file"));
-    } else {
-        // The guide is kept in the CP-1251 code page.
-        const QTextCodec *codec = QTextCodec::codecForName("CP-1251");
-        if (!codec)
-            codec = QTextCodec::codecForName("Windows-1251");
-        const QByteArray bytes = file.readAll();
-        const QString text = codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
-        QStringList lines = text.split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
+    QStringList lines;
+    if (Application::readHelpText(lines)) {
         for (const QString &line : std::as_const(lines))
-            view->appendPlainText(QString(line).remove(QLatin1Char('\r')));
+            view->appendPlainText(line);
+    } else {
+        view->appendPlainText(tr("Can't open help file"));
     }
     view->moveCursor(QTextCursor::Start);
 }

@@ -10,7 +10,9 @@
 #include "editors/limitscheck.h"
 #include "editors/pagedisplay.h"
 #include "editors/tagmodelwidget.h"
+#include "shell/application.h"
 
+#include <QAction>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -410,6 +412,27 @@ private slots:
         page->dspnOffset->setValue(6);
         page->dspnOffset->setEnabled(true);
         QVERIFY(LimitsCheck::confirm(b.editor, page, pairs, QString()));
+    }
+
+    void russianTitlesAndTexts()
+    {
+        Bench b;
+        QTabWidget tabs;
+        PageFrame frame;
+        frame.tabs = &tabs;
+        b.page->addStandardPages(frame, {StandardPage::Net, StandardPage::Tags});
+        Application::loadTranslations(QStringLiteral(":/lang"));
+        Application::setLanguage(QStringLiteral("ru_RU"));
+        QCoreApplication::processEvents();
+        b.page->initWidget();
+        QCOMPARE(tabs.tabText(0), QStringLiteral("Сеть"));
+        QCOMPARE(tabs.tabText(1), QStringLiteral("Карта регистров"));
+        QCOMPARE(b.editor->findChild<QAction *>(QStringLiteral("actionWriteAll"))->text(), QStringLiteral("Записать все"));
+        QVERIFY(!b.editor->readTag(QStringLiteral("gain")));
+        QVERIFY(b.editor->statusText().startsWith(QStringLiteral("Ошибка чтения тега 'gain'")));
+        Application::setLanguage(QStringLiteral("en_US"));
+        QCoreApplication::processEvents();
+        QCOMPARE(b.editor->findChild<QAction *>(QStringLiteral("actionWriteAll"))->text(), QStringLiteral("Write All"));
     }
 };
 
