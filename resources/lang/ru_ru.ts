@@ -1399,14 +1399,6 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <translation>Проверить</translation>
     </message>
     <message>
-        <source>Opened</source>
-        <translation>Открыт</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>Закрыт</translation>
-    </message>
-    <message>
         <source>&lt;p style=&quot;color: green;&quot;&gt;Success&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно&lt;/p&gt;</translation>
     </message>
@@ -1474,14 +1466,6 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <translation>Последовательный порт %1 не существует!</translation>
     </message>
     <message>
-        <source>Opened</source>
-        <translation>Открыт</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>Закрыт</translation>
-    </message>
-    <message>
         <source>&lt;p style=&quot;color: green;&quot;&gt;Success.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно.&lt;/p&gt;</translation>
     </message>
@@ -1495,6 +1479,14 @@ Do you really want to go back to the pre-read settings from the file?</source>
     <message>
         <source>the port is busy</source>
         <translation>порт занят</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Открыт</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Закрыт</translation>
     </message>
 </context>
 </TS>

@@ -61,20 +61,12 @@ void IPPortEditor::on_openCloseButton_toggled(bool checked)
     Port *port = m_port.data();
     if (!port || !ui->openCloseButton->isCheckable())
         return;
-    port->acquireLock();
-    if (checked) {
-        if (port->open()) {
-            ui->resultLabel->setText(tr("Opened"));
-        } else {
-            ui->resultLabel->setText(port->errorText());
-            const QSignalBlocker blocker(ui->openCloseButton);
-            ui->openCloseButton->setChecked(false);
-        }
-    } else {
-        port->close();
-        ui->resultLabel->setText(tr("Closed"));
+    QString text;
+    if (!PortTest::switchPort(port, checked, &text)) {
+        const QSignalBlocker blocker(ui->openCloseButton);
+        ui->openCloseButton->setChecked(false);
     }
-    port->releaseLock();
+    ui->resultLabel->setText(text);
     ui->resultLabel->show();
 }
 

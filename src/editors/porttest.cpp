@@ -33,3 +33,21 @@ PortTest::Result PortTest::run(Port *port, bool closeOpenPort, QString *reason)
     port->releaseLock();
     return result;
 }
+
+bool PortTest::switchPort(Port *port, bool open, QString *text)
+{
+    if (!port)
+        return false;
+    PortLocker locker(port);
+    if (!open) {
+        port->close();
+        *text = QCoreApplication::translate("PortTest", "Closed");
+        return true;
+    }
+    if (port->open()) {
+        *text = QCoreApplication::translate("PortTest", "Opened");
+        return true;
+    }
+    *text = port->errorText();
+    return false;
+}

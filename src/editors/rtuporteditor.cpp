@@ -179,20 +179,12 @@ void RTUPortEditor::on_b_check_toggled(bool checked)
     Port *p = m_port.data();
     if (!p || !ui->b_check->isCheckable())
         return;
-    p->acquireLock();
-    if (checked) {
-        if (p->open()) {
-            ui->resultLabel->setText(tr("Opened"));
-        } else {
-            ui->resultLabel->setText(p->errorText());
-            const QSignalBlocker blocker(ui->b_check);
-            ui->b_check->setChecked(false);
-        }
-    } else {
-        p->close();
-        ui->resultLabel->setText(tr("Closed"));
+    QString text;
+    if (!PortTest::switchPort(p, checked, &text)) {
+        const QSignalBlocker blocker(ui->b_check);
+        ui->b_check->setChecked(false);
     }
-    p->releaseLock();
+    ui->resultLabel->setText(text);
     ui->resultLabel->show();
 }
 
