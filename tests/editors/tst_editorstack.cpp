@@ -14,6 +14,7 @@
 #include "settings/devicetemplatecatalog.h"
 #include "support/pagefixture.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -71,6 +72,22 @@ private slots:
             QCOMPARE(stack->currentWidget(), editor);
             stack->removeDeviceEditor(device);
         }
+    }
+
+    void builtInTemplateDeviceIsCheckedAndRead()
+    {
+        PageFixture fixture;
+        QVERIFY(fixture.addDeviceFromTemplate(QStringLiteral("QL-7201")));
+        QVERIFY(fixture.addDeviceFromTemplate(QStringLiteral("no such template")) == nullptr);
+        DeviceEditor *editor = fixture.openEditor();
+        QCOMPARE(QString::fromLatin1(editor->metaObject()->className()),
+                 DeviceEditorFactory::editorClassName(QStringLiteral("QL-7201")));
+        QVERIFY(editor->checkDevice(-1, -1));
+        fixture.clearRequests();
+        editor->findChild<QPushButton *>(QStringLiteral("btnGetTagsFromDevice"))->click();
+        QVERIFY(fixture.device()->tagState() & Device::StateReadFromDevice);
+        QVERIFY(!fixture.requests().isEmpty());
+        QVERIFY(fixture.writes().isEmpty());
     }
 
     void pagesByKind()
