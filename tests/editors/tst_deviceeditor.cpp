@@ -402,6 +402,19 @@ private slots:
         QCOMPARE(b.editor->tagTableModel()->rowCount(), int(b.device()->tags().size()));
     }
 
+    void archiveDownloadFlagSurvivesReadAndPaste()
+    {
+        // The flag of a running archive download keeps the window from
+        // closing; the editor's own flag words leave it alone.
+        Bench b;
+        QVERIFY(b.check());
+        b.device()->addTagState(Device::StateReadingArchive);
+        b.readAll();
+        QCOMPARE(b.state(), int(Device::StateReadFromDevice | Device::StateReadingArchive));
+        b.editor->paste(b.device()->save());
+        QCOMPARE(b.state(), int(Device::StateChanged | Device::StateReadingArchive));
+    }
+
     void incompleteReadIsNotTheSnapshot()
     {
         Bench b;
