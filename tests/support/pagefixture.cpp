@@ -91,39 +91,39 @@ QList<ModbusRequest> decodeRequests(const QList<QByteArray> &frames, bool tcp)
     return result;
 }
 
-QVariantMap tagMap(const TagSpec &spec)
+QVariantMap tagMap(const TagDef &def)
 {
-    const bool bit = spec.type == QLatin1String("bit");
+    const bool bit = def.type == QLatin1String("bit");
     QVariantMap m;
-    m.insert(QStringLiteral("name"), spec.name);
-    m.insert(QStringLiteral("device_type"), spec.type);
-    m.insert(QStringLiteral("server_type"), spec.type);
+    m.insert(QStringLiteral("name"), def.name);
+    m.insert(QStringLiteral("device_type"), def.type);
+    m.insert(QStringLiteral("server_type"), def.type);
     m.insert(QStringLiteral("address"),
-             QStringLiteral("%1h").arg(QString::number(spec.address, 16).toUpper().rightJustified(4, QLatin1Char('0'))));
-    m.insert(QStringLiteral("access"), spec.access);
-    m.insert(QStringLiteral("enabled"), spec.enabled);
-    m.insert(QStringLiteral("read_func"), spec.readFunc >= 0 ? spec.readFunc : (bit ? 1 : 3));
-    m.insert(QStringLiteral("write_func"), spec.writeFunc >= 0 ? spec.writeFunc : (bit ? 15 : 16));
+             QStringLiteral("%1h").arg(QString::number(def.address, 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+    m.insert(QStringLiteral("access"), def.access);
+    m.insert(QStringLiteral("enabled"), def.enabled);
+    m.insert(QStringLiteral("read_func"), def.readFunc >= 0 ? def.readFunc : (bit ? 1 : 3));
+    m.insert(QStringLiteral("write_func"), def.writeFunc >= 0 ? def.writeFunc : (bit ? 15 : 16));
     m.insert(QStringLiteral("request_delay"), 0);
     m.insert(QStringLiteral("priority"), 10);
     m.insert(QStringLiteral("polling_period"), 1000);
-    m.insert(QStringLiteral("comment"), spec.comment.isEmpty() ? spec.name : spec.comment);
-    if (!spec.values.isEmpty())
-        m.insert(QStringLiteral("values"), spec.values);
-    if (!spec.limits.isEmpty())
-        m.insert(QStringLiteral("limits"), spec.limits);
-    if (!spec.configGroup.isEmpty())
-        m.insert(QStringLiteral("config_group"), spec.configGroup);
-    if (spec.value.isValid())
-        m.insert(QStringLiteral("value"), spec.value);
+    m.insert(QStringLiteral("comment"), def.comment.isEmpty() ? def.name : def.comment);
+    if (!def.values.isEmpty())
+        m.insert(QStringLiteral("values"), def.values);
+    if (!def.limits.isEmpty())
+        m.insert(QStringLiteral("limits"), def.limits);
+    if (!def.configGroup.isEmpty())
+        m.insert(QStringLiteral("config_group"), def.configGroup);
+    if (def.value.isValid())
+        m.insert(QStringLiteral("value"), def.value);
     return m;
 }
 
-QVariantMap deviceMap(const QString &templateName, const QList<TagSpec> &tags)
+QVariantMap deviceMap(const QString &templateName, const QList<TagDef> &tags)
 {
     QVariantList list;
-    for (const TagSpec &spec : tags)
-        list.append(tagMap(spec));
+    for (const TagDef &def : tags)
+        list.append(tagMap(def));
     QVariantMap m;
     m.insert(QStringLiteral("name"), templateName);
     m.insert(QStringLiteral("template"), templateName);

@@ -45,7 +45,7 @@ struct ModbusRequest {
 QList<ModbusRequest> decodeRequests(const QList<QByteArray> &frames, bool tcp);
 
 // Tag maps as a device map holds them, for hand-made templates.
-struct TagSpec {
+struct TagDef {
     QString name;
     QString type = QStringLiteral("uint16"); // "bit", "int16", "uint16", "int32", "uint32", "float32", "float64"
     int address = 0;                           // written as "%1h"
@@ -59,9 +59,9 @@ struct TagSpec {
     bool enabled = true;
     QString comment;
 };
-QVariantMap tagMap(const TagSpec &spec);
+QVariantMap tagMap(const TagDef &def);
 // A device map with these tags, named after the template.
-QVariantMap deviceMap(const QString &templateName, const QList<TagSpec> &tags);
+QVariantMap deviceMap(const QString &templateName, const QList<TagDef> &tags);
 
 class PageFixture
 {
