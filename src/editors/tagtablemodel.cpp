@@ -205,8 +205,13 @@ void TagTableModel::repaintDirtyRows()
     const int first = m_dirtyFirst;
     const int last = qMin(m_dirtyLast, int(m_tags.size()) - 1);
     m_dirtyFirst = m_dirtyLast = -1;
-    if (first >= 0 && first <= last)
-        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    if (first < 0 || first > last)
+        return;
+    // Name and address do not change with a value or a state, so a sorted
+    // view need not sort again: those columns only take their colours anew.
+    emit dataChanged(index(first, NameColumn), index(last, AddressColumn),
+                     {Qt::ForegroundRole, Qt::BackgroundRole, Qt::FontRole});
+    emit dataChanged(index(first, ValueColumn), index(last, ColumnCount - 1));
 }
 
 void TagTableModel::onTagValueChanged(const QVariant &)

@@ -137,15 +137,20 @@ private slots:
         QSignalSpy changed(&b.model, &QAbstractItemModel::dataChanged);
         b.tag(3)->setValue(9);
         QCOMPARE(changed.count(), 0); // queued
-        QTRY_COMPARE(changed.count(), 1);
-        QCOMPARE(changed.first().at(0).toModelIndex().row(), 3);
-        QCOMPARE(changed.first().at(1).toModelIndex().column(), 4);
+        // The whole row: the name and address cells take their colours anew,
+        // the others everything.
+        QTRY_COMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(0).at(0).toModelIndex(), b.model.index(3, 0));
+        QCOMPARE(changed.at(0).at(1).toModelIndex(), b.model.index(3, 1));
+        QVERIFY(!changed.at(0).at(2).value<QList<int>>().contains(Qt::DisplayRole));
+        QCOMPARE(changed.at(1).at(0).toModelIndex(), b.model.index(3, 2));
+        QCOMPARE(changed.at(1).at(1).toModelIndex(), b.model.index(3, 4));
 
         // After a row in the middle goes, later rows repaint their own rows.
         b.model.tagDeleting(b.tag(1));
         changed.clear();
         b.tag(3)->setValue(10);
-        QTRY_COMPARE(changed.count(), 1);
+        QTRY_COMPARE(changed.count(), 2);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 2);
     }
 
