@@ -1070,43 +1070,12 @@ for calculating the sensor constant to %2?</source>
     </message>
 </context>
 <context>
-    <name>StartStopWidget</name>
     <name>DeviceEditor</name>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation>мсек</translation>
-    </message>
-    <message>
-        <source>sec</source>
-        <translation>сек</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>мин</translation>
-    </message>
-    <message>
-        <source>Both channels</source>
-        <translation>Оба канала</translation>
-    </message>
-    <message>
-        <source>Channel 1</source>
-        <translation>Канал 1</translation>
-    </message>
-    <message>
-        <source>Channel 2</source>
-        <translation>Канал 2</translation>
         <source>Write changes</source>
         <translation>Записать изменения</translation>
     </message>
@@ -1332,20 +1301,6 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: device %1 is not enabled.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: прибор %1 отключён.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: no channel of device %1 is chosen for it.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: для прибора %1 не выбран ни один канал.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: the port of device %1 cannot poll it.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: порт прибора %1 не может его опрашивать.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>LogWidget</name>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 has no register &apos;%2&apos;; nothing was written.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;В приборе %1 нет регистра &apos;%2&apos;; ничего не записано.&lt;/p&gt;</translation>
     </message>
@@ -1357,33 +1312,6 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <translation>Форма</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Сохранить как...</translation>
-    </message>
-    <message>
-        <source>Save report</source>
-        <translation>Сохранение отчёта</translation>
-    </message>
-    <message>
-        <source>Cannot open file for writing log: %1</source>
-        <translation>Не удаётся открыть файл для записи журнала: %1</translation>
-    </message>
-    <message>
-        <source>Cannot write log file: %1</source>
-        <translation>Не удаётся записать файл журнала: %1</translation>
-    </message>
-</context>
-<context>
-    <name>CommentWidget</name>
-    <message>
-        <source>This name - &quot;%1&quot; - is invalid!
- Uniqueness of device name is corrupt. Try again.</source>
-        <translation>Имя &quot;%1&quot; недопустимо!
- Имя прибора должно быть уникальным. Попробуйте ещё раз.</translation>
         <source>Check</source>
         <translation>Проверить</translation>
     </message>
@@ -1460,10 +1388,6 @@ Do you really want to go back to the pre-read settings from the file?</source>
     </message>
 </context>
 <context>
-    <name>DefaultEditor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
     <name>PortEditor</name>
     <message>
         <source>Form</source>
@@ -1589,6 +1513,97 @@ Do you really want to go back to the pre-read settings from the file?</source>
     <message>
         <source>Closed</source>
         <translation>Закрыт</translation>
+    </message>
+</context>
+<context>
+    <name>StartStopWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>мсек</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>сек</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Both channels</source>
+        <translation>Оба канала</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 checking error.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: device %1 is not enabled.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: прибор %1 отключён.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: no channel of device %1 is chosen for it.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: для прибора %1 не выбран ни один канал.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: the port of device %1 cannot poll it.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: порт прибора %1 не может его опрашивать.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LogWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Сохранение отчёта</translation>
+    </message>
+    <message>
+        <source>Cannot open file for writing log: %1</source>
+        <translation>Не удаётся открыть файл для записи журнала: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write log file: %1</source>
+        <translation>Не удаётся записать файл журнала: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommentWidget</name>
+    <message>
+        <source>This name - &quot;%1&quot; - is invalid!
+ Uniqueness of device name is corrupt. Try again.</source>
+        <translation>Имя &quot;%1&quot; недопустимо!
+ Имя прибора должно быть уникальным. Попробуйте ещё раз.</translation>
     </message>
 </context>
 </TS>

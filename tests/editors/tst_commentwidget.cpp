@@ -1,70 +1,49 @@
+// The comment page: the device name guarded by its validator (admitted
+// characters, colours as painted), renames and refused names, the comment.
+
+#include "editors/commonpages.h"
+
 #include "core/device.h"
 #include "core/port.h"
-#include "core/server.h"
 #include "editors/commentwidget.h"
-#include "editors/defaulteditor.h"
+#include "editors/deviceeditor.h"
 #include "editors/numbervalidator.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
-#include <memory>
+using testsupport::PageFixture;
 
 namespace {
 
-// TEMPORARY local set-up until the shared page fixture lands.
+// A comment page on the editor of the hand-made device, whose port holds
+// another device named "Taken".
 struct Page {
     Page()
     {
-        port = server.addPort(QStringLiteral("Port1"));
-        other = port->addDevice(QStringLiteral("Taken"));
-        device = port->addDevice(QStringLiteral("Dev1"));
-        device->setEnabled(true);
+        other = fixture.port()->addDevice(QStringLiteral("Taken"));
+        device = fixture.addDevice(commonpages::deviceMap());
         device->setComment(QStringLiteral("first comment"));
-        editor = std::make_unique<DefaultEditor>();
-        editor->setItem(device);
-        comment = new CommentWidget(editor.get());
+        editor = fixture.openEditor();
+        comment = new CommentWidget(editor);
         comment->initWidget();
         comment->showDeviceState();
         comment->show();
         name = comment->findChild<QLineEdit *>(QStringLiteral("txtName"));
         text = comment->findChild<QLineEdit *>(QStringLiteral("txtComment"));
     }
-    Server server;
-    Port *port = nullptr;
+    QString deviceName() const { return device->name(); }
+
+    PageFixture fixture;
     Device *other = nullptr;
     Device *device = nullptr;
-    std::unique_ptr<DefaultEditor> editor;
+    DeviceEditor *editor = nullptr;
     CommentWidget *comment = nullptr;
     QLineEdit *name = nullptr;
     QLineEdit *text = nullptr;
-};
-
-// TEMPORARY: answers the next message box with Cancel and records its text.
-struct BoxAnswerer {
-    QString title;
-    QString text;
-    int seen = 0;
-    void arm()
-    {
-        QTimer::singleShot(0, [this] { poll(); });
-    }
-    void poll()
-    {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            ++seen;
-            box->done(QMessageBox::Cancel);
-            return;
-        }
-        QTimer::singleShot(10, [this] { poll(); });
-    }
 };
 
 QColor base(const QLineEdit *edit)
@@ -101,12 +80,13 @@ private slots:
     void refusesATakenOrEmptyName();
     void commentChangesOnlyWhenEdited();
     void readOnlyWhilePolled();
+    void showsTheIdentificationOfTheCheck();
 };
 
 void TestCommentWidget::showsNameAndComment()
 {
     Page page;
-    QCOMPARE(page.name->text(), QStringLiteral("Dev1"));
+    QCOMPARE(page.name->text(), commonpages::templateName());
     QCOMPARE(page.text->text(), QStringLiteral("first comment"));
     QCOMPARE(base(page.name), QColor(Qt::white));
 }
@@ -138,10 +118,10 @@ void TestCommentWidget::refusedKeystrokesTurnTheFieldMagenta()
     Page page;
     page.name->setCursorPosition(page.name->text().size());
     QTest::keyClicks(page.name, QStringLiteral("."));
-    QCOMPARE(page.name->text(), QStringLiteral("Dev1"));
+    QCOMPARE(page.name->text(), page.deviceName());
     QCOMPARE(base(page.name), QColor(Qt::magenta));
     QTest::keyClicks(page.name, QStringLiteral("_x"));
-    QCOMPARE(page.name->text(), QStringLiteral("Dev1_x"));
+    QCOMPARE(page.name->text(), page.deviceName() + QStringLiteral("_x"));
     QCOMPARE(base(page.name), QColor(Qt::white));
 }
 
@@ -159,19 +139,19 @@ void TestCommentWidget::colourTellsWhetherTheNameIsFree()
     QTest::keyClick(page.name, Qt::Key_Delete);
     QCOMPARE(page.name->text(), QString());
     QCOMPARE(base(page.name), QColor(Qt::red));
-    QTest::keyClicks(page.name, QStringLiteral("Dev1"));
+    QTest::keyClicks(page.name, page.deviceName());
     QCOMPARE(base(page.name), QColor(Qt::white));
 }
 
 void TestCommentWidget::renamesWithAFreeName()
 {
     Page page;
-    QSignalSpy modified(page.editor.get(), &DeviceEditor::modified);
+    QSignalSpy modified(page.editor, &DeviceEditor::modified);
     page.name->selectAll();
     QTest::keyClicks(page.name, QStringLiteral("TI-101"));
     leave(page.name);
     QCOMPARE(page.device->name(), QStringLiteral("TI-101"));
-    QCOMPARE(page.port->deviceByName(QStringLiteral("TI-101")), page.device);
+    QCOMPARE(page.fixture.port()->deviceByName(QStringLiteral("TI-101")), page.device);
     QCOMPARE(modified.count(), 1);
     // Leaving again with the same name does nothing.
     leave(page.name);
@@ -189,21 +169,23 @@ void TestCommentWidget::refusesATakenOrEmptyName()
 {
     QFETCH(QString, typed);
     Page page;
-    QSignalSpy modified(page.editor.get(), &DeviceEditor::modified);
+    QSignalSpy modified(page.editor, &DeviceEditor::modified);
     page.name->selectAll();
     QTest::keyClick(page.name, Qt::Key_Delete);
     QTest::keyClicks(page.name, typed);
-    BoxAnswerer box;
-    box.arm();
+    const QString before = page.deviceName();
     leave(page.name);
-    QCOMPARE(box.seen, 1);
-    QCOMPARE(box.title, QStringLiteral("fieldtune"));
-    QCOMPARE(box.text, QStringLiteral("This name - \"%1\" - is invalid!\n Uniqueness of device name is corrupt. Try again.")
-                           .arg(typed));
+    const auto &boxes = page.fixture.boxes().boxes;
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QStringLiteral("fieldtune"));
+    QCOMPARE(boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
+    QCOMPARE(boxes.first().text,
+             QStringLiteral("This name - \"%1\" - is invalid!\n Uniqueness of device name is corrupt. Try again.")
+                 .arg(typed));
     // The device keeps its name: no "_n" suffix, nothing modified.
-    QCOMPARE(page.device->name(), QStringLiteral("Dev1"));
+    QCOMPARE(page.device->name(), before);
     QCOMPARE(page.other->name(), QStringLiteral("Taken"));
-    QCOMPARE(page.name->text(), QStringLiteral("Dev1"));
+    QCOMPARE(page.name->text(), before);
     QCOMPARE(base(page.name), QColor(Qt::white));
     QCOMPARE(modified.count(), 0);
 }
@@ -211,7 +193,7 @@ void TestCommentWidget::refusesATakenOrEmptyName()
 void TestCommentWidget::commentChangesOnlyWhenEdited()
 {
     Page page;
-    QSignalSpy modified(page.editor.get(), &DeviceEditor::modified);
+    QSignalSpy modified(page.editor, &DeviceEditor::modified);
     leave(page.text);
     QCOMPARE(modified.count(), 0);
     page.text->selectAll();
@@ -224,14 +206,27 @@ void TestCommentWidget::commentChangesOnlyWhenEdited()
 void TestCommentWidget::readOnlyWhilePolled()
 {
     Page page;
-    QVERIFY(page.port->attachDeviceToPeriodRequest(page.device));
+    Port *port = page.fixture.port();
+    QVERIFY(port->attachDeviceToPeriodRequest(page.device));
     page.editor->updateButtons();
     QVERIFY(page.name->isReadOnly());
     QVERIFY(page.text->isReadOnly());
-    page.port->detachDeviceFromPeriodRequest(page.device);
+    port->detachDeviceFromPeriodRequest(page.device);
     page.editor->updateButtons();
     QVERIFY(!page.name->isReadOnly());
     QVERIFY(!page.text->isReadOnly());
+}
+
+void TestCommentWidget::showsTheIdentificationOfTheCheck()
+{
+    Page page;
+    auto *version = page.comment->findChild<QLabel *>(QStringLiteral("lbVersion"));
+    page.editor->updateButtons();
+    QCOMPARE(version->text(), QString());
+    QVERIFY(page.editor->checkDevice(-1, -1));
+    page.editor->updateButtons();
+    QVERIFY(!page.editor->deviceIdText().isEmpty());
+    QCOMPARE(version->text(), page.editor->deviceIdText());
 }
 
 QTEST_MAIN(TestCommentWidget)

@@ -1,11 +1,12 @@
+// The traffic log page: lines of its own device address, the line limit,
+// batches, follow and hold, search, clear and saving.
+
+#include "editors/commonpages.h"
+
 #include "core/device.h"
-#include "core/port.h"
-#include "core/server.h"
-#include "editors/defaulteditor.h"
-#include "editors/defaultwidget.h"
+#include "editors/deviceeditor.h"
 #include "editors/logwidget.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -16,37 +17,32 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTimer>
 #include <QtTest>
-
-#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
 #endif
 
+using testsupport::PageFixture;
+
 namespace {
 
-// TEMPORARY local set-up until the shared page fixture lands.
+constexpr int Address = PageFixture::Slave;
+constexpr int OtherAddress = Address + 1;
+
+// The traffic log tab of the default page of the hand-made device.
 struct Page {
     Page()
     {
-        port = server.addPort(QStringLiteral("Port1"));
-        device = port->addDevice(QStringLiteral("Dev1"));
-        device->setAddress(7);
-        device->setEnabled(true);
-        editor = std::make_unique<DefaultEditor>();
-        editor->resize(900, 600);
-        editor->setItem(device);
-        editor->show();
-        log = qobject_cast<LogWidget *>(editor->widget()->childPage(QStringLiteral("ModbusLog")));
+        device = fixture.addDevice(commonpages::deviceMap());
+        editor = fixture.openEditor();
+        log = editor->findChild<LogWidget *>();
         view = log->findChild<QPlainTextEdit *>(QStringLiteral("modbusLogTextEdit"));
     }
-    Server server;
-    Port *port = nullptr;
+    PageFixture fixture;
     Device *device = nullptr;
-    std::unique_ptr<DefaultEditor> editor;
+    DeviceEditor *editor = nullptr;
     LogWidget *log = nullptr;
     QPlainTextEdit *view = nullptr;
 };
@@ -61,28 +57,6 @@ void appendLines(DeviceEditor *editor, int address, int first, int count)
     for (int i = first; i < first + count; ++i)
         editor->logModbusMessage(address, QStringLiteral("line %1").arg(i));
 }
-
-// TEMPORARY: answers the next message box with Cancel and records its text.
-struct BoxAnswerer {
-    QString title;
-    QString text;
-    int seen = 0;
-    void arm()
-    {
-        QTimer::singleShot(0, [this] { poll(); });
-    }
-    void poll()
-    {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            ++seen;
-            box->done(QMessageBox::Cancel);
-            return;
-        }
-        QTimer::singleShot(10, [this] { poll(); });
-    }
-};
 
 #ifdef Q_OS_UNIX
 // Files written by this process may not grow beyond a few bytes while it lives.
@@ -131,8 +105,8 @@ void TestLogWidget::showsOnlyItsDeviceAddress()
 {
     Page page;
     QVERIFY(page.log);
-    page.editor->logModbusMessage(7, QStringLiteral("mine"));
-    page.editor->logModbusMessage(8, QStringLiteral("other"));
+    page.editor->logModbusMessage(Address, QStringLiteral("mine"));
+    page.editor->logModbusMessage(OtherAddress, QStringLiteral("other"));
     page.log->flushPendingLines();
     QCOMPARE(page.view->toPlainText(), QStringLiteral("mine"));
 }
@@ -141,9 +115,9 @@ void TestLogWidget::keepsTheNewestLinesUpToTheLimit()
 {
     Page page;
     QCOMPARE(page.view->document()->maximumBlockCount(), 5000);
-    appendLines(page.editor.get(), 7, 0, 5000);
+    appendLines(page.editor, Address, 0, 5000);
     QTRY_COMPARE(page.view->document()->blockCount(), 5000);
-    appendLines(page.editor.get(), 7, 5000, 1);
+    appendLines(page.editor, Address, 5000, 1);
     QTRY_COMPARE(page.view->document()->lastBlock().text(), QStringLiteral("line 5000"));
     QCOMPARE(page.view->document()->blockCount(), 5000);
     QCOMPARE(page.view->document()->firstBlock().text(), QStringLiteral("line 1"));
@@ -159,13 +133,13 @@ void TestLogWidget::limitChangesDropButNeverRestore()
     spin->setValue(100);
     QCOMPARE(spin->value(), 5000);
 
-    appendLines(page.editor.get(), 7, 0, 6000);
+    appendLines(page.editor, Address, 0, 6000);
     page.log->flushPendingLines();
     QCOMPARE(page.view->document()->blockCount(), 5000);
     // Raising the limit brings nothing back; lowering it drops at once.
     spin->setValue(6000);
     QCOMPARE(page.view->document()->blockCount(), 5000);
-    appendLines(page.editor.get(), 7, 6000, 500);
+    appendLines(page.editor, Address, 6000, 500);
     page.log->flushPendingLines();
     QCOMPARE(page.view->document()->blockCount(), 5500);
     spin->setValue(5000);
@@ -181,7 +155,7 @@ void TestLogWidget::aBurstIsShownInOneBatch()
 {
     Page page;
     // 30000 lines without a pass of the event loop between them.
-    appendLines(page.editor.get(), 7, 0, 30000);
+    appendLines(page.editor, Address, 0, 30000);
     QCOMPARE(page.view->toPlainText(), QString());
     int changes = 0;
     connect(page.view->document(), &QTextDocument::contentsChange, this, [&changes] { ++changes; });
@@ -205,8 +179,8 @@ void TestLogWidget::initWidgetRefillsFromTheDevice()
 void TestLogWidget::clearLeavesTheDeviceMessages()
 {
     Page page;
-    appendLines(page.editor.get(), 7, 0, 3);
-    appendLines(page.editor.get(), 7, 3, 2); // still waiting for their batch
+    appendLines(page.editor, Address, 0, 3);
+    appendLines(page.editor, Address, 3, 2); // still waiting for their batch
     QTest::mouseClick(page.log->findChild<QPushButton *>(QStringLiteral("btnClear")), Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(page.view->toPlainText(), QString());
@@ -219,27 +193,27 @@ void TestLogWidget::followsOrHoldsTheView()
 {
     Page page;
     QScrollBar *bar = page.view->verticalScrollBar();
-    appendLines(page.editor.get(), 7, 0, 300);
+    appendLines(page.editor, Address, 0, 300);
     page.log->flushPendingLines();
     QVERIFY(bar->maximum() > bar->pageStep());
     QCOMPARE(bar->value(), bar->maximum());
 
     // Following: a new line keeps the view at the bottom.
-    appendLines(page.editor.get(), 7, 300, 1);
+    appendLines(page.editor, Address, 300, 1);
     page.log->flushPendingLines();
     QCOMPARE(bar->value(), bar->maximum());
 
     // Holding at the bottom: the next line pulls the view back half a page.
     page.log->on_btnScrollToLast_toggled(false);
     bar->setValue(bar->maximum());
-    appendLines(page.editor.get(), 7, 301, 1);
+    appendLines(page.editor, Address, 301, 1);
     page.log->flushPendingLines();
     QCOMPARE(bar->value(), bar->maximum() - bar->pageStep() / 2);
 
     // Holding in the middle: the view stays.
     bar->setValue(bar->maximum() / 3);
     const int middle = bar->value();
-    appendLines(page.editor.get(), 7, 302, 5);
+    appendLines(page.editor, Address, 302, 5);
     page.log->flushPendingLines();
     QCOMPARE(bar->value(), middle);
 }
@@ -248,7 +222,7 @@ void TestLogWidget::togglingFollowAtTheBottomStepsUp()
 {
     Page page;
     QScrollBar *bar = page.view->verticalScrollBar();
-    appendLines(page.editor.get(), 7, 0, 300);
+    appendLines(page.editor, Address, 0, 300);
     page.log->flushPendingLines();
     auto *follow = page.log->findChild<QPushButton *>(QStringLiteral("btnScrollToLast"));
     QVERIFY(follow->isChecked());
@@ -266,7 +240,7 @@ void TestLogWidget::searchesWithoutWrapping()
 {
     Page page;
     for (const char *text : {"Alpha one", "beta", "ALPHA two", "gamma"})
-        page.editor->logModbusMessage(7, QString::fromLatin1(text));
+        page.editor->logModbusMessage(Address, QString::fromLatin1(text));
     page.log->flushPendingLines();
     auto *search = page.log->findChild<QLineEdit *>(QStringLiteral("txtSearch"));
     auto *down = page.log->findChild<QPushButton *>(QStringLiteral("btnSearchDown"));
@@ -308,8 +282,8 @@ void TestLogWidget::savesExactlyTheShownLines()
 {
     Page page;
     QTemporaryDir dir;
-    appendLines(page.editor.get(), 7, 0, 3);
-    page.editor->logModbusMessage(7, QStringLiteral("\u0442\u0435\u043a\u0441\u0442")); // not ASCII
+    appendLines(page.editor, Address, 0, 3);
+    page.editor->logModbusMessage(Address, QStringLiteral("\u0442\u0435\u043a\u0441\u0442")); // not ASCII
     const QString file = dir.filePath(QStringLiteral("traffic.log"));
     QVERIFY(page.log->saveToFile(file));
     QFile saved(file);
@@ -322,26 +296,24 @@ void TestLogWidget::saveAsAsksForTheFile()
 {
     Page page;
     QTemporaryDir dir;
-    appendLines(page.editor.get(), 7, 0, 2);
+    appendLines(page.editor, Address, 0, 2);
     page.log->flushPendingLines();
     const QString file = dir.filePath(QStringLiteral("chosen.log"));
     auto *saveAs = page.log->findChild<QPushButton *>(QStringLiteral("btnSaveAs"));
 
     // A cancelled dialog writes nothing.
-    QTimer::singleShot(0, this, [] {
-        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
-        QApplication::activeModalWidget()->close();
-    });
+    page.fixture.boxes().queueDialog([](QDialog *dialog) { dialog->reject(); });
     saveAs->click();
+    QCOMPARE(page.fixture.boxes().dialogCount, 1);
     QVERIFY(QDir(dir.path()).isEmpty());
 
     QString caption;
-    QTimer::singleShot(0, this, [&caption, file] {
-        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        caption = dialog->windowTitle();
-        dialog->selectFile(file);
-        QMetaObject::invokeMethod(dialog, "accept");
+    page.fixture.boxes().queueDialog([&caption, file](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        caption = files->windowTitle();
+        files->selectFile(file);
+        QMetaObject::invokeMethod(files, "accept");
     });
     saveAs->click();
     QCOMPARE(caption, QStringLiteral("Save As..."));
@@ -355,12 +327,13 @@ void TestLogWidget::saveThatCannotOpenWarns()
 {
     Page page;
     QTemporaryDir dir;
-    BoxAnswerer box;
-    box.arm();
     QVERIFY(!page.log->saveToFile(dir.filePath(QStringLiteral("missing/traffic.log"))));
-    QCOMPARE(box.seen, 1);
-    QCOMPARE(box.title, QStringLiteral("Save report"));
-    QVERIFY2(box.text.startsWith(QStringLiteral("Cannot open file for writing log: ")), qPrintable(box.text));
+    const auto &boxes = page.fixture.boxes().boxes;
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QStringLiteral("Save report"));
+    QCOMPARE(boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Cancel));
+    QVERIFY2(boxes.first().text.startsWith(QStringLiteral("Cannot open file for writing log: ")),
+             qPrintable(boxes.first().text));
     QVERIFY(page.log->findChild<QPushButton *>(QStringLiteral("btnSaveAs"))->isEnabled());
 }
 
@@ -377,18 +350,17 @@ void TestLogWidget::saveThatCannotWriteKeepsTheOldFile()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an earlier log");
     }
-    appendLines(page.editor.get(), 7, 0, 2000);
-    BoxAnswerer box;
-    box.arm();
+    appendLines(page.editor, Address, 0, 2000);
     bool saved = true;
     {
         FileSizeLimit limit(1024);
         saved = page.log->saveToFile(file);
     }
     QVERIFY(!saved);
-    QCOMPARE(box.seen, 1);
-    QCOMPARE(box.title, QStringLiteral("Save report"));
-    QVERIFY2(box.text.startsWith(QStringLiteral("Cannot write log file: ")), qPrintable(box.text));
+    const auto &boxes = page.fixture.boxes().boxes;
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, QStringLiteral("Save report"));
+    QVERIFY2(boxes.first().text.startsWith(QStringLiteral("Cannot write log file: ")), qPrintable(boxes.first().text));
     QFile old(file);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("an earlier log"));
