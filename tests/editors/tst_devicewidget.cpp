@@ -175,7 +175,9 @@ private slots:
             QCOMPARE(b.page->childPage(b.page->childPages.value(page)), page);
         QVERIFY(qobject_cast<TagModelWidget *>(b.page->childPage(QStringLiteral("Tags"))));
         QVERIFY(b.page->childPage(QStringLiteral("Net")));
-        QCOMPARE(tabs.count(), int(made.size()));
+        // The start/stop page goes into its stacked widget, the others are tabs.
+        QCOMPARE(startStack.currentWidget(), b.page->childPage(QStringLiteral("StartStop")));
+        QCOMPARE(tabs.count() + startStack.count(), int(made.size()));
 
         // The page's own request for a check reaches the "Net" page, which
         // checks the device before the emission returns.
