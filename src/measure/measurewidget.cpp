@@ -83,6 +83,8 @@ MeasureWidget::MeasureWidget(DeviceEditor *editor)
 
     if (parentWidget())
         tableWidget->setFont(parentWidget()->font());
+    // One line per row: the time column is as wide as its text.
+    tableWidget->setWordWrap(false);
 }
 
 MeasureWidget::~MeasureWidget() = default;
@@ -137,6 +139,8 @@ void MeasureWidget::initWidget()
     if (stored.isEmpty())
         editor->setPlotTagsList(m_plotTags);
     tableWidget->setHorizontalHeaderLabels(labels);
+    tableWidget->setColumnWidth(
+        0, tableWidget->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 00:00:00")) + 16);
 
     btnShowFullPlot->setChecked(true);
     tabCurrentRange->setEnabled(false);
