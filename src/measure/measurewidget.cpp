@@ -554,56 +554,54 @@ void MeasureWidget::on_btnShowFullPlot_clicked()
     tabCurrentRange->setEnabled(false);
 }
 
+// A range whose minimum exceeds its maximum is refused here and not
+// applied; the editor keeps the focus.
+void MeasureWidget::refuseRange(QWidget *field, const QString &title, const QString &text)
+{
+    QMessageBox::warning(this, title, text, QMessageBox::Cancel);
+    field->setFocus();
+}
+
 void MeasureWidget::on_dspnViewMinY_editingFinished()
 {
     LOG_INFO << "on_dspnViewMinY_editingFinished";
-    if (dspnViewMinY->value() <= dspnViewMaxY->value())
-        return;
-    QMessageBox::warning(this, tr("Min Y value"),
-                         tr("The entered value Min Y (%1) is greater than Max Y (%2)!")
-                             .arg(dspnViewMinY->value())
-                             .arg(dspnViewMaxY->value()),
-                         QMessageBox::Cancel);
-    dspnViewMinY->setFocus();
+    if (dspnViewMinY->value() > dspnViewMaxY->value())
+        refuseRange(dspnViewMinY, tr("Min Y value"),
+                    tr("The entered value Min Y (%1) is greater than Max Y (%2)!")
+                        .arg(dspnViewMinY->value())
+                        .arg(dspnViewMaxY->value()));
 }
 
 void MeasureWidget::on_dspnViewMaxY_editingFinished()
 {
     LOG_INFO << "on_dspnViewMaxY_editingFinished";
-    if (dspnViewMinY->value() <= dspnViewMaxY->value())
-        return;
-    QMessageBox::warning(this, tr("Max Y value"),
-                         tr("The entered value Max Y (%1) less than Min Y (%2)!")
-                             .arg(dspnViewMaxY->value())
-                             .arg(dspnViewMinY->value()),
-                         QMessageBox::Cancel);
-    dspnViewMaxY->setFocus();
+    if (dspnViewMinY->value() > dspnViewMaxY->value())
+        refuseRange(dspnViewMaxY, tr("Max Y value"),
+                    tr("The entered value Max Y (%1) less than Min Y (%2)!")
+                        .arg(dspnViewMaxY->value())
+                        .arg(dspnViewMinY->value()));
 }
 
 void MeasureWidget::on_dtViewMinX_editingFinished()
 {
     LOG_INFO << "on_dtViewMinX_editingFinished";
-    if (dtViewMaxX->dateTime() >= dtViewMinX->dateTime())
-        return;
-    QMessageBox::warning(this, tr("Min X value"),
-                         tr("The entered value Min X (%1) is greater than Max X (%2)!")
-                             .arg(dtViewMinX->dateTime().toString(kEditorTime),
-                                  dtViewMaxX->dateTime().toString(kEditorTime)),
-                         QMessageBox::Cancel);
-    dtViewMinX->setFocus();
+    const QDateTime min = dtViewMinX->dateTime();
+    const QDateTime max = dtViewMaxX->dateTime();
+    if (max < min)
+        refuseRange(dtViewMinX, tr("Min X value"),
+                    tr("The entered value Min X (%1) is greater than Max X (%2)!")
+                        .arg(min.toString(kEditorTime), max.toString(kEditorTime)));
 }
 
 void MeasureWidget::on_dtViewMaxX_editingFinished()
 {
     LOG_INFO << "on_dtViewMaxX_editingFinished";
-    if (dtViewMaxX->dateTime() >= dtViewMinX->dateTime())
-        return;
-    QMessageBox::warning(this, tr("Max X value"),
-                         tr("The entered value Max X (%1) less than Min X (%2)!")
-                             .arg(dtViewMaxX->dateTime().toString(kEditorTime),
-                                  dtViewMinX->dateTime().toString(kEditorTime)),
-                         QMessageBox::Cancel);
-    dtViewMaxX->setFocus();
+    const QDateTime min = dtViewMinX->dateTime();
+    const QDateTime max = dtViewMaxX->dateTime();
+    if (max < min)
+        refuseRange(dtViewMaxX, tr("Max X value"),
+                    tr("The entered value Max X (%1) less than Min X (%2)!")
+                        .arg(max.toString(kEditorTime), min.toString(kEditorTime)));
 }
 
 void MeasureWidget::applyRange()

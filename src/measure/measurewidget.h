@@ -100,6 +100,7 @@ private:
     // Scrolls the plot's Y range by whole grid steps until `inView` holds
     // for the new range (at least one step).
     void scrollYUntil(int direction, double value);
+    void refuseRange(QWidget *field, const QString &title, const QString &text);
     // The range editors' values applied to the plot's current zoom level.
     void applyRange();
     // The channel description of a legend box number (1 to 10), empty when none.
