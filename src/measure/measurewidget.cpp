@@ -485,27 +485,27 @@ void MeasureWidget::plotValue(int column, uint time, float value)
 
 // The number of steps is computed at once: a loop of single steps never
 // ends for a view without height and takes practically forever for a value
-// far away.
+// far away. A view that would lose its height in the rounding of so far a
+// move stays where it is.
 void MeasureWidget::scrollYUntil(int direction, double value)
 {
     const PlotSettings c = m_plotter->curZoomPlotSettings();
-    const double step = (c.maxY - c.minY) / c.numYTicks;
+    const double span = c.maxY - c.minY;
+    const double step = span / c.numYTicks;
     if (!(step > 0) || !std::isfinite(step) || !std::isfinite(value)) {
         LOG_INFO << "no Y step to scroll by" << step;
         return;
     }
     const double half = step / 2;
-    // Down: minY + half <= value after k steps; up: value <= maxY - half.
+    // Down: minY + half <= value after the steps; up: value <= maxY - half.
     const double needed = direction < 0 ? (c.minY + half - value) / step : (value - (c.maxY - half)) / step;
     const double steps = std::max(1.0, std::ceil(needed));
-    if (steps <= INT_MAX) {
-        m_plotter->scrollBy(0, direction * int(steps));
+    const double shift = direction * steps * step;
+    if (steps > INT_MAX || !((c.maxY + shift) - (c.minY + shift) > span / 2)) {
+        LOG_INFO << "value out of reach of the view" << value;
         return;
     }
-    PlotSettings s = c;
-    s.minY += direction * steps * step;
-    s.maxY += direction * steps * step;
-    m_plotter->setCurZoomPlotSettings(s);
+    m_plotter->scrollBy(0, direction * int(steps));
 }
 
 void MeasureWidget::onZoomChanged()
@@ -871,6 +871,11 @@ QString MeasureWidget::archivesDir() const
     return AppSettings::archivesDir();
 }
 
+QDateTime MeasureWidget::currentDateTime() const
+{
+    return QDateTime::currentDateTime();
+}
+
 void MeasureWidget::onStartPeriod()
 {
     LOG_INFO << "";
@@ -884,7 +889,7 @@ void MeasureWidget::onStartPeriod()
                                                        .arg(editor->deviceIdText(), editor->deviceName(),
                                                             editor->deviceComment(), portSettingsText())
                                                        .arg(editor->deviceAddress()));
-        params.insert(QStringLiteral("date"), QDateTime::currentDateTime());
+        params.insert(QStringLiteral("date"), currentDateTime());
         params.insert(QStringLiteral("archive_type"), QStringLiteral("%1 ms").arg(editor->devicePollingPeriod()));
         params.insert(QStringLiteral("write_line_count"), spnWriteLineCount->value());
         if (!chkDefaultFileName->isChecked()) {
@@ -985,7 +990,7 @@ void MeasureWidget::on_btnSelectFile_clicked()
     if (!editor->hasMeasureInfo(QStringLiteral("archive_file_name")) || proposal.isEmpty()) {
         proposal = QStringLiteral("%1%2%3_%4.csv")
                        .arg(archivesDir(), QString(QDir::separator()), safeFileName(editor->deviceName()),
-                            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")));
+                            currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")));
     }
     const QString name = QFileDialog::getSaveFileName(this, tr("Save as..."), proposal, kFileFilter);
     if (name.isEmpty())
@@ -1035,7 +1040,7 @@ void MeasureWidget::on_btnSaveCustomFile_clicked()
     } else {
         proposal = QStringLiteral("%1%2%3_%4.csv")
                        .arg(folder, QString(QDir::separator()), device,
-                            QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_hhmmss")));
+                            currentDateTime().toString(QStringLiteral("yyMMdd_hhmmss")));
     }
     const QString name = QFileDialog::getSaveFileName(this, caption, proposal, kFileFilter);
     if (name.isEmpty())

@@ -52,6 +52,9 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // The clock of the page: the start of a measurement and the times in
+    // proposed file names.
+    virtual QDateTime currentDateTime() const;
 
 private slots:
     void onUpdateButtons();
