@@ -1313,6 +1313,9 @@ Continue?</source>
     <message>
         <source>Invalid data format</source>
         <translation>Неверный формат данных</translation>
+    </message>
+</context>
+<context>
     <name>DeviceEditor</name>
     <message>
         <source>Form</source>
