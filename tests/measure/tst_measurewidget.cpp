@@ -10,6 +10,8 @@
 #include "measure/measurewidget.h"
 #include "measure/plotter.h"
 #include "settings/appsettings.h"
+#include "support/testsupport.h"
+#include "support/watchdog.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -21,11 +23,11 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include <atomic>
-#include <thread>
 
 using testsupport::PageFixture;
 using testsupport::TagDef;
+using testsupport::textFileLines;
+using testsupport::writeTextFile;
 
 namespace {
 
@@ -79,41 +81,6 @@ QVariantMap measureDeviceMap(const QVariantMap &measureInfo)
         map.insert(QStringLiteral("measure_info"), measureInfo);
     return map;
 }
-
-QStringList fileLines(const QString &name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
-}
-
-// Fails the test program at once when the GUI thread does not come back.
-class Watchdog
-{
-public:
-    explicit Watchdog(int seconds)
-        : m_thread([this, seconds] {
-            for (int i = 0; i < seconds * 10 && !m_done; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (!m_done)
-                qFatal("the GUI thread did not come back");
-        })
-    {
-    }
-    ~Watchdog()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_done{ false };
-    std::thread m_thread;
-};
 
 } // namespace
 
@@ -310,8 +277,8 @@ private slots:
         emit b.editor->stopPeriod();
         QVERIFY(b.find<QWidget>("tabFile")->isEnabled());
 
-        QTRY_COMPARE(fileLines(file).size(), 3);
-        const QStringList lines = fileLines(file);
+        QTRY_COMPARE(textFileLines(file).size(), 3);
+        const QStringList lines = textFileLines(file);
         QVERIFY(lines.first().contains(QStringLiteral(" ; %1 ; ").arg(kName)));
         QCOMPARE(lines.first().split(QLatin1Char(';')).size(), 10);
         QCOMPARE(lines.at(1), QStringLiteral("1;2026-12-12 04:10:35;7.012;23.5;1152;"));
@@ -351,8 +318,8 @@ private slots:
         QCOMPARE(b.cell(9, 1), QStringLiteral("12"));
         emit b.editor->stopPeriod();
         const QString file = b.page->fileThread().fileName();
-        QTRY_COMPARE(fileLines(file).size(), 13);
-        const QStringList lines = fileLines(file);
+        QTRY_COMPARE(textFileLines(file).size(), 13);
+        const QStringList lines = textFileLines(file);
         QVERIFY(lines.at(10).startsWith(QStringLiteral("10;")));
         QVERIFY(lines.at(11).startsWith(QStringLiteral("11;")));
         QVERIFY(lines.at(12).startsWith(QStringLiteral("11;")));
@@ -406,7 +373,7 @@ private slots:
         s.maxY = maxY;
         b.page->plotter()->setCurZoomPlotSettings(s);
         {
-            Watchdog watchdog(30);
+            testsupport::Watchdog watchdog(30);
             b.row(value);
         }
         const PlotSettings after = b.page->plotter()->curZoomPlotSettings();
@@ -443,7 +410,7 @@ private slots:
         });
         b.find<QPushButton>("btnSaveCustomFile")->click();
         QVERIFY(QFileInfo(proposed).fileName().startsWith(kName + QStringLiteral("_261212_041035-261212_041037")));
-        const QStringList lines = fileLines(name);
+        const QStringList lines = textFileLines(name);
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines.first().split(QLatin1Char(';')).size(), 10);
         QVERIFY(lines.first().contains(kName));
@@ -476,13 +443,10 @@ private slots:
         Bench b;
         QVERIFY(b.check());
         const QString name = QStringLiteral("measure.csv");
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 04:10:35 ; @ ; -1 ;\n")
-                       .arg(b.editor->deviceIdText(), kName)
-                       .toUtf8());
-        file.write("17;2026-12-12 04:10:35;7.012;;23.5;\n18;not a time;1;2;3;\n");
-        file.close();
+        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 04:10:35 ; @ ; -1 ;\n"
+                                                   "17;2026-12-12 04:10:35;7.012;;23.5;\n18;not a time;1;2;3;\n")
+                                            .arg(b.editor->deviceIdText(), kName)
+                                            .toUtf8()));
         QVERIFY(b.page->readArchiveFile(name));
         QVERIFY(b.fixture.boxes().boxes.isEmpty());
         QCOMPARE(b.table()->rowCount(), 2);
@@ -500,10 +464,7 @@ private slots:
         QVERIFY(b.check());
         b.row(1);
         const QString name = QStringLiteral("nine.csv");
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("other ; a ; b ; c ; 1 ; 1000ms ; x ; y ; 1\n2026-12-12 04:10:35;5;6;7;\n");
-        file.close();
+        QVERIFY(writeTextFile(name, "other ; a ; b ; c ; 1 ; 1000ms ; x ; y ; 1\n2026-12-12 04:10:35;5;6;7;\n"));
 
         b.fixture.boxes().queue(QMessageBox::Cancel);
         QVERIFY(!b.page->readArchiveFile(name));
@@ -527,11 +488,10 @@ private slots:
         Bench b;
         QVERIFY(b.check());
         const QString name = QStringLiteral("forged.csv");
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("%1 ; n ; c ; p ; 1 ; 1000ms ; x ; y ; 2000000000 ;\n").arg(b.editor->deviceIdText()).toUtf8());
-        file.write("2026-12-12 04:10:35;5;6;7;\n2026-12-12 04:10:36;5;6;7;\n");
-        file.close();
+        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; n ; c ; p ; 1 ; 1000ms ; x ; y ; 2000000000 ;\n"
+                                                   "2026-12-12 04:10:35;5;6;7;\n2026-12-12 04:10:36;5;6;7;\n")
+                                            .arg(b.editor->deviceIdText())
+                                            .toUtf8()));
         QVERIFY(b.page->readArchiveFile(name));
         QCOMPARE(b.table()->rowCount(), 2);
     }
@@ -542,10 +502,7 @@ private slots:
     {
         Bench b;
         const QString name = QDir::current().absoluteFilePath(QStringLiteral("continued.csv"));
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("header\n1;line;\n");
-        file.close();
+        QVERIFY(writeTextFile(name, "header\n1;line;\n"));
         b.fixture.boxes().queueDialog([&](QDialog *dialog) {
             auto *files = qobject_cast<QFileDialog *>(dialog);
             files->selectFile(name);
@@ -559,7 +516,7 @@ private slots:
         b.find<QPushButton>("btnSelectFile")->click();
         QCOMPARE(b.fixture.boxes().dialogCount, 1);
         QCOMPARE(b.fixture.boxes().boxes.size(), 1); // replace it? Yes
-        QCOMPARE(fileLines(name), (QStringList{ QStringLiteral("header"), QStringLiteral("1;line;") }));
+        QCOMPARE(textFileLines(name), (QStringList{ QStringLiteral("header"), QStringLiteral("1;line;") }));
         QCOMPARE(b.info("archive_file_name").toString(), name);
         QCOMPARE(b.info("archive_path_name").toString(), QString());
     }
@@ -581,8 +538,8 @@ private slots:
         QCOMPARE(b.cell(0, 2), QStringLiteral("23.5"));
         QCOMPARE(b.cell(0, 3), QStringLiteral("1152"));
         const QString file = b.page->fileThread().fileName();
-        QTRY_VERIFY(fileLines(file).size() >= 4);
-        QVERIFY(fileLines(file).at(1).endsWith(QStringLiteral(";7;23.5;1152;")));
+        QTRY_VERIFY(textFileLines(file).size() >= 4);
+        QVERIFY(textFileLines(file).at(1).endsWith(QStringLiteral(";7;23.5;1152;")));
         QVERIFY(b.page->plotter()->curveCount() == 2);
     }
 };
