@@ -211,6 +211,37 @@ wait 100 ms and try again...</source>
     </message>
 </context>
 <context>
+    <name>FileThread</name>
+    <message>
+        <source>Name is empty.</source>
+        <translation>Имя пустое.</translation>
+    </message>
+    <message>
+        <source>Date is invalid.</source>
+        <translation>Неверная дата.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive path %1</source>
+        <translation>Не удаётся создать папку архива %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 for write, error code %2</source>
+        <translation>Не удаётся открыть %1 для записи, код ошибки %2</translation>
+    </message>
+    <message>
+        <source>Write error in file %1, error code %2</source>
+        <translation>Ошибка записи в файл %1, код ошибки %2</translation>
+    </message>
+    <message>
+        <source>Reinitialization error - File %1 was deleted, %2</source>
+        <translation>Ошибка повторной инициализации - файл %1 был удалён, %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 for append, error code %2</source>
+        <translation>Не удаётся открыть %1 для дописывания, код ошибки %2</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../src/shell/mainwindow.ui" line="14"/>
@@ -473,6 +504,221 @@ To fix them to Null before saving template?</source>
         <location filename="../../src/shell/mainwindow.cpp" line="996"/>
         <source>No devices were appended</source>
         <translation>Приборы не добавлены</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Max rows:</source>
+        <translation>Макс. строк:</translation>
+    </message>
+    <message>
+        <source>Scroll to last</source>
+        <translation>Прокрутка к последней</translation>
+    </message>
+    <message>
+        <source>Save ALL data in file</source>
+        <translation>Сохранить ВСЕ данные в файл</translation>
+    </message>
+    <message>
+        <source>Draw plots by parameters</source>
+        <translation>Построить графики по параметрам</translation>
+    </message>
+    <message>
+        <source>Draw plots by selected columns</source>
+        <translation>Построить графики по выбранным столбцам</translation>
+    </message>
+    <message>
+        <source>Clear data</source>
+        <translation>Очистить данные</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Auto save in file</source>
+        <translation>Автосохранение в файл</translation>
+    </message>
+    <message>
+        <source>Default filename</source>
+        <translation>Имя файла по умолчанию</translation>
+    </message>
+    <message>
+        <source>write to file with:</source>
+        <translation>записывать в файл по:</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>строк</translation>
+    </message>
+    <message>
+        <source>Select path to write</source>
+        <translation>Выбрать папку для записи</translation>
+    </message>
+    <message>
+        <source>Select file to write</source>
+        <translation>Выбрать файл для записи</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Archive file - </source>
+        <translation>Архивный файл - </translation>
+    </message>
+    <message>
+        <source>Archive path - </source>
+        <translation>Папка архива - </translation>
+    </message>
+    <message>
+        <source>Min Y value</source>
+        <translation>Минимальное значение Y</translation>
+    </message>
+    <message>
+        <source>The entered value Min Y (%1) is greater than Max Y (%2)!</source>
+        <translation>Введённое значение Min Y (%1) больше, чем Max Y (%2)!</translation>
+    </message>
+    <message>
+        <source>Max Y value</source>
+        <translation>Максимальное значение Y</translation>
+    </message>
+    <message>
+        <source>The entered value Max Y (%1) less than Min Y (%2)!</source>
+        <translation>Введённое значение Max Y (%1) меньше, чем Min Y (%2)!</translation>
+    </message>
+    <message>
+        <source>Min X value</source>
+        <translation>Минимальное значение X</translation>
+    </message>
+    <message>
+        <source>The entered value Min X (%1) is greater than Max X (%2)!</source>
+        <translation>Введённое значение Min X (%1) больше, чем Max X (%2)!</translation>
+    </message>
+    <message>
+        <source>Max X value</source>
+        <translation>Максимальное значение X</translation>
+    </message>
+    <message>
+        <source>The entered value Max X (%1) less than Min X (%2)!</source>
+        <translation>Введённое значение Max X (%1) меньше, чем Min X (%2)!</translation>
+    </message>
+    <message>
+        <source>Clear data...</source>
+        <translation>Очистка данных...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear ALL data?</source>
+        <translation>Вы действительно хотите удалить ВСЕ данные?</translation>
+    </message>
+    <message>
+        <source>Archive file</source>
+        <translation>Архивный файл</translation>
+    </message>
+    <message>
+        <source>Path for archive</source>
+        <translation>Папка для архива</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file for writing: %1</source>
+        <translation>Не удаётся открыть файл для записи: %1</translation>
+    </message>
+    <message>
+        <source>Save data in file...</source>
+        <translation>Сохранение данных в файл...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file for writing data: %1</source>
+        <translation>Не удаётся открыть файл для записи данных: %1</translation>
+    </message>
+    <message>
+        <source>Save archive file ...</source>
+        <translation>Сохранение архивного файла ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save record %1...</source>
+        <translation>Сохранение записи %1...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write data in file %1: %2</source>
+        <translation>Не удаётся записать данные в файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Archives of this device</source>
+        <translation>Архивы этого прибора</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>Архивы</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file for reading: %1</source>
+        <translation>Не удаётся открыть файл для чтения: %1</translation>
+    </message>
+    <message>
+        <source>Header format is invalid!
+
+Continue?</source>
+        <translation>Неверный формат заголовка!
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Device versions are not equal!
+
+</source>
+        <translation>Версии прибора не совпадают!
+
+</translation>
+    </message>
+    <message>
+        <source>File:  </source>
+        <translation>Файл:  </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Прибор:</translation>
+    </message>
+    <message>
+        <source>
+
+Continue?</source>
+        <translation>
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Read archive file ...</source>
+        <translation>Чтение архивного файла ...</translation>
+    </message>
+    <message>
+        <source>Invalid data format</source>
+        <translation>Неверный формат данных</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "editors/logwidget.h"
 #include "editors/startstopwidget.h"
 #include "editors/tagmodelwidget.h"
+#include "measure/measurewidget.h"
 
 QString StandardPages::key(StandardPage page)
 {
@@ -38,8 +39,14 @@ DeviceWidget *StandardPages::create(StandardPage page, DeviceEditor *editor, con
         return new StartStopWidget(editor, frame.channelChoice);
     case StandardPage::Comment:
         return new CommentWidget(editor);
-    case StandardPage::Measure:
-        return nullptr; // MeasureWidget(editor), given frame.measureChannels
+    case StandardPage::Measure: {
+        auto *measure = new MeasureWidget(editor);
+        QVariantList channels;
+        for (const QVariantMap &channel : frame.measureChannels)
+            channels.append(channel);
+        measure->setChannels(channels);
+        return measure;
+    }
     case StandardPage::Net:
         return new InterfaceWidget(editor);
     case StandardPage::ModbusLog:
