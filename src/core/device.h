@@ -205,9 +205,15 @@ public:
     int archiveRecordSize() const { return m_archiveRecordSize; }
     int archiveValueCount() const { return m_archiveValueCount; }
 
-    // Records of the current archive download (thread-safe).
+    // Records of the current archive download. A download thread appends
+    // while the GUI thread reads, trims and refills the list, so each call
+    // takes the list's lock; readers work on the copies they get.
     void appendArchiveRecord(const QVariantMap &record);
     QList<QVariantMap> archiveRecords() const;
+    QList<QVariantMap> archiveRecords(int from, int count) const;
+    int archiveRecordCount() const;
+    void removeFirstArchiveRecords(int count);
+    void setArchiveRecords(const QList<QVariantMap> &records);
     void clearArchiveRecords();
 
 signals:

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDateTime>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
+#include <QVariantMap>
+
+#include <atomic>
+
+class Device;
+
+// Seconds since 1 January 00:00:00 of t's year, from t's calendar fields
+// (no time-zone conversion); every year divisible by 4 is a leap year, as
+// the instrument counts.
+int secondsInYear(const QDateTime &t);
+
+// Downloads one block archive of an instrument between two instants of one
+// calendar year, block by block with function 0x41, and hands every record
+// over as a map (see measure/blockarchive.h): appended to the device's list
+// of archive records and emitted with appendArchiveData(). A thread
+// downloads once.
+//
+// The GUI thread calls setDevice() before start(), writes the pause and
+// cancel flags and reads the counters and time stamps; the thread never
+// outlives its device: the device's tagsDeleting() cancels the download and
+// waits for its end.
+class ArchiveThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit ArchiveThread(QObject *parent = nullptr);
+    ~ArchiveThread() override;
+
+    // Reads the archive structure and fixes the range: the number of records
+    // to download, or -1 with refusal() telling why (the structure was not
+    // readable or cannot serve the archive, or the range is not within one
+    // calendar year with begin not after end).
+    int setDevice(Device *device, const QDateTime &begin, const QDateTime &end, int archiveIndex);
+    QString refusal() const { return m_refusal; }
+
+    // The device while it exists (GUI thread).
+    Device *device() const { return m_deviceGuard.data(); }
+
+    void setPaused(bool on) { m_paused = on; }
+    bool isPaused() const { return m_paused; }
+    void cancel() { m_cancelled = true; }
+    bool isCancelled() const { return m_cancelled; }
+    // Cancels and waits until the thread has ended (GUI thread).
+    void cancelAndWait();
+
+    QDateTime beginTime() const { return m_beginTime; }
+    QDateTime endTime() const { return m_endTime; }
+    QDateTime startTime() const;
+    QDateTime pauseTime() const;
+    int archiveIndex() const { return m_archiveIndex; }
+    quint32 recordCount() const { return m_recordCount; }
+    quint32 emittedCount() const { return m_emittedCount; }
+    quint32 recordSize() const { return m_recordSize; }
+    quint32 period() const { return m_period; }
+    quint32 startAddress() const { return m_startAddress; }
+    quint32 endAddress() const { return m_endAddress; }
+
+signals:
+    void appendArchiveData(const QVariantMap &record);
+
+protected:
+    void run() override;
+
+private slots:
+    void onStarted();
+    void onFinished();
+
+private:
+    void downloadArchiveData();
+    int refuse(const QString &why);
+    void emitRecord(const QVariantMap &record, bool append);
+    void endWith(const QVariantMap &marker);
+
+    std::atomic<bool> m_paused{false};
+    std::atomic<bool> m_cancelled{false};
+    Device *m_device = nullptr;
+    QDateTime m_beginTime;
+    QDateTime m_endTime;
+    QDateTime m_startTime;
+    QDateTime m_pauseTime;
+    int m_year = 0;
+    int m_archiveIndex = 0;
+    quint32 m_recordCount = 0;
+    std::atomic<quint32> m_emittedCount{0};
+    quint32 m_recordSize = 0;
+    quint32 m_archiveOffset = 0;
+    quint32 m_periodStart = 0;
+    quint32 m_startAddress = 0;
+    quint32 m_endAddress = 0;
+    quint32 m_period = 0;
+    int m_valueCount = 0;
+
+    QPointer<Device> m_deviceGuard;
+    QString m_refusal;
+    mutable QMutex m_timeLock; // m_startTime and m_pauseTime
+};
