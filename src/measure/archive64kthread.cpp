@@ -66,8 +66,12 @@ Archive64KThread::Archive64KThread(QObject *parent, Device *device)
 Archive64KThread::~Archive64KThread()
 {
     LOG_INFO << "";
-    // Destroying a running QThread aborts the program.
+    // Destroying a running QThread aborts the program. A download ended
+    // this way (its owner goes) no longer marks the device.
+    const bool running = isRunning();
     cancelAndWait();
+    if (running)
+        onFinished();
 }
 
 void Archive64KThread::cancelAndWait()

@@ -49,8 +49,12 @@ ArchiveThread::ArchiveThread(QObject *parent) : QThread(parent)
 ArchiveThread::~ArchiveThread()
 {
     LOG_INFO << "~ArchiveThread";
-    // Destroying a running QThread aborts the program.
+    // Destroying a running QThread aborts the program. A download ended
+    // this way (its owner goes) no longer marks the device.
+    const bool running = isRunning();
     cancelAndWait();
+    if (running)
+        onFinished();
 }
 
 void ArchiveThread::cancelAndWait()

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QString>
+
+class DeviceEditor;
+class Port;
+class QWidget;
+
+// What the two archive pages share: their default file prefix, the port's
+// text in file headers, the elapsed-time display, their boxes and dialogs.
+namespace archivepage {
+
+// The prefix used when the user typed none. A device still named after its
+// template (or after it with at most four more characters) gets its port
+// and address added, so that files of equal instruments differ:
+// "<name>_<port>-<address>". Made safe as a file name part.
+QString defaultPrefix(const DeviceEditor *editor);
+// The port as a file name part: the serial line ("/dev/" becomes "_"), or
+// the host and port of a TCP connection.
+QString portLabel(const Port *port);
+// The port in a file header: the serial settings text, or the TCP address.
+QString portSettingsText(const Port *port);
+
+// Milliseconds as a time of day "hh:mm:ss" (starting again after 24 hours).
+QString elapsedText(qint64 ms);
+
+QString fileFilter(); // "Archives (*.csv);;All files (*.*)"
+// Opens a file in the system's text editor (no shell involved).
+bool openInTextEditor(const QString &path);
+
+// A warning box titled "fieldtune"; Cancel, when offered, is the default
+// and the escape button.
+QMessageBox::StandardButton warn(QWidget *parent, const QString &text,
+                                 QMessageBox::StandardButtons buttons = QMessageBox::Cancel);
+// An information box titled "fieldtune" with an OK button.
+void inform(QWidget *parent, const QString &text);
+
+// Lets pending events run from a long loop, at most every `everyMs` and for
+// at most `forMs` each time.
+class EventPump
+{
+public:
+    explicit EventPump(int everyMs = 50, int forMs = 100);
+    void pump();
+
+private:
+    QElapsedTimer m_timer;
+    int m_everyMs;
+    int m_forMs;
+};
+
+} // namespace archivepage
