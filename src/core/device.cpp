@@ -512,6 +512,12 @@ void Device::appendArchiveRecord(const QVariantMap &record)
     m_archiveRecords.append(record);
 }
 
+void Device::appendArchiveRecords(const QList<QVariantMap> &records)
+{
+    QMutexLocker locker(&m_archiveLock);
+    m_archiveRecords.append(records);
+}
+
 QList<QVariantMap> Device::archiveRecords() const
 {
     QMutexLocker locker(&m_archiveLock);

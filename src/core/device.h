@@ -209,6 +209,7 @@ public:
     // while the GUI thread reads, trims and refills the list, so each call
     // takes the list's lock; readers work on the copies they get.
     void appendArchiveRecord(const QVariantMap &record);
+    void appendArchiveRecords(const QList<QVariantMap> &records);
     QList<QVariantMap> archiveRecords() const;
     QList<QVariantMap> archiveRecords(int from, int count) const;
     int archiveRecordCount() const;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
 
 namespace archivepage {
@@ -67,6 +68,71 @@ QMessageBox::StandardButton warn(QWidget *parent, const QString &text, QMessageB
 void inform(QWidget *parent, const QString &text)
 {
     QMessageBox::information(parent, QStringLiteral("fieldtune"), text, QMessageBox::Ok);
+}
+
+RecordRelay::RecordRelay(std::function<void(const QVariantMap &)> deliver, QObject *parent)
+    : QObject(parent), m_deliver(std::move(deliver))
+{
+}
+
+void RecordRelay::push(const QVariantMap &record)
+{
+    QMutexLocker locker(&m_lock);
+    m_pending.append(record);
+    if (m_posted)
+        return;
+    m_posted = true;
+    QMetaObject::invokeMethod(this, &RecordRelay::flush, Qt::QueuedConnection);
+}
+
+void RecordRelay::clear()
+{
+    QMutexLocker locker(&m_lock);
+    m_pending.clear();
+}
+
+void RecordRelay::flush()
+{
+    // A delivery that opens a message box runs the event loop, and so this
+    // slot, again: the records that come meanwhile wait for the outer
+    // loop, which keeps them in order.
+    if (m_delivering)
+        return;
+    m_delivering = true;
+    for (;;) {
+        QList<QVariantMap> records;
+        {
+            QMutexLocker locker(&m_lock);
+            records.swap(m_pending);
+            if (records.isEmpty()) {
+                m_posted = false;
+                break;
+            }
+        }
+        for (const QVariantMap &record : std::as_const(records))
+            m_deliver(record);
+    }
+    m_delivering = false;
+}
+
+PaintBatch::PaintBatch(QWidget *widget, std::function<void()> released)
+    : m_widget(widget), m_released(std::move(released))
+{
+}
+
+void PaintBatch::hold()
+{
+    if (m_held)
+        return;
+    m_held = true;
+    m_widget->setUpdatesEnabled(false);
+    // Queued behind the records already waiting.
+    QTimer::singleShot(0, m_widget, [this] {
+        m_held = false;
+        m_widget->setUpdatesEnabled(true);
+        if (m_released)
+            m_released();
+    });
 }
 
 EventPump::EventPump(int everyMs, int forMs) : m_everyMs(everyMs), m_forMs(forMs)

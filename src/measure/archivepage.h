@@ -3,7 +3,12 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QMutex>
+#include <QObject>
 #include <QString>
+#include <QVariantMap>
+
+#include <functional>
 
 class DeviceEditor;
 class Port;
@@ -37,6 +42,47 @@ QMessageBox::StandardButton warn(QWidget *parent, const QString &text,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Cancel);
 // An information box titled "fieldtune" with an OK button.
 void inform(QWidget *parent, const QString &text);
+
+// Carries the records of a download thread to the GUI thread in order. The
+// thread hands each record over under a lock (connect its record signal
+// here with Qt::DirectConnection); the GUI thread is woken once per batch
+// rather than once per record, and gets each record delivered by itself.
+class RecordRelay : public QObject
+{
+    Q_OBJECT
+public:
+    RecordRelay(std::function<void(const QVariantMap &)> deliver, QObject *parent);
+    // Any thread.
+    void push(const QVariantMap &record);
+    // GUI thread: records not delivered yet are dropped.
+    void clear();
+
+private slots:
+    void flush();
+
+private:
+    std::function<void(const QVariantMap &)> m_deliver;
+    QMutex m_lock;
+    QList<QVariantMap> m_pending;
+    bool m_posted = false;
+    bool m_delivering = false;
+};
+
+// Holds a widget's painting while a burst of queued records arrives and
+// lets it paint once when the event loop comes back: a table growing row
+// by row would otherwise repaint for every row.
+class PaintBatch
+{
+public:
+    // `released` runs after each burst (progress displays and the like).
+    explicit PaintBatch(QWidget *widget, std::function<void()> released = {});
+    void hold();
+
+private:
+    QWidget *m_widget;
+    std::function<void()> m_released;
+    bool m_held = false;
+};
 
 // Lets pending events run from a long loop, at most every `everyMs` and for
 // at most `forMs` each time.

@@ -6,8 +6,11 @@
 #include "measure/blockarchive.h"
 
 #include <QMutexLocker>
+#include <QQueue>
+#include <QWaitCondition>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -35,6 +38,44 @@ float littleEndianFloat(const char *p)
 }
 
 } // namespace
+
+// What the requesting side hands to the decoding side of a download.
+struct ArchiveThread::FetchedBlock {
+    enum Kind { Data, Cancelled, Failed, End };
+    Kind kind = End;
+    quint32 address = 0;
+    QByteArray reply;
+};
+
+// A short queue between the two sides of a download.
+class ArchiveThread::BlockQueue
+{
+public:
+    void push(FetchedBlock block)
+    {
+        QMutexLocker locker(&m_lock);
+        while (m_blocks.size() >= kDepth)
+            m_notFull.wait(&m_lock);
+        m_blocks.enqueue(std::move(block));
+        m_notEmpty.wakeOne();
+    }
+    FetchedBlock pop()
+    {
+        QMutexLocker locker(&m_lock);
+        while (m_blocks.isEmpty())
+            m_notEmpty.wait(&m_lock);
+        FetchedBlock block = m_blocks.dequeue();
+        m_notFull.wakeOne();
+        return block;
+    }
+
+private:
+    static constexpr int kDepth = 2;
+    QMutex m_lock;
+    QWaitCondition m_notEmpty;
+    QWaitCondition m_notFull;
+    QQueue<FetchedBlock> m_blocks;
+};
 
 int secondsInYear(const QDateTime &t)
 {
@@ -176,16 +217,10 @@ void ArchiveThread::onFinished()
         device->removeTagState(Device::StateReadingArchive);
 }
 
-void ArchiveThread::emitRecord(const QVariantMap &record, bool append)
-{
-    if (append)
-        m_device->appendArchiveRecord(record);
-    emit appendArchiveData(record);
-}
-
 void ArchiveThread::endWith(const QVariantMap &marker)
 {
-    emitRecord(marker, true);
+    m_device->appendArchiveRecord(marker);
+    emit appendArchiveData(marker);
     msleep(kEndPauseMs);
 }
 
@@ -193,13 +228,33 @@ void ArchiveThread::downloadArchiveData()
 {
     if (!m_device || m_recordSize < kMinRecordSize || m_recordSize > kMaxBlockBytes)
         return;
+    // The next block is requested while this thread decodes the last one.
+    BlockQueue queue;
+    std::unique_ptr<QThread> fetcher(QThread::create([this, &queue] { fetchBlocks(queue); }));
+    fetcher->start();
+    bool gap = false;
+    m_emittedCount = 0;
+    for (;;) {
+        const FetchedBlock block = queue.pop();
+        if (block.kind == FetchedBlock::Data) {
+            decodeBlock(block.address, block.reply, gap);
+            continue;
+        }
+        fetcher->wait();
+        if (block.kind == FetchedBlock::Cancelled)
+            endWith(blockarchive::cancelMarker());
+        else if (block.kind == FetchedBlock::Failed)
+            endWith(blockarchive::failureMarker());
+        return;
+    }
+}
+
+void ArchiveThread::fetchBlocks(BlockQueue &queue)
+{
     const quint32 blockSize = (kMaxBlockBytes / m_recordSize) * m_recordSize;
     LOG_INFO << "block size:" << blockSize;
     quint32 address = m_startAddress;
     int retries = 0;
-    bool gap = false;
-    m_emittedCount = 0;
-
     for (;;) {
         if (m_paused) {
             const QDateTime pausedAt = QDateTime::currentDateTime();
@@ -213,50 +268,69 @@ void ArchiveThread::downloadArchiveData()
             m_startTime = m_startTime.addMSecs(pausedAt.msecsTo(QDateTime::currentDateTime()));
         }
         if (m_cancelled) {
-            endWith(blockarchive::cancelMarker());
+            queue.push({FetchedBlock::Cancelled, 0, QByteArray()});
             return;
         }
-        if (address >= m_endAddress)
+        if (address >= m_endAddress) {
+            queue.push({FetchedBlock::End, 0, QByteArray()});
             return;
+        }
 
         const quint32 length = qMin(m_endAddress - address, blockSize);
-        const QByteArray reply = m_device->getArchiveBlock(address, quint8(length), true);
+        QByteArray reply = m_device->getArchiveBlock(address, quint8(length), true);
         if (reply.size() != int(length) + kReplyOverhead) {
             LOG_INFO << " *** Invalid responce!!! Response size: " << reply.size() << "Request size:" << length
                      << "\n *** " << to_hex(reply) << "try again...";
             if (++retries >= kMaxRetries) {
-                endWith(blockarchive::failureMarker());
+                queue.push({FetchedBlock::Failed, 0, QByteArray()});
                 return;
             }
             msleep(kRetryPauseMs);
             continue;
         }
-
-        const char *data = reply.constData() + 3;
-        for (quint32 offset = 0; offset < length; offset += m_recordSize) {
-            const char *record = data + offset;
-            const quint32 year = littleEndian32(record);
-            const quint32 seconds = littleEndian32(record + 4);
-            const quint32 slot = (address + offset - m_startAddress) / m_recordSize;
-            const quint32 expected =
-                m_archiveIndex == 0 ? (address + offset) / m_recordSize : m_periodStart + slot * m_period;
-            if (year == quint32(m_year) && seconds == expected) {
-                QVariantList params;
-                params.reserve(m_valueCount);
-                for (int i = 0; i < m_valueCount; ++i)
-                    params.append(QVariant::fromValue(littleEndianFloat(record + 8 + 4 * i)));
-                emitRecord(blockarchive::dataRecord(year, seconds, params), true);
-                gap = false;
-            } else {
-                // One list entry per run of gaps; every gap is emitted.
-                if (!gap)
-                    m_device->appendArchiveRecord(QVariantMap());
-                emitRecord(blockarchive::gapMarker(), false);
-                gap = true;
-            }
-            ++m_emittedCount;
-        }
+        queue.push({FetchedBlock::Data, address, std::move(reply)});
         address += length;
         retries = 0;
+    }
+}
+
+void ArchiveThread::decodeBlock(quint32 address, const QByteArray &reply, bool &gap)
+{
+    static const QVariantMap kGapMarker = blockarchive::gapMarker();
+    // The block's entries go to the device's list in one step, before its
+    // records are emitted.
+    const quint32 length = quint32(reply.size() - kReplyOverhead);
+    const char *data = reply.constData() + 3;
+    QList<QVariantMap> entries;
+    QList<QVariantMap> records;
+    entries.reserve(int(length / m_recordSize));
+    records.reserve(int(length / m_recordSize));
+    for (quint32 offset = 0; offset < length; offset += m_recordSize) {
+        const char *record = data + offset;
+        const quint32 year = littleEndian32(record);
+        const quint32 seconds = littleEndian32(record + 4);
+        const quint32 slot = (address + offset - m_startAddress) / m_recordSize;
+        const quint32 expected = m_archiveIndex == 0 ? (address + offset) / m_recordSize : m_periodStart + slot * m_period;
+        if (year == quint32(m_year) && seconds == expected) {
+            QVariantList params;
+            params.reserve(m_valueCount);
+            for (int i = 0; i < m_valueCount; ++i)
+                params.append(QVariant::fromValue(littleEndianFloat(record + 8 + 4 * i)));
+            const QVariantMap map = blockarchive::dataRecord(year, seconds, params);
+            entries.append(map);
+            records.append(map);
+            gap = false;
+        } else {
+            // One list entry per run of gaps; every gap is emitted.
+            if (!gap)
+                entries.append(QVariantMap());
+            records.append(kGapMarker);
+            gap = true;
+        }
+    }
+    m_device->appendArchiveRecords(entries);
+    for (const QVariantMap &map : std::as_const(records)) {
+        emit appendArchiveData(map);
+        ++m_emittedCount;
     }
 }

@@ -72,9 +72,14 @@ private slots:
     void onFinished();
 
 private:
+    struct FetchedBlock;
+    class BlockQueue;
     void downloadArchiveData();
+    // The download's two sides: one thread requests the blocks, the other
+    // decodes them into records, so decoding overlaps the next exchange.
+    void fetchBlocks(BlockQueue &queue);
+    void decodeBlock(quint32 address, const QByteArray &reply, bool &gap);
     int refuse(const QString &why);
-    void emitRecord(const QVariantMap &record, bool append);
     void endWith(const QVariantMap &marker);
 
     std::atomic<bool> m_paused{false};

@@ -12,9 +12,10 @@ namespace blockarchive {
 
 namespace {
 
-const char kYear[] = "year";
-const char kSeconds[] = "seconds";
-const char kParams[] = "params";
+// Shared key texts: a record map is built for every record of a download.
+const QString kYear = QStringLiteral("year");
+const QString kSeconds = QStringLiteral("seconds");
+const QString kParams = QStringLiteral("params");
 const char kFileTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 constexpr quint32 kSecondsPerDay = 86400;
 
@@ -94,19 +95,39 @@ QDateTime recordTime(int year, qint64 seconds)
     return utcDateTime(QDate(y, month, int(days) + 1), time);
 }
 
+QString tableTimeText(int year, qint64 seconds)
+{
+    const QDateTime time = recordTime(year, seconds);
+    if (!time.isValid())
+        return QString();
+    // By hand: the table shows one per record while a download runs.
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    const int fields[6] = {date.day(), date.month(), date.year() % 100, clock.hour(), clock.minute(), clock.second()};
+    const char separators[6] = {'.', '.', ' ', ':', ':', '\0'};
+    QChar text[17];
+    for (int i = 0; i < 6; ++i) {
+        text[3 * i] = QLatin1Char(char('0' + fields[i] / 10));
+        text[3 * i + 1] = QLatin1Char(char('0' + fields[i] % 10));
+        if (i < 5)
+            text[3 * i + 2] = QLatin1Char(separators[i]);
+    }
+    return QString(text, 17);
+}
+
 int recordYear(const QVariantMap &record)
 {
-    return asInt32(record.value(QLatin1String(kYear)));
+    return asInt32(record.value(kYear));
 }
 
 int recordSeconds(const QVariantMap &record)
 {
-    return asInt32(record.value(QLatin1String(kSeconds)));
+    return asInt32(record.value(kSeconds));
 }
 
 QVariantList recordParams(const QVariantMap &record)
 {
-    return record.value(QLatin1String(kParams)).toList();
+    return record.value(kParams).toList();
 }
 
 RecordKind recordKind(const QVariantMap &record)
@@ -137,22 +158,22 @@ QString markerText(RecordKind kind)
 
 QVariantMap dataRecord(quint32 year, quint32 seconds, const QVariantList &params)
 {
-    return {{QLatin1String(kYear), year}, {QLatin1String(kSeconds), seconds}, {QLatin1String(kParams), params}};
+    return {{kYear, year}, {kSeconds, seconds}, {kParams, params}};
 }
 
 QVariantMap gapMarker()
 {
-    return {{QLatin1String(kYear), 0}, {QLatin1String(kSeconds), 0}};
+    return {{kYear, 0}, {kSeconds, 0}};
 }
 
 QVariantMap cancelMarker()
 {
-    return {{QLatin1String(kYear), -1}, {QLatin1String(kSeconds), 0}};
+    return {{kYear, -1}, {kSeconds, 0}};
 }
 
 QVariantMap failureMarker()
 {
-    return {{QLatin1String(kYear), -1}, {QLatin1String(kSeconds), -1}};
+    return {{kYear, -1}, {kSeconds, -1}};
 }
 
 QString valueText(const QVariant &param)
@@ -244,7 +265,7 @@ bool parseRecordLine(const QString &line, int year, QVariantMap *record)
     const QLocale c = QLocale::c();
     for (int i = 1; i < parts.size() - 1; ++i)
         params.append(QVariant::fromValue(c.toFloat(parts.at(i).trimmed())));
-    *record = {{QLatin1String(kYear), year}, {QLatin1String(kSeconds), seconds}, {QLatin1String(kParams), params}};
+    *record = {{kYear, year}, {kSeconds, seconds}, {kParams, params}};
     return true;
 }
 

@@ -34,6 +34,10 @@ quint32 secondsSinceYearStart(int year, const QDate &date, const QTime &time);
 // of the plot. Null for a negative year or seconds.
 QDateTime recordTime(int year, qint64 seconds);
 
+// The record time as the table shows it, "dd.MM.yy hh:mm:ss"; empty for a
+// record without a time.
+QString tableTimeText(int year, qint64 seconds);
+
 // The page's view of a record: data needs a year of 1 or more and seconds
 // of 0 or more.
 RecordKind recordKind(const QVariantMap &record);

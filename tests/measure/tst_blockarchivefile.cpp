@@ -59,6 +59,7 @@ private slots:
         const QDateTime t = blockarchive::recordTime(year, seconds);
         QCOMPARE(t.toString("yyyy-MM-dd hh:mm:ss"), text);
         QCOMPARE(t.timeSpec(), Qt::UTC);
+        QCOMPARE(tableTimeText(year, seconds), t.toString("dd.MM.yy hh:mm:ss"));
         QCOMPARE(secondsSinceYearStart(year, t.date(), t.time()), quint32(seconds));
     }
 
