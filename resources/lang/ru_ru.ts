@@ -1092,52 +1092,6 @@ Do you want to delete it?
         <translation>Не удаётся открыть файл для чтения: %1</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Сохранить как...</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Открыть...</translation>
-    </message>
-    <message>
-        <source>Header format is invalid!
-
-Continue?</source>
-        <translation>Неверный формат заголовка!
-
-Продолжить?</translation>
-    </message>
-    <message>
-        <source>Device versions are not equal!
-
-</source>
-        <translation>Версии приборов не совпадают!
-
-</translation>
-    </message>
-    <message>
-        <source>File:  </source>
-        <translation>Файл:  </translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Прибор:</translation>
-    </message>
-    <message>
-        <source>
-
-Continue?</source>
-        <translation>
-
-Продолжить?</translation>
-    </message>
-    <message>
-        <source>Do you really want to cancel download archive?
-</source>
-        <translation>Вы действительно хотите отменить выгрузку архива?
-</translation>
-    </message>
-    <message>
         <source>Plotter</source>
         <translation>График</translation>
     </message>
@@ -1250,6 +1204,20 @@ Continue?</source>
         <translation>Не удаётся открыть файл для чтения: %1</translation>
     </message>
     <message>
+        <source>Plotter</source>
+        <translation>График</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceEditor</name>
+    <message>
+        <source>Do you want download  %1 records of device archive (%2 bytes ~ %3 %4)?</source>
+        <translation>Выгрузить  %1 записей архива прибора (%2 байт ~ %3 %4)?</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivePage</name>
+    <message>
         <source>Save As...</source>
         <translation>Сохранить как...</translation>
     </message>
@@ -1294,17 +1262,6 @@ Continue?</source>
 </source>
         <translation>Вы действительно хотите отменить выгрузку архива?
 </translation>
-    </message>
-    <message>
-        <source>Plotter</source>
-        <translation>График</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceEditor</name>
-    <message>
-        <source>Do you want download  %1 records of device archive (%2 bytes ~ %3 %4)?</source>
-        <translation>Выгрузить  %1 записей архива прибора (%2 байт ~ %3 %4)?</translation>
     </message>
 </context>
 </TS>

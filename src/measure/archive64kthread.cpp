@@ -54,31 +54,16 @@ struct Archive64KThread::Search {
     int frameCount = 0;
 };
 
-Archive64KThread::Archive64KThread(QObject *parent, Device *device)
-    : QThread(parent), m_device(device), m_deviceGuard(device)
+Archive64KThread::Archive64KThread(QObject *parent, Device *device) : ArchiveDownload(parent)
 {
     LOG_INFO << "";
-    // The download must be over before the device goes.
-    if (device)
-        connect(device, &Device::tagsDeleting, this, &Archive64KThread::cancelAndWait, Qt::DirectConnection);
+    watchDevice(device);
 }
 
 Archive64KThread::~Archive64KThread()
 {
     LOG_INFO << "";
-    // Destroying a running QThread aborts the program. A download ended
-    // this way (its owner goes) no longer marks the device.
-    const bool running = isRunning();
-    cancelAndWait();
-    if (running)
-        onFinished();
-}
-
-void Archive64KThread::cancelAndWait()
-{
-    cancel();
-    if (QThread::currentThread() != this)
-        wait();
+    endBeforeDestruction();
 }
 
 int Archive64KThread::intervalSeconds(quint32 code)
@@ -102,8 +87,7 @@ void Archive64KThread::onStarted()
 void Archive64KThread::onFinished()
 {
     LOG_INFO << " onFinished";
-    if (Device *device = m_deviceGuard.data())
-        device->removeTagState(Device::StateReadingArchive);
+    unmarkDevice();
 }
 
 bool Archive64KThread::byteAt(int position, quint8 *byte) const

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "measure/archivedownload.h"
+
 #include <QByteArray>
 #include <QDateTime>
-#include <QPointer>
-#include <QThread>
 #include <QVariantMap>
-
-#include <atomic>
-
-class Device;
 
 // Downloads the 64 KiB ring archive of an instrument (512 reads of 64
 // registers with function 20), finds where the ring starts and decodes its
@@ -16,10 +12,8 @@ class Device;
 // downloadStep(), control and data records with appendArchiveData(); data
 // records are also appended to the device's list of archive records.
 //
-// Owned by the device editor; it never outlives its device: the device's
-// tagsDeleting() cancels the download and waits for its end, as does the
-// destructor.
-class Archive64KThread : public QThread
+// Owned by the device editor.
+class Archive64KThread : public ArchiveDownload
 {
     Q_OBJECT
 public:
@@ -28,15 +22,6 @@ public:
 
     Archive64KThread(QObject *parent, Device *device);
     ~Archive64KThread() override;
-
-    Device *device() const { return m_deviceGuard.data(); }
-
-    void setPaused(bool on) { m_paused = on; }
-    bool isPaused() const { return m_paused; }
-    void cancel() { m_cancelled = true; }
-    bool isCancelled() const { return m_cancelled; }
-    // Cancels and waits until the thread has ended (GUI thread).
-    void cancelAndWait();
 
     // Seconds between two DATA frames for an interval code; 0 for 8 to 15.
     static int intervalSeconds(quint32 code);
@@ -64,11 +49,6 @@ private:
     bool byteAt(int position, quint8 *byte) const;
     void emitControl(const QVariantMap &record);
 
-    std::atomic<bool> m_paused{false};
-    std::atomic<bool> m_cancelled{false};
-    Device *m_device = nullptr;
     QByteArray m_buffer;
-
-    QPointer<Device> m_deviceGuard;
     QVariantMap m_control;
 };

@@ -219,29 +219,22 @@ void Archive64KWidget::onAppendArchiveData(const QVariantMap &record)
 
 void Archive64KWidget::on_btnPause_clicked()
 {
-    if (m_archiveThread)
-        m_archiveThread->setPaused(true);
-    ui->btnPause->hide();
-    ui->btnContinue->show();
-    m_pauseTime = QDateTime::currentDateTime();
-    m_timer.stop();
+    archivepage::pauseDownload(m_archiveThread, downloadControls(), &m_pauseTime);
 }
 
 void Archive64KWidget::on_btnContinue_clicked()
 {
-    if (m_archiveThread)
-        m_archiveThread->setPaused(false);
-    // The elapsed time leaves the pause out.
-    m_startTime = m_startTime.addMSecs(m_pauseTime.msecsTo(QDateTime::currentDateTime()));
-    ui->btnPause->show();
-    ui->btnContinue->hide();
-    m_timer.start();
+    archivepage::continueDownload(m_archiveThread, downloadControls(), &m_startTime, m_pauseTime);
+}
+
+archivepage::DownloadControls Archive64KWidget::downloadControls()
+{
+    return {ui->btnPause, ui->btnContinue, &m_timer};
 }
 
 void Archive64KWidget::on_btnCancel_clicked()
 {
-    if (archivepage::warn(this, tr("Do you really want to cancel download archive?\n"),
-                          QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+    if (!archivepage::confirmCancel(this))
         return;
     if (!m_archiveThread || !m_archiveThread->isRunning())
         return;
@@ -388,20 +381,7 @@ void Archive64KWidget::on_btnPlotter_clicked()
 
 void Archive64KWidget::drawPlot()
 {
-    QSet<int> columns;
-    for (const QTableWidgetSelectionRange &range : ui->tableWidget->selectedRanges()) {
-        columns.insert(range.leftColumn() == 0 ? 1 : range.leftColumn());
-        if (range.rightColumn() != 0)
-            columns.insert(range.rightColumn());
-    }
-    QList<int> chosen;
-    for (int c : columns) {
-        if (c >= 1 && c <= 4)
-            chosen.append(c);
-    }
-    if (chosen.isEmpty())
-        chosen.append(1);
-    std::sort(chosen.begin(), chosen.end());
+    const QList<int> chosen = archivepage::plotColumns(ui->tableWidget);
     LOG_INFO << "**** columns to draw:" << chosen;
 
     m_plotter->clearCurves();
@@ -493,10 +473,7 @@ QString Archive64KWidget::getArchiveFileName(const QString &prefix)
     if (m_firstTime.isValid() && m_lastTime.isValid() && m_channels != -1 && m_interval != -1)
         proposal = archive64k::fileName(prefix.isEmpty() ? defaultPrefix() : prefix, m_channels, m_interval, m_firstTime,
                                         m_lastTime);
-    QString start = AppSettings::deviceArchivesDir();
-    if (!proposal.isEmpty())
-        start += QLatin1Char('/') + proposal;
-    return QFileDialog::getSaveFileName(this, tr("Save As..."), start, archivepage::fileFilter());
+    return archivepage::askSaveFileName(this, proposal);
 }
 
 void Archive64KWidget::on_btnSaveInFile_clicked()
@@ -521,10 +498,7 @@ void Archive64KWidget::saveFile()
     const QList<QVariantMap> records = editor->deviceArchiveRecords();
     const int n = int(records.size());
     LOG_INFO << "count:" << n;
-    ui->progressBar->setRange(0, n);
-    ui->progressBar->setValue(0);
-    ui->progressBar->setFormat(QStringLiteral("%v"));
-    ui->progressBar->show();
+    archivepage::showCountProgress(ui->progressBar, n);
     setFileButtonsEnabled(false);
     ui->lbStatus->setText(tr("Write file..."));
     for (int i = 0; i < n; ++i) {
@@ -551,9 +525,7 @@ void Archive64KWidget::saveFile()
 void Archive64KWidget::on_btnArchiveDir_clicked()
 {
     const QString current = m_archiveFileName;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open..."),
-                                                      current.isEmpty() ? AppSettings::deviceArchivesDir() : current,
-                                                      archivepage::fileFilter());
+    const QString path = archivepage::askOpenFileName(this, current);
     if (!current.isEmpty() && !QFile::exists(current))
         setArchiveFileName(QString());
     if (!path.isEmpty())
@@ -574,17 +546,9 @@ bool Archive64KWidget::readArchiveFile(const QString &path)
     LOG_INFO << "Archive File head:" << head;
     const archive64k::ParsedHeader header = archive64k::parseHeader(head);
     LOG_INFO << "head fields count:" << header.parts.size();
-    if (!header.complete()
-        && archivepage::warn(this, tr("Header format is invalid!\n\nContinue?"), QMessageBox::Yes | QMessageBox::Cancel)
-               != QMessageBox::Yes)
-        return false;
     LOG_INFO << "deviceVersion:" << editor->deviceIdText();
-    if (header.deviceId != editor->deviceIdText()) {
-        const QString question = tr("Device versions are not equal!\n\n") + tr("File:  ") + header.deviceId
-                                 + QLatin1Char('\n') + tr("Device:") + editor->deviceIdText() + tr("\n\nContinue?");
-        if (archivepage::warn(this, question, QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
-            return false;
-    }
+    if (!archivepage::acceptFileHeader(this, header.complete(), header.deviceId, editor->deviceIdText()))
+        return false;
     m_channels = header.channels;
     m_interval = header.interval;
     LOG_INFO << "channels:" << m_channels;
@@ -592,10 +556,7 @@ bool Archive64KWidget::readArchiveFile(const QString &path)
     const int count = header.count;
     LOG_INFO << "archive items count:" << count;
 
-    ui->progressBar->setRange(0, qMax(0, count));
-    ui->progressBar->setValue(0);
-    ui->progressBar->setFormat(QStringLiteral("%v"));
-    ui->progressBar->show();
+    archivepage::showCountProgress(ui->progressBar, qMax(0, count));
     setFileButtonsEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     editor->clearDeviceArchiveRecords();

@@ -15,6 +15,7 @@ class Archive64KThread;
 class ArchiveTextFile;
 class Plotter;
 namespace archivepage {
+struct DownloadControls;
 class PaintBatch;
 }
 
@@ -71,6 +72,7 @@ private slots:
 private:
     void prepareWidgetToStartArchiveThread();
     void resetWidget();
+    archivepage::DownloadControls downloadControls();
     void initTableWidget();
     int showArchiveList();
     void showArchiveRecord(int row, const QVariantMap &record);

@@ -2,12 +2,21 @@
 
 #include "core/port.h"
 #include "editors/deviceeditor.h"
+#include "measure/archivedownload.h"
 #include "measure/archivetextfile.h"
+#include "settings/appsettings.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QProgressBar>
+#include <QSet>
+#include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace archivepage {
 
@@ -53,6 +62,96 @@ QString fileFilter()
 bool openInTextEditor(const QString &path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("ArchivePage", source);
+}
+
+} // namespace
+
+void pauseDownload(ArchiveDownload *thread, const DownloadControls &controls, QDateTime *pauseTime)
+{
+    if (thread)
+        thread->setPaused(true);
+    controls.pauseButton->hide();
+    controls.continueButton->show();
+    *pauseTime = QDateTime::currentDateTime();
+    controls.timer->stop();
+}
+
+void continueDownload(ArchiveDownload *thread, const DownloadControls &controls, QDateTime *startTime,
+                      const QDateTime &pauseTime)
+{
+    if (thread)
+        thread->setPaused(false);
+    *startTime = startTime->addMSecs(pauseTime.msecsTo(QDateTime::currentDateTime()));
+    controls.pauseButton->show();
+    controls.continueButton->hide();
+    controls.timer->start();
+}
+
+bool confirmCancel(QWidget *parent)
+{
+    return warn(parent, text("Do you really want to cancel download archive?\n"), QMessageBox::Yes | QMessageBox::Cancel)
+           == QMessageBox::Yes;
+}
+
+bool acceptFileHeader(QWidget *parent, bool complete, const QString &fileId, const QString &deviceId)
+{
+    if (!complete
+        && warn(parent, text("Header format is invalid!\n\nContinue?"), QMessageBox::Yes | QMessageBox::Cancel)
+               != QMessageBox::Yes)
+        return false;
+    if (fileId == deviceId)
+        return true;
+    const QString question = text("Device versions are not equal!\n\n") + text("File:  ") + fileId + QLatin1Char('\n')
+                             + text("Device:") + deviceId + text("\n\nContinue?");
+    return warn(parent, question, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
+}
+
+QString askSaveFileName(QWidget *parent, const QString &proposal)
+{
+    QString start = AppSettings::deviceArchivesDir();
+    if (!proposal.isEmpty())
+        start += QLatin1Char('/') + proposal;
+    return QFileDialog::getSaveFileName(parent, text("Save As..."), start, fileFilter());
+}
+
+QString askOpenFileName(QWidget *parent, const QString &current)
+{
+    return QFileDialog::getOpenFileName(parent, text("Open..."), current.isEmpty() ? AppSettings::deviceArchivesDir() : current,
+                                        fileFilter());
+}
+
+void showCountProgress(QProgressBar *bar, int maximum)
+{
+    bar->setRange(0, maximum);
+    bar->setValue(0);
+    bar->setFormat(QStringLiteral("%v"));
+    bar->show();
+}
+
+QList<int> plotColumns(const QTableWidget *table)
+{
+    QSet<int> columns;
+    for (const QTableWidgetSelectionRange &range : table->selectedRanges()) {
+        columns.insert(range.leftColumn() == 0 ? 1 : range.leftColumn());
+        if (range.rightColumn() != 0)
+            columns.insert(range.rightColumn());
+    }
+    QList<int> chosen;
+    for (int column : columns) {
+        if (column >= 1 && column <= 4)
+            chosen.append(column);
+    }
+    if (chosen.isEmpty())
+        chosen.append(1);
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
 }
 
 QMessageBox::StandardButton warn(QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons)

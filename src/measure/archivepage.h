@@ -10,8 +10,13 @@
 
 #include <functional>
 
+class ArchiveDownload;
 class DeviceEditor;
 class Port;
+class QAbstractButton;
+class QProgressBar;
+class QTableWidget;
+class QTimer;
 class QWidget;
 
 // What the two archive pages share: their default file prefix, the port's
@@ -35,6 +40,33 @@ QString elapsedText(qint64 ms);
 QString fileFilter(); // "Archives (*.csv);;All files (*.*)"
 // Opens a file in the system's text editor (no shell involved).
 bool openInTextEditor(const QString &path);
+
+// Pause and continue of a download: the buttons swap, the elapsed-time
+// clock stops and goes on, leaving the pause out.
+struct DownloadControls {
+    QAbstractButton *pauseButton = nullptr;
+    QAbstractButton *continueButton = nullptr;
+    QTimer *timer = nullptr;
+};
+void pauseDownload(ArchiveDownload *thread, const DownloadControls &controls, QDateTime *pauseTime);
+void continueDownload(ArchiveDownload *thread, const DownloadControls &controls, QDateTime *startTime,
+                      const QDateTime &pauseTime);
+// The question before a download is cancelled.
+bool confirmCancel(QWidget *parent);
+
+// The questions before a file is read: a header of another form, a file of
+// another device. True to go on.
+bool acceptFileHeader(QWidget *parent, bool complete, const QString &fileId, const QString &deviceId);
+// The save and open dialogs of archive files, in the device archives folder
+// (a proposed name, the file shown last); an empty text when cancelled.
+QString askSaveFileName(QWidget *parent, const QString &proposal);
+QString askOpenFileName(QWidget *parent, const QString &current);
+// The progress bar counting up to `maximum`.
+void showCountProgress(QProgressBar *bar, int maximum);
+// The table columns to plot: of each selected range its left column (the
+// values' first for the date column) and its right one; columns 1 to 4, in
+// order; column 1 when nothing is selected.
+QList<int> plotColumns(const QTableWidget *table);
 
 // A warning box titled "fieldtune"; Cancel, when offered, is the default
 // and the escape button.

@@ -82,7 +82,7 @@ int secondsInYear(const QDateTime &t)
     return int(blockarchive::secondsInYear(t));
 }
 
-ArchiveThread::ArchiveThread(QObject *parent) : QThread(parent)
+ArchiveThread::ArchiveThread(QObject *parent) : ArchiveDownload(parent)
 {
     LOG_INFO << "ArchiveThread";
 }
@@ -90,19 +90,7 @@ ArchiveThread::ArchiveThread(QObject *parent) : QThread(parent)
 ArchiveThread::~ArchiveThread()
 {
     LOG_INFO << "~ArchiveThread";
-    // Destroying a running QThread aborts the program. A download ended
-    // this way (its owner goes) no longer marks the device.
-    const bool running = isRunning();
-    cancelAndWait();
-    if (running)
-        onFinished();
-}
-
-void ArchiveThread::cancelAndWait()
-{
-    cancel();
-    if (QThread::currentThread() != this)
-        wait();
+    endBeforeDestruction();
 }
 
 QDateTime ArchiveThread::startTime() const
@@ -127,10 +115,7 @@ int ArchiveThread::refuse(const QString &why)
 int ArchiveThread::setDevice(Device *device, const QDateTime &begin, const QDateTime &end, int archiveIndex)
 {
     LOG_INFO << "setDevice" << begin << end << archiveIndex;
-    if (m_deviceGuard)
-        disconnect(m_deviceGuard, nullptr, this, nullptr);
-    m_device = device;
-    m_deviceGuard = device;
+    watchDevice(device);
     m_beginTime = begin;
     m_endTime = end;
     m_archiveIndex = archiveIndex;
@@ -138,8 +123,6 @@ int ArchiveThread::setDevice(Device *device, const QDateTime &begin, const QDate
     m_refusal.clear();
     if (!device)
         return refuse(tr("Information about the archive structure is invalid!"));
-    // The download must be over before the device goes.
-    connect(device, &Device::tagsDeleting, this, &ArchiveThread::cancelAndWait, Qt::DirectConnection);
 
     // Slots are counted from 1 January: a range across New Year, or one that
     // ends before it begins, would wrap around to billions of records.
@@ -213,8 +196,7 @@ void ArchiveThread::onFinished()
         QMutexLocker locker(&m_timeLock);
         m_pauseTime = QDateTime::currentDateTime();
     }
-    if (Device *device = m_deviceGuard.data())
-        device->removeTagState(Device::StateReadingArchive);
+    unmarkDevice();
 }
 
 void ArchiveThread::endWith(const QVariantMap &marker)

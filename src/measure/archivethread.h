@@ -1,14 +1,12 @@
 #pragma once
 
+#include "measure/archivedownload.h"
+
 #include <QDateTime>
 #include <QMutex>
-#include <QPointer>
-#include <QThread>
 #include <QVariantMap>
 
 #include <atomic>
-
-class Device;
 
 // Seconds since 1 January 00:00:00 of t's year, from t's calendar fields
 // (no time-zone conversion); every year divisible by 4 is a leap year, as
@@ -22,10 +20,8 @@ int secondsInYear(const QDateTime &t);
 // downloads once.
 //
 // The GUI thread calls setDevice() before start(), writes the pause and
-// cancel flags and reads the counters and time stamps; the thread never
-// outlives its device: the device's tagsDeleting() cancels the download and
-// waits for its end.
-class ArchiveThread : public QThread
+// cancel flags and reads the counters and time stamps.
+class ArchiveThread : public ArchiveDownload
 {
     Q_OBJECT
 public:
@@ -38,16 +34,6 @@ public:
     // calendar year with begin not after end).
     int setDevice(Device *device, const QDateTime &begin, const QDateTime &end, int archiveIndex);
     QString refusal() const { return m_refusal; }
-
-    // The device while it exists (GUI thread).
-    Device *device() const { return m_deviceGuard.data(); }
-
-    void setPaused(bool on) { m_paused = on; }
-    bool isPaused() const { return m_paused; }
-    void cancel() { m_cancelled = true; }
-    bool isCancelled() const { return m_cancelled; }
-    // Cancels and waits until the thread has ended (GUI thread).
-    void cancelAndWait();
 
     QDateTime beginTime() const { return m_beginTime; }
     QDateTime endTime() const { return m_endTime; }
@@ -82,9 +68,6 @@ private:
     int refuse(const QString &why);
     void endWith(const QVariantMap &marker);
 
-    std::atomic<bool> m_paused{false};
-    std::atomic<bool> m_cancelled{false};
-    Device *m_device = nullptr;
     QDateTime m_beginTime;
     QDateTime m_endTime;
     QDateTime m_startTime;
@@ -101,7 +84,6 @@ private:
     quint32 m_period = 0;
     int m_valueCount = 0;
 
-    QPointer<Device> m_deviceGuard;
     QString m_refusal;
     mutable QMutex m_timeLock; // m_startTime and m_pauseTime
 };

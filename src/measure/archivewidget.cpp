@@ -440,29 +440,22 @@ void ArchiveWidget::onAppendArchiveData(const QVariantMap &record)
 
 void ArchiveWidget::on_btnPause_clicked()
 {
-    if (m_archiveThread)
-        m_archiveThread->setPaused(true);
-    m_pauseTime = QDateTime::currentDateTime();
-    ui->btnPause->hide();
-    ui->btnContinue->show();
-    m_timer.stop();
+    archivepage::pauseDownload(m_archiveThread, downloadControls(), &m_pauseTime);
 }
 
 void ArchiveWidget::on_btnContinue_clicked()
 {
-    if (m_archiveThread)
-        m_archiveThread->setPaused(false);
-    // The elapsed time leaves the pause out.
-    m_startTime = m_startTime.addMSecs(m_pauseTime.msecsTo(QDateTime::currentDateTime()));
-    ui->btnPause->show();
-    ui->btnContinue->hide();
-    m_timer.start();
+    archivepage::continueDownload(m_archiveThread, downloadControls(), &m_startTime, m_pauseTime);
+}
+
+archivepage::DownloadControls ArchiveWidget::downloadControls()
+{
+    return {ui->btnPause, ui->btnContinue, &m_timer};
 }
 
 void ArchiveWidget::on_btnCancel_clicked()
 {
-    if (archivepage::warn(this, tr("Do you really want to cancel download archive?\n"),
-                          QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+    if (!archivepage::confirmCancel(this))
         return;
     if (!m_file.fileName().isEmpty()) {
         if (m_archiveThread)
@@ -515,10 +508,7 @@ void ArchiveWidget::prepareWidgetToStartArchiveThread()
         connect(m_archiveThread, &QThread::finished, this, &ArchiveWidget::onFinishedArchiveData);
         m_connected = true;
     }
-    ui->progressBar->setRange(0, m_recordCount);
-    ui->progressBar->setValue(0);
-    ui->progressBar->setFormat(QStringLiteral("%v"));
-    ui->progressBar->show();
+    archivepage::showCountProgress(ui->progressBar, m_recordCount);
     ui->btnPause->show();
     ui->btnCancel->show();
     m_breakLine = false;
@@ -615,19 +605,7 @@ int ArchiveWidget::showArchiveList()
 
 void ArchiveWidget::drawPlot()
 {
-    // A selected range adds its left and right column, not those between.
-    QSet<int> columns;
-    for (const QTableWidgetSelectionRange &range : ui->tableWidget->selectedRanges()) {
-        columns.insert(range.leftColumn() == 0 ? 1 : range.leftColumn());
-        if (range.rightColumn() != 0)
-            columns.insert(range.rightColumn());
-    }
-    columns.remove(0);
-    if (columns.isEmpty())
-        columns.insert(1);
-    QList<int> chosen = columns.values();
-    std::sort(chosen.begin(), chosen.end());
-
+    const QList<int> chosen = archivepage::plotColumns(ui->tableWidget);
     m_plotter->clearCurves();
     const QList<QVariantMap> records = editor->deviceArchiveRecords();
     LOG_INFO << "**** " << chosen;
@@ -720,9 +698,7 @@ QString ArchiveWidget::getArchiveFileName(const QString &prefix)
         proposal = blockarchive::fileName(used, props.value(kArchiveType).toString(), props.value(kBeginDate).toDateTime(),
                                           props.value(kEndDate).toDateTime());
     }
-    return QFileDialog::getSaveFileName(this, tr("Save As..."),
-                                        AppSettings::deviceArchivesDir() + QLatin1Char('/') + proposal,
-                                        archivepage::fileFilter());
+    return archivepage::askSaveFileName(this, proposal);
 }
 
 void ArchiveWidget::writeArchiveHeader(ArchiveTextFile &file)
@@ -831,10 +807,7 @@ void ArchiveWidget::saveFile()
     const QList<QVariantMap> records = editor->deviceArchiveRecords();
     const int n = int(records.size());
     LOG_INFO << "count:" << n;
-    ui->progressBar->setRange(0, n);
-    ui->progressBar->setValue(0);
-    ui->progressBar->setFormat(QStringLiteral("%v"));
-    ui->progressBar->show();
+    archivepage::showCountProgress(ui->progressBar, n);
     setFileButtonsEnabled(false);
     for (int i = 0; i < n; ++i) {
         writeArchiveRecord(file, records.at(i));
@@ -867,17 +840,9 @@ bool ArchiveWidget::readArchiveFile(const QString &fileName)
     LOG_INFO << "Archive File head:" << head;
     const ParsedHeader header = parseHeader(head);
     LOG_INFO << "fields count:" << header.parts.size();
-    if (!header.complete()
-        && archivepage::warn(this, tr("Header format is invalid!\n\nContinue?"), QMessageBox::Yes | QMessageBox::Cancel)
-               != QMessageBox::Yes)
-        return false;
     LOG_INFO << "deviceVersion:" << editor->deviceIdText();
-    if (header.deviceId != editor->deviceIdText()) {
-        const QString question = tr("Device versions are not equal!\n\n") + tr("File:  ") + header.deviceId
-                                 + QLatin1Char('\n') + tr("Device:") + editor->deviceIdText() + tr("\n\nContinue?");
-        if (archivepage::warn(this, question, QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
-            return false;
-    }
+    if (!archivepage::acceptFileHeader(this, header.complete(), header.deviceId, editor->deviceIdText()))
+        return false;
 
     ui->cmbArchiveType->setCurrentIndex(header.archiveIndex);
     const QDateTime begin = QDateTime::fromSecsSinceEpoch(header.begin);
@@ -891,10 +856,7 @@ bool ArchiveWidget::readArchiveFile(const QString &fileName)
     const qint64 budget = (header.end - header.begin) / intervalSeconds(header.archiveIndex);
     LOG_INFO << "lines:" << budget << header.end - header.begin;
 
-    ui->progressBar->setRange(0, int(std::clamp<qint64>(budget, 0, std::numeric_limits<int>::max())));
-    ui->progressBar->setValue(0);
-    ui->progressBar->setFormat(QStringLiteral("%v"));
-    ui->progressBar->show();
+    archivepage::showCountProgress(ui->progressBar, int(std::clamp<qint64>(budget, 0, std::numeric_limits<int>::max())));
     setFileButtonsEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     editor->clearDeviceArchiveRecords();
@@ -928,9 +890,7 @@ void ArchiveWidget::on_btnArchiveDir_clicked()
     const bool held = m_ctrlPressed || (QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
     m_ctrlPressed = false;
     const QString current = editor->editorProperties().value(kFileName).toString();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open..."),
-                                                      current.isEmpty() ? AppSettings::deviceArchivesDir() : current,
-                                                      archivepage::fileFilter());
+    const QString path = archivepage::askOpenFileName(this, current);
     if (!current.isEmpty() && !QFile::exists(current))
         setFileName(QString());
     if (path.isEmpty())

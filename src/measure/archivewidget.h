@@ -13,6 +13,7 @@
 
 class ArchiveTextFile;
 namespace archivepage {
+struct DownloadControls;
 class PaintBatch;
 class RecordRelay;
 }
@@ -92,6 +93,7 @@ private:
     void releaseArchiveThread();
     void prepareWidgetToStartArchiveThread();
     void resetWidget();
+    archivepage::DownloadControls downloadControls();
     // One table row from a record (the date or marker text and the values).
     void setRow(int row, const QVariantMap &record);
     // Whether a map the download sends adds an entry to the device's list.
