@@ -1132,10 +1132,6 @@ Do you want to delete it?
         <source>The archive range must lie within one calendar year and must not end before it begins.</source>
         <translation>Период архива должен лежать в пределах одного календарного года и не может заканчиваться раньше своего начала.</translation>
     </message>
-    <message>
-        <source>Record size: %1, archive size: %2 of %3.</source>
-        <translation>Размер записи: %1, размер архива: %2 из %3.</translation>
-    </message>
 </context>
 <context>
     <name>ArchiveModel</name>

@@ -135,17 +135,16 @@ int ArchiveThread::setDevice(Device *device, const QDateTime &begin, const QDate
 
     if (!device->getArchiveStructure())
         return refuse(tr("Information about the archive structure is invalid!"));
+    // A structure the download cannot use (no records, no interval, records
+    // that do not fit a request) is explained, not divided by.
+    const QString problem = device->archiveDownloadProblem(archiveIndex);
+    if (!problem.isEmpty())
+        return refuse(problem);
     const ArchiveStructure structure = device->archiveStructure();
     m_recordSize = structure.recordSize;
     LOG_INFO << "archive index:" << archiveIndex;
     const quint32 size0 = structure.archiveSize[0];
     const quint32 size = structure.archiveSize[size_t(archiveIndex)];
-    // A record holds year and seconds and fits one request; the interval
-    // (size of the 1 s archive / size) must be at least one second.
-    if (m_recordSize < kMinRecordSize || m_recordSize > kMaxBlockBytes || size == 0 || size > size0) {
-        return refuse(tr("Information about the archive structure is invalid!") + QLatin1Char('\n')
-                      + tr("Record size: %1, archive size: %2 of %3.").arg(m_recordSize).arg(size).arg(size0));
-    }
     m_valueCount = int((m_recordSize - kMinRecordSize) / 4);
 
     const quint32 beginSeconds = blockarchive::secondsInYear(begin);

@@ -327,31 +327,29 @@ private slots:
         QTest::addColumn<QDateTime>("begin");
         QTest::addColumn<QDateTime>("end");
         QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reason"); // "range", "unreadable" or "structure"
         QTest::addColumn<int>("requests");
         const QByteArray good = ModbusSimulator::archiveStructure(kRecordSize, kSizes);
-        const QString structure = QStringLiteral("Information about the archive structure is invalid!");
-        const QString range = QStringLiteral("The archive range must lie within one calendar year");
         QVector<quint32> zero = kSizes;
         zero[1] = 0;
         QVector<quint32> larger = kSizes;
         larger[1] = 2 * 86400;
         QVector<quint32> empty = kSizes;
         empty[0] = 0;
-        QTest::newRow("across New Year") << good << at(2025, 12, 31, 86390) << at(2026, 1, 1, 10) << 0 << range << 0;
-        QTest::newRow("end before begin") << good << at(2025, 6, 1, 10) << at(2025, 6, 1, 0) << 0 << range << 0;
+        QTest::newRow("across New Year") << good << at(2025, 12, 31, 86390) << at(2026, 1, 1, 10) << 0 << "range" << 0;
+        QTest::newRow("end before begin") << good << at(2025, 6, 1, 10) << at(2025, 6, 1, 0) << 0 << "range" << 0;
         QTest::newRow("record size 0") << ModbusSimulator::archiveStructure(0, kSizes) << at(2025, 1, 1, 0)
-                                       << at(2025, 1, 1, 10) << 0 << structure << 1;
+                                       << at(2025, 1, 1, 10) << 0 << "structure" << 1;
         QTest::newRow("record size 251") << ModbusSimulator::archiveStructure(251, kSizes) << at(2025, 1, 1, 0)
-                                         << at(2025, 1, 1, 10) << 0 << structure << 1;
+                                         << at(2025, 1, 1, 10) << 0 << "structure" << 1;
         QTest::newRow("archive size 0") << ModbusSimulator::archiveStructure(kRecordSize, zero) << at(2025, 1, 1, 0)
-                                        << at(2025, 1, 1, 10) << 1 << structure << 1;
+                                        << at(2025, 1, 1, 10) << 1 << "structure" << 1;
         QTest::newRow("larger than the 1 s archive") << ModbusSimulator::archiveStructure(kRecordSize, larger)
-                                                      << at(2025, 1, 1, 0) << at(2025, 1, 1, 10) << 1 << structure << 1;
+                                                      << at(2025, 1, 1, 0) << at(2025, 1, 1, 10) << 1 << "structure" << 1;
         QTest::newRow("1 s archive empty") << ModbusSimulator::archiveStructure(kRecordSize, empty)
-                                           << at(2025, 1, 1, 0) << at(2025, 1, 1, 10) << 3 << structure << 1;
+                                           << at(2025, 1, 1, 0) << at(2025, 1, 1, 10) << 3 << "structure" << 1;
         QTest::newRow("no structure") << QByteArray(10, '\0') << at(2025, 1, 1, 0) << at(2025, 1, 1, 10) << 0
-                                      << structure << 1;
+                                      << "unreadable" << 1;
     }
     void refusals()
     {
@@ -365,7 +363,14 @@ private slots:
         SimulatedLine line(m_tcp, true);
         Download download;
         QCOMPARE(download.thread->setDevice(line.device, begin, end, index), -1);
-        QVERIFY2(download.thread->refusal().startsWith(reason), qPrintable(download.thread->refusal()));
+        const QString refusal = download.thread->refusal();
+        if (reason == QLatin1String("range"))
+            QVERIFY2(refusal.startsWith(QLatin1String("The archive range must lie within one calendar year")), qPrintable(refusal));
+        else if (reason == QLatin1String("unreadable"))
+            QCOMPARE(refusal, QStringLiteral("Information about the archive structure is invalid!"));
+        else
+            QCOMPARE(refusal, line.device->archiveDownloadProblem(index));
+        QVERIFY(!refusal.isEmpty());
         QCOMPARE(m_tcp.requestCount(), requests);
     }
 
