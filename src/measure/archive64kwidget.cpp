@@ -269,7 +269,9 @@ void Archive64KWidget::resetWidget()
         disconnect(thread, &Archive64KThread::downloadStep, this, &Archive64KWidget::onDownloadStep);
         disconnect(thread, &Archive64KThread::appendArchiveData, this, &Archive64KWidget::onAppendArchiveData);
         disconnect(thread, &QThread::finished, this, &Archive64KWidget::onFinishedArchiveData);
-        QThread::msleep(kDetachWaitMs);
+        // A download that still runs gets a moment to notice; one that ended needs none.
+        if (thread->isRunning())
+            QThread::msleep(kDetachWaitMs);
     }
     ui->tableWidget->resizeColumnsToContents();
     ui->progressBar->setValue(0);

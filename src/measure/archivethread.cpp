@@ -6,11 +6,8 @@
 #include "measure/blockarchive.h"
 
 #include <QMutexLocker>
-#include <QQueue>
-#include <QWaitCondition>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -38,44 +35,6 @@ float littleEndianFloat(const char *p)
 }
 
 } // namespace
-
-// What the requesting side hands to the decoding side of a download.
-struct ArchiveThread::FetchedBlock {
-    enum Kind { Data, Cancelled, Failed, End };
-    Kind kind = End;
-    quint32 address = 0;
-    QByteArray reply;
-};
-
-// A short queue between the two sides of a download.
-class ArchiveThread::BlockQueue
-{
-public:
-    void push(FetchedBlock block)
-    {
-        QMutexLocker locker(&m_lock);
-        while (m_blocks.size() >= kDepth)
-            m_notFull.wait(&m_lock);
-        m_blocks.enqueue(std::move(block));
-        m_notEmpty.wakeOne();
-    }
-    FetchedBlock pop()
-    {
-        QMutexLocker locker(&m_lock);
-        while (m_blocks.isEmpty())
-            m_notEmpty.wait(&m_lock);
-        FetchedBlock block = m_blocks.dequeue();
-        m_notFull.wakeOne();
-        return block;
-    }
-
-private:
-    static constexpr int kDepth = 2;
-    QMutex m_lock;
-    QWaitCondition m_notEmpty;
-    QWaitCondition m_notFull;
-    QQueue<FetchedBlock> m_blocks;
-};
 
 int secondsInYear(const QDateTime &t)
 {
@@ -209,33 +168,13 @@ void ArchiveThread::downloadArchiveData()
 {
     if (!m_device || m_recordSize < kMinRecordSize || m_recordSize > kMaxBlockBytes)
         return;
-    // The next block is requested while this thread decodes the last one.
-    BlockQueue queue;
-    std::unique_ptr<QThread> fetcher(QThread::create([this, &queue] { fetchBlocks(queue); }));
-    fetcher->start();
-    bool gap = false;
-    m_emittedCount = 0;
-    for (;;) {
-        const FetchedBlock block = queue.pop();
-        if (block.kind == FetchedBlock::Data) {
-            decodeBlock(block.address, block.reply, gap);
-            continue;
-        }
-        fetcher->wait();
-        if (block.kind == FetchedBlock::Cancelled)
-            endWith(blockarchive::cancelMarker());
-        else if (block.kind == FetchedBlock::Failed)
-            endWith(blockarchive::failureMarker());
-        return;
-    }
-}
-
-void ArchiveThread::fetchBlocks(BlockQueue &queue)
-{
     const quint32 blockSize = (kMaxBlockBytes / m_recordSize) * m_recordSize;
     LOG_INFO << "block size:" << blockSize;
     quint32 address = m_startAddress;
     int retries = 0;
+    bool gap = false;
+    m_emittedCount = 0;
+
     for (;;) {
         if (m_paused) {
             const QDateTime pausedAt = QDateTime::currentDateTime();
@@ -249,27 +188,25 @@ void ArchiveThread::fetchBlocks(BlockQueue &queue)
             m_startTime = m_startTime.addMSecs(pausedAt.msecsTo(QDateTime::currentDateTime()));
         }
         if (m_cancelled) {
-            queue.push({FetchedBlock::Cancelled, 0, QByteArray()});
+            endWith(blockarchive::cancelMarker());
             return;
         }
-        if (address >= m_endAddress) {
-            queue.push({FetchedBlock::End, 0, QByteArray()});
+        if (address >= m_endAddress)
             return;
-        }
 
         const quint32 length = qMin(m_endAddress - address, blockSize);
-        QByteArray reply = m_device->getArchiveBlock(address, quint8(length), true);
+        const QByteArray reply = m_device->getArchiveBlock(address, quint8(length), true);
         if (reply.size() != int(length) + kReplyOverhead) {
             LOG_INFO << " *** Invalid responce!!! Response size: " << reply.size() << "Request size:" << length
                      << "\n *** " << to_hex(reply) << "try again...";
             if (++retries >= kMaxRetries) {
-                queue.push({FetchedBlock::Failed, 0, QByteArray()});
+                endWith(blockarchive::failureMarker());
                 return;
             }
             msleep(kRetryPauseMs);
             continue;
         }
-        queue.push({FetchedBlock::Data, address, std::move(reply)});
+        decodeBlock(address, reply, gap);
         address += length;
         retries = 0;
     }

@@ -58,12 +58,8 @@ private slots:
     void onFinished();
 
 private:
-    struct FetchedBlock;
-    class BlockQueue;
     void downloadArchiveData();
-    // The download's two sides: one thread requests the blocks, the other
-    // decodes them into records, so decoding overlaps the next exchange.
-    void fetchBlocks(BlockQueue &queue);
+    // A block's records: appended to the device's list, then emitted.
     void decodeBlock(quint32 address, const QByteArray &reply, bool &gap);
     int refuse(const QString &why);
     void endWith(const QVariantMap &marker);

@@ -370,11 +370,11 @@ void ArchiveWidget::on_btnGetArchive_clicked()
     releaseArchiveThread();
 }
 
-bool ArchiveWidget::addsListEntry(const QVariantMap &record)
+bool ArchiveWidget::addsListEntry(RecordKind kind)
 {
     // As the download counts: one entry per data record, per run of gaps
     // and for the end marker.
-    const bool gap = recordKind(record) == RecordKind::Gap;
+    const bool gap = kind == RecordKind::Gap;
     const bool adds = !gap || !m_inGapRun;
     m_inGapRun = gap;
     if (adds)
@@ -386,27 +386,27 @@ void ArchiveWidget::onAppendArchiveData(const QVariantMap &record)
 {
     ++m_receivedCount;
     m_tableBatch->hold();
-    if (addsListEntry(record) && m_entriesToSkip > 0) {
+    const RecordKind kind = recordKind(record);
+    if (addsListEntry(kind) && m_entriesToSkip > 0) {
         --m_entriesToSkip;
         return;
     }
 
     QTableWidget *table = ui->tableWidget;
     const int rows = table->rowCount();
-    const RecordKind kind = recordKind(record);
     if (kind == RecordKind::Data) {
         table->setRowCount(rows + 1);
-        setRow(rows, record);
+        setRow(rows, record, kind);
         if (m_breakLine) {
             m_breakLine = false;
             editor->setEditorProperty(kBreakLine, false);
         }
     } else if (kind != RecordKind::Gap) {
         table->setRowCount(rows + 1);
-        setRow(rows, record);
+        setRow(rows, record, kind);
     } else if (!m_breakLine) {
         table->setRowCount(rows + 1);
-        setRow(rows, record);
+        setRow(rows, record, kind);
         m_breakLine = true;
         editor->setEditorProperty(kBreakLine, true);
     }
@@ -526,7 +526,9 @@ void ArchiveWidget::resetWidget()
         disconnect(m_archiveThread, &ArchiveThread::appendArchiveData, m_relay, &archivepage::RecordRelay::push);
         m_relay->clear();
         disconnect(m_archiveThread, &QThread::finished, this, &ArchiveWidget::onFinishedArchiveData);
-        QThread::msleep(kDetachWaitMs);
+        // A download that still runs gets a moment to notice; one that ended needs none.
+        if (m_archiveThread->isRunning())
+            QThread::msleep(kDetachWaitMs);
     }
     m_connected = false;
     ui->tableWidget->resizeColumnsToContents();
@@ -566,10 +568,9 @@ void ArchiveWidget::initTableWidget()
     table->setHorizontalHeaderLabels(m_headerLabels.mid(0, kColumns));
 }
 
-void ArchiveWidget::setRow(int row, const QVariantMap &record)
+void ArchiveWidget::setRow(int row, const QVariantMap &record, RecordKind kind)
 {
     QTableWidget *table = ui->tableWidget;
-    const RecordKind kind = recordKind(record);
     if (kind != RecordKind::Data) {
         table->setItem(row, 0, new QTableWidgetItem(markerText(kind)));
         return;
@@ -589,8 +590,8 @@ int ArchiveWidget::showArchiveList()
     ui->tableWidget->setRowCount(n);
     for (int i = 0; i < n; ++i) {
         const QVariantMap &record = records.at(i);
-        setRow(i, record);
         const RecordKind kind = recordKind(record);
+        setRow(i, record, kind);
         if (kind == RecordKind::Data)
             m_breakLine = false;
         else if (kind == RecordKind::Gap)

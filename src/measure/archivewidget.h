@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/devicewidget.h"
+#include "measure/blockarchive.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -95,9 +96,9 @@ private:
     void resetWidget();
     archivepage::DownloadControls downloadControls();
     // One table row from a record (the date or marker text and the values).
-    void setRow(int row, const QVariantMap &record);
+    void setRow(int row, const QVariantMap &record, blockarchive::RecordKind kind);
     // Whether a map the download sends adds an entry to the device's list.
-    bool addsListEntry(const QVariantMap &record);
+    bool addsListEntry(blockarchive::RecordKind kind);
     void setFileButtonsEnabled(bool enabled);
     Device *device() const;
 
