@@ -36,8 +36,10 @@ void ArchiveDownload::unmarkDevice()
 
 void ArchiveDownload::endBeforeDestruction()
 {
-    const bool running = isRunning();
+    // The editor unmarks the device when it releases a download; a thread
+    // that goes with its owner instead does it here.
+    const bool ran = isRunning() || isFinished();
     cancelAndWait();
-    if (running)
+    if (ran)
         unmarkDevice();
 }

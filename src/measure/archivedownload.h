@@ -30,8 +30,8 @@ protected:
     // Clears the device's archive-reading mark.
     void unmarkDevice();
     // First thing in a derived destructor: destroying a running QThread
-    // aborts the program, and its run() uses the derived members. A download
-    // ended this way (its owner goes) no longer marks the device.
+    // aborts the program, and its run() uses the derived members. A
+    // download that ran no longer marks the device.
     void endBeforeDestruction();
 
     std::atomic<bool> m_paused{false};

@@ -101,6 +101,12 @@ ArchiveWidget::ArchiveWidget(DeviceEditor *editor) : DeviceWidget(editor), ui(ne
 ArchiveWidget::~ArchiveWidget()
 {
     LOG_INFO << this;
+    // The download thread hands records to m_relay directly: it must be
+    // done before the relay goes.
+    if (m_archiveThread && m_connected) {
+        disconnect(m_archiveThread, nullptr, m_relay, nullptr);
+        m_archiveThread->cancelAndWait();
+    }
     delete ui;
 }
 
