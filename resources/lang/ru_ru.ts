@@ -1284,6 +1284,9 @@ Continue?</source>
 </source>
         <translation>Вы действительно хотите отменить выгрузку архива?
 </translation>
+    </message>
+</context>
+<context>
     <name>DeviceEditor</name>
     <message>
         <source>Form</source>
