@@ -2,6 +2,216 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Archive64KThread</name>
+    <message>
+        <source>Searching start label...</source>
+        <translation>Поиск начальной метки...</translation>
+    </message>
+    <message>
+        <source>Archive formatted!</source>
+        <translation>Архив отформатирован!</translation>
+    </message>
+    <message>
+        <source>Parsing %1 frames...</source>
+        <translation>Разбор %1 кадров...</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Завершено</translation>
+    </message>
+</context>
+<context>
+    <name>Archive64KWidget</name>
+    <message>
+        <source>Download...</source>
+        <translation>Выгрузка...</translation>
+    </message>
+    <message>
+        <source>The archive does not contain data as it is formatted</source>
+        <translation>Архив не содержит данных, так как он отформатирован</translation>
+    </message>
+    <message>
+        <source>Download of device archive %1 completed successfully!</source>
+        <translation>Выгрузка архива прибора %1 успешно завершена!</translation>
+    </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>Download error!</source>
+        <translation>Ошибка выгрузки!</translation>
+    </message>
+    <message>
+        <source>Write file...</source>
+        <translation>Запись файла...</translation>
+    </message>
+    <message>
+        <source>Write file is complete.</source>
+        <translation>Запись файла завершена.</translation>
+    </message>
+    <message>
+        <source>File load...</source>
+        <translation>Загрузка файла...</translation>
+    </message>
+    <message>
+        <source>File load completed.</source>
+        <translation>Загрузка файла завершена.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for writing: %1</source>
+        <translation>Не удаётся открыть файл для записи: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1</source>
+        <translation>Не удаётся записать файл: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file for reading: %1</source>
+        <translation>Не удаётся открыть файл для чтения: %1</translation>
+    </message>
+    <message>
+        <source>Plotter</source>
+        <translation>График</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Param1</source>
+        <translation>Параметр 1</translation>
+    </message>
+    <message>
+        <source>Param2</source>
+        <translation>Параметр 2</translation>
+    </message>
+    <message>
+        <source>Param3</source>
+        <translation>Параметр 3</translation>
+    </message>
+    <message>
+        <source>Param4</source>
+        <translation>Параметр 4</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivePage</name>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Header format is invalid!
+
+Continue?</source>
+        <translation>Неверный формат заголовка!
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Device versions are not equal!
+
+</source>
+        <translation>Версии приборов не совпадают!
+
+</translation>
+    </message>
+    <message>
+        <source>File:  </source>
+        <translation>Файл:  </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Прибор:</translation>
+    </message>
+    <message>
+        <source>
+
+Continue?</source>
+        <translation>
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel download archive?
+</source>
+        <translation>Вы действительно хотите отменить выгрузку архива?
+</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveThread</name>
+    <message>
+        <source>Information about the archive structure is invalid!</source>
+        <translation>Информация о структуре архива неверна!</translation>
+    </message>
+    <message>
+        <source>The archive range must lie within one calendar year and must not end before it begins.</source>
+        <translation>Период архива должен лежать в пределах одного календарного года и не может заканчиваться раньше своего начала.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveWidget</name>
+    <message>
+        <source>Not data found</source>
+        <translation>Данные не найдены</translation>
+    </message>
+    <message>
+        <source>*** Canceled *** !</source>
+        <translation>*** Отменено *** !</translation>
+    </message>
+    <message>
+        <source>Invalid device responce</source>
+        <translation>Неверный ответ прибора</translation>
+    </message>
+    <message>
+        <source>Too many records for display - %1!
+Only last %2 records w&apos;ll be shown!
+All records w&apos;ll be written to the file.</source>
+        <translation>Слишком много записей для отображения - %1!
+Будут показаны только последние %2 записей!
+Все записи будут записаны в файл.</translation>
+    </message>
+    <message>
+        <source>Your download data was written to the file:
+%1!
+Do you want to delete it?
+</source>
+        <translation>Выгруженные данные записаны в файл:
+%1!
+Удалить его?
+</translation>
+    </message>
+    <message>
+        <source>Cannot open file for append: %1</source>
+        <translation>Не удаётся открыть файл для дополнения: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file for writing: %1</source>
+        <translation>Не удаётся открыть файл для записи: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1</source>
+        <translation>Не удаётся записать файл: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file for reading: %1</source>
+        <translation>Не удаётся открыть файл для чтения: %1</translation>
+    </message>
+    <message>
+        <source>Plotter</source>
+        <translation>График</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFile</name>
     <message>
         <location filename="../../src/shell/configfile.cpp" line="60"/>
@@ -1506,6 +1716,10 @@ Do you really want to go back to the pre-read settings from the file?</source>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Timeout of periodic update  of measurement.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Истекло время периодического обновления измерений.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Do you want download  %1 records of device archive (%2 bytes ~ %3 %4)?</source>
+        <translation>Выгрузить  %1 записей архива прибора (%2 байт ~ %3 %4)?</translation>
     </message>
 </context>
 <context>

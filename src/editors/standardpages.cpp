@@ -5,6 +5,8 @@
 #include "editors/logwidget.h"
 #include "editors/startstopwidget.h"
 #include "editors/tagmodelwidget.h"
+#include "measure/archive64kwidget.h"
+#include "measure/archivewidget.h"
 #include "measure/measurewidget.h"
 
 QString StandardPages::key(StandardPage page)
@@ -54,9 +56,9 @@ DeviceWidget *StandardPages::create(StandardPage page, DeviceEditor *editor, con
     case StandardPage::Tags:
         return new TagModelWidget(editor);
     case StandardPage::Archive:
-        return nullptr; // ArchiveWidget(editor)
+        return new ArchiveWidget(editor);
     case StandardPage::Archive64K:
-        return nullptr; // Archive64KWidget(editor)
+        return new Archive64KWidget(editor);
     }
     return nullptr;
 }
