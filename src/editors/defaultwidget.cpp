@@ -1,0 +1,82 @@
+#include "editors/defaultwidget.h"
+#include "ui_defaultwidget.h"
+
+#include "core/debugqt.h"
+#include "editors/deviceeditor.h"
+#include "editors/pagedisplay.h"
+
+DefaultWidget::DefaultWidget(DeviceEditor *editor)
+    : DeviceWidget(editor)
+    , ui(new Ui::DefaultWidget)
+{
+    ui->setupUi(this);
+    connect(editor, &DeviceEditor::updateWidgetButtons, this, &DefaultWidget::onUpdateButtons);
+    PageFrame frame;
+    frame.tabs = ui->tabMainWidget;
+    frame.startStopStack = ui->stackedStartWidget;
+    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    addCommandButton(ui->btnRefresh);
+}
+
+DefaultWidget::~DefaultWidget()
+{
+    delete ui;
+}
+
+void DefaultWidget::initWidget()
+{
+    ui->lcdCh1Value->setDigitCount(5);
+    DeviceWidget::initWidget();
+}
+
+void DefaultWidget::showTagsInFields()
+{
+    DeviceWidget::showTagsInFields();
+}
+
+void DefaultWidget::showDeviceChannels(const QString &tag, QVariant value)
+{
+    if (!editor->isDeviceChecked())
+        value = 0;
+    if (tag == QLatin1String("ch1_value")) {
+        const double shown = value.isNull() ? double(editor->tagValueToFloat(tag)) : value.toDouble();
+        ui->lcdCh1Value->display(shown);
+    } else if (tag == QLatin1String("error")) {
+        const int code = value.isNull() ? editor->tagValueToInt(tag) : value.toInt();
+        PageDisplay::showErrorCode(ui->lbErrorCode, ui->txtErrorText, code, editor->tagValueText(tag));
+    }
+}
+
+void DefaultWidget::showDeviceState()
+{
+    LOG_INFO;
+    ui->txtComment->setText(editor->deviceComment());
+    showDeviceChannels(QStringLiteral("ch1_value"), QVariant());
+    showDeviceChannels(QStringLiteral("error"), QVariant());
+    editor->updateDeviceAccess(QStringLiteral("access"));
+    DeviceWidget::showDeviceState();
+}
+
+void DefaultWidget::onUpdateButtons()
+{
+    if (editor->isDeviceChecked())
+        ui->lbVersion->setText(editor->deviceIdText());
+}
+
+void DefaultWidget::on_btnRefresh_clicked()
+{
+    refreshDevice();
+}
+
+void DefaultWidget::on_txtComment_editingFinished()
+{
+    editor->setDeviceComment(ui->txtComment->text());
+}
+
+void DefaultWidget::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    DeviceWidget::changeEvent(event);
+}

@@ -1,0 +1,1750 @@
+#include "editors/deviceeditor.h"
+#include "ui_deviceeditor.h"
+
+#include "core/channel.h"
+#include "core/debugqt.h"
+#include "core/device.h"
+#include "core/port.h"
+#include "core/tag.h"
+#include "editors/tagtablemodel.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace {
+
+const QString kProgramName = QStringLiteral("fieldtune");
+constexpr int kPeriodCheckMs = 2000;
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+bool isDigitsOnly(const QString &key)
+{
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]*")));
+    return digits.match(key).hasMatch();
+}
+
+// The register words (or coils) a tag occupies, for finding tags that share
+// a register. Holding registers and coils are the spaces a write reaches.
+struct RegisterSpan {
+    bool coils = false;
+    bool holding = false;
+    quint32 first = 0;
+    quint32 count = 0;
+};
+
+RegisterSpan spanOf(const Tag *tag)
+{
+    RegisterSpan span;
+    const int type = tag->deviceType();
+    const int read = tag->readFunc();
+    const int write = tag->writeFunc();
+    span.first = tag->registerAddress();
+    if (type == TypeBit) {
+        span.coils = read == 1 || write == 5 || write == 15;
+        span.count = 1;
+    } else {
+        span.holding = read == 3 || write == 6 || write == 16;
+        span.count = quint32(qMax(1, typeSize(type) / 2));
+    }
+    return span;
+}
+
+// The first register both spans hold, or -1 when they share none.
+qint64 sharedRegister(const RegisterSpan &a, const RegisterSpan &b)
+{
+    if (!((a.coils && b.coils) || (a.holding && b.holding)))
+        return -1;
+    const quint32 first = qMax(a.first, b.first);
+    const quint32 end = qMin(a.first + a.count, b.first + b.count);
+    return first < end ? qint64(first) : -1;
+}
+
+QList<DeviceEditor *> &allEditors()
+{
+    static QList<DeviceEditor *> editors;
+    return editors;
+}
+
+} // namespace
+
+int DeviceEditor::s_busyEditors = 0;
+
+DeviceEditor::DeviceEditor(QWidget *parent)
+    : IServerItemEditor(parent)
+    , ui(new Ui::DeviceEditor)
+{
+    ui->setupUi(this);
+    tagModel = new TagTableModel(this);
+    connect(this, &DeviceEditor::modified, this, &DeviceEditor::onModified);
+
+    auto *saveMenu = new QMenu(ui->btnSaveInDevice);
+    actionWriteChanges = saveMenu->addAction(QString(), this, &DeviceEditor::onSaveChangesInDevice);
+    actionWriteAll = saveMenu->addAction(QString(), this, &DeviceEditor::onSaveAllInDevice);
+    ui->btnSaveInDevice->setMenu(saveMenu);
+
+    auto *rollbackMenu = new QMenu(ui->btnRollBackTags);
+    actionToDeviceData = rollbackMenu->addAction(QString(), this, &DeviceEditor::onRollbackToDeviceData);
+    actionToFileData = rollbackMenu->addAction(QString(), this, &DeviceEditor::onRollbackToFileData);
+    ui->btnRollBackTags->setMenu(rollbackMenu);
+    actionToDeviceData->setEnabled(false);
+    actionToFileData->setEnabled(false);
+
+    QEvent languageChange(QEvent::LanguageChange);
+    changeEvent(&languageChange);
+    connect(&periodTimer, &QTimer::timeout, this, &DeviceEditor::updatePeriodInfo);
+    allEditors().append(this);
+}
+
+DeviceEditor::~DeviceEditor()
+{
+    allEditors().removeAll(this);
+    if (m_busyDepth > 0)
+        --s_busyEditors;
+    delete ui;
+}
+
+void DeviceEditor::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    actionWriteChanges->setText(tr("Write changes"));
+    actionWriteAll->setText(tr("Write All"));
+    actionToDeviceData->setText(tr("To data from device"));
+    actionToFileData->setText(tr("To data from file"));
+}
+
+// ---- binding ----------------------------------------------------------------------
+
+void DeviceEditor::setItem(ServerItem *item)
+{
+    LOG_INFO;
+    if (!item || item->type() != ServerItem::DeviceKind)
+        return;
+    auto *newDevice = static_cast<Device *>(item);
+    if (m_device) {
+        if (m_device == newDevice) {
+            emit checkPortSettings();
+            return;
+        }
+        busy = false;
+        disconnectEditor();
+    }
+    m_device = newDevice;
+    initWidget();
+    connect(newDevice, &Device::modbusErrorMessage, this, &DeviceEditor::appendModbusErrorMessage);
+    connect(newDevice, &Device::modbusMessage, this, &DeviceEditor::appendModbusMessage);
+    connect(newDevice, &Device::appendChannelData, this, &DeviceEditor::onAppendChannelData);
+    connect(newDevice, &Device::tagsDeleting, this, &DeviceEditor::onDeviceTagsDeleting);
+    reloadFileBuffer();
+    showTagsInFields();
+    ui->btnCancelRestore->hide();
+}
+
+void DeviceEditor::disconnectEditor()
+{
+    LOG_INFO;
+    if (Device *d = m_device.data()) {
+        disconnect(d, &Device::modbusErrorMessage, this, &DeviceEditor::appendModbusErrorMessage);
+        disconnect(d, &Device::modbusMessage, this, &DeviceEditor::appendModbusMessage);
+        disconnect(d, &Device::appendChannelData, this, &DeviceEditor::onAppendChannelData);
+        disconnect(d, &Device::tagsDeleting, this, &DeviceEditor::onDeviceTagsDeleting);
+    }
+    tagModel->clear_tag_list();
+}
+
+void DeviceEditor::onDeviceTagsDeleting()
+{
+    LOG_INFO;
+    tagModel->clear_tag_list();
+    tagModel->setTagList({});
+    emit deviceTagsDeleting();
+}
+
+void DeviceEditor::setDeviceWidget(QWidget *widget)
+{
+    if (!widget || ui->stackedWidget->count() > 0)
+        return;
+    ui->stackedWidget->addWidget(widget);
+    ui->stackedWidget->setCurrentWidget(widget);
+}
+
+void DeviceEditor::setSettingsTags(const QStringList &names)
+{
+    settingsTags = names;
+}
+
+void DeviceEditor::setStateTags(const QStringList &names)
+{
+    stateTags = names;
+}
+
+// ---- buttons and busy state ---------------------------------------------------------
+
+void DeviceEditor::applyButtonStates()
+{
+    Device *d = m_device.data();
+    if (!d)
+        return;
+    // Nothing starts while some editor's operation lets events run.
+    const bool blocked = isAnyEditorBusy();
+    const bool attached = isAttachedToPeriodRequest();
+    const int state = d->tagState();
+    ui->btnGetTagsFromDevice->setEnabled(!blocked);
+    ui->btnSaveInDevice->setEnabled(!blocked && !attached && !settingsTags.isEmpty());
+    ui->btnSaveTags->setEnabled(!blocked);
+    ui->btnCancelRestore->hide();
+    ui->btnRestoreTags->show();
+    ui->btnRestoreTags->setEnabled(d->hasBufferData() && !attached && !blocked);
+    ui->btnRollBackTags->setEnabled((d->hasFileData() || d->hasDeviceData()) && !attached && !blocked
+                                    && (state & (Device::StateChanged | Device::StateReadFromDevice)));
+    actionToDeviceData->setEnabled(d->hasDeviceData() && (state & Device::StateChanged));
+    actionToFileData->setEnabled(d->hasFileData());
+    actionWriteChanges->setEnabled(state & Device::StateChanged);
+    ui->btnModBusCancel->setEnabled(busy && m_busyDepth > 0);
+}
+
+void DeviceEditor::updateButtons()
+{
+    if (!m_device)
+        return;
+    applyButtonStates();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    emit updateWidgetButtons();
+}
+
+bool DeviceEditor::isAnyEditorBusy()
+{
+    return s_busyEditors > 0;
+}
+
+void DeviceEditor::beginBusy()
+{
+    if (m_busyDepth++ > 0)
+        return;
+    busy = true;
+    ++s_busyEditors;
+    emit busyChanged(true);
+    for (DeviceEditor *editor : allEditors()) {
+        if (editor != this && editor->m_device) {
+            editor->applyButtonStates();
+            emit editor->updateWidgetButtons();
+        }
+    }
+    updateButtons();
+}
+
+void DeviceEditor::endBusy()
+{
+    if (m_busyDepth == 0 || --m_busyDepth > 0)
+        return;
+    busy = false;
+    --s_busyEditors;
+    emit busyChanged(false);
+    for (DeviceEditor *editor : allEditors()) {
+        if (editor->m_device) {
+            editor->applyButtonStates();
+            emit editor->updateWidgetButtons();
+        }
+    }
+}
+
+DeviceEditor::BusyScope::BusyScope(DeviceEditor *editor)
+    : m_editor(editor)
+{
+    if (editor)
+        editor->beginBusy();
+}
+
+DeviceEditor::BusyScope::~BusyScope()
+{
+    if (m_editor)
+        m_editor->endBusy();
+}
+
+bool DeviceEditor::BusyScope::isCancelled() const
+{
+    return !m_editor || !m_editor->busy || !m_editor->m_device;
+}
+
+void DeviceEditor::on_btnModBusCancel_clicked()
+{
+    busy = false;
+    ui->btnModBusCancel->setEnabled(false);
+}
+
+// ---- status line and traffic -----------------------------------------------------------
+
+void DeviceEditor::showMessage(const QString &text)
+{
+    ui->lbModbusError->setText(text);
+    repaint();
+    QCoreApplication::processEvents();
+}
+
+QString DeviceEditor::statusText() const
+{
+    return ui->lbModbusError->text();
+}
+
+void DeviceEditor::appendModbusErrorMessage(int address, const QString &text)
+{
+    logModbusMessage(address, text);
+    showMessage(text);
+}
+
+void DeviceEditor::logModbusMessage(int address, const QString &text)
+{
+    if (Device *d = m_device.data())
+        d->appendMessage(text);
+    emit appendModbusMessage(address, text);
+}
+
+// ---- simple accessors ------------------------------------------------------------------
+
+Device *DeviceEditor::device() const
+{
+    return m_device.data();
+}
+
+QString DeviceEditor::deviceName() const
+{
+    return m_device ? m_device->name() : QString();
+}
+
+int DeviceEditor::deviceAddress() const
+{
+    return m_device ? m_device->address() : 0;
+}
+
+void DeviceEditor::setDeviceAddress(int address)
+{
+    LOG_INFO << address;
+    if (!m_device)
+        return;
+    m_device->setAddress(address);
+    emit modified();
+}
+
+Port *DeviceEditor::devicePort() const
+{
+    return m_device ? m_device->port() : nullptr;
+}
+
+QString DeviceEditor::deviceTemplateName() const
+{
+    return m_device ? m_device->templateName() : QString();
+}
+
+QString DeviceEditor::deviceIdText() const
+{
+    return m_device ? m_device->checkReply() : QString();
+}
+
+bool DeviceEditor::isDeviceChecked() const
+{
+    return m_device && m_device->isChecked();
+}
+
+QString DeviceEditor::deviceComment() const
+{
+    return m_device ? m_device->comment() : QString();
+}
+
+void DeviceEditor::setDeviceComment(const QString &comment)
+{
+    if (!m_device)
+        return;
+    m_device->setComment(comment);
+    emit modified();
+}
+
+bool DeviceEditor::setDeviceName(const QString &name, bool checkOnly)
+{
+    if (!m_device || !m_device->trySetName(name, true))
+        return false;
+    if (!checkOnly) {
+        m_device->trySetName(name, false);
+        emit modified();
+    }
+    return true;
+}
+
+int DeviceEditor::deviceRequestTimeout() const
+{
+    return m_device ? m_device->requestTimeout() : 0;
+}
+
+void DeviceEditor::setDeviceRequestTimeout(int ms)
+{
+    if (!m_device)
+        return;
+    m_device->setRequestTimeout(ms);
+    emit modified();
+}
+
+int DeviceEditor::deviceResponceTimeout() const
+{
+    return m_device ? m_device->responseTimeout() : 0;
+}
+
+void DeviceEditor::setDeviceResponceTimeout(int ms)
+{
+    if (!m_device)
+        return;
+    m_device->setResponseTimeout(ms);
+    emit modified();
+}
+
+int DeviceEditor::deviceByteTimeout() const
+{
+    return m_device ? m_device->byteTimeout() : 0;
+}
+
+void DeviceEditor::setDeviceByteTimeout(int ms)
+{
+    if (!m_device)
+        return;
+    m_device->setByteTimeout(ms);
+    emit modified();
+}
+
+bool DeviceEditor::deviceClosePortIfError() const
+{
+    return m_device && m_device->closePortIfError();
+}
+
+void DeviceEditor::setDeviceClosePortIfError(bool on)
+{
+    if (!m_device)
+        return;
+    m_device->setClosePortIfError(on);
+    emit modified();
+}
+
+QStringList DeviceEditor::deviceMessages() const
+{
+    return m_device ? m_device->messages() : QStringList();
+}
+
+QVariantMap DeviceEditor::editorProperties() const
+{
+    return m_device ? m_device->editorProperties() : QVariantMap();
+}
+
+void DeviceEditor::setEditorProperty(const QString &key, const QVariant &value)
+{
+    if (!m_device)
+        return;
+    QVariantMap properties = m_device->editorProperties();
+    properties.insert(key, value);
+    m_device->setEditorProperties(properties);
+}
+
+QVariant DeviceEditor::measureInfo(const QString &key) const
+{
+    return m_device ? m_device->measureInfo().value(key) : QVariant();
+}
+
+bool DeviceEditor::hasMeasureInfo(const QString &key) const
+{
+    return m_device && m_device->measureInfo().contains(key);
+}
+
+void DeviceEditor::setMeasureInfo(const QString &key, const QVariant &value)
+{
+    if (!m_device)
+        return;
+    QVariantMap info = m_device->measureInfo();
+    info.insert(key, value);
+    m_device->setMeasureInfo(info);
+    emit changed();
+}
+
+QStringList DeviceEditor::plotTagsList() const
+{
+    return measureInfo(QStringLiteral("plot_tags_list")).toStringList();
+}
+
+void DeviceEditor::setPlotTagsList(const QStringList &list)
+{
+    // An empty choice is kept as "empty", so it differs from no choice at all.
+    setMeasureInfo(QStringLiteral("plot_tags_list"), list.isEmpty() ? QStringList{QStringLiteral("empty")} : list);
+}
+
+// ---- tags ----------------------------------------------------------------------------------
+
+QList<Tag *> DeviceEditor::deviceTags() const
+{
+    return m_device ? m_device->tags() : QList<Tag *>();
+}
+
+// Looks a tag up without the device's "not found" record: pages ask for
+// tags that a model's older templates lack.
+static Tag *findTag(const Device *device, const QString &name)
+{
+    if (!device)
+        return nullptr;
+    ServerItem *item = device->childIndex().value(name);
+    return item ? static_cast<Tag *>(item) : nullptr;
+}
+
+bool DeviceEditor::hasTag(const QString &name) const
+{
+    return findTag(m_device, name);
+}
+
+QVariant DeviceEditor::tagValue(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag ? tag->value() : QVariant();
+}
+
+QString DeviceEditor::tagValueText(const QString &name, const QString &) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag ? tag->valueText() : QString();
+}
+
+QDateTime DeviceEditor::tagTime(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag ? tag->time() : QDateTime();
+}
+
+int DeviceEditor::tagValueToInt(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag ? tag->value().toInt() : 0;
+}
+
+float DeviceEditor::tagValueToFloat(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag ? tag->value().toFloat() : 0.0f;
+}
+
+bool DeviceEditor::setTagValue(const QString &name, const QVariant &value)
+{
+    Tag *tag = findTag(m_device, name);
+    if (!tag)
+        return false;
+    tag->setValue(value);
+    return true;
+}
+
+bool DeviceEditor::isTagError(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return !tag || tag->state() != ServerItem::NoError;
+}
+
+bool DeviceEditor::isTagModified(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag && tag->isModified();
+}
+
+// ---- device check, reading ------------------------------------------------------------------
+
+bool DeviceEditor::checkDevice(int baudIndex, int parityIndex)
+{
+    if (!m_device)
+        return false;
+    if (isDeviceChecked()) {
+        showMessage(tr("<p style=\"color: green;\">Device checked succeefully</p>"));
+        updateButtons();
+        emit changed();
+        return true;
+    }
+    const Port *port = devicePort();
+    showMessage(tr("<p style=\"color: black;\">Try to check the device at address %1 on %2 bits/sec...</p>")
+                    .arg(deviceAddress())
+                    .arg(port ? port->baudrate() : 0));
+    QPointer<Device> guard = m_device;
+    const bool ok = m_device->check(baudIndex, parityIndex);
+    if (!guard)
+        return false;
+    if (!ok) {
+        showMessage(tr("<p style=\"color: red;\">Error checking device</p>"));
+        updateButtons();
+        return false;
+    }
+    showMessage(tr("<p style=\"color: green;\">Device checked succeefully</p>"));
+    updateButtons();
+    emit changed();
+    return true;
+}
+
+void DeviceEditor::checkOffDevice()
+{
+    const bool wasChecked = isDeviceChecked();
+    LOG_INFO << (wasChecked ? "true" : "false");
+    if (wasChecked) {
+        m_device->clearCheckResult();
+        emit changed();
+    }
+    updateButtons();
+}
+
+bool DeviceEditor::readTag(const QString &name)
+{
+    if (!isDeviceChecked()) {
+        showMessage(tr("Failure to read tag '%1': device %2 is not checked.").arg(name, deviceName()));
+        return false;
+    }
+    Tag *tag = findTag(m_device, name);
+    if (!tag)
+        return false;
+    QPointer<Tag> guard(tag);
+    if (Port *port = devicePort())
+        port->processTagByThread(tag, false);
+    else
+        tag->read();
+    if (!guard || !m_device)
+        return false;
+    const int address = deviceAddress();
+    if (tag->state() == ServerItem::NoError) {
+        showMessage(tr("<p style=\"color: green;\">Successful reading of the tag '%1'.</p>").arg(name));
+        logModbusMessage(address, QStringLiteral("v = %1").arg(tag->value().toString()));
+        return true;
+    }
+    logModbusMessage(address, QStringLiteral(" "));
+    showMessage(tr("<p style=\"color: red;\">Failure to read tag '%1': %2.</p>").arg(name, m_device->errorText()));
+    return false;
+}
+
+bool DeviceEditor::readTag(const QString &name, int &value)
+{
+    if (!readTag(name))
+        return false;
+    value = tagValueToInt(name);
+    return true;
+}
+
+bool DeviceEditor::readTag(const QString &name, float &value)
+{
+    if (!readTag(name))
+        return false;
+    value = tagValueToFloat(name);
+    return true;
+}
+
+bool DeviceEditor::readChannel(const QString &name)
+{
+    LOG_INFO << name;
+    if (!m_device || !m_device->channelNames().contains(name))
+        return false;
+    return readTag(name);
+}
+
+bool DeviceEditor::readChannels()
+{
+    LOG_INFO;
+    if (!m_device)
+        return false;
+    bool ok = true;
+    for (const QString &name : m_device->channelNames()) {
+        if (!readTag(name))
+            ok = false;
+        if (!m_device)
+            return false;
+    }
+    return ok;
+}
+
+bool DeviceEditor::readTagsFromDeviceByList(const QStringList &names)
+{
+    LOG_INFO;
+    if (!isDeviceChecked()) {
+        showMessage(tr("<p style=\"color: red;\">Device %1 is not checked.</p>").arg(deviceName()));
+        return false;
+    }
+    showMessage(QString());
+    int failed = 0;
+    {
+        BusyScope scope(this);
+        for (const QString &name : names) {
+            if (scope.isCancelled())
+                break;
+            if (!readTag(name))
+                ++failed;
+            QCoreApplication::processEvents();
+        }
+    }
+    LOG_INFO << failed << " / " << names.size();
+    updateButtons();
+    return failed == 0;
+}
+
+bool DeviceEditor::readStateTags()
+{
+    return readTagsFromDeviceByList(stateTags);
+}
+
+bool DeviceEditor::readTagsFromDevice()
+{
+    LOG_INFO;
+    m_lastReadComplete = false;
+    if (!isDeviceChecked()) {
+        showMessage(tr("<p style=\"color: red;\">Device %1 is not checked.</p>").arg(deviceName()));
+        return false;
+    }
+    int count = 0;
+    int failed = 0;
+    bool interrupted = false;
+    {
+        BusyScope scope(this);
+        showMessage(QString());
+        logModbusMessage(deviceAddress(), QString(66, QLatin1Char('-')));
+        updateButtons();
+        // The tags are followed through guarded pointers: events run between
+        // two reads, and a tag may go meanwhile.
+        QList<QPointer<Tag>> list;
+        for (Tag *tag : deviceTags())
+            list.append(tag);
+        for (const QPointer<Tag> &tag : list) {
+            if (scope.isCancelled())
+                break;
+            if (!tag)
+                continue;
+            if (tag->isEnabled()) {
+                ++count;
+                if (!readTag(tag->name()))
+                    ++failed;
+                if (tag)
+                    tag->setModified(false);
+                QCoreApplication::processEvents();
+            } else {
+                tag->clearState();
+            }
+        }
+        interrupted = scope.isCancelled();
+        if (!m_device)
+            return false;
+        LOG_INFO << failed << " / " << count;
+        if (count > 0 && failed < count)
+            emit changed();
+        if (!interrupted) {
+            const bool withErrors = failed > 0;
+            showMessage(tr("<p style=\"color: %1;\">Read data from device is completed %2.</p>")
+                            .arg(withErrors ? QStringLiteral("red") : QStringLiteral("green"),
+                                 withErrors ? tr("with errors") : tr("successfully")));
+        } else {
+            showMessage(tr("<p style=\"color: red;\">Read data from device is interrupted.</p>"));
+        }
+    }
+    m_lastReadComplete = !interrupted && failed == 0;
+    updateButtons();
+    return count == 0 || failed < count;
+}
+
+void DeviceEditor::on_btnGetTagsFromDevice_clicked()
+{
+    if (!m_device || isAnyEditorBusy())
+        return;
+    if (!isDeviceChecked()) {
+        emit connecting();
+        if (!isDeviceChecked())
+            return;
+    }
+    reloadFileBuffer();
+    if (!readTagsFromDevice() || !m_device)
+        return;
+    // Only a read of every tag is the instrument's settings; after an error
+    // or an abort the tags that were read just keep their new values.
+    if (m_lastReadComplete) {
+        int state = Device::StateReadFromDevice | (m_device->tagState() & Device::StateReadingArchive);
+        if (isAttachedToPeriodRequest())
+            state |= Device::StatePolled;
+        m_device->setTagState(state);
+        m_device->storeDeviceData();
+    }
+    showTagsInFields();
+    emit changed();
+}
+
+// ---- access --------------------------------------------------------------------------------
+
+void DeviceEditor::updateDeviceAccess(const QString &name)
+{
+    Tag *tag = findTag(m_device, name);
+    if (!tag)
+        return;
+    accessNames.clear();
+    const QVariantMap texts = tag->valueTexts();
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (isDigitsOnly(it.key()))
+            accessNames.insert(it.key().toInt(), it.value().toString());
+    }
+    m_device->setAccess(tag->value().toInt());
+}
+
+bool DeviceEditor::checkTagAccessByInterface(const QString &name)
+{
+    const Tag *tag = findTag(m_device, name);
+    if (!tag)
+        return false;
+    const QString group = tag->configGroupId();
+    const int code = accessNames.key(group, 0);
+    const int access = m_device->access();
+    LOG_INFO << quoted(name) << quoted(group) << code << access;
+    return (access & code) != 0;
+}
+
+bool DeviceEditor::checkGroupAccessByInterface(const QString &group) const
+{
+    if (!m_device)
+        return false;
+    return (m_device->access() & accessNames.key(group, 0)) != 0;
+}
+
+bool DeviceEditor::checkWriteAccess(const QString &name, bool force)
+{
+    if (skipAccessCheck || force || checkTagAccessByInterface(name))
+        return true;
+    const QString msg = tr("No access for writing a tag '%1' by interface").arg(name);
+    showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(msg));
+    appendModbusErrorMessage(deviceAddress(), msg);
+    return false;
+}
+
+// ---- writing -----------------------------------------------------------------------------------
+
+bool DeviceEditor::writeTag(const QString &name, const QVariant &value, bool force)
+{
+    Tag *tag = findTag(m_device, name);
+    if (!tag || !checkWriteAccess(name, force))
+        return false;
+    if (!tag->isEnabled()) {
+        const QString msg = tr("Tag %1 is not enabled.").arg(name);
+        showMessage(tr("<p style=\"color: magenta;\">%1</p>").arg(msg));
+        appendModbusErrorMessage(deviceAddress(), QStringLiteral("\n *** %1\n").arg(msg));
+        return false;
+    }
+    const QVariant oldValue = tag->value();
+    const QDateTime oldTime = tag->time();
+    QPointer<Tag> guard(tag);
+    if (Port *port = devicePort())
+        port->processTagByThread(tag, true, value);
+    else
+        tag->write(value);
+    if (!guard || !m_device)
+        return false;
+
+    // The tag holds the written value only when the instrument took it.
+    const bool ok = tag->state() == ServerItem::NoError;
+    if (ok) {
+        tag->setValue(value);
+    } else if (tag->value() != oldValue) {
+        tag->setValue(oldValue);
+        tag->setTime(oldTime);
+    }
+    if (!ok)
+        rebindField(name);
+    updateFieldColor(name);
+    const int address = deviceAddress();
+    if (!ok) {
+        logModbusMessage(address, QStringLiteral(" "));
+        showMessage(tr("<p style=\"color: red;\">Failure to write tag '%1': %2.</p>").arg(name, m_device->errorText()));
+        return false;
+    }
+    showMessage(tr("<p style=\"color: green;\">Successful tag '%1' writing.</p>").arg(name));
+    logModbusMessage(address, QStringLiteral("v = %1").arg(value.toString()));
+    setTagModified(name, false, false);
+    readBackSharedRegisters(tag);
+    return true;
+}
+
+// A write that covered another tag's register changed that tag in the
+// instrument: it is read again so the form, the file and the register map
+// show what the instrument now holds.
+void DeviceEditor::readBackSharedRegisters(Tag *written)
+{
+    if (!m_device || !written)
+        return;
+    const RegisterSpan span = spanOf(written);
+    const QString writtenName = written->name();
+    QList<QPair<QPointer<Tag>, qint64>> shared;
+    for (Tag *other : deviceTags()) {
+        if (other == written || !other->isEnabled() || !accessAllowsRead(other->access()))
+            continue;
+        const qint64 reg = sharedRegister(span, spanOf(other));
+        if (reg >= 0)
+            shared.append({other, reg});
+    }
+    for (const auto &entry : shared) {
+        Tag *other = entry.first.data();
+        if (!other || !m_device)
+            continue;
+        const QString otherName = other->name();
+        const QString note = tr("'%1' shares register %2 with '%3'; '%3' read again")
+                                 .arg(writtenName, QString::number(entry.second), otherName);
+        if (readTag(otherName))
+            rebindField(otherName);
+        logModbusMessage(deviceAddress(), note);
+        showMessage(QStringLiteral("<p style=\"color: black;\">%1</p>").arg(note));
+    }
+}
+
+bool DeviceEditor::forceWriteTag(const QString &name, const QVariant &value, bool modifiedMark)
+{
+    const bool ok = writeTag(name, value, true);
+    if (m_device) {
+        // A write the instrument refused is no write to it.
+        m_device->addTagState(ok ? Device::StateChanged | Device::StateWrittenToDevice : Device::StateChanged);
+    }
+    setTagModified(name, modifiedMark, false);
+    emit changed();
+    return ok;
+}
+
+QVariant DeviceEditor::fieldValue(const QString &tagName, QWidget *field) const
+{
+    if (!field || !field->isEnabled())
+        return QVariant();
+    if (auto *box = qobject_cast<QComboBox *>(field)) {
+        if (box->currentIndex() < 0) {
+            LOG_INFO << quoted(tagName) << "has no entry for its value; not written";
+            return QVariant();
+        }
+        return box->currentData();
+    }
+    if (m_approximateFields.contains(field)) {
+        LOG_INFO << quoted(tagName) << "shows no exact value; not written";
+        return QVariant();
+    }
+    if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
+        return box->value();
+    if (auto *box = qobject_cast<QSpinBox *>(field))
+        return box->value();
+    return QVariant();
+}
+
+void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
+{
+    LOG_INFO << changesOnly;
+    if (!m_device)
+        return;
+    int attempts = 0;
+    int failures = 0;
+    int refused = 0;
+    bool interrupted = false;
+    {
+        BusyScope scope(this);
+        logModbusMessage(deviceAddress(), QString(58, QLatin1Char('-')));
+        showMessage(QString());
+        updateButtons();
+        for (const QString &name : settingsTags) {
+            if (scope.isCancelled())
+                break;
+            QWidget *field = fieldsByTag.value(name);
+            if (!field)
+                continue;
+            const QVariant value = fieldValue(name, field);
+            if (!value.isValid()) {
+                QCoreApplication::processEvents();
+                continue;
+            }
+            if (changesOnly && !isTagModified(name))
+                continue;
+            if (checkWriteAccess(name, false)) {
+                ++attempts;
+                if (writeTag(name, value, true)) {
+                    QCoreApplication::processEvents();
+                    continue;
+                }
+                ++failures;
+            } else {
+                ++refused;
+            }
+            LOG_INFO << name << " -" << field->metaObject()->className();
+            QCoreApplication::processEvents();
+        }
+        interrupted = scope.isCancelled();
+        if (!m_device)
+            return;
+        LOG_INFO << attempts << " / " << failures;
+        if (!interrupted) {
+            if (attempts == 0) {
+                if (changesOnly) {
+                    showMessage(refused > 0
+                                    ? tr("<p style=\"color: red;\">No access for writing these registers.</p>")
+                                    : tr("<p style=\"color: magenta;\">Changes not found. Nothing written.</p>"));
+                }
+            } else {
+                const bool failed = failures > 0;
+                showMessage(tr("<p style=\"color: %1;\">Data writing to the device is completed %2. %3</p>")
+                                .arg(failed ? QStringLiteral("red") : QStringLiteral("green"),
+                                     failed ? tr("with errors")
+                                            : (refused > 0 ? tr("with restrictions") : tr("successfully")),
+                                     refused > 0 ? tr("No access for writing some registers") : QString()));
+            }
+        } else {
+            showMessage(tr("<p style=\"color: red;\">Writing data to device was interrupted.</p>"));
+        }
+        if (attempts > failures) {
+            m_device->addTagState(Device::StateWrittenToDevice);
+            emit changed();
+        }
+    }
+    updateButtons();
+}
+
+void DeviceEditor::onSaveAllInDevice()
+{
+    LOG_INFO;
+    if (!m_device || isAnyEditorBusy() || !validateInput())
+        return;
+    if (!isDeviceChecked()) {
+        emit connecting();
+        if (!isDeviceChecked())
+            return;
+    }
+    const QString prefix = (m_device->tagState() & Device::StateReadFromDevice)
+        ? QString()
+        : tr("You d'not have an early read settings from device!\n");
+    const auto answer =
+        QMessageBox::warning(this, kProgramName, tr("%1Do you really want to write ALL these settings to the device?").arg(prefix),
+                             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer != QMessageBox::Cancel && m_device)
+        writeFieldsInEnumTagsAndDevice(false);
+}
+
+void DeviceEditor::onSaveChangesInDevice()
+{
+    LOG_INFO;
+    if (!m_device || isAnyEditorBusy() || !validateInput())
+        return;
+    if (!isDeviceChecked()) {
+        emit connecting();
+        if (!isDeviceChecked())
+            return;
+    }
+    const QString prefix = (m_device->tagState() & Device::StateReadFromDevice)
+        ? QString()
+        : tr("You d'not have an early read settings from device!\n");
+    const auto answer = QMessageBox::warning(
+        this, kProgramName, tr("%1Do you really want to write CHANGES of these settings to the device?").arg(prefix),
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer != QMessageBox::Cancel && m_device)
+        writeFieldsInEnumTagsAndDevice(true);
+}
+
+// ---- field binding ---------------------------------------------------------------------------
+
+void DeviceEditor::loadComboBox(Tag *tag, QComboBox *box, const QString &prefix)
+{
+    if (!tag || !box)
+        return;
+    box->clear();
+    const QVariantMap texts = tag->valueTexts();
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const QString &key = it.key();
+        if (!isDigitsOnly(key)) {
+            LOG_INFO << "key " << quoted(key) << " is not digit";
+            continue;
+        }
+        if (key.size() <= 2 && prefix.isEmpty()) {
+            box->addItem(it.value().toString(), key.toInt());
+            tag->setProperty("values_prefix", prefix);
+        } else if (key.size() == 3 && !prefix.isEmpty() && key.left(2) == prefix) {
+            box->addItem(it.value().toString(), key.mid(2, 1).toInt());
+            tag->setProperty("values_prefix", prefix);
+        }
+    }
+    box->setCurrentIndex(box->findData(tag->value().toInt()));
+}
+
+void DeviceEditor::bindComboBox(const QString &tagName, QComboBox *box, const QString &prefix)
+{
+    if (!box)
+        return;
+    box->blockSignals(true);
+    Tag *tag = findTag(m_device, tagName);
+    if (!tag) {
+        box->blockSignals(false);
+        return;
+    }
+    // A value the list lacks leaves the box without a current entry: it is
+    // never replaced by the first entry, in the file or in the instrument.
+    loadComboBox(tag, box, prefix);
+    QWidget *first = fieldsByTag.value(tag->name());
+    if (first && first != box)
+        twinFields.insert(first, box);
+    else if (!first)
+        fieldsByTag.insert(tag->name(), box);
+    connect(box, &QComboBox::currentIndexChanged, this, &DeviceEditor::onComboBoxIndexChanged, Qt::UniqueConnection);
+    setTagModified(tagName, true, false);
+    box->blockSignals(false);
+}
+
+void DeviceEditor::bindSpinBox(const QString &tagName, QSpinBox *box)
+{
+    if (!box)
+        return;
+    box->blockSignals(true);
+    if (Tag *tag = findTag(m_device, tagName)) {
+        const QVariant value = tag->value();
+        box->setValue(value.toInt());
+        QWidget *first = fieldsByTag.value(tag->name());
+        if (!first || first == box) {
+            // The box keeps a note when it cannot show the tag's value.
+            const double wanted = value.toDouble();
+            if (std::isfinite(wanted) && double(box->value()) == wanted)
+                m_approximateFields.remove(box);
+            else
+                m_approximateFields.insert(box);
+        }
+        if (!first) {
+            connect(box, &QSpinBox::valueChanged, this, &DeviceEditor::onSpinBoxValueChanged, Qt::UniqueConnection);
+            fieldsByTag.insert(tag->name(), box);
+        }
+        updateFieldColor(tagName);
+    }
+    box->blockSignals(false);
+}
+
+void DeviceEditor::bindDoubleSpinBox(const QString &tagName, QDoubleSpinBox *box)
+{
+    if (!box)
+        return;
+    box->blockSignals(true);
+    if (Tag *tag = findTag(m_device, tagName)) {
+        const QVariant value = tag->value();
+        const float wanted = value.toFloat();
+        box->setValue(std::isfinite(wanted) ? double(wanted) : 0.0);
+        QWidget *first = fieldsByTag.value(tag->name());
+        if (!first || first == box) {
+            // Exact when the shown value gives the same single-precision
+            // number, or differs only beyond the decimals the box shows.
+            const double tolerance = 0.5 * std::pow(10.0, -(box->decimals() + 2));
+            const bool exact = std::isfinite(wanted)
+                && (float(box->value()) == wanted || std::fabs(box->value() - value.toDouble()) <= tolerance);
+            if (exact)
+                m_approximateFields.remove(box);
+            else
+                m_approximateFields.insert(box);
+        }
+        if (!first) {
+            connect(box, &QDoubleSpinBox::valueChanged, this, &DeviceEditor::onDoubleSpinBoxValueChanged,
+                    Qt::UniqueConnection);
+            fieldsByTag.insert(tag->name(), box);
+        }
+        updateFieldColor(tagName);
+    }
+    box->blockSignals(false);
+}
+
+bool DeviceEditor::isFieldValueApproximate(QWidget *field) const
+{
+    return m_approximateFields.contains(field);
+}
+
+// Shows the tag's value in its field again (after a refused write, or a
+// register read back).
+void DeviceEditor::rebindField(const QString &tagName)
+{
+    QWidget *field = fieldsByTag.value(tagName);
+    if (!field)
+        return;
+    const bool wasFilling = filling;
+    filling = true;
+    if (auto *box = qobject_cast<QComboBox *>(field)) {
+        Tag *tag = findTag(m_device, tagName);
+        if (tag) {
+            const QSignalBlocker blocker(box);
+            box->setCurrentIndex(box->findData(tag->value().toInt()));
+            if (QComboBox *twin = qobject_cast<QComboBox *>(twinFields.value(box))) {
+                const QSignalBlocker twinBlocker(twin);
+                twin->setCurrentIndex(box->currentIndex());
+            }
+        }
+    } else if (auto *box = qobject_cast<QDoubleSpinBox *>(field)) {
+        bindDoubleSpinBox(tagName, box);
+    } else if (auto *box = qobject_cast<QSpinBox *>(field)) {
+        bindSpinBox(tagName, box);
+    }
+    filling = wasFilling;
+}
+
+void DeviceEditor::onComboBoxIndexChanged(int index)
+{
+    LOG_INFO << index;
+    auto *box = qobject_cast<QComboBox *>(sender());
+    if (!box) {
+        LOG_INFO << index;
+        emit modified();
+        return;
+    }
+    if (QWidget *twin = twinFields.value(box)) {
+        if (auto *twinBox = qobject_cast<QComboBox *>(twin)) {
+            const QSignalBlocker blocker(twinBox);
+            twinBox->setCurrentIndex(index);
+        }
+    } else {
+        const QWidget *first = twinFields.key(box, nullptr);
+        if (auto *firstBox = qobject_cast<QComboBox *>(const_cast<QWidget *>(first))) {
+            // The first box stores the value, once.
+            firstBox->setCurrentIndex(index);
+            return;
+        }
+    }
+    if (Tag *tag = tagByField(box)) {
+        if (box->isEnabled() && box->currentIndex() >= 0)
+            setTagValue(tag->name(), box->currentData());
+    }
+    setFieldModified(box, true, false);
+    emit modified();
+}
+
+void DeviceEditor::onSpinBoxValueChanged(int value)
+{
+    LOG_INFO << value;
+    auto *box = qobject_cast<QWidget *>(sender());
+    if (Tag *tag = tagByField(box)) {
+        m_approximateFields.remove(box);
+        setTagValue(tag->name(), value);
+        setFieldModified(box, true, false);
+    }
+    emit modified();
+}
+
+void DeviceEditor::onDoubleSpinBoxValueChanged(double value)
+{
+    LOG_INFO << value;
+    auto *box = qobject_cast<QWidget *>(sender());
+    if (Tag *tag = tagByField(box)) {
+        m_approximateFields.remove(box);
+        setTagValue(tag->name(), value);
+        setFieldModified(box, true, false);
+    }
+    emit modified();
+}
+
+void DeviceEditor::onModified()
+{
+    LOG_INFO << (sender() ? sender()->metaObject()->className() : "");
+    if (m_device) {
+        m_device->addTagState(Device::StateChanged);
+        m_device->removeTagState(Device::StateWrittenToDevice);
+    }
+    showMessage(tr("<p style=\"color: blue;\">Settings in input form have been changed</p>"));
+    updateButtons();
+    emit changed();
+}
+
+QWidget *DeviceEditor::fieldByTag(const QString &tagName) const
+{
+    return fieldsByTag.value(tagName);
+}
+
+Tag *DeviceEditor::tagByField(QWidget *field) const
+{
+    if (!field)
+        return nullptr;
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        if (it.value() == field)
+            return findTag(m_device, it.key());
+    }
+    return nullptr;
+}
+
+bool DeviceEditor::isFieldEnabled(QWidget *field) const
+{
+    return tagByField(field) && field->isEnabled();
+}
+
+void DeviceEditor::setFieldEnabled(QWidget *field, bool enabled, QWidget *label)
+{
+    if (!field || field->isEnabled() == enabled)
+        return;
+    field->setEnabled(enabled);
+    field->setVisible(enabled);
+    if (label) {
+        label->setEnabled(enabled);
+        label->setVisible(enabled);
+    }
+    if (!filling)
+        setFieldModified(field, enabled, false);
+}
+
+bool DeviceEditor::setTagEnabled(const QString &tagName, bool enabled, bool applyToField)
+{
+    Tag *tag = findTag(m_device, tagName);
+    if (!tag)
+        return false;
+    tag->setEnabled(enabled);
+    if (applyToField) {
+        if (QWidget *field = fieldsByTag.value(tagName))
+            setFieldEnabled(field, enabled, nullptr);
+    }
+    emit changed();
+    return true;
+}
+
+void DeviceEditor::setTagModified(const QString &tagName, bool modifiedMark, bool force)
+{
+    Tag *tag = findTag(m_device, tagName);
+    if (!tag)
+        return;
+    if (!filling || force)
+        tag->setModified(modifiedMark);
+    updateFieldColor(tagName);
+}
+
+void DeviceEditor::setFieldModified(QWidget *field, bool modifiedMark, bool force)
+{
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        if (it.value() == field) {
+            setTagModified(it.key(), modifiedMark, force);
+            return;
+        }
+    }
+}
+
+void DeviceEditor::updateFieldColor(const QString &tagName)
+{
+    const Tag *tag = findTag(m_device, tagName);
+    QWidget *field = fieldsByTag.value(tagName);
+    if (!tag || !field)
+        return;
+    QColor color;
+    if (tag->isNanOrInf() || tag->isOutOfLimits())
+        color = Qt::magenta;
+    else if (tag->isModified())
+        color = Qt::blue;
+    else if (tag->state() == ServerItem::NoError)
+        color = tag->access() == AccessReadOnly ? Qt::gray : Qt::black;
+    else
+        color = Qt::red;
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::All, QPalette::Text, color);
+    field->setPalette(palette);
+    if (QWidget *twin = twinFields.value(field))
+        twin->setPalette(palette);
+}
+
+bool DeviceEditor::modifyTagValue(const QString &tagName, const QVariant &value)
+{
+    const bool ok = setTagValue(tagName, value);
+    if (m_device)
+        m_device->addTagState(Device::StateChanged);
+    setTagModified(tagName, true, false);
+    emit changed();
+    return ok;
+}
+
+void DeviceEditor::setTagLimits(const QString &tagName, const QVariant &min, const QVariant &max)
+{
+    Tag *tag = findTag(m_device, tagName);
+    if (!tag)
+        return;
+    QVariantList limits = tag->limits();
+    while (limits.size() < 2)
+        limits.append(QVariant());
+    limits[0] = min;
+    limits[1] = max;
+    tag->setLimits(limits);
+}
+
+void DeviceEditor::clearHiddenFieldsModified()
+{
+    // Hidden or disabled by the form's rules, not merely out of sight on
+    // another tab or in an editor that is not shown.
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        QWidget *field = it.value();
+        if (field->isHidden() || !field->isEnabled())
+            setFieldModified(field, false, true);
+    }
+}
+
+void DeviceEditor::markChangedFields()
+{
+    if (!m_device)
+        return;
+    m_device->markChangedTags();
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        if (const Tag *tag = findTag(m_device, it.key()))
+            setFieldModified(it.value(), tag->isModified(), false);
+    }
+}
+
+void DeviceEditor::writeFieldsInTags()
+{
+    LOG_INFO;
+    if (!m_device)
+        return;
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        Tag *tag = findTag(m_device, it.key());
+        if (!tag)
+            continue;
+        const QVariant value = fieldValue(it.key(), it.value());
+        if (!value.isValid())
+            continue;
+        tag->setValue(value);
+        setFieldModified(it.value(), false, false);
+    }
+}
+
+void DeviceEditor::reloadFileBuffer()
+{
+    if (!m_device)
+        return;
+    if (!(m_device->tagState() & (Device::StateChanged | Device::StateReadFromDevice)) && !m_device->hasFileData()) {
+        m_device->storeFileData();
+        ui->btnRollBackTags->setEnabled(true);
+        actionToFileData->setEnabled(true);
+    }
+}
+
+void DeviceEditor::paste(const QVariantMap &settings)
+{
+    if (!m_device)
+        return;
+    m_device->load(settings);
+    m_device->setComment(m_device->comment() + tr("{copy}"));
+    m_device->setTagState(Device::StateChanged | (m_device->tagState() & Device::StateReadingArchive));
+    showTagsInFields();
+    showMessage(tr("<p style=\"color: blue;\">Settings from clipboard were loaded in input form</p>"));
+    emit changed();
+}
+
+void DeviceEditor::on_btnSaveTags_clicked()
+{
+    LOG_INFO;
+    if (!m_device)
+        return;
+    m_device->saveToBuffer();
+    showMessage(tr("<p style=\"color: blue;\">Settings from the input form were saved in a buffer</p>"));
+    updateButtons();
+    emit changed();
+}
+
+void DeviceEditor::on_btnRestoreTags_clicked()
+{
+    if (!m_device || isAnyEditorBusy())
+        return;
+    m_device->restoreFromBuffer();
+    m_device->addTagState(Device::StateChanged);
+    showTagsInFields();
+    showMessage(tr("<p style=\"color: blue;\">Settings from the buffer was restored to the input form</p>"));
+    ui->btnCancelRestore->show();
+    ui->btnRestoreTags->hide();
+    emit changed();
+}
+
+void DeviceEditor::on_btnCancelRestore_clicked()
+{
+    if (!m_device || isAnyEditorBusy())
+        return;
+    m_device->cancelRestore();
+    showTagsInFields();
+    showMessage(tr("<p style=\"color: blue;\">Settings recovery from the buffer to the input form was canceled</p>"));
+    ui->btnCancelRestore->hide();
+    ui->btnRestoreTags->show();
+    emit changed();
+}
+
+void DeviceEditor::onRollbackToDeviceData()
+{
+    if (!m_device || isAnyEditorBusy())
+        return;
+    if (m_device->tagState() & Device::StateWrittenToDevice) {
+        const auto answer = QMessageBox::warning(
+            this, kProgramName,
+            tr("Setting from input form were previously written in the device!\nDo you really want to go back to the "
+               "pre-read settings from the device?"),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes || !m_device)
+            return;
+        m_device->rollbackToDeviceData();
+        showTagsInFields();
+        markChangedFields();
+        updateButtons();
+    } else {
+        m_device->rollbackToDeviceData();
+        showTagsInFields();
+    }
+    showMessage(tr("<p style=\"color: blue;\">Pre-read settings from device was restored to the input form</p>"));
+    emit changed();
+}
+
+void DeviceEditor::onRollbackToFileData()
+{
+    if (!m_device || isAnyEditorBusy())
+        return;
+    if (m_device->tagState() & Device::StateWrittenToDevice) {
+        const auto answer = QMessageBox::warning(
+            this, kProgramName,
+            tr("Setting from input form were previously written in the device!\nDo you really want to go back to the "
+               "pre-read settings from the file?"),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes || !m_device)
+            return;
+        m_device->rollbackToFileData();
+        showTagsInFields();
+        markChangedFields();
+        updateButtons();
+    } else {
+        m_device->rollbackToFileData();
+        showTagsInFields();
+    }
+    showMessage(tr("<p style=\"color: blue;\">Settings from file was restored to the input form</p>"));
+    emit changed();
+}
+
+void DeviceEditor::setTagListForTagModel()
+{
+    LOG_INFO;
+    tagModel->clear_tag_list();
+    tagModel->setTagList(deviceTags());
+}
+
+bool DeviceEditor::hasDeviceData() const
+{
+    return m_device && m_device->hasDeviceData();
+}
+
+QVariant DeviceEditor::deviceDataTagValue(const QString &tagName) const
+{
+    return m_device ? m_device->deviceDataTagValue(tagName) : QVariant();
+}
+
+void DeviceEditor::setDeviceDataTagValue(const QString &tagName, const QVariant &value)
+{
+    if (m_device)
+        m_device->setDeviceDataTagValue(tagName, value);
+}
+
+// ---- periodic polling and channels ------------------------------------------------------------
+
+void DeviceEditor::StartReadChannels(int period)
+{
+    LOG_INFO << period;
+    Device *d = m_device.data();
+    Port *port = devicePort();
+    if (!d || !port)
+        return;
+    d->clearState();
+    d->setPollingPeriod(period);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (Tag *tag : d->queuedChannelTags()) {
+        tag->setPeriod(period);
+        tag->setTime(now);
+    }
+    if (!port->attachDeviceToPeriodRequest(d))
+        return;
+    d->addTagState(Device::StatePolled);
+    showMessage(tr("<p style=\"color: green;\">Periodic update of measurement results starting...</p>"));
+    emit changed();
+    periodTimer.setInterval(kPeriodCheckMs);
+    periodTimer.start();
+    emit updateWidgetButtons();
+    emit startPeriod();
+}
+
+void DeviceEditor::StopReadChannels()
+{
+    LOG_INFO;
+    periodTimer.stop();
+    Device *d = m_device.data();
+    if (!d)
+        return;
+    if (Port *port = devicePort())
+        port->detachDeviceFromPeriodRequest(d);
+    d->removeTagState(Device::StatePolled);
+    showMessage(tr("<p style=\"color: green;\">Periodic update of measurement results stopped.</p>"));
+    emit changed();
+    emit updateWidgetButtons();
+    emit stopPeriod();
+}
+
+void DeviceEditor::updatePeriodInfo()
+{
+    if (!m_device)
+        return;
+    for (const Tag *tag : m_device->queuedChannelTags()) {
+        if (tag->state() != ServerItem::NoError) {
+            showMessage(tr("<p style=\"color: red;\">Periodic update of measurement occurs with errors.</p>"));
+            return;
+        }
+        if (tag->isTimeToRequest()) {
+            showMessage(tr("<p style=\"color: red;\">Timeout of periodic update  of measurement.</p>"));
+            return;
+        }
+    }
+    showMessage(tr("<p style=\"color: green;\">Periodic update of measurement is successful.</p>"));
+}
+
+void DeviceEditor::onAppendChannelData(const QString &tag, QVariant value)
+{
+    LOG_INFO << tag;
+    showDeviceChannels(tag, value);
+}
+
+bool DeviceEditor::isPortThreadRunning() const
+{
+    const Port *port = devicePort();
+    return port && port->isThreadRunning();
+}
+
+bool DeviceEditor::isAttachedToPeriodRequest() const
+{
+    const Port *port = devicePort();
+    return port && m_device && port->isAttachedToPeriodRequest(m_device);
+}
+
+int DeviceEditor::devicePollingPeriod() const
+{
+    return m_device ? m_device->pollingPeriod() : 0;
+}
+
+void DeviceEditor::setDevicePollingPeriod(int ms)
+{
+    if (!m_device)
+        return;
+    m_device->setPollingPeriod(ms);
+    emit modified();
+}
+
+bool DeviceEditor::addChannel(const QString &tagName)
+{
+    Tag *tag = findTag(m_device, tagName);
+    return tag && m_device->addChannel(tag);
+}
+
+void DeviceEditor::removeChannel(const QString &tagName)
+{
+    if (Tag *tag = findTag(m_device, tagName))
+        m_device->removeChannel(tag);
+}
+
+QStringList DeviceEditor::channelNames() const
+{
+    return m_device ? m_device->channelNames() : QStringList();
+}
+
+QList<Channel *> DeviceEditor::channels() const
+{
+    return m_device ? m_device->channels() : QList<Channel *>();
+}
+
+void DeviceEditor::setChannelTagQueued(const QString &name, bool queued)
+{
+    if (!m_device)
+        return;
+    if (queued)
+        m_device->queueChannelTag(name);
+    else
+        m_device->unqueueChannelTag(name);
+    emit channelTagQueued(name, queued);
+}
+
+void DeviceEditor::setChannelNumberQueued(int channel, bool queued)
+{
+    if (!m_device)
+        return;
+    const QString prefix = QStringLiteral("ch%1_").arg(channel);
+    for (const QString &name : m_device->channelNames()) {
+        if (name.startsWith(prefix))
+            setChannelTagQueued(name, queued);
+    }
+}
+
+// ---- the variant string ---------------------------------------------------------------------------
+
+QString DeviceEditor::deviceVariant() const
+{
+    return m_device ? m_device->variant() : QString();
+}
+
+QString DeviceEditor::deviceVariant(int position, int n) const
+{
+    return m_device && position >= 0 ? m_device->variant().mid(position, n) : QString();
+}
+
+void DeviceEditor::setDeviceVariant(const QString &variant)
+{
+    LOG_INFO << quoted(variant);
+    if (!m_device)
+        return;
+    m_device->setVariant(variant);
+    emit modified();
+}
+
+void DeviceEditor::setDeviceVariant(int position, const QString &part)
+{
+    LOG_INFO << quoted(part);
+    if (!m_device || position < 0)
+        return;
+    QString v = m_device->variant();
+    if (position < v.size())
+        v.remove(position, part.size());
+    else
+        v = v.leftJustified(position, QLatin1Char(' '));
+    v.insert(position, part);
+    m_device->setVariant(v);
+    emit modified();
+}
+
+// ---- archives ------------------------------------------------------------------------------------
+
+QList<QVariantMap> DeviceEditor::deviceArchiveRecords() const
+{
+    return m_device ? m_device->archiveRecords() : QList<QVariantMap>();
+}
+
+void DeviceEditor::setDeviceArchiveRecords(const QList<QVariantMap> &records)
+{
+    if (!m_device)
+        return;
+    m_device->clearArchiveRecords();
+    for (const QVariantMap &record : records)
+        m_device->appendArchiveRecord(record);
+}
+
+void DeviceEditor::clearDeviceArchiveRecords()
+{
+    if (m_device)
+        m_device->clearArchiveRecords();
+}
+
+ArchiveThread *DeviceEditor::archiveThread() const
+{
+    return m_device ? archiveThreads.value(m_device.data(), nullptr) : nullptr;
+}
+
+// The archive downloads come with the archive pages.
+
+ArchiveThread *DeviceEditor::getArchiveThreadToStart(const QDateTime &begin, const QDateTime &end, int archiveIndex)
+{
+    Q_UNUSED(begin)
+    Q_UNUSED(end)
+    Q_UNUSED(archiveIndex)
+    return nullptr;
+}
+
+void DeviceEditor::removeArchiveThread()
+{
+}
+
+Archive64KThread *DeviceEditor::getArchive64KThreadToStart()
+{
+    return archive64KThread;
+}
+
+void DeviceEditor::archive64ThreadFinished()
+{
+}

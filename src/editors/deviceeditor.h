@@ -1,0 +1,300 @@
+#pragma once
+
+#include "editors/iserveritemeditor.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantMap>
+
+class Archive64KThread;
+class ArchiveThread;
+class Channel;
+class Device;
+class Port;
+class QAction;
+class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
+class Tag;
+class TagTableModel;
+
+namespace Ui {
+class DeviceEditor;
+}
+
+// The abstract editor of one device and the single way of every device page
+// to its device: the device check, reads and writes of tags, the binding of
+// form fields to tags with their marks and colours, the buffer and the
+// rollbacks, periodic polling, channels, the variant string and the archive
+// downloads. Below the model page it shows the status line and the buttons
+// that read the instrument, keep the buffer, roll back and write.
+//
+// A model editor derives from it, creates its page (a DeviceWidget) in its
+// constructor and places it with setDeviceWidget(); it implements the five
+// pure virtual operations by forwarding to that page.
+class DeviceEditor : public IServerItemEditor
+{
+    Q_OBJECT
+public:
+    explicit DeviceEditor(QWidget *parent = nullptr);
+    ~DeviceEditor() override;
+
+    // ---- binding, protocol with the model page ----------------------------------
+    void setItem(ServerItem *item) override;
+    void disconnectEditor() override;
+
+public slots:
+    // Logs a failure text in the device's traffic log and shows it.
+    virtual void appendModbusErrorMessage(int address, const QString &text);
+
+public:
+    virtual void showTagsInFields() = 0;
+    virtual void showDeviceState() = 0;
+    virtual void showDeviceChannels(const QString &tag, QVariant value) = 0;
+    virtual void initWidget() = 0;
+    virtual bool validateInput() = 0;
+
+    void setDeviceWidget(QWidget *widget);
+    void setSettingsTags(const QStringList &names);
+    void setStateTags(const QStringList &names);
+    QStringList settingsTagList() const { return settingsTags; }
+    QStringList stateTagList() const { return stateTags; }
+    void updateButtons();
+    TagTableModel *tagTableModel() const { return tagModel; }
+
+    // ---- status line and traffic log ---------------------------------------------
+    // Replaces the status line (an HTML paragraph shows as rich text),
+    // repaints at once and lets pending events run.
+    void showMessage(const QString &text);
+    // Appends a traffic line to the device's log and emits appendModbusMessage().
+    void logModbusMessage(int address, const QString &text);
+    QString statusText() const;
+
+    // ---- the device and its settings ---------------------------------------------
+    Device *device() const;
+    QString deviceName() const;
+    int deviceAddress() const;
+    void setDeviceAddress(int address);
+    Port *devicePort() const;
+    QString deviceTemplateName() const;
+    QString deviceIdText() const;
+    bool isDeviceChecked() const;
+    QString deviceComment() const;
+    void setDeviceComment(const QString &comment);
+    bool setDeviceName(const QString &name, bool checkOnly);
+    int deviceRequestTimeout() const;
+    void setDeviceRequestTimeout(int ms);
+    int deviceResponceTimeout() const;
+    void setDeviceResponceTimeout(int ms);
+    int deviceByteTimeout() const;
+    void setDeviceByteTimeout(int ms);
+    bool deviceClosePortIfError() const;
+    void setDeviceClosePortIfError(bool on);
+    QStringList deviceMessages() const;
+
+    QVariantMap editorProperties() const;
+    void setEditorProperty(const QString &key, const QVariant &value);
+    QVariant measureInfo(const QString &key) const;
+    bool hasMeasureInfo(const QString &key) const;
+    void setMeasureInfo(const QString &key, const QVariant &value);
+    QStringList plotTagsList() const;
+    void setPlotTagsList(const QStringList &list);
+
+    // ---- tags ----------------------------------------------------------------------
+    bool hasTag(const QString &name) const;
+    // The tag's current value (invalid without such a tag).
+    QVariant tagValue(const QString &name) const;
+    // The display text of the tag's value from its value table; the second
+    // argument is accepted and not used.
+    QString tagValueText(const QString &name, const QString &second = QString()) const;
+    QDateTime tagTime(const QString &name) const;
+    int tagValueToInt(const QString &name) const;
+    float tagValueToFloat(const QString &name) const;
+    // Stores a value in the tag (no modified mark, no modified()).
+    bool setTagValue(const QString &name, const QVariant &value);
+    bool isTagError(const QString &name) const;
+    bool isTagModified(const QString &name) const;
+
+    // ---- device check, reading and writing ---------------------------------------
+    bool checkDevice(int baudIndex, int parityIndex);
+    void checkOffDevice();
+    bool readTag(const QString &name);
+    bool readTag(const QString &name, int &value);
+    bool readTag(const QString &name, float &value);
+    bool readChannel(const QString &name);
+    bool readChannels();
+    bool readTagsFromDeviceByList(const QStringList &names);
+    bool readStateTags();
+    bool readTagsFromDevice();
+    void updateDeviceAccess(const QString &name);
+    bool checkTagAccessByInterface(const QString &name);
+    // Whether the device's access mask lets the named configuration group
+    // be written (the bit is looked up by its name in the access table).
+    bool checkGroupAccessByInterface(const QString &group) const;
+    bool checkWriteAccess(const QString &name, bool force);
+    bool writeTag(const QString &name, const QVariant &value, bool force);
+    bool forceWriteTag(const QString &name, const QVariant &value, bool modified);
+    void writeFieldsInEnumTagsAndDevice(bool changesOnly);
+
+    // ---- field binding, buffers and rollbacks ---------------------------------------
+    void bindComboBox(const QString &tagName, QComboBox *box, const QString &prefix);
+    void bindSpinBox(const QString &tagName, QSpinBox *box);
+    void bindDoubleSpinBox(const QString &tagName, QDoubleSpinBox *box);
+    void loadComboBox(Tag *tag, QComboBox *box, const QString &prefix);
+    QWidget *fieldByTag(const QString &tagName) const;
+    Tag *tagByField(QWidget *field) const;
+    bool isFieldEnabled(QWidget *field) const;
+    void setFieldEnabled(QWidget *field, bool enabled, QWidget *label);
+    bool setTagEnabled(const QString &tagName, bool enabled, bool applyToField);
+    void setTagModified(const QString &tagName, bool modified, bool force);
+    void setFieldModified(QWidget *field, bool modified, bool force);
+    void updateFieldColor(const QString &tagName);
+    bool modifyTagValue(const QString &tagName, const QVariant &value);
+    void setTagLimits(const QString &tagName, const QVariant &min, const QVariant &max);
+    void clearHiddenFieldsModified();
+    void markChangedFields();
+    void writeFieldsInTags();
+    void reloadFileBuffer();
+    void paste(const QVariantMap &settings);
+    void setTagListForTagModel();
+    bool hasDeviceData() const;
+    QVariant deviceDataTagValue(const QString &tagName) const;
+    void setDeviceDataTagValue(const QString &tagName, const QVariant &value);
+    // A bound spin box shows a rounded or clamped value, not its tag's: it
+    // is not written until the user edits it.
+    bool isFieldValueApproximate(QWidget *field) const;
+
+    // ---- periodic polling, channels, variant, archives -------------------------------
+    void StartReadChannels(int period);
+    void StopReadChannels();
+    bool isPortThreadRunning() const;
+    bool isAttachedToPeriodRequest() const;
+    int devicePollingPeriod() const;
+    void setDevicePollingPeriod(int ms);
+    bool addChannel(const QString &tagName);
+    void removeChannel(const QString &tagName);
+    QStringList channelNames() const;
+    QList<Channel *> channels() const;
+    void setChannelTagQueued(const QString &name, bool queued);
+    void setChannelNumberQueued(int channel, bool queued);
+    QString deviceVariant() const;
+    QString deviceVariant(int position, int n) const;
+    void setDeviceVariant(const QString &variant);
+    void setDeviceVariant(int position, const QString &part);
+    ArchiveThread *getArchiveThreadToStart(const QDateTime &begin, const QDateTime &end, int archiveIndex);
+    ArchiveThread *archiveThread() const;
+    Archive64KThread *getArchive64KThreadToStart();
+    // The device's downloaded archive records (a copy; the device guards its list).
+    QList<QVariantMap> deviceArchiveRecords() const;
+    void setDeviceArchiveRecords(const QList<QVariantMap> &records);
+    void clearDeviceArchiveRecords();
+
+    // ---- busy editors -----------------------------------------------------------------
+    // An operation of this editor runs and lets events run meanwhile.
+    bool isBusy() const { return m_busyDepth > 0; }
+    // Some device editor of the program is busy; device commands wait.
+    static bool isAnyEditorBusy();
+    // Marks the editor busy for a scope: buttons of every editor and page
+    // that start device operations are disabled, the abort button enabled.
+    // Scopes nest; the outermost one clears the busy state again.
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(DeviceEditor *editor);
+        ~BusyScope();
+        // The user aborted, or the device went away, since the scope began.
+        bool isCancelled() const;
+
+    private:
+        Q_DISABLE_COPY(BusyScope)
+        QPointer<DeviceEditor> m_editor;
+    };
+
+signals:
+    void connecting();
+    void modified();
+    void appendModbusMessage(int address, const QString &text);
+    void updateWidgetButtons();
+    void deviceTagsDeleting();
+    void checkPortSettings();
+    void channelTagQueued(const QString &tag, bool queued);
+    void startPeriod();
+    void stopPeriod();
+    // This editor's busy state changed.
+    void busyChanged(bool busy);
+
+private slots:
+    void onComboBoxIndexChanged(int index);
+    void onSpinBoxValueChanged(int value);
+    void onDoubleSpinBoxValueChanged(double value);
+
+protected slots:
+    void onModified();
+    void on_btnModBusCancel_clicked();
+    void onSaveAllInDevice();
+    void onSaveChangesInDevice();
+    void on_btnRestoreTags_clicked();
+    void on_btnCancelRestore_clicked();
+    void onRollbackToDeviceData();
+    void onRollbackToFileData();
+    void on_btnGetTagsFromDevice_clicked();
+    void on_btnSaveTags_clicked();
+    void onAppendChannelData(const QString &tag, QVariant value);
+    void onDeviceTagsDeleting();
+    void updatePeriodInfo();
+    void archive64ThreadFinished();
+
+public slots:
+    void removeArchiveThread();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+    // Fields are found by kind with qobject_cast, so subclassed fields count.
+    // The value a field would write, invalid when it writes none (disabled,
+    // another kind, a combo box without a current entry, a value it could
+    // not show); why is logged with the tag name.
+    QVariant fieldValue(const QString &tagName, QWidget *field) const;
+    void applyButtonStates();
+
+    bool skipAccessCheck = false;
+    bool filling = false;
+    bool busy = false;
+
+    Ui::DeviceEditor *ui;
+    QPointer<Device> m_device;
+    QMap<QString, QWidget *> fieldsByTag;
+    QMap<QWidget *, QWidget *> twinFields;
+    QStringList settingsTags;
+    QStringList stateTags;
+    QMap<int, QString> accessNames;
+    TagTableModel *tagModel = nullptr;
+    QAction *actionWriteChanges = nullptr;
+    QAction *actionWriteAll = nullptr;
+    QAction *actionToDeviceData = nullptr;
+    QAction *actionToFileData = nullptr;
+    QMap<Device *, ArchiveThread *> archiveThreads;
+    Archive64KThread *archive64KThread = nullptr;
+    QTimer periodTimer;
+
+private:
+    friend class BusyScope;
+    void beginBusy();
+    void endBusy();
+    void rebindField(const QString &tagName);
+    void readBackSharedRegisters(Tag *written);
+    QList<Tag *> deviceTags() const;
+
+    int m_busyDepth = 0;
+    // The last read of every tag reached every enabled tag without an error.
+    bool m_lastReadComplete = false;
+    // Spin boxes whose shown value is not their tag's (rounded or clamped).
+    QSet<QWidget *> m_approximateFields;
+    static int s_busyEditors;
+};

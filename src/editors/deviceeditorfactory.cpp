@@ -1,0 +1,74 @@
+#include "editors/deviceeditorfactory.h"
+
+#include "editors/defaulteditor.h"
+
+namespace {
+
+using Create = DeviceEditor *(*)(QWidget *parent);
+
+template<class Editor>
+DeviceEditor *make(QWidget *parent)
+{
+    return new Editor(parent);
+}
+
+struct ModelRow {
+    bool exact;        // equals, else contains
+    const char *literal;
+    const char *editorClass;
+    Create create;     // null until the model's page is built
+};
+
+// The order carries the tie-breaks: the first hit wins.
+const ModelRow kModels[] = {
+    {false, "BFJ-3333", "BFJ3333Editor", nullptr},
+    {false, "BFX-3335", "BFX3335Editor", nullptr},
+    {false, "YOH-4", "YOH4Editor", nullptr},
+    {false, "BFJ-5R", "BFJ5REditor", nullptr},
+    {false, "HXN-6", "HXN61Editor", nullptr},
+    {false, "OW-2FR", "OW2FREditor", nullptr},
+    {false, "ES-2FR", "ES2FREditor", nullptr},
+    {false, "QL-7201", "QL7201Editor", nullptr},
+    {true, "QL-7210", "QL7210Editor", nullptr},
+    {true, "QL-7231", "QL7210Editor", nullptr},
+    {false, "QL-7210v2", "QL7231V2Editor", nullptr},
+    {false, "QL-7231v2", "QL7231V2Editor", nullptr},
+    {false, "QL-7222Pv2", "QL7222P2Editor", nullptr},
+    {true, "QL-7222P", "QL7222PEditor", nullptr},
+    {false, "NVT-6310", "NVT6310Editor", nullptr},
+    {false, "NVT-6330", "NVT6330Editor", nullptr},
+    {false, "NVT-6322PI", "NVT6322PIEditor", nullptr},
+    {false, "NVT-6322P", "NVT6322PEditor", nullptr},
+    {false, "SDW-8412A", "SDW8412AEditor", nullptr},
+    {false, "SDW-8412C", "SDW8412CEditor", nullptr},
+    {false, "SDW-8401", "SDW8401Editor", nullptr},
+    {false, "SDW-8402", "SDW8402Editor", nullptr},
+    {false, "EZ-2922", "EZ2922Editor", nullptr},
+    {false, "BFJ6Y", "BFJ6YEditor", nullptr},
+};
+
+const ModelRow *rowFor(const QString &templateName)
+{
+    for (const ModelRow &row : kModels) {
+        const QString literal = QString::fromLatin1(row.literal);
+        if (row.exact ? templateName == literal : templateName.contains(literal))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString DeviceEditorFactory::editorClassName(const QString &templateName)
+{
+    const ModelRow *row = rowFor(templateName);
+    return QString::fromLatin1(row ? row->editorClass : "DefaultEditor");
+}
+
+DeviceEditor *DeviceEditorFactory::create(const QString &templateName, QWidget *parent)
+{
+    const ModelRow *row = rowFor(templateName);
+    if (row && row->create)
+        return row->create(parent);
+    return new DefaultEditor(parent);
+}

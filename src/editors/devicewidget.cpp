@@ -1,0 +1,282 @@
+#include "editors/devicewidget.h"
+
+#include "core/debugqt.h"
+#include "editors/deviceeditor.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+DeviceWidget::DeviceWidget(DeviceEditor *editor)
+    : QWidget(editor)
+    , editor(editor)
+{
+    if (editor)
+        connect(editor, &DeviceEditor::updateWidgetButtons, this, [this] { updateCommandButtons(); });
+}
+
+DeviceWidget::~DeviceWidget() = default;
+
+void DeviceWidget::initWidget()
+{
+    for (DeviceWidget *page : childPages.keys()) {
+        if (page != this)
+            page->initWidget();
+    }
+    QEvent languageChange(QEvent::LanguageChange);
+    changeEvent(&languageChange);
+}
+
+void DeviceWidget::showTagsInFields()
+{
+    for (DeviceWidget *page : childPages.keys()) {
+        if (page != this)
+            page->showTagsInFields();
+    }
+}
+
+void DeviceWidget::showDeviceState()
+{
+    for (DeviceWidget *page : childPages.keys()) {
+        if (page != this)
+            page->showDeviceState();
+    }
+}
+
+void DeviceWidget::showDeviceChannels(const QString &tag, QVariant value)
+{
+    for (DeviceWidget *page : childPages.keys()) {
+        if (page != this)
+            page->showDeviceChannels(tag, value);
+    }
+}
+
+int DeviceWidget::setChildWidgetInTab(QWidget *page, QTabWidget *tabWidget, const QString &key)
+{
+    LOG_INFO;
+    if (!tabs)
+        tabs = tabWidget;
+    if (!tabs || !page)
+        return -1;
+    const int index = tabs->count();
+    tabs->insertTab(index, page, key);
+    if (auto *child = qobject_cast<DeviceWidget *>(page); child && child != this)
+        childPages.insert(child, key);
+    return index;
+}
+
+bool DeviceWidget::validateInput()
+{
+    bool ok = true;
+    for (DeviceWidget *page : childPages.keys()) {
+        if (page != this && !page->validateInput())
+            ok = false;
+    }
+    return ok;
+}
+
+void DeviceWidget::disconnectWidget()
+{
+    for (DeviceWidget *page : childPages.keys()) {
+        if (page != this)
+            page->disconnectWidget();
+    }
+}
+
+void DeviceWidget::removeChildWidgetFromTab(const QString &key)
+{
+    for (auto it = childPages.begin(); it != childPages.end(); ++it) {
+        if (it.value() != key)
+            continue;
+        DeviceWidget *page = it.key();
+        childPages.erase(it);
+        if (tabs) {
+            const int index = tabs->indexOf(page);
+            if (index >= 0)
+                tabs->removeTab(index);
+        }
+        page->deleteLater();
+        return;
+    }
+}
+
+DeviceWidget *DeviceWidget::childPage(const QString &key) const
+{
+    for (auto it = childPages.cbegin(); it != childPages.cend(); ++it) {
+        if (it.value() == key)
+            return it.key();
+    }
+    return nullptr;
+}
+
+void DeviceWidget::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange || !tabs)
+        return;
+    for (auto it = childPages.cbegin(); it != childPages.cend(); ++it) {
+        const int index = tabs->indexOf(it.key());
+        if (index < 0)
+            continue;
+        const QString &key = it.value();
+        if (key == QLatin1String("Measure"))
+            tabs->setTabText(index, tr("Measure"));
+        else if (key == QLatin1String("Net"))
+            tabs->setTabText(index, tr("Net"));
+        else if (key == QLatin1String("ModbusLog"))
+            tabs->setTabText(index, tr("Modbus Log"));
+        else if (key == QLatin1String("Tags"))
+            tabs->setTabText(index, tr("Register Map"));
+        else if (key == QLatin1String("Archive"))
+            tabs->setTabText(index, tr("Archive"));
+    }
+}
+
+// ---- shared page helpers ------------------------------------------------------------
+
+QList<DeviceWidget *> DeviceWidget::addStandardPages(const PageFrame &frame, const QList<StandardPage> &pages)
+{
+    QList<DeviceWidget *> made;
+    for (StandardPage which : pages) {
+        DeviceWidget *page = StandardPages::create(which, editor, frame);
+        if (!page)
+            continue;
+        const QString key = StandardPages::key(which);
+        if (which == StandardPage::StartStop && frame.startStopStack)
+            enterChildPage(page, frame.startStopStack, key);
+        else if (which == StandardPage::Comment && frame.commentStack)
+            enterChildPage(page, frame.commentStack, key);
+        else
+            setChildWidgetInTab(page, frame.tabs, key);
+        made.append(page);
+    }
+    // Every request for a device check reaches the network page.
+    if (DeviceWidget *net = childPage(StandardPages::key(StandardPage::Net))) {
+        connect(this, &DeviceWidget::connecting, net, &DeviceWidget::connecting, Qt::UniqueConnection);
+        for (DeviceWidget *page : made) {
+            if (page != net)
+                connect(page, &DeviceWidget::connecting, net, &DeviceWidget::connecting, Qt::UniqueConnection);
+        }
+    }
+    return made;
+}
+
+void DeviceWidget::enterChildPage(DeviceWidget *page, QStackedWidget *stack, const QString &key)
+{
+    if (!page || page == this)
+        return;
+    childPages.insert(page, key);
+    if (stack) {
+        stack->addWidget(page);
+        stack->setCurrentWidget(page);
+    }
+}
+
+bool DeviceWidget::ensureDeviceChecked()
+{
+    if (!editor)
+        return false;
+    if (!editor->isDeviceChecked())
+        emit connecting();
+    return editor->isDeviceChecked();
+}
+
+bool DeviceWidget::refreshDevice()
+{
+    if (!editor || !editor->device() || DeviceEditor::isAnyEditorBusy())
+        return false;
+    bool ok = false;
+    {
+        DeviceEditor::BusyScope scope(editor);
+        if (ensureDeviceChecked()) {
+            const bool channels = editor->readChannels();
+            const bool state = editor->readStateTags();
+            ok = channels && state;
+            showRefreshResult(ok);
+        } else {
+            editor->showMessage(tr("<p style=\"color: red;\">Device %1 checking error.</p>").arg(editor->deviceName()));
+        }
+    }
+    if (editor->device()) {
+        showDeviceState();
+        editor->updateButtons();
+    }
+    return ok;
+}
+
+void DeviceWidget::showRefreshResult(bool ok)
+{
+    editor->showMessage(tr("<p style=\"color: %1;\">Update of measurement results completed %2</p>")
+                            .arg(ok ? QStringLiteral("green") : QStringLiteral("red"),
+                                 ok ? tr("successfully") : tr("with errors")));
+}
+
+QVariant DeviceWidget::liveValue(const QString &tag, const QVariant &value) const
+{
+    if (!editor || !editor->isDeviceChecked())
+        return 0;
+    if (value.isNull())
+        return editor->hasTag(tag) ? editor->tagValue(tag) : QVariant(0);
+    return value;
+}
+
+void DeviceWidget::addCommandButton(QAbstractButton *button, std::function<bool()> condition)
+{
+    if (!button)
+        return;
+    m_commandButtons.append({button, std::move(condition)});
+    updateCommandButtons();
+}
+
+void DeviceWidget::updateCommandButtons()
+{
+    const bool free = !DeviceEditor::isAnyEditorBusy();
+    for (const CommandButton &entry : std::as_const(m_commandButtons)) {
+        if (entry.button)
+            entry.button->setEnabled(free && (!entry.condition || entry.condition()));
+    }
+}
+
+bool DeviceWidget::canRunCommand() const
+{
+    return editor && editor->device() && !DeviceEditor::isAnyEditorBusy();
+}
+
+bool DeviceWidget::runCommand(const DeviceCommand &command)
+{
+    if (!canRunCommand())
+        return false;
+    if (!editor->hasTag(command.tag)) {
+        editor->showMessage(tr("<p style=\"color: red;\">Device %1 has no register '%2'; nothing was written.</p>")
+                                .arg(editor->deviceName(), command.tag));
+        return false;
+    }
+    if (!command.question.isEmpty()) {
+        const auto defaultButton = command.yesIsDefault ? QMessageBox::Yes : QMessageBox::Cancel;
+        const auto answer = QMessageBox::warning(this, QStringLiteral("fieldtune"), command.question,
+                                                 QMessageBox::Yes | QMessageBox::Cancel, defaultButton);
+        if (answer != QMessageBox::Yes || !editor->device())
+            return false;
+    }
+    bool ok = false;
+    {
+        DeviceEditor::BusyScope scope(editor);
+        ok = editor->forceWriteTag(command.tag, command.value, command.modifiedMark);
+    }
+    if (editor->device())
+        editor->updateButtons();
+    return ok;
+}
+
+void DeviceWidget::showAccessMarks(const QList<AccessMark> &marks, const QString &on, const QString &off)
+{
+    if (!editor)
+        return;
+    editor->updateDeviceAccess(QStringLiteral("access"));
+    for (const AccessMark &mark : marks) {
+        if (mark.label)
+            mark.label->setText(editor->checkGroupAccessByInterface(mark.group) ? on : off);
+    }
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "editors/standardpages.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+
+class DeviceEditor;
+class QAbstractButton;
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+
+// One immediate command of a page: a question, then the write of one tag
+// without the access test (DeviceEditor::forceWriteTag).
+struct DeviceCommand {
+    QString tag;
+    QVariant value;
+    QString question;          // asked in a warning box titled "fieldtune"; empty: no question
+    bool yesIsDefault = false; // otherwise Cancel is the default button
+    bool modifiedMark = false; // the tag's "modified" mark after the write
+};
+
+// A mark ("+" or "-") that tells whether the instrument lets one settings
+// group be written over the interface.
+struct AccessMark {
+    QLabel *label = nullptr;
+    QString group; // the group's name in the "access" tag's value table
+};
+
+// Base of every page that shows a device: the composite page of a model (and
+// the default page) and the pages it hosts (network settings, start/stop,
+// comment, traffic log, register map, measurement, archive). The device
+// editor talks to its model page through the virtual operations below; the
+// base forwards each to every child page. A page reaches its device only
+// through `editor`.
+class DeviceWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DeviceWidget(DeviceEditor *editor);
+    ~DeviceWidget() override;
+
+    virtual void initWidget();
+    virtual void showTagsInFields();
+    virtual void showDeviceState();
+    virtual void showDeviceChannels(const QString &tag, QVariant value);
+    virtual int setChildWidgetInTab(QWidget *page, QTabWidget *tabWidget, const QString &key);
+    virtual bool validateInput();
+    virtual void disconnectWidget();
+
+    void removeChildWidgetFromTab(const QString &key);
+    // The first child page entered under the key, null when none.
+    DeviceWidget *childPage(const QString &key) const;
+    QList<DeviceWidget *> childPageList() const { return childPages.keys(); }
+    DeviceEditor *deviceEditor() const { return editor; }
+
+signals:
+    void connecting();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+    // ---- shared page helpers ---------------------------------------------------------
+    // Creates the listed standard pages in order and enters them under their
+    // keys: the start/stop and comment pages into their stacked widgets, the
+    // others as tabs of frame.tabs. The page's own connecting() and that of
+    // every child page reach the "Net" page, which checks the device.
+    // Returns the pages made (pages not built yet are absent).
+    QList<DeviceWidget *> addStandardPages(const PageFrame &frame, const QList<StandardPage> &pages);
+    // Enters a page without a tab: added to the stacked widget and made current.
+    void enterChildPage(DeviceWidget *page, QStackedWidget *stack, const QString &key);
+
+    // Asks for a device check (connecting()) when the device is not checked;
+    // true when it is checked afterwards.
+    bool ensureDeviceChecked();
+    // The Refresh button of a device page: the check when needed, the
+    // channels, the state tags, the result paragraph, then showDeviceState().
+    // A Refresh while some editor is busy is ignored (false).
+    bool refreshDevice();
+    // The paragraph that ends a refresh.
+    void showRefreshResult(bool ok);
+
+    // A channel value to show: 0 while the device is not checked, the tag's
+    // own value for a null value.
+    QVariant liveValue(const QString &tag, const QVariant &value) const;
+
+    // Buttons that start device operations (Refresh, commands): disabled while
+    // any editor is busy, otherwise enabled when the condition (if any) holds.
+    void addCommandButton(QAbstractButton *button, std::function<bool()> condition = {});
+    void updateCommandButtons();
+    // No device operation runs anywhere, so a command may start.
+    bool canRunCommand() const;
+    // Asks, then writes the command's tag with forceWriteTag. A missing tag
+    // is reported in the status line; nothing runs while an editor is busy.
+    // True when the write went through.
+    bool runCommand(const DeviceCommand &command);
+
+    // Brings the device's access table up to date from its "access" tag and
+    // sets each mark to `on` when the group may be written, else `off`.
+    void showAccessMarks(const QList<AccessMark> &marks, const QString &on = QStringLiteral("+"),
+                         const QString &off = QStringLiteral("-"));
+
+    QTabWidget *tabs = nullptr;
+    DeviceEditor *editor;
+    QMap<DeviceWidget *, QString> childPages;
+
+private:
+    struct CommandButton {
+        QPointer<QAbstractButton> button;
+        std::function<bool()> condition;
+    };
+    QList<CommandButton> m_commandButtons;
+};

@@ -1,0 +1,32 @@
+#include "editors/limitscheck.h"
+
+#include "editors/deviceeditor.h"
+
+#include <QDoubleSpinBox>
+#include <QMessageBox>
+
+QString LimitsCheck::equalLimits(const DeviceEditor *editor, const QList<LimitPair> &pairs)
+{
+    QString text;
+    if (!editor)
+        return text;
+    for (const LimitPair &pair : pairs) {
+        if (!pair.min || !pair.max)
+            continue;
+        const bool inUse = editor->isFieldEnabled(pair.min) || editor->isFieldEnabled(pair.max);
+        if (inUse && pair.min->value() == pair.max->value())
+            text += pair.message;
+    }
+    return text;
+}
+
+bool LimitsCheck::confirm(const DeviceEditor *editor, QWidget *parent, const QList<LimitPair> &pairs,
+                          const QString &question)
+{
+    const QString text = equalLimits(editor, pairs);
+    if (text.isEmpty())
+        return true;
+    const auto answer = QMessageBox::warning(parent, QStringLiteral("fieldtune"), text + question,
+                                             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Yes;
+}

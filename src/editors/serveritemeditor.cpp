@@ -1,0 +1,155 @@
+#include "editors/serveritemeditor.h"
+
+#include "core/debugqt.h"
+#include "core/device.h"
+#include "core/serveritem.h"
+#include "editors/deviceeditor.h"
+#include "editors/deviceeditorfactory.h"
+#include "editors/dummyeditor.h"
+#include "editors/porteditor.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTextCursor>
+
+ServerItemEditor::ServerItemEditor(QWidget *parent)
+    : QStackedWidget(parent)
+{
+    LOG_INFO;
+    m_helpPage = new DummyEditor(this);
+    loadHelpText();
+    m_pages.insert(ServerItem::ServerKind, m_helpPage);
+    addWidget(m_helpPage);
+
+    m_portEditor = new PortEditor(this);
+    m_pages.insert(ServerItem::PortKind, m_portEditor);
+    addWidget(m_portEditor);
+
+    connect(m_helpPage, &IServerItemEditor::changed, this, &ServerItemEditor::changed);
+    connect(m_portEditor, &IServerItemEditor::changed, this, &ServerItemEditor::changed);
+
+    setCurrentIndex(0);
+    m_helpPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+ServerItemEditor::~ServerItemEditor() = default;
+
+void ServerItemEditor::loadHelpText()
+{
+    QPlainTextEdit *view = m_helpPage->textEdit;
+    view->clear();
+    QFile file(QStringLiteral(":/doc/fieldtune.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        view->appendPlainText(tr("Can't open help file"));
+    } else {
+        QStringDecoder decoder("windows-1251");
+        const QString text = decoder.isValid() ? decoder.decode(file.readAll()) : QString::fromLocal8Bit(file.readAll());
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            view->appendPlainText(QString(line).remove(QLatin1Char('\r')));
+    }
+    view->moveCursor(QTextCursor::Start);
+}
+
+bool ServerItemEditor::setItem(ServerItem *item)
+{
+    if (!item)
+        return false;
+    if (DeviceEditor *editor = m_deviceEditors.value(item)) {
+        setCurrentWidget(editor);
+        return false;
+    }
+    if (item->type() == ServerItem::DeviceKind) {
+        auto *device = static_cast<Device *>(item);
+        const QString templateName = device->templateName();
+        LOG_INFO << "try select editor by template:" << (QLatin1Char('"') + templateName + QLatin1Char('"'));
+        DeviceEditor *editor = DeviceEditorFactory::create(templateName, this);
+        editor->setItem(item);
+        connect(editor, &IServerItemEditor::changed, this, &ServerItemEditor::changed);
+        connect(editor, &DeviceEditor::busyChanged, this, [this] { emit busyChanged(isAnyEditorBusy()); });
+        m_deviceEditors.insert(item, editor);
+        addWidget(editor);
+        emit editorAdded();
+        setCurrentWidget(editor);
+        LOG_INFO << "*** EXIT ***";
+        return true;
+    }
+    // No page for other kinds (tags are not in the tree): the stack stays.
+    IServerItemEditor *page = m_pages.value(item->type());
+    if (!page)
+        return false;
+    page->setItem(item);
+    setCurrentWidget(page);
+    LOG_INFO << "*** EXIT ***";
+    return true;
+}
+
+void ServerItemEditor::removeDeviceEditor(ServerItem *item)
+{
+    LOG_INFO;
+    if (!item || item->type() != ServerItem::DeviceKind)
+        return;
+    DeviceEditor *editor = m_deviceEditors.take(item);
+    if (editor) {
+        disconnect(editor, nullptr, this, nullptr);
+        editor->disconnectEditor();
+        removeWidget(editor);
+        editor->deleteLater();
+    }
+    LOG_INFO << "completed";
+}
+
+void ServerItemEditor::saveFieldsInTagsAllEditors()
+{
+    LOG_INFO;
+    for (DeviceEditor *editor : std::as_const(m_deviceEditors))
+        editor->writeFieldsInTags();
+}
+
+void ServerItemEditor::reloadFileBufferOfCurrenEditor()
+{
+    LOG_INFO;
+    if (DeviceEditor *editor = currentDeviceEditor())
+        editor->reloadFileBuffer();
+}
+
+void ServerItemEditor::paste(const QVariantMap &settings)
+{
+    if (DeviceEditor *editor = currentDeviceEditor())
+        editor->paste(settings);
+}
+
+DeviceEditor *ServerItemEditor::currentDeviceEditor() const
+{
+    auto *editor = qobject_cast<DeviceEditor *>(currentWidget());
+    for (DeviceEditor *known : m_deviceEditors) {
+        if (known == editor)
+            return editor;
+    }
+    return nullptr;
+}
+
+DeviceEditor *ServerItemEditor::deviceEditor(ServerItem *item) const
+{
+    return m_deviceEditors.value(item, nullptr);
+}
+
+void ServerItemEditor::setPagesEnabled(bool enabled)
+{
+    for (int i = 0; i < count(); ++i)
+        widget(i)->setEnabled(enabled);
+}
+
+IServerItemEditor *ServerItemEditor::pageByType(int type) const
+{
+    return m_pages.value(type, nullptr);
+}
+
+bool ServerItemEditor::isAnyEditorBusy()
+{
+    return DeviceEditor::isAnyEditorBusy();
+}
+
+void ServerItemEditor::onSave()
+{
+    saveFieldsInTagsAllEditors();
+}

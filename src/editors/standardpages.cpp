@@ -1,0 +1,52 @@
+#include "editors/standardpages.h"
+
+#include "editors/interfacewidget.h"
+#include "editors/tagmodelwidget.h"
+
+QString StandardPages::key(StandardPage page)
+{
+    switch (page) {
+    case StandardPage::StartStop:
+        return QStringLiteral("StartStop");
+    case StandardPage::Comment:
+        return QStringLiteral("Comment");
+    case StandardPage::Measure:
+        return QStringLiteral("Measure");
+    case StandardPage::Net:
+        return QStringLiteral("Net");
+    case StandardPage::ModbusLog:
+        return QStringLiteral("ModbusLog");
+    case StandardPage::Tags:
+        return QStringLiteral("Tags");
+    case StandardPage::Archive:
+    case StandardPage::Archive64K:
+        return QStringLiteral("Archive");
+    }
+    return QString();
+}
+
+// One line per page class; a page still to come gives null until its
+// class lands and takes its line here.
+DeviceWidget *StandardPages::create(StandardPage page, DeviceEditor *editor, const PageFrame &frame)
+{
+    Q_UNUSED(frame)
+    switch (page) {
+    case StandardPage::StartStop:
+        return nullptr; // StartStopWidget(editor, frame.channelChoice)
+    case StandardPage::Comment:
+        return nullptr; // CommentWidget(editor)
+    case StandardPage::Measure:
+        return nullptr; // MeasureWidget(editor), given frame.measureChannels
+    case StandardPage::Net:
+        return new InterfaceWidget(editor);
+    case StandardPage::ModbusLog:
+        return nullptr; // LogWidget(editor)
+    case StandardPage::Tags:
+        return new TagModelWidget(editor);
+    case StandardPage::Archive:
+        return nullptr; // ArchiveWidget(editor)
+    case StandardPage::Archive64K:
+        return nullptr; // Archive64KWidget(editor)
+    }
+    return nullptr;
+}

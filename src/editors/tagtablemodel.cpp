@@ -1,0 +1,201 @@
+#include "editors/tagtablemodel.h"
+
+#include "core/debugqt.h"
+#include "core/tag.h"
+#include "settings/appsettings.h"
+
+#include <QColor>
+#include <QFont>
+
+TagTableModel::TagTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+TagTableModel::~TagTableModel() = default;
+
+int TagTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_tags.size());
+}
+
+int TagTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+Tag *TagTableModel::tagAt(int row) const
+{
+    return row >= 0 && row < m_tags.size() ? m_tags.at(row) : nullptr;
+}
+
+QVariant TagTableModel::data(const QModelIndex &index, int role) const
+{
+    Tag *tag = index.isValid() ? tagAt(index.row()) : nullptr;
+    if (!tag)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case NameColumn:
+            return tag->name();
+        case AddressColumn:
+            return tag->addressText();
+        case ValueColumn:
+            return tag->value();
+        case ValueTextColumn:
+            return tag->valueText();
+        case CommentColumn:
+            return tag->comment();
+        default:
+            return QVariant();
+        }
+    case Qt::FontRole: {
+        if (!tag->isChannel())
+            return QVariant();
+        QFont font = AppSettings::instance()->font;
+        if (font.family().isEmpty())
+            font = QFont(QStringLiteral("Sans Serif"), font.pointSize() > 0 ? font.pointSize() : -1, QFont::Bold, false);
+        font.setWeight(QFont::Bold);
+        return font;
+    }
+    case Qt::BackgroundRole:
+        if (tag->isNanOrInf())
+            return QColor(Qt::yellow);
+        if (tag->stateFlag() == ServerItem::StateOk)
+            return QColor(Qt::white);
+        return QVariant();
+    case Qt::ForegroundRole:
+        if (tag->isModified())
+            return QColor(Qt::blue);
+        if (!tag->isEnabled())
+            return QColor(Qt::gray);
+        if (tag->isOutOfLimits())
+            return QColor(Qt::magenta);
+        if (tag->stateFlag() == ServerItem::StateFailed)
+            return QColor(Qt::red);
+        return QVariant();
+    case TagRole:
+        return QVariant::fromValue(static_cast<ServerItem *>(tag));
+    default:
+        return QVariant();
+    }
+}
+
+QVariant TagTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        switch (section) {
+        case NameColumn:
+            return tr("Name");
+        case AddressColumn:
+            return tr("Addr");
+        case ValueColumn:
+            return tr("Value");
+        case ValueTextColumn:
+            return tr("Value Text");
+        case CommentColumn:
+            return tr("Comment");
+        default:
+            return QVariant();
+        }
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void TagTableModel::setTagList(const QList<Tag *> &tags)
+{
+    LOG_INFO;
+    beginResetModel();
+    m_tags = tags;
+    for (int i = 0; i < m_tags.size(); ++i) {
+        Tag *tag = m_tags.at(i);
+        m_rows.insert(tag, i);
+        connect(tag, &Tag::valueChanged, this, &TagTableModel::onTagValueChanged, Qt::QueuedConnection);
+        connect(tag, &ServerItem::stateChanged, this, &TagTableModel::onTagStateChanged);
+    }
+    endResetModel();
+}
+
+void TagTableModel::clear_tag_list()
+{
+    LOG_INFO;
+    // The row count changes: views learn it through a reset.
+    beginResetModel();
+    for (Tag *tag : std::as_const(m_tags)) {
+        if (m_rows.contains(tag))
+            disconnect(tag, nullptr, this, nullptr);
+    }
+    m_tags.clear();
+    m_rows.clear();
+    endResetModel();
+}
+
+void TagTableModel::rootElementChanged(ServerItem *item)
+{
+    clear_tag_list();
+    setTagList(item ? item->tags() : QList<Tag *>());
+}
+
+void TagTableModel::tagDeleted(Tag *tag)
+{
+    LOG_INFO << static_cast<QObject *>(tag);
+    removeTagRow(tag);
+}
+
+void TagTableModel::tagDeleting(QObject *object)
+{
+    LOG_INFO << object;
+    removeTagRow(object);
+}
+
+void TagTableModel::removeTagRow(QObject *tag)
+{
+    const auto it = m_rows.constFind(tag);
+    if (it == m_rows.cend())
+        return;
+    const int row = it.value();
+    beginRemoveRows(QModelIndex(), row, row);
+    m_tags.removeAt(row);
+    m_rows.remove(tag);
+    for (auto r = m_rows.begin(); r != m_rows.end(); ++r) {
+        if (r.value() > row)
+            --r.value();
+    }
+    endRemoveRows();
+}
+
+void TagTableModel::repaintSender()
+{
+    // The sender is looked up by address first: a queued signal may come
+    // from a tag that is gone.
+    const auto it = m_rows.constFind(sender());
+    if (it == m_rows.cend())
+        return;
+    const int row = it.value();
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void TagTableModel::onTagValueChanged(const QVariant &)
+{
+    repaintSender();
+}
+
+void TagTableModel::onTagStateChanged()
+{
+    repaintSender();
+}
+
+void TagTableModel::onItemActivated(const QModelIndex &index)
+{
+    if (index.row() < 0 || index.column() < 0 || !index.model())
+        return;
+    const QVariant v = index.model()->data(index, TagRole);
+    if (!v.canConvert<ServerItem *>())
+        return;
+    auto *item = v.value<ServerItem *>();
+    if (!item)
+        return;
+    LOG_INFO << (QLatin1Char('"') + item->name() + QLatin1Char('"')) << " activated";
+    emit tagSelected(static_cast<Tag *>(item));
+}
