@@ -6,6 +6,7 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "core/tag.h"
+#include "editors/devicewidget.h"
 #include "editors/tagtablemodel.h"
 
 #include <QComboBox>
@@ -178,6 +179,34 @@ void DeviceEditor::setDeviceWidget(QWidget *widget)
         return;
     ui->stackedWidget->addWidget(widget);
     ui->stackedWidget->setCurrentWidget(widget);
+}
+
+void DeviceEditor::fillModelPage(DeviceWidget *page)
+{
+    showDeviceState();
+    updateButtons();
+    filling = true;
+    page->showTagsInFields();
+    filling = false;
+}
+
+void DeviceEditor::showModelPageState(DeviceWidget *page, const QString &notCheckedNotice)
+{
+    if (!isDeviceChecked())
+        showMessage(notCheckedNotice);
+    page->showDeviceState();
+}
+
+void DeviceEditor::initModelPage(DeviceWidget *page)
+{
+    page->initWidget();
+    showMessage(QString());
+}
+
+void DeviceEditor::disconnectModelPage(DeviceWidget *page)
+{
+    page->disconnectWidget();
+    DeviceEditor::disconnectEditor();
 }
 
 void DeviceEditor::setSettingsTags(const QStringList &names)

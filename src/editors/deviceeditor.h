@@ -16,6 +16,7 @@ class Archive64KThread;
 class ArchiveThread;
 class Channel;
 class Device;
+class DeviceWidget;
 class Port;
 class QAction;
 class QComboBox;
@@ -262,6 +263,16 @@ protected:
     // not show); why is logged with the tag name.
     QVariant fieldValue(const QString &tagName, QWidget *field) const;
     void applyButtonStates();
+
+    // The model protocol as every model editor runs it with its page: fill
+    // the page from the tags (the device state first, then the buttons, the
+    // fields with `filling` set), show the device state (with the notice
+    // while the device is not checked), prepare the page for a newly bound
+    // device (the status line cleared), and detach the page before the device.
+    void fillModelPage(DeviceWidget *page);
+    void showModelPageState(DeviceWidget *page, const QString &notCheckedNotice);
+    void initModelPage(DeviceWidget *page);
+    void disconnectModelPage(DeviceWidget *page);
 
     bool skipAccessCheck = false;
     bool filling = false;

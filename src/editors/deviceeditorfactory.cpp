@@ -1,6 +1,7 @@
 #include "editors/deviceeditorfactory.h"
 
 #include "editors/defaulteditor.h"
+#include "models/sdw8402/sdw8402editor.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ const ModelRow kModels[] = {
     {false, "SDW-8412A", "SDW8412AEditor", nullptr},
     {false, "SDW-8412C", "SDW8412CEditor", nullptr},
     {false, "SDW-8401", "SDW8401Editor", nullptr},
-    {false, "SDW-8402", "SDW8402Editor", nullptr},
+    {false, "SDW-8402", "SDW8402Editor", make<SDW8402Editor>},
     {false, "EZ-2922", "EZ2922Editor", nullptr},
     {false, "BFJ6Y", "BFJ6YEditor", nullptr},
 };
