@@ -850,6 +850,7 @@ Devices with problem tags:</source>
 </context>
 <context>
     <name>SDW8412CEditor</name>
+    <name>QL7201Editor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
@@ -857,6 +858,112 @@ Devices with problem tags:</source>
 </context>
 <context>
     <name>SDW8412CWidget</name>
+    <name>QL7201Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6310Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6310Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Conductivity</source>
+        <translation>Проводимость</translation>
+    </message>
+    <message>
+        <source>mkSm/sm</source>
+        <translation>мкСм/см</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Концентрация</translation>
+    </message>
+    <message>
+        <source>Current measurement result: %1
+</source>
+        <translation>Текущий результат измерения: %1
+</translation>
+    </message>
+    <message>
+        <source>Do you really want to set the conductivity value
+for calculating the sensor constant to %2?</source>
+        <translation>Вы действительно хотите установить 
+значение проводимости для вычисления 
+константы датчика: %2?</translation>
+    </message>
+</context>
+<context>
+    <name>EZ2922Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EZ2922Widget</name>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
@@ -896,6 +1003,12 @@ Devices with problem tags:</source>
     <message>
         <source>Concentr 1</source>
         <translation>О2 (ppm) к1</translation>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Turbidity 1</source>
+        <translation>Мутность 1</translation>
     </message>
     <message>
         <source>Temper 1</source>
@@ -908,10 +1021,28 @@ Devices with problem tags:</source>
     <message>
         <source>Concentr 2</source>
         <translation>О2 (ppm) к2</translation>
+        <source>Turbidity 2</source>
+        <translation>Мутность 2</translation>
     </message>
     <message>
         <source>Temper 2</source>
         <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>Turbidity</source>
+        <translation>Мутность</translation>
+    </message>
+    <message>
+        <source>EMF</source>
+        <translation>ЕМФ</translation>
+    </message>
+    <message>
+        <source>mg/l</source>
+        <translation>мг/л</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
     </message>
     <message>
         <source>sensor short circuit</source>
@@ -928,6 +1059,16 @@ Devices with problem tags:</source>
     <message>
         <source>Oxygen</source>
         <translation>Кислород</translation>
+        <source>Dirty lens error</source>
+        <translation>ошибка «Грязная линза»</translation>
+    </message>
+    <message>
+        <source>Dry cell error</source>
+        <translation>ошибка «Сухая ячейка»</translation>
+    </message>
+    <message>
+        <source>Outside illumination error</source>
+        <translation>ошибка «Внешняя засветка»</translation>
     </message>
     <message>
         <source>This parameter must be changed in device via the dashboard</source>

@@ -1,6 +1,9 @@
 #include "editors/deviceeditorfactory.h"
 
 #include "editors/defaulteditor.h"
+#include "models/ez2922/ez2922editor.h"
+#include "models/nvt6310/nvt6310editor.h"
+#include "models/ql7201/ql7201editor.h"
 #include "models/sdw8402/sdw8402editor.h"
 #include "models/sdw8412c/sdw8412Ceditor.h"
 
@@ -30,14 +33,14 @@ const ModelRow kModels[] = {
     {false, "HXN-6", "HXN61Editor", nullptr},
     {false, "OW-2FR", "OW2FREditor", nullptr},
     {false, "ES-2FR", "ES2FREditor", nullptr},
-    {false, "QL-7201", "QL7201Editor", nullptr},
+    {false, "QL-7201", "QL7201Editor", make<QL7201Editor>},
     {true, "QL-7210", "QL7210Editor", nullptr},
     {true, "QL-7231", "QL7210Editor", nullptr},
     {false, "QL-7210v2", "QL7231V2Editor", nullptr},
     {false, "QL-7231v2", "QL7231V2Editor", nullptr},
     {false, "QL-7222Pv2", "QL7222P2Editor", nullptr},
     {true, "QL-7222P", "QL7222PEditor", nullptr},
-    {false, "NVT-6310", "NVT6310Editor", nullptr},
+    {false, "NVT-6310", "NVT6310Editor", make<NVT6310Editor>},
     {false, "NVT-6330", "NVT6330Editor", nullptr},
     {false, "NVT-6322PI", "NVT6322PIEditor", nullptr},
     {false, "NVT-6322P", "NVT6322PEditor", nullptr},
@@ -45,7 +48,7 @@ const ModelRow kModels[] = {
     {false, "SDW-8412C", "SDW8412CEditor", make<SDW8412CEditor>},
     {false, "SDW-8401", "SDW8401Editor", nullptr},
     {false, "SDW-8402", "SDW8402Editor", make<SDW8402Editor>},
-    {false, "EZ-2922", "EZ2922Editor", nullptr},
+    {false, "EZ-2922", "EZ2922Editor", make<EZ2922Editor>},
     {false, "BFJ6Y", "BFJ6YEditor", nullptr},
 };
 
