@@ -119,6 +119,8 @@ SDW8402Widget::SDW8402Widget(DeviceEditor *editor)
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     addCommandButton(btnRefresh);
+    // The scroll area shows no horizontal bar: the start/stop row must fit.
+    scrollArea->setMinimumWidth(scrollAreaWidgetContents->minimumSizeHint().width());
 }
 
 SDW8402Widget::~SDW8402Widget() = default;

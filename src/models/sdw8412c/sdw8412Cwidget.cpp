@@ -75,6 +75,8 @@ SDW8412CWidget::SDW8412CWidget(DeviceEditor *editor)
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     m_measureWidget = childPage(StandardPages::key(StandardPage::Measure));
     addCommandButton(btnRefresh);
+    // The scroll area shows no horizontal bar: the start/stop row must fit.
+    scrollArea->setMinimumWidth(scrollAreaWidgetContents->minimumSizeHint().width());
 }
 
 SDW8412CWidget::~SDW8412CWidget() = default;
@@ -270,11 +272,14 @@ void SDW8412CWidget::on_cmbSensor_2_currentIndexChanged(int index)
 void SDW8412CWidget::showTagsInFields()
 {
     LOG_INFO << "********** START ******************";
+    // Nothing the fill does is an edit of the device: the second sensor's
+    // curves leaving the plot list, a unit stored.
+    const QSignalBlocker sensor2Blocker(cmbSensor_2);
+    const QSignalBlocker editorBlocker(editor);
     FieldTable::bind(editor, this,
                      {{"cmbSoundSignal", "signal_by_sound"},
                       {"cmbVisualMode", "measure_mode"},
                       {"cmbSensorsBaudrate", "sensors_baudrate"}});
-    const QSignalBlocker sensor2Blocker(cmbSensor_2);
     editor->bindComboBox("sensor_2", cmbSensor_2, QString());
     setSensor2Enabled(cmbSensor_2->currentIndex() == 1);
     FieldTable::bind(editor, this,
@@ -282,8 +287,6 @@ void SDW8412CWidget::showTagsInFields()
                       {"spnCleaningDuration", "sensor_cleaning_duration"},
                       {"spnHoldTime", "hold_time_after_cleaning"}});
 
-    // A unit stored by the fill itself is no edit of the device.
-    const QSignalBlocker editorBlocker(editor);
     const QSignalBlocker units1Blocker(cmbUnits_1);
     showChannelSettings(1);
     FieldTable::bind(editor, this,
