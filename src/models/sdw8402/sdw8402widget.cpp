@@ -63,23 +63,16 @@ const QStringList kStateTags = {"ch1_value",      "ch1_T_value",         "ch1_C_
                                 "ch_current_output2", "error",           "rele_outputs",
                                 "lightdiods_outputs"};
 
-FieldFamily family(DeviceEditor *editor, QWidget *form, const FieldFamily::Members &members, int count,
-                   FieldFamily::Rule rule)
-{
-    FieldFamily result(editor, form, members, 1, count);
-    result.setRule(std::move(rule));
-    return result;
-}
-
 } // namespace
 
 SDW8402Widget::SDW8402Widget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_relays(family(editor, this, OutputFamilies::relays(), kRelays, FieldFamily::indexBelow(5)))
-    , m_lamps(family(editor, this, OutputFamilies::lamps(), kLamps, FieldFamily::indexBelow(5)))
-    , m_outputs(family(editor, this, OutputFamilies::currentOutputs(), kOutputs, {}))
-    , m_ranges(family(editor, this, OutputFamilies::currentRanges(), kOutputs,
-                      FieldFamily::indexIs(OutputFamilies::bilinearRange())))
+    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays, FieldFamily::indexBelow(5)))
+    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps, FieldFamily::indexBelow(5)))
+    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_ranges(OutputFamilies::make(editor, this, OutputFamilies::currentRanges(), kOutputs,
+                                    FieldFamily::indexIs(OutputFamilies::bilinearRange())))
+    , m_plots(editor, this, kChannels)
     , m_variant(editor, this, RelayBlockVariant::Layout{7, 6, 5})
 {
     LOG_INFO << "";
@@ -91,8 +84,6 @@ SDW8402Widget::SDW8402Widget(DeviceEditor *editor)
     m_lamps.setUnitText(unit);
     m_outputs.setUnitText(unit);
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
-    for (Plot plot : OutputFamilies::plots())
-        m_plots.append(family(editor, this, OutputFamilies::plotScale(plot), kChannels, FieldFamily::indexIs(0)));
 
     m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
     m_variant.setLampsReloaded([this] { updateOutputUnitLabels(); });
@@ -223,12 +214,7 @@ void SDW8402Widget::showChannelInput(int channel)
         ControlFieldsByInputMode_2(mode->currentIndex());
     FieldTable::bind(editor, this, FieldTable::member(kChannelSensorFields, channel));
 
-    for (Plot plot : OutputFamilies::plots()) {
-        FieldTable::bind(editor, this, FieldTable::member(OutputFamilies::plotBindings(plot), channel));
-        FieldFamily &group = m_plots[int(plot)];
-        const QComboBox *autoscaling = group.selector(channel);
-        group.apply(channel, autoscaling ? autoscaling->currentIndex() : -1);
-    }
+    m_plots.bind(channel);
     if (channel == 1)
         FieldTable::bind(editor, this, kArchiveLineFields);
 }
@@ -516,42 +502,42 @@ void SDW8402Widget::on_cmbIout2_Diap_currentIndexChanged(int index)
 
 void SDW8402Widget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Live)].apply(1, index);
+    m_plots.apply(Plot::Live, 1, index);
 }
 
 void SDW8402Widget::on_cmbArchPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Archive)].apply(1, index);
+    m_plots.apply(Plot::Archive, 1, index);
 }
 
 void SDW8402Widget::on_cmbPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::LiveTemperature)].apply(1, index);
+    m_plots.apply(Plot::LiveTemperature, 1, index);
 }
 
 void SDW8402Widget::on_cmbArchPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::ArchiveTemperature)].apply(1, index);
+    m_plots.apply(Plot::ArchiveTemperature, 1, index);
 }
 
 void SDW8402Widget::on_cmbPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Live)].apply(2, index);
+    m_plots.apply(Plot::Live, 2, index);
 }
 
 void SDW8402Widget::on_cmbArchPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Archive)].apply(2, index);
+    m_plots.apply(Plot::Archive, 2, index);
 }
 
 void SDW8402Widget::on_cmbPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::LiveTemperature)].apply(2, index);
+    m_plots.apply(Plot::LiveTemperature, 2, index);
 }
 
 void SDW8402Widget::on_cmbArchPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::ArchiveTemperature)].apply(2, index);
+    m_plots.apply(Plot::ArchiveTemperature, 2, index);
 }
 
 // ---- variant and relay block --------------------------------------------------------------------

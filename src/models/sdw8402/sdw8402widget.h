@@ -2,6 +2,7 @@
 
 #include "editors/devicewidget.h"
 #include "editors/fieldfamily.h"
+#include "editors/outputfamilies.h"
 #include "editors/pagedisplay.h"
 #include "editors/relayblockvariant.h"
 #include "ui_sdw8402widget.h"
@@ -89,6 +90,6 @@ private:
     FieldFamily m_lamps;
     FieldFamily m_outputs;
     FieldFamily m_ranges;
-    QList<FieldFamily> m_plots;
+    OutputFamilies::PlotScaleGroups m_plots;
     RelayBlockVariant m_variant;
 };

@@ -27,21 +27,14 @@ const QStringList kStateTags = {"ch1_value",          "ch1_ppm_value",      "ch1
                                 "time_to_start_cleaning", "cleaning_time",    "hold_time",
                                 "error",              "rele_outputs",       "lightdiods_outputs"};
 
-FieldFamily family(DeviceEditor *editor, QWidget *form, const FieldFamily::Members &members, int count,
-                   FieldFamily::Rule rule)
-{
-    FieldFamily result(editor, form, members, 1, count);
-    result.setRule(std::move(rule));
-    return result;
-}
-
 } // namespace
 
 SDW8412CWidget::SDW8412CWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_relays(family(editor, this, OutputFamilies::relays(), kRelays, FieldFamily::indexBelow(5)))
-    , m_lamps(family(editor, this, OutputFamilies::lamps(), kLamps, FieldFamily::indexBelow(5)))
-    , m_outputs(family(editor, this, OutputFamilies::currentOutputs(), kOutputs, {}))
+    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays, FieldFamily::indexBelow(5)))
+    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps, FieldFamily::indexBelow(5)))
+    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_plots(editor, this, kChannels)
 {
     LOG_INFO << "";
     setupUi(this);
@@ -51,8 +44,6 @@ SDW8412CWidget::SDW8412CWidget(DeviceEditor *editor)
     m_relays.setUnitText(unit);
     m_lamps.setUnitText(unit);
     m_outputs.setUnitText(unit);
-    for (Plot plot : OutputFamilies::plots())
-        m_plots.append(family(editor, this, OutputFamilies::plotScale(plot), kChannels, FieldFamily::indexIs(0)));
 
     m_lcds = {{"ch1_value", lcd_Value_1},         {"ch1_ppm_value", lcd_ppm_Value_1},
               {"ch1_T_value", lcd_T_Value_1},     {"ch1_T_value", lcd_T_Value_11},
@@ -316,14 +307,9 @@ void SDW8412CWidget::showChannelSettings(int channel)
         on_cmbUnits_2_currentIndexChanged(unitsBox->currentIndex());
     (channel == 1 ? txtSensorName_1 : txtSensorName_2)->setText(showSensorName(channel));
 
-    for (Plot plot : OutputFamilies::plots()) {
-        FieldTable::bind(editor, this, FieldTable::member(OutputFamilies::plotBindings(plot), channel));
-        FieldFamily &group = m_plots[int(plot)];
-        const QComboBox *autoscaling = group.selector(channel);
-        group.apply(channel, autoscaling ? autoscaling->currentIndex() : -1);
-        if (channel == 2 && (plot == Plot::Live || plot == Plot::Archive))
-            showUnitsSuffix_2();
-    }
+    m_plots.bind(channel);
+    if (channel == 2)
+        showUnitsSuffix_2();
 }
 
 // ---- outputs ---------------------------------------------------------------------------------
@@ -410,42 +396,42 @@ void SDW8412CWidget::on_cmbIout2_Param_currentIndexChanged(int index)
 
 void SDW8412CWidget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Live)].apply(1, index);
+    m_plots.apply(Plot::Live, 1, index);
 }
 
 void SDW8412CWidget::on_cmbArchPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Archive)].apply(1, index);
+    m_plots.apply(Plot::Archive, 1, index);
 }
 
 void SDW8412CWidget::on_cmbPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::LiveTemperature)].apply(1, index);
+    m_plots.apply(Plot::LiveTemperature, 1, index);
 }
 
 void SDW8412CWidget::on_cmbArchPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::ArchiveTemperature)].apply(1, index);
+    m_plots.apply(Plot::ArchiveTemperature, 1, index);
 }
 
 void SDW8412CWidget::on_cmbPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Live)].apply(2, index);
+    m_plots.apply(Plot::Live, 2, index);
     showUnitsSuffix_2();
 }
 
 void SDW8412CWidget::on_cmbArchPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Archive)].apply(2, index);
+    m_plots.apply(Plot::Archive, 2, index);
     showUnitsSuffix_2();
 }
 
 void SDW8412CWidget::on_cmbPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::LiveTemperature)].apply(2, index);
+    m_plots.apply(Plot::LiveTemperature, 2, index);
 }
 
 void SDW8412CWidget::on_cmbArchPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::ArchiveTemperature)].apply(2, index);
+    m_plots.apply(Plot::ArchiveTemperature, 2, index);
 }

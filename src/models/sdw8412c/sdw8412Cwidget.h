@@ -2,6 +2,7 @@
 
 #include "editors/devicewidget.h"
 #include "editors/fieldfamily.h"
+#include "editors/outputfamilies.h"
 #include "editors/pagedisplay.h"
 #include "ui_sdw8412Cwidget.h"
 
@@ -76,5 +77,5 @@ private:
     FieldFamily m_relays;
     FieldFamily m_lamps;
     FieldFamily m_outputs;
-    QList<FieldFamily> m_plots;
+    OutputFamilies::PlotScaleGroups m_plots;
 };
