@@ -24,6 +24,7 @@
 
 using testsupport::ModbusRequest;
 using testsupport::PageFixture;
+using namespace testsupport::page;
 
 namespace {
 
@@ -76,14 +77,18 @@ class SDW8412CPageTest : public QObject
     Q_OBJECT
 
 private:
-    struct Bench : testsupport::PageBench<SDW8412CEditor> {
+    struct Bench : testsupport::page::PageBench {
         explicit Bench(bool checked = true, PageFixture::Transport transport = PageFixture::Tcp)
-            : PageBench(kTemplate, checked, transport)
+            : PageBench(kTemplate, transport)
         {
+            if (checked && editor)
+                editor->checkDevice(-1, -1);
         }
-        double lcd(const char *name) const { return w<QLCDNumber>(name)->value(); }
-        QString text(const char *name) const { return w<QLabel>(name)->text(); }
-        QString errorText() const { return w<QPlainTextEdit>("txtErrorText")->toPlainText(); }
+        SDW8412CEditor *model() const { return qobject_cast<SDW8412CEditor *>(editor); }
+        Tag *tag(const char *name) const { return fixture.tag(QLatin1String(name)); }
+        double lcd(const char *name) const { return find<QLCDNumber>(name)->value(); }
+        QString text(const char *name) const { return find<QLabel>(name)->text(); }
+        QString errorText() const { return find<QPlainTextEdit>("txtErrorText")->toPlainText(); }
         // The device's variant as the user's configuration holds it, then
         // the device selected again.
         void selectWithVariant(const QString &variant)
@@ -119,7 +124,7 @@ private slots:
         Bench b;
         b.fixture.setRegisters(Ch1PpmReg, {0x434D, 0x8000}); // 205.5
         b.fixture.setRegisters(Ch1ValueReg, {0x41A7, 0x3333}); // 20.9
-        b.refresh();
+        refresh(b.editor);
         QCOMPARE(b.lcd("lcd_ppm_Value_1"), 205.5);
         QCOMPARE(b.lcd("lcd_Value_11"), 205.5);
         QCOMPARE(b.lcd("lcd_Value_1"), 20.9);
@@ -127,10 +132,10 @@ private slots:
 
         b.selectWithVariant(QStringLiteral("1"));
         QCOMPARE(b.text("lbIzmParam_11"), QStringLiteral("Кислород (%)"));
-        b.refresh();
+        refresh(b.editor);
         QCOMPARE(b.lcd("lcd_Value_11"), 20.9);
-        QCOMPARE(b.w<QDoubleSpinBox>("dspnPlotIP_Min_1")->suffix(), QStringLiteral(" %"));
-        QCOMPARE(b.w<QDoubleSpinBox>("dspnPlotIP_Min_2")->suffix(), QStringLiteral(" ppm"));
+        QCOMPARE(b.find<QDoubleSpinBox>("dspnPlotIP_Min_1")->suffix(), QStringLiteral(" %"));
+        QCOMPARE(b.find<QDoubleSpinBox>("dspnPlotIP_Min_2")->suffix(), QStringLiteral(" ppm"));
     }
 
     void liveValues()
@@ -142,10 +147,10 @@ private slots:
         b.fixture.setRegisters(CleaningTimeReg, {35});
         b.fixture.setRegisters(RelaysReg, {10});
         b.fixture.setRegisters(LampsReg, {1});
-        b.refresh();
+        refresh(b.editor);
         QCOMPARE(b.lcd("lcd_T_Value_1"), 12.346);
         QCOMPARE(b.lcd("lcd_T_Value_11"), 12.346);
-        QCOMPARE(b.w<QLineEdit>("txtCh5OutputCurrent")->text(), QStringLiteral("4.0000"));
+        QCOMPARE(b.find<QLineEdit>("txtCh5OutputCurrent")->text(), QStringLiteral("4.0000"));
         QCOMPARE(b.text("lbTimeToStartCleaning"), QStringLiteral("01h02m05s"));
         QCOMPARE(b.text("lbCleaningTime"), QStringLiteral("3.5"));
         QCOMPARE((QStringList{b.text("lbRele1State"), b.text("lbRele2State"), b.text("lbRele3State"),
@@ -172,10 +177,10 @@ private slots:
         QFETCH(QString, lines);
         Bench b;
         b.fixture.setRegisters(ErrorReg, {quint16(code)});
-        b.refresh();
+        refresh(b.editor);
         QCOMPARE(b.text("lbErrorCode"), shown);
         QCOMPARE(b.errorText(), lines);
-        QVERIFY(b.w<QPlainTextEdit>("txtErrorText")->isEnabled());
+        QVERIFY(b.find<QPlainTextEdit>("txtErrorText")->isEnabled());
     }
 
     void sensorNames_data()
@@ -201,8 +206,8 @@ private slots:
         QFETCH(QString, name);
         Bench b;
         b.fixture.setRegisters(address, words);
-        b.readAll();
-        QCOMPARE(b.w<QLineEdit>(qPrintable(field))->text(), name);
+        readAll(b.editor);
+        QCOMPARE(b.find<QLineEdit>(qPrintable(field))->text(), name);
     }
 
     void uncheckedDeviceShowsZeros()
@@ -228,7 +233,7 @@ private slots:
         Bench b(false);
         b.fixture.instrument().setSilent(true);
         b.fixture.clearRequests();
-        b.refresh();
+        refresh(b.editor);
         QVERIFY(!b.editor->isDeviceChecked());
         const QString status = b.editor->statusText();
         QVERIFY2(status.contains(QStringLiteral("red")) && status.contains(kTemplate), qPrintable(status));
@@ -241,7 +246,7 @@ private slots:
         Bench b;
         b.fixture.setRegisters(Ch1PpmReg, {0x434D, 0x8000});
         b.fixture.instrument().setReplyFilter(failReadOf(Ch1ValueReg));
-        b.refresh();
+        refresh(b.editor);
         const QString status = b.editor->statusText();
         QVERIFY2(status.contains(QStringLiteral("red")), qPrintable(status));
         QCOMPARE(b.lcd("lcd_ppm_Value_1"), 205.5);
@@ -252,7 +257,7 @@ private slots:
         Bench b(false, PageFixture::Rtu);
         QVERIFY(b.fixture.isValid());
         b.fixture.setRegisters(Ch1PpmReg, {0x434D, 0x8000});
-        b.refresh();
+        refresh(b.editor);
         QVERIFY(b.editor->isDeviceChecked());
         QVERIFY2(b.editor->statusText().contains(QStringLiteral("green")), qPrintable(b.editor->statusText()));
         QCOMPARE(b.lcd("lcd_Value_11"), 205.5);
@@ -262,11 +267,11 @@ private slots:
     {
         Bench b;
         b.selectWithVariant(QStringLiteral("00"));
-        b.w<QComboBox>("cmbRelay1_Param")->setCurrentIndex(0);
-        b.w<QComboBox>("cmbIout2_Param")->setCurrentIndex(0);
+        b.find<QComboBox>("cmbRelay1_Param")->setCurrentIndex(0);
+        b.find<QComboBox>("cmbIout2_Param")->setCurrentIndex(0);
         QSignalSpy modified(b.editor, &DeviceEditor::modified);
         b.fixture.boxes().clear();
-        b.w<QComboBox>("cmbUnits_1")->setCurrentIndex(1);
+        b.find<QComboBox>("cmbUnits_1")->setCurrentIndex(1);
         QCOMPARE(b.fixture.device()->variant(), QStringLiteral("10"));
         QVERIFY(modified.count() >= 1);
         QCOMPARE(b.fixture.boxes().boxes.size(), 1);
@@ -274,13 +279,13 @@ private slots:
         QCOMPARE(b.fixture.boxes().boxes.first().text,
                  QStringLiteral("Этот параметр необходимо изменить в приборе через переднюю панель"));
         for (const char *name : {"dspnPlotIP_Min_1", "dspnPlotIP_Max_1", "dspnArchPlotIP_Min_1", "dspnArchPlotIP_Max_1"})
-            QCOMPARE(b.w<QDoubleSpinBox>(name)->suffix(), QStringLiteral(" %"));
+            QCOMPARE(b.find<QDoubleSpinBox>(name)->suffix(), QStringLiteral(" %"));
         QCOMPARE(b.text("lbRelay1_Unit"), QStringLiteral("%"));
         QCOMPARE(b.text("lbIout2_UnitMin"), QStringLiteral("%"));
         QCOMPARE(b.text("lbIzmParam_11"), QStringLiteral("Кислород (%)"));
 
         // Back to ppm: "00" again and a second box.
-        b.w<QComboBox>("cmbUnits_1")->setCurrentIndex(0);
+        b.find<QComboBox>("cmbUnits_1")->setCurrentIndex(0);
         QCOMPARE(b.fixture.device()->variant(), QStringLiteral("00"));
         QCOMPARE(b.fixture.boxes().boxes.size(), 2);
     }
@@ -288,12 +293,12 @@ private slots:
     void unitOfChannelTwoOnAnEmptyVariant()
     {
         Bench b;
-        b.w<QComboBox>("cmbUnits_2")->setCurrentIndex(1);
+        b.find<QComboBox>("cmbUnits_2")->setCurrentIndex(1);
         QCOMPARE(b.fixture.device()->variant(), QStringLiteral(" 1"));
         b.fixture.boxes().clear();
         b.editor->showTagsInFields();
-        QCOMPARE(b.w<QComboBox>("cmbUnits_1")->currentText(), QStringLiteral("ppm"));
-        QCOMPARE(b.w<QComboBox>("cmbUnits_2")->currentText(), QStringLiteral("%"));
+        QCOMPARE(b.find<QComboBox>("cmbUnits_1")->currentText(), QStringLiteral("ppm"));
+        QCOMPARE(b.find<QComboBox>("cmbUnits_2")->currentText(), QStringLiteral("%"));
         QVERIFY(b.fixture.boxes().boxes.isEmpty());
     }
 
@@ -305,13 +310,13 @@ private slots:
         Bench b;
         b.fixture.boxes().clear();
         b.selectWithVariant(QStringLiteral("50"));
-        QCOMPARE(b.w<QComboBox>("cmbUnits_1")->currentText(), QStringLiteral("%"));
-        QCOMPARE(b.w<QComboBox>("cmbUnits_2")->currentText(), QStringLiteral("ppm"));
+        QCOMPARE(b.find<QComboBox>("cmbUnits_1")->currentText(), QStringLiteral("%"));
+        QCOMPARE(b.find<QComboBox>("cmbUnits_2")->currentText(), QStringLiteral("ppm"));
         QCOMPARE(b.fixture.device()->variant(), QStringLiteral("50"));
         QVERIFY(b.fixture.boxes().boxes.isEmpty());
         QCOMPARE(b.text("lbIzmParam_11"), QStringLiteral("Кислород (%)"));
         // A user's choice stores only 0 or 1.
-        b.w<QComboBox>("cmbUnits_1")->setCurrentIndex(0);
+        b.find<QComboBox>("cmbUnits_1")->setCurrentIndex(0);
         QCOMPARE(b.fixture.device()->variant(), QStringLiteral("00"));
     }
 
@@ -320,23 +325,23 @@ private slots:
         Bench b;
         const QStringList sensor2 = {"ch2_value", "ch2_ppm_value", "ch2_T_value"};
         b.fixture.setRegisters(Sensor2Reg, {1});
-        b.readAll();
-        QCOMPARE(b.w<QComboBox>("cmbSensor_2")->currentText(), QStringLiteral("включено"));
+        readAll(b.editor);
+        QCOMPARE(b.find<QComboBox>("cmbSensor_2")->currentText(), QStringLiteral("включено"));
         for (const QString &tag : sensor2)
             QVERIFY(b.editor->channelNames().contains(tag));
 
         b.tag("ch2_value")->setValue(3.5);
-        b.w<QComboBox>("cmbSensor_2")->setCurrentIndex(0);
+        b.find<QComboBox>("cmbSensor_2")->setCurrentIndex(0);
         for (const QString &tag : sensor2) {
             QVERIFY(!b.editor->channelNames().contains(tag));
             QCOMPARE(b.fixture.tag(tag)->value().toDouble(), 0.0);
         }
         b.fixture.clearRequests();
-        b.refresh();
+        refresh(b.editor);
         for (const ModbusRequest &r : b.fixture.requests())
             QVERIFY2(r.address != 0x16F && r.address != 0x171 && r.address != 0x173, qPrintable(r.toString()));
 
-        b.w<QComboBox>("cmbSensor_2")->setCurrentIndex(1);
+        b.find<QComboBox>("cmbSensor_2")->setCurrentIndex(1);
         for (const QString &tag : sensor2)
             QVERIFY(b.editor->channelNames().contains(tag));
     }
@@ -344,23 +349,23 @@ private slots:
     void secondSensorLeavesTheMeasurement()
     {
         Bench b;
-        auto *measure = b.editor->widget()->childPage(QStringLiteral("Measure"));
+        auto *measure = b.model()->widget()->childPage(QStringLiteral("Measure"));
         if (!measure)
             QSKIP("no measurement page in this build");
         auto *table = measure->findChild<QTableWidget *>();
         QVERIFY(table);
         b.fixture.setRegisters(Sensor2Reg, {1});
-        b.readAll();
-        b.w<QComboBox>("cmbSensor_2")->setCurrentIndex(0);
+        readAll(b.editor);
+        b.find<QComboBox>("cmbSensor_2")->setCurrentIndex(0);
         for (const char *tag : {"ch2_value", "ch2_ppm_value", "ch2_T_value"})
             QVERIFY(!b.editor->plotTagsList().contains(QLatin1String(tag)));
         // Channel 1 alone makes a row; the second sensor's columns stay empty.
         const int rows = table->rowCount();
-        b.refresh();
+        refresh(b.editor);
         QCOMPARE(table->rowCount(), rows + 1);
         QCOMPARE(table->item(rows, 4)->text(), QString()); // "ch2_value" in column 3
         // Queued again: channel 1 alone completes no row.
-        b.w<QComboBox>("cmbSensor_2")->setCurrentIndex(1);
+        b.find<QComboBox>("cmbSensor_2")->setCurrentIndex(1);
         b.tag("ch1_value")->setValue(2.0);
         QCOMPARE(table->rowCount(), rows + 1);
     }
@@ -369,14 +374,14 @@ private slots:
     {
         Bench b;
         b.fixture.setRegisters(ArchPlotT2Reg, {1});
-        b.readAll();
-        QVERIFY(b.w<QWidget>("dspnArchPlotT_Min_2")->isHidden());
-        QVERIFY(b.w<QWidget>("lbArchPlotT_Max_2")->isHidden());
-        b.w<QComboBox>("cmbArchPlotT_Autoscaling_2")->setCurrentIndex(0);
+        readAll(b.editor);
+        QVERIFY(b.find<QWidget>("dspnArchPlotT_Min_2")->isHidden());
+        QVERIFY(b.find<QWidget>("lbArchPlotT_Max_2")->isHidden());
+        b.find<QComboBox>("cmbArchPlotT_Autoscaling_2")->setCurrentIndex(0);
         for (const char *name : {"dspnArchPlotT_Min_2", "dspnArchPlotT_Max_2", "lbArchPlotT_Min_2", "lbArchPlotT_Max_2"})
-            QVERIFY2(!b.w<QWidget>(name)->isHidden(), name);
+            QVERIFY2(!b.find<QWidget>(name)->isHidden(), name);
         b.fixture.clearRequests();
-        b.write("actionWriteChanges");
+        writeChanges(b.fixture);
         QStringList writes;
         for (const ModbusRequest &r : b.fixture.writes())
             writes << QStringLiteral("%1 %2 %3").arg(r.function).arg(r.address, 0, 16).arg(r.words.size());
@@ -389,18 +394,18 @@ private slots:
         b.fixture.setRegisters(Relay4BindingReg, {5});
         b.fixture.setRegisters(Relay2BindingReg, {7});
         b.fixture.setRegisters(Output1BindingReg, {4});
-        b.readAll();
+        readAll(b.editor);
         for (const char *name : {"cmbRelay2_Function", "dspnRelay2_Setpoint", "dspnRelay2_Hysteresis",
                                  "lbRelay2_Function", "lbRelay2_Setpoint", "lbRelay2_Hysteresis"})
-            QVERIFY2(b.w<QWidget>(name)->isHidden(), name);
-        QVERIFY(!b.w<QWidget>("spnRelay2_DelayOff")->isHidden());
+            QVERIFY2(b.find<QWidget>(name)->isHidden(), name);
+        QVERIFY(!b.find<QWidget>("spnRelay2_DelayOff")->isHidden());
         QCOMPARE(b.text("lbRelay2_Unit"), QString());
         QCOMPARE(b.text("lbIout1_UnitMin"), QStringLiteral("л/ч"));
         QCOMPARE(b.text("lbIout1_UnitMax"), QStringLiteral("л/ч"));
 
-        b.w<QComboBox>("cmbRelay4_Param")->setCurrentIndex(0);
+        b.find<QComboBox>("cmbRelay4_Param")->setCurrentIndex(0);
         b.fixture.clearRequests();
-        b.write("actionWriteChanges");
+        writeChanges(b.fixture);
         QList<int> addresses;
         for (const ModbusRequest &r : b.fixture.writes()) {
             QCOMPARE(r.function, 16);
@@ -433,15 +438,15 @@ private slots:
     {
         Bench b;
         b.selectWithVariant(QStringLiteral("11"));
-        b.w<QComboBox>("cmbLD1_Param")->setCurrentIndex(1);
+        b.find<QComboBox>("cmbLD1_Param")->setCurrentIndex(1);
         QCoreApplication::removeTranslator(&m_russian);
         QCoreApplication::installTranslator(&m_russian);
-        QCOMPARE(b.w<QComboBox>("cmbUnits_1")->currentText(), QStringLiteral("%"));
-        QCOMPARE(b.w<QComboBox>("cmbUnits_2")->count(), 2);
+        QCOMPARE(b.find<QComboBox>("cmbUnits_1")->currentText(), QStringLiteral("%"));
+        QCOMPARE(b.find<QComboBox>("cmbUnits_2")->count(), 2);
         QCOMPARE(b.text("lbIzmParam_22"), QStringLiteral("Кислород (%)"));
-        QCOMPARE(b.w<QDoubleSpinBox>("dspnArchPlotIP_Max_2")->suffix(), QStringLiteral(" %"));
+        QCOMPARE(b.find<QDoubleSpinBox>("dspnArchPlotIP_Max_2")->suffix(), QStringLiteral(" %"));
         QCOMPARE(b.text("lbLD1_Unit"), QStringLiteral("%"));
-        QCOMPARE(b.w<QLCDNumber>("lcdConsumptionValue")->digitCount(), 7);
+        QCOMPARE(b.find<QLCDNumber>("lcdConsumptionValue")->digitCount(), 7);
     }
 };
 

@@ -1,52 +1,59 @@
 #pragma once
 
+// A model page under test and what a user does on it: the page's Refresh,
+// the editor's "From device", "Write All" and "Write changes" (the question
+// answered Yes), and what the instrument was sent.
+
 #include "support/pagefixture.h"
 
-#include "editors/deviceeditor.h"
+#include <QLabel>
+#include <QVector>
 
-#include <QAction>
-#include <QMessageBox>
-#include <QPushButton>
+#include <functional>
 
-namespace testsupport {
+class DeviceEditor;
+class QAbstractButton;
+class QWidget;
 
-// A model page test's start: the device from a built-in template, its editor
-// opened by the factory (checked unless told otherwise), and the user's
-// commonest moves.
-template<class Editor>
+namespace testsupport::page {
+
+// The device made from a built-in template and its page opened through the
+// editor stack's factory; `prepare` runs before the page opens (a variant,
+// registers the first fill should see).
 struct PageBench {
-    explicit PageBench(const QString &templateName, bool checked = true,
-                       PageFixture::Transport transport = PageFixture::Tcp)
-        : fixture(transport)
-    {
-        fixture.addDeviceFromTemplate(templateName);
-        editor = qobject_cast<Editor *>(fixture.openEditor());
-        if (checked && editor)
-            editor->checkDevice(-1, -1);
-    }
+    explicit PageBench(const QString &templateName, PageFixture::Transport transport = PageFixture::Tcp,
+                       const std::function<void(PageFixture &, Device *)> &prepare = {});
 
-    // A widget of the page; a missing one ends the test program.
+    // A widget of the page the test cannot go on without.
     template<class T>
-    T *w(const char *name) const
+    T *find(const char *name) const
     {
-        T *found = fixture.find<T>(QLatin1String(name));
-        if (!found)
+        T *widget = fixture.find<T>(QLatin1String(name));
+        if (!widget)
             qFatal("no widget %s", name);
-        return found;
+        return widget;
     }
-    Tag *tag(const char *name) const { return fixture.tag(QLatin1String(name)); }
-    // "From device", "Refresh", "Write All" and "Write changes" as the user
-    // picks them; the question before a write is answered Yes.
-    void readAll() { w<QPushButton>("btnGetTagsFromDevice")->click(); }
-    void refresh() { w<QPushButton>("btnRefresh")->click(); }
-    void write(const char *actionName)
-    {
-        fixture.boxes().queue(QMessageBox::Yes);
-        editor->template findChild<QAction *>(QLatin1String(actionName))->trigger();
-    }
+    QString text(const char *label) const { return find<QLabel>(label)->text(); }
+    bool isModified(const char *tag) const;
 
     PageFixture fixture;
-    Editor *editor = nullptr;
+    DeviceEditor *editor = nullptr;
 };
 
-} // namespace testsupport
+// A button of the editor or its pages by object name (the test fails hard without it).
+QAbstractButton *button(const QWidget *root, const char *name);
+
+// Clicks the page's Refresh button.
+void refresh(DeviceEditor *editor);
+// "From device": reads every tag into the form.
+void readAll(DeviceEditor *editor);
+// "Write All" and "Write changes", answering their question with Yes.
+void writeAll(PageFixture &fixture);
+void writeChanges(PageFixture &fixture);
+
+// The words of the write requests to a register (empty when none went there).
+QVector<quint16> wordsWrittenAt(const PageFixture &fixture, int address);
+// The register addresses of the write requests, in order.
+QList<int> writtenAddresses(const PageFixture &fixture);
+
+} // namespace testsupport::page
