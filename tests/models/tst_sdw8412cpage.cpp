@@ -414,6 +414,22 @@ private slots:
         QCOMPARE(addresses, (QList<int>{0x038, 0x039, 0x03C, 0x03E}));
     }
 
+    // A function combo hidden by the last fill still shows the instrument's
+    // value when its relay is bound to a measured quantity again.
+    void hiddenFunctionKeepsTheInstrumentsValue()
+    {
+        Bench b;
+        b.fixture.setRegisters(0x021, {5}); // relay 1 bound to the error
+        readAll(b.editor);
+        QVERIFY(b.find<QComboBox>("cmbRelay1_Function")->isHidden());
+        b.fixture.setRegisters(0x021, {0});
+        b.fixture.setRegisters(0x020, {2});
+        readAll(b.editor);
+        auto *function = b.find<QComboBox>("cmbRelay1_Function");
+        QVERIFY(!function->isHidden());
+        QCOMPARE(function->currentData().toInt(), 2);
+    }
+
     void fillMarksNothing()
     {
         Bench b;
