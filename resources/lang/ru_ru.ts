@@ -950,6 +950,166 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>SDW8402Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SDW8402Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Oxygen 1</source>
+        <translation>% насыщ к1</translation>
+    </message>
+    <message>
+        <source>Concentr 1</source>
+        <translation>Конц О2 к1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>Oxygen 2</source>
+        <translation>% насыщ к2</translation>
+    </message>
+    <message>
+        <source>Concentr 2</source>
+        <translation>Конц О2 к2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>Communication error with HXN-6</source>
+        <translation>ошибка связи с ХКН-6</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 1)</source>
+        <translation>Внутренняя ошибка (канал 1)</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 2)</source>
+        <translation>Внутренняя ошибка (канал 2)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor malfunction (channel 1)</source>
+        <translation>Неисправность датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor malfunction (channel 2)</source>
+        <translation>Неисправность датчика температуры (канал 2)</translation>
+    </message>
+    <message>
+        <source>% sat</source>
+        <translation>% нас</translation>
+    </message>
+    <message>
+        <source>mkg/dm3</source>
+        <translation>мкг/дм3</translation>
+    </message>
+    <message>
+        <source>mmHg</source>
+        <translation>мм.рт.ст.</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+</context>
+<context>
+    <name>SDW8412CEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SDW8412CWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Oxygen 1</source>
+        <translation>О2 (%) к1</translation>
+    </message>
+    <message>
+        <source>Concentr 1</source>
+        <translation>О2 (ppm) к1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>Oxygen 2</source>
+        <translation>О2 (%) к2</translation>
+    </message>
+    <message>
+        <source>Concentr 2</source>
+        <translation>О2 (ppm) к2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>sensor short circuit</source>
+        <translation>короткое замыкание датчика</translation>
+    </message>
+    <message>
+        <source>error (absence) of communication with the sensor #1</source>
+        <translation>ошибка (отсутствие) связи с датчиком #1</translation>
+    </message>
+    <message>
+        <source>error (absence) of communication with the sensor #2</source>
+        <translation>ошибка (отсутствие) связи с датчиком #2</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Кислород</translation>
+    </message>
+    <message>
+        <source>This parameter must be changed in device via the dashboard</source>
+        <translation>Этот параметр необходимо изменить в приборе через переднюю панель</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+</context>
+<context>
     <name>SaveAsTemplateDialog</name>
     <message>
         <location filename="../../src/settings/saveastemplatedialog.ui" line="14"/>

@@ -4,6 +4,8 @@
 #include "models/ez2922/ez2922editor.h"
 #include "models/nvt6310/nvt6310editor.h"
 #include "models/ql7201/ql7201editor.h"
+#include "models/sdw8402/sdw8402editor.h"
+#include "models/sdw8412c/sdw8412Ceditor.h"
 
 namespace {
 
@@ -43,9 +45,9 @@ const ModelRow kModels[] = {
     {false, "NVT-6322PI", "NVT6322PIEditor", nullptr},
     {false, "NVT-6322P", "NVT6322PEditor", nullptr},
     {false, "SDW-8412A", "SDW8412AEditor", nullptr},
-    {false, "SDW-8412C", "SDW8412CEditor", nullptr},
+    {false, "SDW-8412C", "SDW8412CEditor", make<SDW8412CEditor>},
     {false, "SDW-8401", "SDW8401Editor", nullptr},
-    {false, "SDW-8402", "SDW8402Editor", nullptr},
+    {false, "SDW-8402", "SDW8402Editor", make<SDW8402Editor>},
     {false, "EZ-2922", "EZ2922Editor", make<EZ2922Editor>},
     {false, "BFJ6Y", "BFJ6YEditor", nullptr},
 };

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -90,6 +91,10 @@ protected:
     // A channel value to show: 0 while the device is not checked, the tag's
     // own value for a null value.
     QVariant liveValue(const QString &tag, const QVariant &value) const;
+    // Stores 0 in the tags (a mode change makes their values meaningless)
+    // and lets this page show it, without handing it to the child pages: a
+    // value nobody measured never reaches a measurement table, plot or file.
+    void clearChannelValues(const QStringList &tags);
 
     // Buttons that start device operations (Refresh, commands): disabled while
     // any editor is busy, otherwise enabled when the condition (if any) holds.
@@ -117,4 +122,5 @@ private:
         std::function<bool()> condition;
     };
     QList<CommandButton> m_commandButtons;
+    bool m_clearingChannels = false;
 };
