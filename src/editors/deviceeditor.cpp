@@ -6,6 +6,7 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "core/tag.h"
+#include "editors/devicewidget.h"
 #include "editors/tagtablemodel.h"
 
 #include <QComboBox>
@@ -178,6 +179,28 @@ void DeviceEditor::setDeviceWidget(QWidget *widget)
         return;
     ui->stackedWidget->addWidget(widget);
     ui->stackedWidget->setCurrentWidget(widget);
+}
+
+void DeviceEditor::fillPage(DeviceWidget *page)
+{
+    showDeviceState();
+    updateButtons();
+    filling = true;
+    page->showTagsInFields();
+    filling = false;
+}
+
+void DeviceEditor::showPageState(DeviceWidget *page, const QString &notChecked)
+{
+    if (!isDeviceChecked())
+        showMessage(notChecked);
+    page->showDeviceState();
+}
+
+void DeviceEditor::initPage(DeviceWidget *page)
+{
+    page->initWidget();
+    showMessage(QString());
 }
 
 void DeviceEditor::setSettingsTags(const QStringList &names)

@@ -16,6 +16,7 @@ class Archive64KThread;
 class ArchiveThread;
 class Channel;
 class Device;
+class DeviceWidget;
 class Port;
 class QAction;
 class QComboBox;
@@ -262,6 +263,15 @@ protected:
     // not show); why is logged with the tag name.
     QVariant fieldValue(const QString &tagName, QWidget *field) const;
     void applyButtonStates();
+
+    // The model editors' side of the protocol with their page, which each
+    // model editor runs on its own page:
+    // the device state, the buttons, then the page's fields under `filling`;
+    void fillPage(DeviceWidget *page);
+    // the notice of a device never checked (the model's own text), then the page's state;
+    void showPageState(DeviceWidget *page, const QString &notChecked);
+    // the page set up again, then an empty status line.
+    void initPage(DeviceWidget *page);
 
     bool skipAccessCheck = false;
     bool filling = false;

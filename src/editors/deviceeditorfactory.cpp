@@ -1,6 +1,8 @@
 #include "editors/deviceeditorfactory.h"
 
 #include "editors/defaulteditor.h"
+#include "models/bfj3333/bfj3333editor.h"
+#include "models/ow2fr/ow2freditor.h"
 
 namespace {
 
@@ -21,12 +23,12 @@ struct ModelRow {
 
 // The order carries the tie-breaks: the first hit wins.
 const ModelRow kModels[] = {
-    {false, "BFJ-3333", "BFJ3333Editor", nullptr},
+    {false, "BFJ-3333", "BFJ3333Editor", make<BFJ3333Editor>},
     {false, "BFX-3335", "BFX3335Editor", nullptr},
     {false, "YOH-4", "YOH4Editor", nullptr},
     {false, "BFJ-5R", "BFJ5REditor", nullptr},
     {false, "HXN-6", "HXN61Editor", nullptr},
-    {false, "OW-2FR", "OW2FREditor", nullptr},
+    {false, "OW-2FR", "OW2FREditor", make<OW2FREditor>},
     {false, "ES-2FR", "ES2FREditor", nullptr},
     {false, "QL-7201", "QL7201Editor", nullptr},
     {true, "QL-7210", "QL7210Editor", nullptr},
