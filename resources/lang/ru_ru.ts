@@ -848,4 +848,313 @@ Devices with problem tags:</source>
         <translation>ВНИМАНИЕ! </translation>
     </message>
 </context>
+<context>
+    <name>BFJ3333Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ3333Widget</name>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+</context>
+<context>
+    <name>BFX3335Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFX3335Widget</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Point %1</source>
+        <translation>Точка %1</translation>
+    </message>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a amplification factor adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку
+коэффициента усиления?</translation>
+    </message>
+</context>
+<context>
+    <name>ES2FREditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ES2FRWidget</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a amplification factor adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку
+коэффициента усиления? </translation>
+    </message>
+</context>
+<context>
+    <name>HXN61Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HXN61Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+</context>
+<context>
+    <name>OW2FREditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OW2FRWidget</name>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+</context>
+<context>
+    <name>YOH4Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>YOH4Widget</name>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Current measurement result: %1
+</source>
+        <translation>Текущий результат измерения: %1
+</translation>
+    </message>
+    <message>
+        <source>Do you really want to set the slop factor to %2?</source>
+        <translation>Вы действительно хотите задать коэффициент 
+наклона харатеристики как: %2? </translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Input signal:</source>
+        <translation>Входной сигнал:</translation>
+    </message>
+    <message>
+        <source>Display value:</source>
+        <translation>Значение индикации:</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+</context>
 </TS>
