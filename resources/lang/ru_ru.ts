@@ -2,6 +2,315 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BFJ3333Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ3333Widget</name>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+</context>
+<context>
+    <name>BFX3335Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFX3335Widget</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Point %1</source>
+        <translation>Точка %1</translation>
+    </message>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a amplification factor adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку
+коэффициента усиления?</translation>
+    </message>
+</context>
+<context>
+    <name>ES2FREditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ES2FRWidget</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a amplification factor adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку
+коэффициента усиления? </translation>
+    </message>
+</context>
+<context>
+    <name>HXN61Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HXN61Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+</context>
+<context>
+    <name>OW2FREditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OW2FRWidget</name>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+</context>
+<context>
+    <name>YOH4Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>YOH4Widget</name>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Current measurement result: %1
+</source>
+        <translation>Текущий результат измерения: %1
+</translation>
+    </message>
+    <message>
+        <source>Do you really want to set the slop factor to %2?</source>
+        <translation>Вы действительно хотите задать коэффициент 
+наклона харатеристики как: %2? </translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Input signal:</source>
+        <translation>Входной сигнал:</translation>
+    </message>
+    <message>
+        <source>Display value:</source>
+        <translation>Значение индикации:</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFile</name>
     <message>
         <location filename="../../src/shell/configfile.cpp" line="60"/>
@@ -849,43 +1158,21 @@ Devices with problem tags:</source>
     </message>
 </context>
 <context>
-    <name>BFJ3333Editor</name>
+    <name>QL7201Editor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
-    <name>BFJ3333Widget</name>
-    <message>
-        <source>The min and max values should not be equal
-</source>
-        <translation>Минимальное и максимальное значения не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>The min and max values for indication should not be equal
-</source>
-        <translation>Минимальное и максимальное значения для индикации не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>
-Вы хотите продолжить?</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Ток</translation>
-    </message>
+    <name>QL7201Widget</name>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Main</source>
@@ -896,30 +1183,42 @@ Do you really want to continue?</source>
         <translation>Вход</translation>
     </message>
     <message>
-        <source>Outputs</source>
-        <translation>Выходы</translation>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
     </message>
 </context>
 <context>
-    <name>BFX3335Editor</name>
+    <name>NVT6310Editor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
-    <name>BFX3335Widget</name>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Ток</translation>
-    </message>
+    <name>NVT6310Widget</name>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Main</source>
@@ -930,188 +1229,24 @@ Do you really want to continue?</source>
         <translation>Вход</translation>
     </message>
     <message>
-        <source>Outputs</source>
-        <translation>Выходы</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Точки</translation>
-    </message>
-    <message>
-        <source>Point %1</source>
-        <translation>Точка %1</translation>
-    </message>
-    <message>
-        <source>The min and max values should not be equal
-</source>
-        <translation>Минимальное и максимальное значения не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>The min and max values for indication should not be equal
-</source>
-        <translation>Минимальное и максимальное значения для индикации не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>
-Вы хотите продолжить?</translation>
-    </message>
-    <message>
-        <source>Do you really want to perform a zero adjustment?</source>
-        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
-    </message>
-    <message>
-        <source>Do you really want to perform a amplification factor adjustment?</source>
-        <translation>Вы действительно хотите выполнить корректировку
-коэффициента усиления?</translation>
-    </message>
-</context>
-<context>
-    <name>ES2FREditor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>ES2FRWidget</name>
-    <message>
         <source>Value</source>
         <translation>Значение</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Форма</translation>
+        <source>Temperature</source>
+        <translation>Температура</translation>
     </message>
     <message>
-        <source>Main</source>
-        <translation>Главная</translation>
+        <source>Conductivity</source>
+        <translation>Проводимость</translation>
     </message>
     <message>
-        <source>Input</source>
-        <translation>Вход</translation>
+        <source>mkSm/sm</source>
+        <translation>мкСм/см</translation>
     </message>
     <message>
-        <source>The min and max values should not be equal
-</source>
-        <translation>Минимальное и максимальное значения не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>The min and max values for indication should not be equal
-</source>
-        <translation>Минимальное и максимальное значения для индикации не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>
-Вы хотите продолжить?</translation>
-    </message>
-    <message>
-        <source>Do you really want to perform a zero adjustment?</source>
-        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
-    </message>
-    <message>
-        <source>Do you really want to perform a amplification factor adjustment?</source>
-        <translation>Вы действительно хотите выполнить корректировку
-коэффициента усиления? </translation>
-    </message>
-</context>
-<context>
-    <name>HXN61Editor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>HXN61Widget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Главная</translation>
-    </message>
-    <message>
-        <source>Outputs</source>
-        <translation>Выходы</translation>
-    </message>
-</context>
-<context>
-    <name>OW2FREditor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>OW2FRWidget</name>
-    <message>
-        <source>The min and max values should not be equal
-</source>
-        <translation>Минимальное и максимальное значения не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>The min and max values for indication should not be equal
-</source>
-        <translation>Минимальное и максимальное значения для индикации не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>
-Вы хотите продолжить?</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Главная</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Вход</translation>
-    </message>
-</context>
-<context>
-    <name>YOH4Editor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>YOH4Widget</name>
-    <message>
-        <source>The min and max values for indication should not be equal
-</source>
-        <translation>Минимальное и максимальное значения для индикации не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>
-Вы хотите продолжить?</translation>
-    </message>
-    <message>
-        <source>Do you really want to perform a zero adjustment?</source>
-        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+        <source>Concentration</source>
+        <translation>Концентрация</translation>
     </message>
     <message>
         <source>Current measurement result: %1
@@ -1120,26 +1255,22 @@ Do you really want to continue?</source>
 </translation>
     </message>
     <message>
-        <source>Do you really want to set the slop factor to %2?</source>
-        <translation>Вы действительно хотите задать коэффициент 
-наклона харатеристики как: %2? </translation>
+        <source>Do you really want to set the conductivity value
+for calculating the sensor constant to %2?</source>
+        <translation>Вы действительно хотите установить 
+значение проводимости для вычисления 
+константы датчика: %2?</translation>
     </message>
+</context>
+<context>
+    <name>EZ2922Editor</name>
     <message>
-        <source>Value</source>
-        <translation>Значение</translation>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
     </message>
-    <message>
-        <source>Current</source>
-        <translation>Ток</translation>
-    </message>
-    <message>
-        <source>Input signal:</source>
-        <translation>Входной сигнал:</translation>
-    </message>
-    <message>
-        <source>Display value:</source>
-        <translation>Значение индикации:</translation>
-    </message>
+</context>
+<context>
+    <name>EZ2922Widget</name>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
@@ -1155,6 +1286,70 @@ Do you really want to continue?</source>
     <message>
         <source>Outputs</source>
         <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Turbidity 1</source>
+        <translation>Мутность 1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>Turbidity 2</source>
+        <translation>Мутность 2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>Turbidity</source>
+        <translation>Мутность</translation>
+    </message>
+    <message>
+        <source>EMF</source>
+        <translation>ЕМФ</translation>
+    </message>
+    <message>
+        <source>mg/l</source>
+        <translation>мг/л</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>sensor short circuit</source>
+        <translation>короткое замыкание датчика</translation>
+    </message>
+    <message>
+        <source>error (absence) of communication with the sensor #1</source>
+        <translation>ошибка (отсутствие) связи с датчиком #1</translation>
+    </message>
+    <message>
+        <source>error (absence) of communication with the sensor #2</source>
+        <translation>ошибка (отсутствие) связи с датчиком #2</translation>
+    </message>
+    <message>
+        <source>Dirty lens error</source>
+        <translation>ошибка «Грязная линза»</translation>
+    </message>
+    <message>
+        <source>Dry cell error</source>
+        <translation>ошибка «Сухая ячейка»</translation>
+    </message>
+    <message>
+        <source>Outside illumination error</source>
+        <translation>ошибка «Внешняя засветка»</translation>
+    </message>
+    <message>
+        <source>This parameter must be changed in device via the dashboard</source>
+        <translation>Этот параметр необходимо изменить в приборе через переднюю панель</translation>
     </message>
 </context>
 </TS>

@@ -181,7 +181,7 @@ void DeviceEditor::setDeviceWidget(QWidget *widget)
     ui->stackedWidget->setCurrentWidget(widget);
 }
 
-void DeviceEditor::fillPage(DeviceWidget *page)
+void DeviceEditor::fillModelPage(DeviceWidget *page)
 {
     showDeviceState();
     updateButtons();
@@ -190,17 +190,23 @@ void DeviceEditor::fillPage(DeviceWidget *page)
     filling = false;
 }
 
-void DeviceEditor::showPageState(DeviceWidget *page, const QString &notChecked)
+void DeviceEditor::showModelPageState(DeviceWidget *page, const QString &notCheckedNotice)
 {
     if (!isDeviceChecked())
-        showMessage(notChecked);
+        showMessage(notCheckedNotice);
     page->showDeviceState();
 }
 
-void DeviceEditor::initPage(DeviceWidget *page)
+void DeviceEditor::initModelPage(DeviceWidget *page)
 {
     page->initWidget();
     showMessage(QString());
+}
+
+void DeviceEditor::disconnectModelPage(DeviceWidget *page)
+{
+    page->disconnectWidget();
+    DeviceEditor::disconnectEditor();
 }
 
 void DeviceEditor::setSettingsTags(const QStringList &names)

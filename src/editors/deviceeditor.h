@@ -264,14 +264,15 @@ protected:
     QVariant fieldValue(const QString &tagName, QWidget *field) const;
     void applyButtonStates();
 
-    // The model editors' side of the protocol with their page, which each
-    // model editor runs on its own page:
-    // the device state, the buttons, then the page's fields under `filling`;
-    void fillPage(DeviceWidget *page);
-    // the notice of a device never checked (the model's own text), then the page's state;
-    void showPageState(DeviceWidget *page, const QString &notChecked);
-    // the page set up again, then an empty status line.
-    void initPage(DeviceWidget *page);
+    // The model protocol as every model editor runs it with its page: fill
+    // the page from the tags (the device state first, then the buttons, the
+    // fields with `filling` set), show the device state (with the notice
+    // while the device is not checked), prepare the page for a newly bound
+    // device (the status line cleared), and detach the page before the device.
+    void fillModelPage(DeviceWidget *page);
+    void showModelPageState(DeviceWidget *page, const QString &notCheckedNotice);
+    void initModelPage(DeviceWidget *page);
+    void disconnectModelPage(DeviceWidget *page);
 
     bool skipAccessCheck = false;
     bool filling = false;

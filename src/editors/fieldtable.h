@@ -11,7 +11,7 @@ class QWidget;
 struct FieldBinding {
     QString field;  // object name in the form
     QString tag;    // tag name
-    QString prefix; // values prefix of a combo box
+    QString prefix = QString(); // values prefix of a combo box
 };
 
 // Binds tables of fields instead of one binder call per field.

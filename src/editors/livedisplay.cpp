@@ -74,11 +74,10 @@ QVariant LiveDisplay::show(const QString &tag, QVariant value) const
             break;
         }
         case Kind::Bits: {
-            const int bits = shown.toInt();
-            for (int i = 0; i < entry.widgets.size(); ++i) {
-                if (auto *label = qobject_cast<QLabel *>(entry.widgets.at(i)))
-                    label->setText((bits >> i) & 1 ? entry.on : entry.off);
-            }
+            QList<QLabel *> labels;
+            for (QObject *widget : entry.widgets)
+                labels.append(qobject_cast<QLabel *>(widget));
+            PageDisplay::showBitStates(labels, shown.toInt(), entry.on, entry.off);
             break;
         }
         }

@@ -31,3 +31,40 @@ void PageDisplay::showErrorCode(QLabel *codeLabel, QPlainTextEdit *textBox, int 
             textBox->appendPlainText(text);
     }
 }
+
+double PageDisplay::roundedValue(double value, int decimals)
+{
+    return decimals < 0 ? value : QStringLiteral("%1").arg(value, 0, 'f', decimals).toDouble();
+}
+
+bool PageDisplay::showChannel(const QList<LcdChannel> &lcds, const QString &tag, double value, int decimals)
+{
+    const double shown = roundedValue(value, decimals);
+    bool found = false;
+    for (const LcdChannel &channel : lcds) {
+        if (channel.tag != tag || !channel.lcd)
+            continue;
+        found = true;
+        if (!channel.lcd->checkOverflow(shown))
+            channel.lcd->display(shown);
+    }
+    return found;
+}
+
+QString PageDisplay::bitTexts(int bits, const QStringList &texts)
+{
+    QStringList lines;
+    for (int bit = 0; bit < texts.size(); ++bit) {
+        if (bits & (1 << bit))
+            lines.append(texts.at(bit));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void PageDisplay::showBitStates(const QList<QLabel *> &labels, int bits, const QString &on, const QString &off)
+{
+    for (int bit = 0; bit < labels.size(); ++bit) {
+        if (labels.at(bit))
+            labels.at(bit)->setText(bits & (1 << bit) ? on : off);
+    }
+}

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QLCDNumber;
 class QLabel;
 class QPlainTextEdit;
+
+// One display of a live value: the LCD that shows the channel tag.
+struct LcdChannel {
+    QString tag;
+    QLCDNumber *lcd = nullptr;
+};
 
 // The live displays that the device pages share.
 class PageDisplay
@@ -18,4 +26,16 @@ public:
     // An error code and its text: a code above 0 in decimal with the text as
     // the one line of the text box; otherwise a single blank and an empty box.
     static void showErrorCode(QLabel *codeLabel, QPlainTextEdit *textBox, int code, const QString &text);
+
+    // The value rounded to `decimals` decimals (as its fixed text); unchanged
+    // when `decimals` is negative.
+    static double roundedValue(double value, int decimals);
+    // Shows the value, rounded to `decimals` decimals, on every display of
+    // the tag (a tag may have several); a number that does not fit leaves a
+    // display as it was. False when no display shows the tag.
+    static bool showChannel(const QList<LcdChannel> &lcds, const QString &tag, double value, int decimals);
+    // The texts of the set bits, bit 0 first, one a line; bits without a text add none.
+    static QString bitTexts(int bits, const QStringList &texts);
+    // Label i shows `on` when bit i of the state word is set, else `off`.
+    static void showBitStates(const QList<QLabel *> &labels, int bits, const QString &on, const QString &off);
 };

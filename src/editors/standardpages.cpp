@@ -50,3 +50,11 @@ DeviceWidget *StandardPages::create(StandardPage page, DeviceEditor *editor, con
     }
     return nullptr;
 }
+
+QVariantMap StandardPages::measureChannel(const QString &name, const QString &tag, int column, bool plot)
+{
+    return {{QStringLiteral("name"), name},
+            {QStringLiteral("tag"), tag},
+            {QStringLiteral("column"), column},
+            {QStringLiteral("plot"), plot}};
+}

@@ -32,4 +32,7 @@ public:
     static QString key(StandardPage page);
     // A new page with the editor as Qt parent, or null when its class is not built.
     static DeviceWidget *create(StandardPage page, DeviceEditor *editor, const PageFrame &frame);
+    // One channel of the measurement page: its (translated) column name, its
+    // tag, its table column and whether its curve is drawn.
+    static QVariantMap measureChannel(const QString &name, const QString &tag, int column, bool plot);
 };

@@ -26,18 +26,17 @@ BFJ3333Editor::~BFJ3333Editor()
 
 void BFJ3333Editor::disconnectEditor()
 {
-    m_widget->disconnectWidget();
-    DeviceEditor::disconnectEditor();
+    disconnectModelPage(m_widget);
 }
 
 void BFJ3333Editor::showTagsInFields()
 {
-    fillPage(m_widget);
+    fillModelPage(m_widget);
 }
 
 void BFJ3333Editor::showDeviceState()
 {
-    showPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
+    showModelPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
 }
 
 void BFJ3333Editor::showDeviceChannels(const QString &tag, QVariant value)
@@ -47,7 +46,7 @@ void BFJ3333Editor::showDeviceChannels(const QString &tag, QVariant value)
 
 void BFJ3333Editor::initWidget()
 {
-    initPage(m_widget);
+    initModelPage(m_widget);
 }
 
 bool BFJ3333Editor::validateInput()

@@ -1,6 +1,7 @@
 #include "models/bfj3333/bfj3333widget.h"
 
 #include "core/debugqt.h"
+#include "editors/acceleratorrule.h"
 #include "editors/accessmarks.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
@@ -85,8 +86,8 @@ BFJ3333Widget::BFJ3333Widget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.measureChannels = {
-        {{"name", tr("Value")}, {"tag", "ch1_value"}, {"column", 0}, {"plot", true}},
-        {{"name", tr("Current")}, {"tag", "ch1_output_current"}, {"column", 1}, {"plot", true}},
+        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
+        StandardPages::measureChannel(tr("Current"), QStringLiteral("ch1_output_current"), 1, true),
     };
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
@@ -118,7 +119,7 @@ void BFJ3333Widget::initWidget()
 void BFJ3333Widget::showTagsInFields()
 {
     FieldTable::bind(editor, this, kFields);
-    spnFiltrSetpoint->setEnabled(cmbFiltrAccel->currentIndex() != 0);
+    AcceleratorRule::showThreshold(spnFiltrSetpoint, cmbFiltrAccel->currentIndex());
     FieldTable::bind(editor, this, kInputFields);
     const int type = cmbInputSignalType->currentIndex();
     LOG_INFO << "SignalType:" << type;
@@ -177,7 +178,7 @@ void BFJ3333Widget::on_cmbInputSignalType_currentIndexChanged(int index)
 
 void BFJ3333Widget::on_cmbFiltrAccel_currentIndexChanged(int index)
 {
-    spnFiltrSetpoint->setEnabled(index != 0);
+    AcceleratorRule::showThreshold(spnFiltrSetpoint, index);
 }
 
 void BFJ3333Widget::ControlFieldsByInputSignalType(int type)

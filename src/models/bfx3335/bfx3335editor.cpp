@@ -25,18 +25,17 @@ BFX3335Editor::~BFX3335Editor()
 
 void BFX3335Editor::disconnectEditor()
 {
-    m_widget->disconnectWidget();
-    DeviceEditor::disconnectEditor();
+    disconnectModelPage(m_widget);
 }
 
 void BFX3335Editor::showTagsInFields()
 {
-    fillPage(m_widget);
+    fillModelPage(m_widget);
 }
 
 void BFX3335Editor::showDeviceState()
 {
-    showPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
+    showModelPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
 }
 
 void BFX3335Editor::showDeviceChannels(const QString &tag, QVariant value)
@@ -46,7 +45,7 @@ void BFX3335Editor::showDeviceChannels(const QString &tag, QVariant value)
 
 void BFX3335Editor::initWidget()
 {
-    initPage(m_widget);
+    initModelPage(m_widget);
 }
 
 bool BFX3335Editor::validateInput()

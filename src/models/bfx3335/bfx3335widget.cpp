@@ -1,6 +1,7 @@
 #include "models/bfx3335/bfx3335widget.h"
 
 #include "core/debugqt.h"
+#include "editors/acceleratorrule.h"
 #include "editors/accessmarks.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
@@ -55,8 +56,8 @@ BFX3335Widget::BFX3335Widget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.measureChannels = {
-        {{"name", tr("Value")}, {"tag", "ch1_value"}, {"column", 0}, {"plot", true}},
-        {{"name", tr("Current")}, {"tag", "ch1_output_current"}, {"column", 1}, {"plot", false}},
+        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
+        StandardPages::measureChannel(tr("Current"), QStringLiteral("ch1_output_current"), 1, false),
     };
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
@@ -91,7 +92,7 @@ void BFX3335Widget::initWidget()
 void BFX3335Widget::showTagsInFields()
 {
     FieldTable::bind(editor, this, kFilterFields);
-    spnFiltrSetpoint->setEnabled(cmbFiltrAccel->currentIndex() != 0);
+    AcceleratorRule::showThreshold(spnFiltrSetpoint, cmbFiltrAccel->currentIndex());
     FieldTable::bind(editor, this, kInputFields);
     txtDeviceUnit->setText(editor->tagValueText(QStringLiteral("device_unit")));
     showLinePoints();
@@ -164,7 +165,7 @@ void BFX3335Widget::on_cmbInputUnits_currentIndexChanged(int index)
 
 void BFX3335Widget::on_cmbFiltrAccel_currentIndexChanged(int index)
 {
-    spnFiltrSetpoint->setEnabled(index != 0);
+    AcceleratorRule::showThreshold(spnFiltrSetpoint, index);
 }
 
 void BFX3335Widget::on_btnZeroCorrect_clicked()

@@ -21,18 +21,17 @@ ES2FREditor::~ES2FREditor()
 
 void ES2FREditor::disconnectEditor()
 {
-    m_widget->disconnectWidget();
-    DeviceEditor::disconnectEditor();
+    disconnectModelPage(m_widget);
 }
 
 void ES2FREditor::showTagsInFields()
 {
-    fillPage(m_widget);
+    fillModelPage(m_widget);
 }
 
 void ES2FREditor::showDeviceState()
 {
-    showPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
+    showModelPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
 }
 
 void ES2FREditor::showDeviceChannels(const QString &tag, QVariant value)
@@ -42,7 +41,7 @@ void ES2FREditor::showDeviceChannels(const QString &tag, QVariant value)
 
 void ES2FREditor::initWidget()
 {
-    initPage(m_widget);
+    initModelPage(m_widget);
 }
 
 bool ES2FREditor::validateInput()

@@ -21,12 +21,12 @@ HXN61Editor::~HXN61Editor()
 
 void HXN61Editor::showTagsInFields()
 {
-    fillPage(m_widget);
+    fillModelPage(m_widget);
 }
 
 void HXN61Editor::showDeviceState()
 {
-    showPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
+    showModelPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
 }
 
 void HXN61Editor::showDeviceChannels(const QString &tag, QVariant value)
@@ -36,7 +36,7 @@ void HXN61Editor::showDeviceChannels(const QString &tag, QVariant value)
 
 void HXN61Editor::initWidget()
 {
-    initPage(m_widget);
+    initModelPage(m_widget);
 }
 
 bool HXN61Editor::validateInput()

@@ -29,12 +29,12 @@ void OW2FREditor::disconnectEditor()
 
 void OW2FREditor::showTagsInFields()
 {
-    fillPage(m_widget);
+    fillModelPage(m_widget);
 }
 
 void OW2FREditor::showDeviceState()
 {
-    showPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
+    showModelPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
 }
 
 void OW2FREditor::showDeviceChannels(const QString &tag, QVariant value)
@@ -44,7 +44,7 @@ void OW2FREditor::showDeviceChannels(const QString &tag, QVariant value)
 
 void OW2FREditor::initWidget()
 {
-    initPage(m_widget);
+    initModelPage(m_widget);
 }
 
 bool OW2FREditor::validateInput()

@@ -63,7 +63,8 @@ OW2FRWidget::OW2FRWidget(DeviceEditor *editor)
     frame.tabs = tabMainWidget;
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
-    frame.measureChannels = {{{"name", tr("Value")}, {"tag", "ch1_value"}, {"column", 0}, {"plot", true}}};
+    frame.measureChannels = {
+        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true)};
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     addCommandButton(btnRefresh);

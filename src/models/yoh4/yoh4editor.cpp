@@ -41,18 +41,17 @@ YOH4Editor::~YOH4Editor()
 
 void YOH4Editor::disconnectEditor()
 {
-    m_widget->disconnectWidget();
-    DeviceEditor::disconnectEditor();
+    disconnectModelPage(m_widget);
 }
 
 void YOH4Editor::showTagsInFields()
 {
-    fillPage(m_widget);
+    fillModelPage(m_widget);
 }
 
 void YOH4Editor::showDeviceState()
 {
-    showPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
+    showModelPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
 }
 
 void YOH4Editor::showDeviceChannels(const QString &tag, QVariant value)
@@ -62,7 +61,7 @@ void YOH4Editor::showDeviceChannels(const QString &tag, QVariant value)
 
 void YOH4Editor::initWidget()
 {
-    initPage(m_widget);
+    initModelPage(m_widget);
 }
 
 bool YOH4Editor::validateInput()

@@ -1,6 +1,7 @@
 #include "models/yoh4/yoh4widget.h"
 
 #include "core/debugqt.h"
+#include "editors/acceleratorrule.h"
 #include "editors/accessmarks.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
@@ -74,8 +75,8 @@ YOH4Widget::YOH4Widget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.measureChannels = {
-        {{"name", tr("Value")}, {"tag", "ch1_value"}, {"column", 0}, {"plot", true}},
-        {{"name", tr("Current")}, {"tag", "ch1_output_current"}, {"column", 1}, {"plot", true}},
+        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
+        StandardPages::measureChannel(tr("Current"), QStringLiteral("ch1_output_current"), 1, true),
     };
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
@@ -220,7 +221,7 @@ void YOH4Widget::on_cmbHXN6_currentIndexChanged(int index)
 
 void YOH4Widget::on_cmbFiltrAccel_currentIndexChanged(int index)
 {
-    spnFiltrSetpoint->setEnabled(index != 0);
+    AcceleratorRule::showThreshold(spnFiltrSetpoint, index);
 }
 
 void YOH4Widget::on_btnZeroCorrect_clicked()

@@ -1,0 +1,169 @@
+#include "models/nvt6310/nvt6310widget.h"
+
+#include "core/debugqt.h"
+#include "editors/acceleratorrule.h"
+#include "editors/deviceeditor.h"
+#include "editors/fieldtable.h"
+#include "editors/pagedisplay.h"
+
+#include <QEvent>
+
+NVT6310Widget::NVT6310Widget(DeviceEditor *editor)
+    : DeviceWidget(editor)
+{
+    LOG_INFO;
+    setupUi(this);
+    connect(editor, &DeviceEditor::updateWidgetButtons, this, &NVT6310Widget::onUpdateButtons);
+
+    PageFrame frame;
+    frame.tabs = tabMainWidget;
+    frame.startStopStack = stackedStartWidget;
+    frame.commentStack = stackedCommentWidget;
+    frame.measureChannels = {
+        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
+        StandardPages::measureChannel(tr("Temperature"), QStringLiteral("ch_t_value"), 1, true),
+    };
+    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
+                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    addCommandButton(btnRefresh);
+    addCommandButton(btnSetConductForRecalc, [editor] { return editor->isDeviceChecked(); });
+}
+
+NVT6310Widget::~NVT6310Widget() = default;
+
+void NVT6310Widget::initWidget()
+{
+    lcdConductValue->setDigitCount(5);
+    lcdTempValue->setDigitCount(5);
+    DeviceWidget::initWidget();
+}
+
+// ---- live values and device state -------------------------------------------------------
+
+void NVT6310Widget::showDeviceChannels(const QString &tag, QVariant value)
+{
+    if (!editor->isDeviceChecked())
+        value = 0;
+    const QVariant shown = liveValue(tag, value);
+    // The instrument's values are shown as they come, not rounded.
+    const QList<LcdChannel> lcds{{QStringLiteral("ch1_value"), lcdConductValue},
+                                {QStringLiteral("ch_t_value"), lcdTempValue}};
+    PageDisplay::showChannel(lcds, tag, shown.toFloat(), -1);
+    if (tag == QLatin1String("ch1_value"))
+        setMainUnitLabel();
+    else if (tag == QLatin1String("error"))
+        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, shown.toInt(), editor->tagValueText(tag));
+    DeviceWidget::showDeviceChannels(tag, value);
+}
+
+void NVT6310Widget::showDeviceState()
+{
+    for (const char *tag : {"ch1_value", "ch_t_value", "error"})
+        showDeviceChannels(QLatin1String(tag), QVariant());
+    showAccessMarks({{lbMetrologic, QStringLiteral("Metrologic")},
+                     {lbAnalogInput, QStringLiteral("AnalogInput")},
+                     {lbInterface, QStringLiteral("Interface")}},
+                    tr("+"), tr("-"));
+    DeviceWidget::showDeviceState();
+}
+
+// The title follows the instrument's recalculation setting, not the combo box.
+void NVT6310Widget::setMainUnitLabel()
+{
+    if (editor->tagValueToInt(QStringLiteral("conduct_recalc")) == 0)
+        lbIzmParam->setText(QStringLiteral("%1 (%2)").arg(tr("Conductivity"), tr("mkSm/sm")));
+    else
+        lbIzmParam->setText(QStringLiteral("%1 (%2)").arg(tr("Concentration"), QStringLiteral("%")));
+}
+
+// ---- settings ------------------------------------------------------------------------------
+
+void NVT6310Widget::showTagsInFields()
+{
+    FieldTable::bind(editor, this,
+                     {{QStringLiteral("cmbVisualMode"), QStringLiteral("indication_mode")},
+                      {QStringLiteral("cmbDiapInput"), QStringLiteral("diap_conductivity")},
+                      {QStringLiteral("cmbDecimalPoint"), QStringLiteral("decimal_point")},
+                      {QStringLiteral("cmbConductTempComp"), QStringLiteral("conduct_t_comp")},
+                      {QStringLiteral("cmbConductRecalc"), QStringLiteral("conduct_recalc")}});
+    on_cmbConductRecalc_currentIndexChanged(cmbConductRecalc->currentIndex());
+    // The command's value has a field but is not a setting: only the command writes it.
+    FieldTable::bind(editor, this,
+                     {{QStringLiteral("dspnSensorConstRatio"), QStringLiteral("sensor_const_ratio")},
+                      {QStringLiteral("dspnConductForSensorConst"), QStringLiteral("conduct_for_sensor_const")},
+                      {QStringLiteral("dspnAlfa"), QStringLiteral("alfa_const")},
+                      {QStringLiteral("dspnBeta"), QStringLiteral("beta_const")},
+                      {QStringLiteral("dspnReductionTemp"), QStringLiteral("reduction_t")},
+                      {QStringLiteral("cmbFiltrTempAccel"), QStringLiteral("filtr_accel_t")}});
+    AcceleratorRule::showThreshold(spnFiltrTempSetpoint, cmbFiltrTempAccel->currentIndex());
+    FieldTable::bind(editor, this,
+                     {{QStringLiteral("spnFiltrTempSetpoint"), QStringLiteral("filtr_setpoint_t")},
+                      {QStringLiteral("spnAverageCountTemp"), QStringLiteral("average_count_t")},
+                      {QStringLiteral("cmbFiltrConductAccel"), QStringLiteral("filtr_accel_cond")}});
+    AcceleratorRule::showThreshold(spnFiltrConductSetpoint, cmbFiltrConductAccel->currentIndex());
+    FieldTable::bind(editor, this,
+                     {{QStringLiteral("spnFiltrConductSetpoint"), QStringLiteral("filtr_setpoint_cond")},
+                      {QStringLiteral("spnAverageCountConduct"), QStringLiteral("average_count_cond")}});
+    DeviceWidget::showTagsInFields();
+}
+
+// The decimal point means something only for a recalculated concentration.
+void NVT6310Widget::on_cmbConductRecalc_currentIndexChanged(int index)
+{
+    editor->setFieldEnabled(cmbDecimalPoint, index == 1, lbDecimalPoint);
+}
+
+void NVT6310Widget::on_cmbFiltrTempAccel_currentIndexChanged(int index)
+{
+    AcceleratorRule::apply(editor, spnFiltrTempSetpoint, index);
+}
+
+void NVT6310Widget::on_cmbFiltrConductAccel_currentIndexChanged(int index)
+{
+    AcceleratorRule::apply(editor, spnFiltrConductSetpoint, index);
+}
+
+// Sends the reference conductivity from which the instrument calculates its
+// sensor constant, after showing what it measures now.
+void NVT6310Widget::on_btnSetConductForRecalc_clicked()
+{
+    on_btnRefresh_clicked();
+    const float measured = editor->tagValueToFloat(QStringLiteral("ch1_value"));
+    const float conductivity = float(dspnConductForSensorConst->value());
+    DeviceCommand command;
+    command.tag = QStringLiteral("conduct_for_sensor_const");
+    command.value = conductivity;
+    // The numbers keep a decimal point whatever the language or the form's locale.
+    command.question =
+        tr("Current measurement result: %1\n").arg(QString::number(measured, 'g', 6))
+        + tr("Do you really want to set the conductivity value\nfor calculating the sensor constant to %2?")
+              .arg(QString::number(conductivity, 'g', 6));
+    runCommand(command);
+}
+
+// ---- frame -----------------------------------------------------------------------------------
+
+bool NVT6310Widget::validateInput()
+{
+    return true;
+}
+
+void NVT6310Widget::onUpdateButtons()
+{
+    updateCommandButtons();
+}
+
+void NVT6310Widget::on_btnRefresh_clicked()
+{
+    refreshDevice();
+}
+
+void NVT6310Widget::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    LOG_INFO << "LanguageChange";
+    retranslateUi(this);
+    setMainUnitLabel();
+    DeviceWidget::changeEvent(event);
+}
