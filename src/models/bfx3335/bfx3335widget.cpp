@@ -3,6 +3,7 @@
 #include "core/debugqt.h"
 #include "editors/acceleratorrule.h"
 #include "editors/accessmarks.h"
+#include "editors/converterfields.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/limitscheck.h"
@@ -26,19 +27,7 @@ const QList<FieldBinding> kInputFields = {
     {"spnLinePoints", "line_points", {}},
 };
 
-const QList<FieldBinding> kOutputFields = {
-    {"cmbDiapOutputCurrent", "diap_output_current", {}},
-    {"dspnIndicationMinOutputCurrent", "indication_min_output_current", {}},
-    {"dspnIndicationMaxOutputCurrent", "indication_max_output_current", {}},
-};
 
-const QList<FieldBinding> kRelayFields = {
-    {"cmbRelay%1_Function", "relay%1_function", {}},
-    {"cmbRelay%1_FunIfError", "relay%1_function_if_error", {}},
-    {"spnRelay%1_Delay", "relay%1_delay", {}},
-    {"dspnRelay%1_Setpoint", "relay%1_setpoint", {}},
-    {"dspnRelay%1_Hysteresis", "relay%1_hysteresis", {}},
-};
 
 } // namespace
 
@@ -51,16 +40,12 @@ BFX3335Widget::BFX3335Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &BFX3335Widget::onUpdateButtons);
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.measureChannels = {
+    const QList<QVariantMap> channels = {
         StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
         StandardPages::measureChannel(tr("Current"), QStringLiteral("ch1_output_current"), 1, false),
     };
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
     const auto checked = [editor] { return editor->isDeviceChecked(); };
     addCommandButton(btnZeroCorrect, checked);
@@ -98,8 +83,8 @@ void BFX3335Widget::showTagsInFields()
     showLinePoints();
     editor->bindComboBox(QStringLiteral("indication_units"), cmbInputUnits, QString());
     on_cmbInputUnits_currentIndexChanged(cmbInputUnits->currentIndex());
-    FieldTable::bind(editor, this, kOutputFields);
-    FieldTable::bind(editor, this, kRelayFields, 1, 2);
+    FieldTable::bind(editor, this, ConverterFields::currentOutput());
+    FieldTable::bind(editor, this, ConverterFields::relay(), 1, 2);
     DeviceWidget::showTagsInFields();
 }
 

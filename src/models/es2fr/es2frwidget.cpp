@@ -29,14 +29,11 @@ ES2FRWidget::ES2FRWidget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &ES2FRWidget::onUpdateButtons);
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.measureChannels = {
-        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true)};
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    const QList<QVariantMap> channels = {
+        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
+    };
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
     const auto checked = [editor] { return editor->isDeviceChecked(); };
     addCommandButton(btnZeroCorrect, checked);

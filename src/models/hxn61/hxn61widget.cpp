@@ -32,12 +32,10 @@ HXN61Widget::HXN61Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &HXN61Widget::onUpdateButtons);
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Net,
-                             StandardPage::ModbusLog, StandardPage::Tags});
+    // A relay block measures nothing: no measurement page.
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, {}},
+                     {StandardPage::StartStop, StandardPage::Comment, StandardPage::Net, StandardPage::ModbusLog,
+                      StandardPage::Tags});
     addCommandButton(btnRefresh);
 
     const auto checked = [editor] { return editor->isDeviceChecked(); };

@@ -59,14 +59,11 @@ OW2FRWidget::OW2FRWidget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &OW2FRWidget::onUpdateButtons);
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.measureChannels = {
-        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true)};
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    const QList<QVariantMap> channels = {
+        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
+    };
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
 
     m_display.addLcd("ch1_value", lcdCh1Value);

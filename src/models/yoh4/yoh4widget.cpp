@@ -3,6 +3,7 @@
 #include "core/debugqt.h"
 #include "editors/acceleratorrule.h"
 #include "editors/accessmarks.h"
+#include "editors/converterfields.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/limitscheck.h"
@@ -33,19 +34,7 @@ const QList<FieldBinding> kInputFields = {
     {"dspnSlopFactor", "slop_correction_m1", {}},
 };
 
-const QList<FieldBinding> kOutputFields = {
-    {"cmbDiapOutputCurrent", "diap_output_current", {}},
-    {"dspnIndicationMinOutputCurrent", "indication_min_output_current", {}},
-    {"dspnIndicationMaxOutputCurrent", "indication_max_output_current", {}},
-};
 
-const QList<FieldBinding> kRelayFields = {
-    {"cmbRelay%1_Function", "relay%1_function", {}},
-    {"cmbRelay%1_FunIfError", "relay%1_function_if_error", {}},
-    {"spnRelay%1_Delay", "relay%1_delay", {}},
-    {"dspnRelay%1_Setpoint", "relay%1_setpoint", {}},
-    {"dspnRelay%1_Hysteresis", "relay%1_hysteresis", {}},
-};
 
 const char *const kRelayTags[] = {"relay%1_function", "relay%1_function_if_error", "relay%1_setpoint",
                                   "relay%1_hysteresis", "relay%1_delay"};
@@ -70,16 +59,12 @@ YOH4Widget::YOH4Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &YOH4Widget::onUpdateButtons);
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.measureChannels = {
+    const QList<QVariantMap> channels = {
         StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
         StandardPages::measureChannel(tr("Current"), QStringLiteral("ch1_output_current"), 1, true),
     };
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
     const auto checked = [editor] { return editor->isDeviceChecked(); };
     addCommandButton(btnZeroCorrect, checked);
@@ -146,8 +131,8 @@ void YOH4Widget::showTagsInFields()
     showPointsInputFields(spnLinePoints->value());
     editor->bindComboBox(QStringLiteral("mode"), cmbMode, QString());
     on_cmbMode_currentIndexChanged(cmbMode->currentIndex());
-    FieldTable::bind(editor, this, kOutputFields);
-    FieldTable::bind(editor, this, kRelayFields, 1, kRelays);
+    FieldTable::bind(editor, this, ConverterFields::currentOutput());
+    FieldTable::bind(editor, this, ConverterFields::relay(), 1, kRelays);
 
     // The relay block follows the variant; switching its relays' tags on and
     // off sends no change notices.
