@@ -355,6 +355,11 @@ Do you really want to continue?</source>
         <translation>файл не удаётся прочитать</translation>
     </message>
     <message>
+        <location filename="../../src/shell/configfile.cpp" line="119"/>
+        <source>the file holds no ports</source>
+        <translation>в файле нет ни одного порта</translation>
+    </message>
+    <message>
         <location filename="../../src/shell/configfile.cpp" line="122"/>
         <source>the file is not a valid JSON document</source>
         <translation>файл не является корректным документом JSON</translation>
@@ -443,12 +448,33 @@ Do you really want to continue?</source>
         <location filename="../../src/core/device.cpp" line="1221"/>
         <source>device resp - %1
 wait 100 ms and try again...</source>
-        <translation>%1 чтение блока архива - адрес: %2 размер: %3...</translation>
+        <translation>ответ прибора - %1
+ожидание 100 мс и повтор...</translation>
     </message>
     <message>
         <location filename="../../src/core/device.cpp" line="1270"/>
         <source>error %1 reading archive block - %2 (%3ms)</source>
         <translation>ошибка %1 при чтении блока архива - %2 (%3 мс)</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1300"/>
+        <source>There is no archive %1.</source>
+        <translation>Архива %1 нет.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1304"/>
+        <source>The archive records of the device are %1 bytes long; only records of %2 to %3 bytes can be downloaded.</source>
+        <translation>Записи архива прибора имеют длину %1 байт; загрузить можно только записи длиной от %2 до %3 байт.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1312"/>
+        <source>The %1 archive of the device is empty (size 0).</source>
+        <translation>Архив %1 прибора пуст (размер 0).</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1315"/>
+        <source>The %1 archive of the device holds more records (%2) than the %3 archive (%4); its interval cannot be told.</source>
+        <translation>В архиве %1 прибора больше записей (%2), чем в архиве %3 (%4); интервал его записей не определить.</translation>
     </message>
 </context>
 <context>

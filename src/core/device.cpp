@@ -15,6 +15,7 @@
 #include <QWriteLocker>
 
 #include <cerrno>
+#include <limits>
 
 namespace {
 
@@ -333,13 +334,29 @@ Tag *Device::createTag(const QString &name, int pos)
 
 void Device::removeTag(const QString &name)
 {
-    ServerItem *tag = m_childIndex.value(name);
+    auto *tag = static_cast<Tag *>(m_childIndex.value(name));
     if (!tag)
         return;
     releaseFromPolling();
+    // Its channel dies with it: nothing may keep or poll it afterwards.
+    removeChannel(tag);
     m_childIndex.remove(name);
     m_children.removeAll(tag);
     tag->deleteLater();
+}
+
+void Device::setTagState(int state)
+{
+    if (state == m_tagState)
+        return;
+    m_tagState = state;
+    emit tagStateChanged(state);
+}
+
+void Device::releasedFromPolling()
+{
+    LOG_WARN << QStringLiteral("device '%1' leaves periodic polling: its tags are going").arg(path());
+    removeTagState(StatePolled);
 }
 
 void Device::releaseFromPolling()
@@ -560,12 +577,8 @@ bool Device::load(const QVariantMap &map)
     releaseFromPolling();
     m_loading = true;
     emit tagsDeleting();
-    for (const QString &n : tagNames()) {
-        Tag *old = static_cast<Tag *>(m_childIndex.value(n));
-        if (old->isChannel())
-            removeChannel(old);
+    for (const QString &n : tagNames())
         removeTag(n);
-    }
 
     setName(map.value(kName).toString());
     setPollingPeriod(map.value(kPollingPeriod).toInt());
@@ -589,10 +602,9 @@ bool Device::load(const QVariantMap &map)
     const QVariantList list = map.value(kTags).toList();
     for (const QVariant &entry : list) {
         const QVariantMap tagMap = entry.toMap();
-        const QString n = tagMap.value(kName).toString();
-        if (!createTag(n, -1))
-            continue;
-        Tag *t = tag(n);
+        // The tag just made, whatever name it ended up with: a name such as
+        // "Level 2" is stored as "Level_2", and a clash gets a suffix.
+        Tag *t = createTag(tagMap.value(kName).toString(), -1);
         if (!t)
             continue;
         t->load(tagMap);
@@ -643,7 +655,10 @@ void Device::goBackTo(const QVariantMap &target, QVariantMap *keep)
     const QVariantMap copy = target; // target may be *keep
     *keep = snapshot();
     load(copy);
-    m_tagState = copy.value(kTagState).toInt();
+    // The load let go of periodic polling: the snapshot's 0x10 is history.
+    const Port *p = port();
+    const bool polled = p && p->isAttachedToPeriodRequest(this);
+    setTagState((copy.value(kTagState).toInt() & ~StatePolled) | (polled ? StatePolled : 0));
 }
 
 void Device::storeDeviceData()
@@ -692,7 +707,7 @@ bool Device::loadAsChanged(const QVariantMap &map)
     saveToBuffer();
     const bool ok = load(map);
     if (ok) {
-        m_tagState |= StateChanged;
+        addTagState(StateChanged);
         emit modified();
     }
     return ok;
@@ -709,7 +724,7 @@ void Device::markChangedTags()
                 continue;
             if (t->value() != m.value(kValue)) {
                 t->setModified(true);
-                m_tagState |= StateChanged;
+                addTagState(StateChanged);
                 break;
             }
         }
@@ -902,24 +917,14 @@ quint32 littleEndian32(const QByteArray &bytes, int at)
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
 
-// A structure the download can use: records of 8 to 250 bytes (time stamp
-// and values, fetched in blocks of at most 250 bytes), and interval archives
-// that all hold records and cover the span of the 1 s archive in whole
-// periods, so that every period (size of the 1 s archive / size) is a
-// whole number of seconds.
-bool parseArchiveStructure(const QByteArray &frame, ArchiveStructure *structure)
+// The structure as the instrument reports it; whether an interval archive
+// can be downloaded is judged when the user picks it
+// (Device::archiveDownloadProblem).
+void parseArchiveStructure(const QByteArray &frame, ArchiveStructure *structure)
 {
     structure->recordSize = littleEndian32(frame, 3);
     for (int i = 0; i < ArchiveTypeCount; ++i)
         structure->archiveSize[size_t(i)] = littleEndian32(frame, 7 + 4 * i);
-    if (structure->recordSize < kMinArchiveRecordSize || structure->recordSize > kMaxArchiveRecordSize)
-        return false;
-    const quint32 seconds = structure->archiveSize[0];
-    for (const quint32 size : structure->archiveSize) {
-        if (size == 0 || seconds % size != 0)
-            return false;
-    }
-    return true;
 }
 
 QString hexAddress(int address)
@@ -1154,12 +1159,15 @@ bool Device::getArchiveStructure()
             const QByteArray frame = rtuFrame(p->context(), reply);
             ArchiveStructure structure;
             int error = replyError(frame, slave, kArchiveStructureFunction);
-            if (error == 0 && (frame.size() != kArchiveStructureLength || !parseArchiveStructure(frame, &structure)))
+            if (error == 0 && frame.size() != kArchiveStructureLength)
                 error = EMBBADDATA;
             if (error == 0) {
+                parseArchiveStructure(frame, &structure);
                 m_archiveStructure = structure;
-                m_archiveRecordSize = int(structure.recordSize);
-                m_archiveValueCount = int((structure.recordSize - kMinArchiveRecordSize) / 4);
+                // A record shorter than its 8-byte head holds no values.
+                const qint64 recordSize = structure.recordSize;
+                m_archiveRecordSize = int(qMin<qint64>(recordSize, std::numeric_limits<int>::max()));
+                m_archiveValueCount = int(qMax<qint64>(0, (recordSize - kMinArchiveRecordSize) / 4));
                 valid = true;
                 static const char *const kLabels[ArchiveTypeCount] = {
                     "arch 1  sec size: ", "arch 5  sec size: ",  "arch 10 sec size: ",  "arch 30 sec size: ",
@@ -1283,4 +1291,32 @@ QByteArray Device::getArchiveBlock(quint32 address, quint8 size, bool byAddress)
         postMessage(tr("error %1 reading archive block - %2 (%3ms)").arg(number, text, ms));
     }
     return reply;
+}
+
+QString Device::archiveDownloadProblem(int index) const
+{
+    if (index < 0 || index >= ArchiveTypeCount)
+        return tr("There is no archive %1.").arg(index);
+    const ArchiveStructure &s = m_archiveStructure;
+    const QString archive = archiveTypeName(index, false);
+    if (s.recordSize < kMinArchiveRecordSize || s.recordSize > kMaxArchiveRecordSize) {
+        return tr("The archive records of the device are %1 bytes long; only records of %2 to %3 bytes can be "
+                  "downloaded.")
+            .arg(s.recordSize)
+            .arg(kMinArchiveRecordSize)
+            .arg(kMaxArchiveRecordSize);
+    }
+    const quint32 size = s.archiveSize[size_t(index)];
+    if (size == 0)
+        return tr("The %1 archive of the device is empty (size 0).").arg(archive);
+    // The interval is the 1 s archive's size over this one's: at least a second.
+    if (size > s.archiveSize[0]) {
+        return tr("The %1 archive of the device holds more records (%2) than the %3 archive (%4); its interval "
+                  "cannot be told.")
+            .arg(archive)
+            .arg(size)
+            .arg(archiveTypeName(0, false))
+            .arg(s.archiveSize[0]);
+    }
+    return QString();
 }

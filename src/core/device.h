@@ -149,11 +149,14 @@ public:
     QStringList messages() const;
     int messageLimit() const { return m_messageLimit; }
 
-    // State bits (GUI thread).
+    // State bits (GUI thread). A change is announced with tagStateChanged().
     int tagState() const { return m_tagState; }
-    void setTagState(int state) { m_tagState = state; }
-    void addTagState(int bits) { m_tagState |= bits; }
-    void removeTagState(int bits) { m_tagState &= ~bits; }
+    void setTagState(int state);
+    void addTagState(int bits) { setTagState(m_tagState | bits); }
+    void removeTagState(int bits) { setTagState(m_tagState & ~bits); }
+    // Periodic polling let go of the device (its tags went or were replaced):
+    // bit 0x10 goes, and the change is announced and logged.
+    void releasedFromPolling();
     QString stateMarks() const;
     QString tagStateText() const;
 
@@ -204,6 +207,11 @@ public:
     ArchiveStructure archiveStructure() const { return m_archiveStructure; }
     int archiveRecordSize() const { return m_archiveRecordSize; }
     int archiveValueCount() const { return m_archiveValueCount; }
+    // Why the interval archive `index` (0 to 12) of the last structure read
+    // cannot be downloaded block by block (a record size outside 8..250
+    // bytes, an empty archive, one larger than the 1 s archive), as a text
+    // for the user; empty when it can. The download asks before it starts.
+    QString archiveDownloadProblem(int index) const;
 
     // Records of the current archive download (thread-safe).
     void appendArchiveRecord(const QVariantMap &record);
@@ -217,6 +225,8 @@ signals:
     void deviceTemplateChanged(const QString &name);
     void modbusMessage(int address, const QString &text);
     void modbusErrorMessage(int address, const QString &text);
+    // The state bits changed (the tree marks and the start/stop page follow them).
+    void tagStateChanged(int state);
 
 protected:
     void syncProperty(const QByteArray &name) override;

@@ -12,6 +12,7 @@
 #include "polling/worker.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QReadLocker>
@@ -280,21 +281,34 @@ void Port::onThreadFinished()
 
 namespace {
 
-// A device without a response time-out of its own leaves libmodbus's default.
+// A device without time-outs of its own leaves libmodbus's defaults.
 constexpr int kLibraryResponseTimeoutMs = 500;
+constexpr int kLibraryByteTimeoutMs = 500;
+// How often a waiting hand-over looks whether the worker still gets on.
+constexpr int kHandOverProgressCheckMs = 50;
 
-// How long the GUI thread waits for a handed-over request: a few request
-// cycles of the tag's device plus the requests that leave before it.
-qint64 handOverBudgetMs(const Tag *tag, const Worker *worker)
+// The longest one request on the port may take as the settings allow: the
+// tag's pause before it, opening the port and waiting for the reply (each
+// bounded by the response time-out), a byte time-out, and the device's pause
+// after it. A device without time-outs of its own leaves the context with
+// whatever it holds, so the largest of all devices' counts.
+qint64 longestExchangeMs(const QList<Device *> &devices, const QList<const Device *> &polled, const Tag *tag)
 {
-    qint64 cycle = qMax(tag->requestDelay(), 0);
-    if (const Device *device = tag->device()) {
+    qint64 response = 0;
+    qint64 byte = 0;
+    qint64 pause = 0;
+    for (const Device *device : devices) {
         const DeviceExchangeSettings s = device->exchangeSettings();
-        cycle += (s.responseTimeout > 0 ? s.responseTimeout : kLibraryResponseTimeoutMs) + qMax(s.requestTimeout, 0);
+        response = qMax<qint64>(response, s.responseTimeout > 0 ? s.responseTimeout : kLibraryResponseTimeoutMs);
+        byte = qMax<qint64>(byte, s.byteTimeout > 0 ? s.byteTimeout : kLibraryByteTimeoutMs);
+        pause = qMax<qint64>(pause, s.requestTimeout);
     }
-    const int recent = worker->recentRequestMs();
-    const qint64 perRequest = recent > 0 ? recent : cycle;
-    return Port::HandOverTimeoutFactor * (cycle + qint64(worker->queuedAhead(tag->priority())) * perRequest);
+    qint64 delay = tag->requestDelay();
+    for (const Device *device : polled) {
+        for (const Tag *polledTag : device->queuedChannelTags())
+            delay = qMax<qint64>(delay, polledTag->requestDelay());
+    }
+    return qMax<qint64>(delay, 0) + 2 * response + byte + pause;
 }
 
 QString quoted(const QString &text)
@@ -351,8 +365,8 @@ void Port::releaseDevice(Device *device)
     if (!device)
         return;
     if (isAttachedToPeriodRequest(device)) {
-        LOG_WARN << QStringLiteral("device '%1' leaves periodic polling: its tags are going").arg(device->path());
         detachDeviceFromPeriodRequest(device);
+        device->releasedFromPolling();
     } else if (m_thread) {
         m_thread->releaseDevice(device);
     }
@@ -385,11 +399,34 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value)
     // No tick may clear the queue while our request waits in it.
     const bool clearQueue = thread->clearQueueIfTimeout();
     thread->setClearQueueIfTimeout(false);
-    const QDeadlineTimer deadline(handOverBudgetMs(tag, thread->worker()));
+    const QList<const Device *> polled(m_periodicDevices.cbegin(), m_periodicDevices.cend());
+    const qint64 stallMs = HandOverTimeoutFactor * longestExchangeMs(devices(), polled, tag);
+    const Worker *worker = thread->worker();
     const quint64 ticket = tag->tagRequesting();
     thread->tagToRequest(tag, write, value, ticket);
+
+    // However long the queue ahead, the wait goes on while requests keep
+    // completing; only a worker that got stuck (or ended) is given up on.
+    bool finished = false;
+    quint64 completed = worker->completedCount();
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    for (;;) {
+        const qint64 slice = qBound(qint64(1), stallMs - sinceProgress.elapsed(), qint64(kHandOverProgressCheckMs));
+        if (tag->waitTagRequested(QDeadlineTimer(slice))) {
+            finished = true;
+            break;
+        }
+        const quint64 now = worker->completedCount();
+        if (now != completed) {
+            completed = now;
+            sinceProgress.restart();
+        } else if (worker->isFinished() || thread->isFinished() || sinceProgress.elapsed() >= stallMs) {
+            break;
+        }
+    }
     int result = HandOverFinished;
-    if (!tag->waitTagRequested(deadline) && tag->abandonHandOver(ticket)) {
+    if (!finished && tag->abandonHandOver(ticket)) {
         LOG_WARN << QStringLiteral("no answer from the polling thread for tag '%1'").arg(tag->path());
         tag->setState(TimeoutError, errorString(TimeoutError, 0));
         result = HandOverTimedOut;
@@ -762,17 +799,22 @@ int stateCodeOf(int errorNumber)
     return platform::isTimeoutError(errorNumber) ? ServerItem::TimeoutError : ServerItem::ModbusError;
 }
 
-// "ip_address" is host[:port]; a port text that is no number gives 0.
-void splitIpAddress(const QString &text, QString *host, int *portNumber)
+// "ip_address" is host[:port]. False when the port text is no port number
+// (1 to 65535): such a text must not quietly become some other port.
+bool splitIpAddress(const QString &text, QString *host, int *portNumber, QString *portText)
 {
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     if (colon < 0) {
         *host = text;
         *portNumber = Port::DefaultTcpPort;
-        return;
+        return true;
     }
     *host = text.left(colon);
-    *portNumber = text.section(QLatin1Char(':'), 1, 1).toInt();
+    *portText = text.section(QLatin1Char(':'), 1, 1);
+    bool ok = false;
+    const uint number = portText->toUInt(&ok, 10);
+    *portNumber = ok && number >= 1 && number <= 65535 ? int(number) : 0;
+    return *portNumber != 0;
 }
 
 // Labels the exchange for the trace and forgets the previous one, so that
@@ -822,7 +864,14 @@ bool Port::open()
     if (portType() != ModbusRtu) {
         QString host;
         int portNumber = 0;
-        splitIpAddress(ipAddress(), &host, &portNumber);
+        QString portText;
+        if (!splitIpAddress(ipAddress(), &host, &portNumber, &portText)) {
+            const QString text = QStringLiteral("invalid TCP port '%1' in '%2'").arg(portText, ipAddress());
+            setErrorText(text);
+            setStateCode(LinkError);
+            LOG_INFO << text;
+            return false;
+        }
         ctx = ftmodbus_new_tcp(host.toLocal8Bit().constData(), portNumber);
     } else {
         const SerialPortSettings s = lineSettings();

@@ -135,11 +135,12 @@ public:
     bool detachDeviceFromPeriodRequest(Device *device);
     // Hands a read, or a write of value, to the polling thread and waits for
     // it (GUI thread; without a running thread the tag is read or written
-    // here). The wait is bounded: HandOverTimeoutFactor times the device's
-    // request cycle plus the queue ahead; then the tag gets "Timeout error",
-    // the request is dropped when its turn comes, and HandOverTimedOut is
-    // returned. HandOverFinished also covers a request the queue refused or
-    // dropped (the tag's state is then unchanged).
+    // here). The wait lasts while the worker gets on with its queue; only
+    // when no request has completed for HandOverTimeoutFactor times the
+    // longest exchange the port's settings allow, or the worker has ended,
+    // the tag gets "Timeout error", the request is dropped when its turn
+    // comes, and HandOverTimedOut is returned. HandOverFinished also covers a
+    // request the queue refused or dropped (the tag's state is then unchanged).
     int processTagByThread(Tag *tag, bool write, const QVariant &value);
     // The same; a write sends the tag's value of this moment, so the caller
     // stores the value to write in the tag first.

@@ -28,6 +28,7 @@ constexpr int kTypeCount = 7;
 const char *const kAccessNames[] = {"ReadOnly", "WriteOnly", "ReadWrite"};
 const char *const kAccessShortNames[] = {"R", "W", "R/W"};
 constexpr int kAccessCount = 3;
+constexpr int MaxBit = 63; // the highest bit of the 64-bit value image
 
 const QString kName = QStringLiteral("name");
 const QString kEnabled = QStringLiteral("enabled");
@@ -468,12 +469,15 @@ int Tag::bitWidth(int deviceType) const
     return 8 * typeSize(deviceType);
 }
 
+// Both bounds stay within 0..63, the bits get_bits can take, so that the
+// field stored is the field read.
 void Tag::setExtractBitFrom(int bit)
 {
     QWriteLocker locker(&m_settingsLock);
     const int width = bitWidth(m_settings.deviceType);
     if (bit >= width)
         bit = width - 1;
+    bit = qBound(0, bit, MaxBit);
     m_settings.firstBit = bit;
     if (m_settings.lastBit < bit)
         m_settings.lastBit = bit;
@@ -485,6 +489,7 @@ void Tag::setExtractBitTo(int bit)
     const int width = bitWidth(m_settings.deviceType);
     if (bit > width)
         bit = width;
+    bit = qBound(0, bit, MaxBit);
     m_settings.lastBit = bit;
     if (m_settings.firstBit > bit)
         m_settings.firstBit = bit;

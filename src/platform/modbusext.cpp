@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -85,7 +86,8 @@ struct ContextState
     int64_t lastByteUs = 0;
     uint8_t request[MODBUS_MAX_PDU_LENGTH + 1] = {}; // slave and PDU; length 0 = nothing to answer
     int requestLength = 0;
-    uint16_t transactionId = 0;
+    uint16_t transactionId = 0; // of the request in flight (TCP)
+    uint16_t lastTransactionId = 0;
 };
 
 class ContextRegistry
@@ -146,6 +148,50 @@ void copyMsg(const modbus_msg_t &from, modbus_msg_t *to)
     to->length = length;
 }
 
+int64_t timeoutUs(int (*getter)(modbus_t *, uint32_t *, uint32_t *), modbus_t *ctx)
+{
+    uint32_t sec = 0;
+    uint32_t usec = 0;
+    getter(ctx, &sec, &usec);
+    return int64_t(sec) * 1000000 + usec;
+}
+
+// Writes the whole frame on the socket within the response time-out; the
+// bytes written, or -1 and errno.
+int sendTcpFrame(modbus_t *ctx, const uint8_t *frame, int length)
+{
+    const int fd = modbus_get_socket(ctx);
+    if (fd < 0) {
+        errno = EBADF;
+        return -1;
+    }
+    const int64_t deadline = nowUs() + timeoutUs(modbus_get_response_timeout, ctx);
+    int sent = 0;
+    while (sent < length) {
+        const ssize_t n = send(fd, frame + sent, size_t(length - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += int(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            const int64_t remaining = deadline - nowUs();
+            if (remaining <= 0) {
+                errno = ETIMEDOUT;
+                return -1;
+            }
+            pollfd pfd{fd, POLLOUT, 0};
+            const timespec wait{time_t(remaining / 1000000), long(remaining % 1000000) * 1000};
+            if (ppoll(&pfd, 1, &wait, nullptr) < 0 && errno != EINTR)
+                return -1;
+            continue;
+        }
+        return -1;
+    }
+    return sent;
+}
+
 int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int length)
 {
     state.resetExchange();
@@ -155,11 +201,14 @@ int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int 
     }
     std::memcpy(state.request, request, size_t(length));
 
-    // The frame as libmodbus puts it on the wire.
+    // The frame as it goes on the wire.
     uint8_t *frame = state.tx.data;
     int frameLength = 0;
     if (state.tcp) {
-        state.transactionId = 0; // libmodbus sends raw requests with transaction id 0
+        // libmodbus sends every raw request with transaction id 0, so a late
+        // reply could pass for the answer to the next one: each request gets
+        // a number of its own, and the frame is sent here.
+        state.transactionId = ++state.lastTransactionId;
         frame[0] = highByte(state.transactionId);
         frame[1] = lowByte(state.transactionId);
         frame[2] = 0;
@@ -176,7 +225,7 @@ int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int 
         frameLength = length + ModbusFrame::CrcLength;
     }
 
-    const int rc = modbus_send_raw_request(ctx, request, length);
+    const int rc = state.tcp ? sendTcpFrame(ctx, frame, frameLength) : modbus_send_raw_request(ctx, request, length);
     if (rc < 1)
         return rc;
     state.sentAtUs = nowUs();
@@ -184,7 +233,7 @@ int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int 
     state.tx.length = frameLength;
     if (rc != frameLength) {
         ErrnoKeeper keep;
-        SLOG_WARN << "libmodbus sent" << rc << "bytes, expected" << frameLength;
+        SLOG_WARN << "sent" << rc << "bytes, expected" << frameLength;
     }
     if (state.txHandler) {
         ErrnoKeeper keep;
@@ -198,12 +247,13 @@ int replyError(const ContextState &state, const uint8_t *frame, int length)
 {
     const uint8_t *body = frame + (state.tcp ? TcpHeader : 0);
     if (state.tcp) {
-        if (frame[0] != highByte(state.transactionId) || frame[1] != lowByte(state.transactionId))
-            return EMBBADDATA;
         if (frame[2] != 0 || frame[3] != 0)
             return EMBBADDATA;
         const int bodyLength = length - TcpHeader;
-        if (ModbusFrame::replyBodyLength(body, bodyLength) != bodyLength)
+        const int full = ModbusFrame::replyBodyLength(state.request, state.requestLength, body, bodyLength);
+        const bool notReady = bodyLength == ModbusFrame::NotReadyBodyLength
+            && ModbusFrame::archiveBodyLength(state.request, state.requestLength) > 0;
+        if (full != bodyLength && !notReady)
             return EMBBADDATA;
     } else {
         if (!ModbusFrame::hasValidCrc(frame, length))
@@ -218,16 +268,32 @@ int replyError(const ContextState &state, const uint8_t *frame, int length)
     return (body[1] & 0x80) ? EMBBADEXC : EMBBADDATA;
 }
 
-int64_t timeoutUs(int (*getter)(modbus_t *, uint32_t *, uint32_t *), modbus_t *ctx)
+// Bytes the reply to the stored request needs once `available` are known.
+int neededLength(const ContextState &state, const uint8_t *frame, int available)
 {
-    uint32_t sec = 0;
-    uint32_t usec = 0;
-    getter(ctx, &sec, &usec);
-    return int64_t(sec) * 1000000 + usec;
+    if (state.tcp)
+        return ModbusFrame::tcpReplyLength(frame, available);
+    return ModbusFrame::rtuReplyLength(state.request, state.requestLength, frame, available);
 }
 
+// An RTU archive reply of five bytes with a valid CRC is the instrument's
+// "not ready yet", unless more bytes follow at once.
+bool isNotReadyRtuReply(const ContextState &state, const uint8_t *frame, int received)
+{
+    return !state.tcp && received == ModbusFrame::NotReadyBodyLength + ModbusFrame::CrcLength
+        && ModbusFrame::archiveBodyLength(state.request, state.requestLength) > 0 && frame[1] == state.request[1]
+        && ModbusFrame::hasValidCrc(frame, received);
+}
+
+// How long a five-byte archive reply waits for more bytes before it counts as
+// "not ready yet": longer than a serial adapter's latency, short against
+// the ten attempts of a block request.
+constexpr int64_t NotReadyQuietUs = 50000;
+
 // Receives the reply to the stored request into frame (MODBUS_MAX_ADU_LENGTH
-// bytes): its length, or -1 and errno.
+// bytes): its length, or -1 and errno. On TCP a reply with another
+// transaction id answers an earlier request: it is dropped and the wait goes
+// on within the response time-out.
 int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
 {
     state.rx.length = 0;
@@ -244,14 +310,37 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
     }
 
     const int64_t byteTimeout = timeoutUs(modbus_get_byte_timeout, ctx);
-    int64_t deadline = state.sentAtUs + timeoutUs(modbus_get_response_timeout, ctx);
-    auto frameLength = state.tcp ? ModbusFrame::tcpReplyLength : ModbusFrame::rtuReplyLength;
-    int needed = frameLength(frame, 0);
+    const int64_t responseDeadline = state.sentAtUs + timeoutUs(modbus_get_response_timeout, ctx);
+    int64_t deadline = responseDeadline;
     int received = 0;
     int error = 0;
     bool dataExpected = false; // right after a chunk more bytes are usually waiting
 
-    while (received < needed) {
+    for (;;) {
+        const int needed = neededLength(state, frame, received);
+        if (needed == ModbusFrame::Invalid || (needed < received && !state.tcp)) {
+            error = EMBBADDATA;
+            break;
+        }
+        if (received >= needed) {
+            if (state.tcp && (frame[0] != highByte(state.transactionId) || frame[1] != lowByte(state.transactionId))) {
+                {
+                    ErrnoKeeper keep;
+                    SLOG_INFO << "late reply dropped: transaction" << ((frame[0] << 8) | frame[1]) << "awaiting"
+                              << state.transactionId;
+                }
+                received -= needed;
+                std::memmove(frame, frame + needed, size_t(received));
+                state.firstByteUs = received > 0 ? state.lastByteUs : 0;
+                deadline = responseDeadline;
+                dataExpected = received > 0;
+                continue;
+            }
+            // What follows a TCP frame is stale, and the next request drops it anyway.
+            received = needed;
+            break;
+        }
+
         if (!dataExpected) {
             const int64_t remaining = deadline - nowUs();
             if (remaining <= 0) {
@@ -276,8 +365,7 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
                 break;
             }
         }
-        // A TCP reply nearly always waits whole: one call takes it. What
-        // follows the frame is stale, and the next request drops it anyway.
+        // A TCP reply nearly always waits whole: one call takes it.
         const int wanted = state.tcp ? MODBUS_MAX_ADU_LENGTH - received : needed - received;
         const ssize_t n = read(fd, frame + received, size_t(wanted));
         if (n < 0) {
@@ -305,16 +393,13 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
         received += int(n);
         if (byteTimeout > 0)
             deadline = now + byteTimeout;
-        needed = frameLength(frame, received);
-        if (needed != ModbusFrame::Invalid && needed < received && state.tcp)
-            received = needed;
-        if (needed == ModbusFrame::Invalid || needed < received) {
-            error = EMBBADDATA;
-            break;
-        }
+        if (isNotReadyRtuReply(state, frame, received))
+            deadline = std::min(deadline, now + NotReadyQuietUs);
         dataExpected = true;
     }
 
+    if (error == ETIMEDOUT && isNotReadyRtuReply(state, frame, received))
+        error = 0;
     if (error == 0)
         error = replyError(state, frame, received);
 

@@ -8,7 +8,8 @@
 //
 // libmodbus creates and connects the contexts, keeps their time-outs
 // (modbus_set_response_timeout and friends stay libmodbus's own) and sends
-// every request (modbus_send_raw_request). The replies are received here,
+// every RTU request (modbus_send_raw_request); TCP requests, numbered by
+// transaction id, go out on the context's socket. The replies are received here,
 // on the context's file descriptor: framed by function (see modbusframe.h, so
 // the archive functions 0x41, 0x42 and 20 arrive whole), within the
 // context's response and byte time-outs, CRC-checked on RTU, and checked
@@ -76,15 +77,19 @@ int ftmodbus_write_registers(modbus_t *ctx, int addr, int nb, const uint16_t *sr
 // identification bytes) and copies at most max_dest of those bytes to dest.
 int ftmodbus_report_slave_id(modbus_t *ctx, int max_dest, uint8_t *dest);
 
-// raw_req is the slave address and the PDU; libmodbus adds the CRC or the
-// MBAP header (transaction id 0). Returns the bytes sent.
+// raw_req is the slave address and the PDU. On RTU libmodbus adds the CRC and
+// sends it; on TCP the MBAP header is ours, with a transaction id of the
+// request's own (libmodbus would send 0 every time). Returns the bytes sent.
 int ftmodbus_send_raw_request(modbus_t *ctx, const uint8_t *raw_req, int raw_req_length);
 // Receives the reply to the last raw request whole into rsp (room for
 // MODBUS_MAX_ADU_LENGTH bytes): on RTU from the slave address to the CRC, on
 // TCP from the MBAP header on. Returns its length. Checks framing, CRC, slave
-// (RTU), transaction and protocol id (TCP) and the function; an exception
-// reply to the request's function is delivered like any other reply, as
-// libmodbus does.
+// (RTU), protocol id (TCP) and the function; an exception reply to the
+// request's function is delivered like any other reply, as libmodbus does.
+// A TCP reply with another transaction id (a late answer to an earlier
+// request) is dropped and the wait goes on. Replies to 0x41 and 0x42 are
+// framed by the request; their five-byte form (three bytes on TCP) is
+// delivered as the instrument's "not ready yet".
 int ftmodbus_receive_confirmation(modbus_t *ctx, uint8_t *rsp);
 
 // ---- Extensions ----------------------------------------------------------------

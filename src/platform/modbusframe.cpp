@@ -7,6 +7,7 @@ namespace {
 
 constexpr int MinBodyLength = 3; // slave, function, one byte
 constexpr int EchoBodyLength = 6;
+constexpr int ArchiveStructureBodyLength = 59; // three leading bytes and 14 numbers of 4 bytes
 
 bool isByteCounted(uint8_t function)
 {
@@ -17,8 +18,6 @@ bool isByteCounted(uint8_t function)
     case 0x04:
     case 0x11:
     case 0x14:
-    case 0x41:
-    case 0x42:
         return true;
     default:
         return false;
@@ -60,9 +59,31 @@ int ModbusFrame::replyBodyLength(const uint8_t *body, int available)
     return Invalid;
 }
 
-int ModbusFrame::rtuReplyLength(const uint8_t *frame, int available)
+int ModbusFrame::archiveBodyLength(const uint8_t *request, int requestLength)
 {
-    const int body = replyBodyLength(frame, available);
+    if (!request || requestLength < 2)
+        return 0;
+    switch (request[1]) {
+    case 0x41:
+        return requestLength >= 8 ? NotReadyBodyLength + request[7] : 0;
+    case 0x42:
+        return ArchiveStructureBodyLength;
+    default:
+        return 0;
+    }
+}
+
+int ModbusFrame::replyBodyLength(const uint8_t *request, int requestLength, const uint8_t *body, int available)
+{
+    const int archive = archiveBodyLength(request, requestLength);
+    if (archive > 0 && available >= 2 && body[1] == request[1])
+        return archive;
+    return replyBodyLength(body, available);
+}
+
+int ModbusFrame::rtuReplyLength(const uint8_t *request, int requestLength, const uint8_t *frame, int available)
+{
+    const int body = replyBodyLength(request, requestLength, frame, available);
     if (body == Invalid || body + CrcLength > RtuMaxLength)
         return Invalid;
     return body + CrcLength;

@@ -4,13 +4,11 @@
 #include "core/device.h"
 #include "core/tag.h"
 
-#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QWriteLocker>
 
 #include <algorithm>
-#include <limits>
 
 Worker::Worker(QObject *parent)
     : QThread(parent)
@@ -64,15 +62,6 @@ int Worker::queueSize() const
 {
     QMutexLocker locker(&m_queueMutex);
     return int(m_queue.size());
-}
-
-int Worker::queuedAhead(int priority) const
-{
-    QMutexLocker locker(&m_queueMutex);
-    // Equal priorities leave in heap order: count them as ahead.
-    const auto ahead = std::count_if(m_queue.cbegin(), m_queue.cend(),
-                                     [priority](const Request &r) { return r.priority() >= priority; });
-    return int(ahead) + (m_busy ? 1 : 0);
 }
 
 int Worker::maxQueueSize() const
@@ -174,12 +163,7 @@ void Worker::execute()
         const bool wanted = !request.handOver() || tag->isHandOverAwaited(request.handOverTicket());
         bool ok = false;
         if (wanted) {
-            QElapsedTimer clock;
-            clock.start();
             ok = request.process();
-            const int us = int(qMin<qint64>(clock.nsecsElapsed() / 1000, std::numeric_limits<int>::max()));
-            const int recent = m_recentUs.load(std::memory_order_relaxed);
-            m_recentUs.store(recent == 0 ? us : recent + (us - recent) / 8, std::memory_order_relaxed);
         } else {
             LOG_INFO << QStringLiteral("dropping abandoned request of tag '%1'").arg(tag->path());
         }
@@ -194,6 +178,7 @@ void Worker::execute()
             m_busyDevice = nullptr;
             m_idle.wakeAll();
         }
+        m_completed.fetch_add(1, std::memory_order_relaxed);
         if (wanted)
             emit requestProcessed();
 
@@ -269,11 +254,6 @@ qint64 Worker::avgTime() const
 {
     QReadLocker counters(&m_countersLock);
     return m_historyCount == 0 ? 0 : m_historySum / m_historyCount;
-}
-
-int Worker::recentRequestMs() const
-{
-    return (m_recentUs.load(std::memory_order_relaxed) + 999) / 1000;
 }
 
 void Worker::displayStats() const

@@ -36,8 +36,6 @@ public:
     // Several at once under one lock (a scheduler tick); returns how many were queued.
     int addRequests(const std::vector<Request> &requests);
     int queueSize() const;
-    // Requests that leave before one of this priority, the one in progress included.
-    int queuedAhead(int priority) const;
     int maxQueueSize() const;
     void setMaxQueueSize(int size);
     // Before start(): end as soon as the queue is empty.
@@ -59,9 +57,9 @@ public:
     qint64 maxTime() const;
     qint64 minTime() const;
     qint64 avgTime() const;
-    // Recent wall time per processed request in ms (pauses and failures
-    // included); 0 before the first.
-    int recentRequestMs() const;
+    // Requests that have left the loop so far, processed or dropped there:
+    // a waiting hand-over sees from it that the worker gets on.
+    quint64 completedCount() const { return m_completed.load(std::memory_order_relaxed); }
     void displayStats() const;
 
 public slots:
@@ -93,7 +91,7 @@ private:
     QSemaphore m_permits;
     std::atomic<bool> m_running{true};
     std::atomic<bool> m_runOnce{false};
-    std::atomic<int> m_recentUs{0};
+    std::atomic<quint64> m_completed{0};
 
     // counters and response-time history (counters lock)
     mutable QReadWriteLock m_countersLock;

@@ -123,13 +123,20 @@ void AppSettings::setLogViewLinesLimit(int limit)
         log_view_lines_limit = limit;
 }
 
+QString AppSettings::configFilePath(const QString &name)
+{
+    if (name.isEmpty() || !QFileInfo(name).isRelative())
+        return name;
+    return joinPath(configDir(), name);
+}
+
 void AppSettings::setConfigFileName(const QString &name)
 {
     if (name.isEmpty()) {
         currentConfigFile().clear();
         return;
     }
-    currentConfigFile() = QFileInfo(name).isRelative() ? joinPath(configDir(), name) : name;
+    currentConfigFile() = configFilePath(name);
 
     QSettings startup(startupFileName(), jsonFormat());
     startup.setValue(kConfigFileKey, currentConfigFile());
@@ -159,7 +166,7 @@ bool AppSettings::load()
     QString fileName;
     {
         QSettings startup(startupFileName(), jsonFormat());
-        fileName = startup.value(kConfigFileKey).toString();
+        fileName = configFilePath(startup.value(kConfigFileKey).toString());
     }
     if (fileName.isEmpty() || !QFile::exists(fileName))
         initDefaults();
@@ -167,9 +174,11 @@ bool AppSettings::load()
     return loadFromFile(fileName);
 }
 
-bool AppSettings::loadFromFile(const QString &fileName)
+bool AppSettings::loadFromFile(const QString &name)
 {
     m_errorString.clear();
+    // Read from the very file that becomes current (and is saved to later).
+    const QString fileName = configFilePath(name);
 
     QSettings::SettingsMap keys;
     if (!fileName.isEmpty()) {

@@ -47,9 +47,11 @@ public:
 
     void setLogViewLinesLimit(int limit);
 
-    // Makes name the current configuration file (a relative name goes below
-    // "cfg") and records it in the start-up file; an empty name only clears
-    // the current one.
+    // Where a configuration file name points: a relative name lies below
+    // "cfg", for reading and writing alike; an absolute one stays.
+    static QString configFilePath(const QString &name);
+    // Makes name the current configuration file (configFilePath) and records
+    // it in the start-up file; an empty name only clears the current one.
     static void setConfigFileName(const QString &name);
     // First-run set-up: the folders, the base configuration if the resources
     // carry one, and a start-up file naming the default configuration.
@@ -59,7 +61,8 @@ public:
     // that file exists but cannot be read or parsed (see loadFromFile).
     bool load();
     // Replaces srv, scan_settings and the "app" fields by the file's content
-    // and makes it the current configuration file. A missing or empty file
+    // (a relative name lies below "cfg", see configFilePath) and makes it the
+    // current configuration file. A missing or empty file
     // gives an empty configuration. A file that cannot be read or parsed
     // changes nothing (fields, current file, start-up file) and gives false,
     // so a later save cannot overwrite it unseen.

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMap>
 #include <QPointer>
 #include <QScreen>
@@ -19,16 +21,45 @@ namespace {
 
 // Class-wide state: filled once at start-up, read by the language switch.
 // The translators are children of the application object; the guarded
-// pointers keep the table harmless once that object is gone.
+// pointers keep the table harmless once that object is gone. Qt's own
+// translations (the texts of its buttons and dialogs) are loaded per
+// language on its first use and installed beside ours.
 struct TranslationTable {
     QMap<QString, QPointer<QTranslator>> translators;
     QPointer<QTranslator> installed;
+    QMap<QString, QPointer<QTranslator>> qtTranslators;
+    QPointer<QTranslator> installedQt;
 };
 
 TranslationTable &table()
 {
     static TranslationTable t;
     return t;
+}
+
+// Qt's translation for the language of key from Qt's translations folder
+// ("qt_ru.qm" and the catalogues it names); null when there is none, or
+// for English, which Qt speaks already.
+QTranslator *qtTranslator(const QString &key)
+{
+    TranslationTable &t = table();
+    if (t.qtTranslators.contains(key))
+        return t.qtTranslators.value(key);
+    QTranslator *translator = nullptr;
+    const QLocale locale(key);
+    if (locale.language() != QLocale::English && locale.language() != QLocale::C) {
+        translator = new QTranslator(qApp);
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"), folder)) {
+            SLOG_INFO << "Qt translation" << translator->filePath();
+        } else {
+            SLOG_WARN << "no Qt translation for" << key << "in" << folder;
+            delete translator;
+            translator = nullptr;
+        }
+    }
+    t.qtTranslators.insert(key, translator);
+    return translator;
 }
 
 QString languageKey(const QFileInfo &file)
@@ -51,8 +82,12 @@ Application::~Application()
     TranslationTable &t = table();
     if (t.installed)
         removeTranslator(t.installed);
+    if (t.installedQt)
+        removeTranslator(t.installedQt);
     t.installed = nullptr;
+    t.installedQt = nullptr;
     t.translators.clear();
+    t.qtTranslators.clear();
 }
 
 void Application::loadTranslations(const QString &folder)
@@ -99,10 +134,19 @@ void Application::setLanguage(const QString &key)
         removeTranslator(t.installed);
         t.installed = nullptr;
     }
+    if (t.installedQt) {
+        removeTranslator(t.installedQt);
+        t.installedQt = nullptr;
+    }
     QTranslator *translator = t.translators.value(key);
     if (!translator) {
         SLOG_INFO << "no translation for" << key;
         return;
+    }
+    // Ours last: the translator installed last is asked first.
+    if (QTranslator *qt = qtTranslator(key)) {
+        installTranslator(qt);
+        t.installedQt = qt;
     }
     installTranslator(translator);
     t.installed = translator;

@@ -56,7 +56,9 @@ public:
     static void placeWindow(QWidget *window);
 
 public slots:
-    // Removes the installed translation and installs the one of the key; a
-    // key without a loaded translation leaves the source (English) texts.
+    // Removes the installed translation and installs the one of the key,
+    // together with Qt's own translation of that language (its buttons and
+    // dialogs) from Qt's translations folder when there is one; a key
+    // without a loaded translation leaves the source (English) texts.
     static void setLanguage(const QString &key);
 };

@@ -108,6 +108,20 @@ bool ConfigFile::write(const QString &fileName)
     return false;
 }
 
+bool ConfigFile::isOpenable(const QString &fileName, QString *reason)
+{
+    QSettings::SettingsMap keys;
+    if (QJsonSettings::readFile(fileName, keys) != QSettings::NoError)
+        return isLoadable(fileName, reason);
+    const QVariantList ports = keys.value(QStringLiteral("srv")).toMap().value(QStringLiteral("ports")).toList();
+    if (ports.isEmpty()) {
+        if (reason)
+            *reason = tr("the file holds no ports");
+        return false;
+    }
+    return true;
+}
+
 bool ConfigFile::isLoadable(const QString &fileName, QString *reason)
 {
     switch (QJsonSettings::checkFile(fileName)) {

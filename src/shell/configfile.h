@@ -32,6 +32,10 @@ public:
     // Whether fileName can be read as a configuration (a missing or empty
     // file can: it is an empty configuration); the reason when not.
     static bool isLoadable(const QString &fileName, QString *reason = nullptr);
+    // Whether the user can open fileName in place of the current tree: it
+    // is loadable and holds at least one port; the reason when not. A file
+    // without ports would throw the tree away and be saved over later.
+    static bool isOpenable(const QString &fileName, QString *reason = nullptr);
 
     QString errorTitle() const { return m_errorTitle; }
     QString errorText() const { return m_errorText; }

@@ -707,9 +707,9 @@ void MainWindow::open()
 bool MainWindow::loadConfigFile(const QString &fileName)
 {
     LOG_INFO << fileName;
-    // Nothing is given up for a file that cannot be read.
+    // Nothing is given up for a file that cannot be read or holds no ports.
     QString reason;
-    if (!ConfigFile::isLoadable(fileName, &reason)) {
+    if (!ConfigFile::isOpenable(fileName, &reason)) {
         QMessageBox::warning(this, kProgramName, tr("Can't open configuration file '%1':\n%2").arg(fileName, reason));
         return false;
     }

@@ -55,7 +55,20 @@ QTreeWidgetItem *ServerTree::addDeviceItem(Port *port, Device *device)
     setNode(item, device);
     m_items.insert(device, item);
     updateDeviceItem(device);
+    connect(device, &Device::tagStateChanged, this, &ServerTree::onTagStateChanged, Qt::UniqueConnection);
     return item;
+}
+
+void ServerTree::onTagStateChanged()
+{
+    // Looked up before use: a device whose item is gone is left alone.
+    ServerItem *node = static_cast<ServerItem *>(sender());
+    if (!m_items.contains(node))
+        return;
+    auto *device = static_cast<Device *>(node);
+    updateDeviceItem(device);
+    if (Port *port = device->port())
+        updatePortItem(port);
 }
 
 void ServerTree::updatePortItem(Port *port)

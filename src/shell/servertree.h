@@ -47,6 +47,10 @@ public:
     // The part after the name: the comment when comments are shown, else a blank.
     QString commentPart(const Device *device) const;
 
+private slots:
+    // A device's state bits changed: its marks, and its port's, follow.
+    void onTagStateChanged();
+
 private:
     QTreeWidget *m_tree;
     const AppSettings *m_settings;

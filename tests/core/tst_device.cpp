@@ -184,6 +184,8 @@ private slots:
         QVERIFY(tree.port->isEnabled());
     }
 
+    // Each entry goes into the tag made for it: a second entry of a name
+    // gets the clash suffix and keeps its own settings; none is lost.
     void duplicateTagNamesInTheMap()
     {
         Tree tree;
@@ -192,9 +194,33 @@ private slots:
         const QList<Tag *> tags = d->tags();
         QCOMPARE(tags.size(), 2);
         QCOMPARE(tags.at(0)->name(), QStringLiteral("T"));
-        QCOMPARE(tags.at(0)->value(), QVariant(2));
-        QVERIFY(tags.at(1)->name().startsWith(QStringLiteral("Tag")));
-        QVERIFY(!tags.at(1)->value().isValid());
+        QCOMPARE(tags.at(0)->value(), QVariant(1));
+        QCOMPARE(tags.at(1)->name(), QStringLiteral("T_n0"));
+        QCOMPARE(tags.at(1)->value(), QVariant(2));
+    }
+
+    // A name that is normalised on load ("Level 2" is kept as "Level_2")
+    // keeps its entry's settings, and the next save writes them.
+    void normalisedTagNameKeepsItsSettings()
+    {
+        Tree tree;
+        Device *d = tree.device;
+        const QVariantMap entry{{"name", "Level 2"}, {"address", "10h"}, {"device_type", "uint16"},
+                                {"access", "ReadWrite"}, {"value", 42}, {"comment", "level"}};
+        d->load(deviceMap({entry}));
+        Tag *tag = d->tag(QStringLiteral("Level_2"));
+        QVERIFY(tag);
+        QCOMPARE(tag->addressText(), QStringLiteral("10h"));
+        QCOMPARE(tag->deviceType(), int(TypeUInt16));
+        QCOMPARE(tag->access(), int(AccessReadWrite));
+        QCOMPARE(tag->value(), QVariant(42));
+
+        const QVariantMap saved = d->save().value("tags").toList().first().toMap();
+        QCOMPARE(saved.value("name"), QVariant(QStringLiteral("Level_2")));
+        QCOMPARE(saved.value("address"), QVariant(QStringLiteral("10h")));
+        QCOMPARE(saved.value("access"), QVariant(QStringLiteral("ReadWrite")));
+        QCOMPARE(saved.value("value"), QVariant(42));
+        QCOMPARE(saved.value("comment"), QVariant(QStringLiteral("level")));
     }
 
     void changingTheTagListMakesTheTemplateCustom()
@@ -223,6 +249,27 @@ private slots:
         QCOMPARE(d->channelNames(), QStringList{QStringLiteral("B")});
         QCOMPARE(d->queuedChannels(), QStringList{QStringLiteral("B")});
         QCOMPARE(d->templateName(), QStringLiteral("custom"));
+    }
+
+    // A removed tag takes its channel along: nothing may hand out or poll
+    // it once the tag is gone (run under the sanitizers too).
+    void removeTagDropsItsChannel()
+    {
+        Tree tree;
+        Device *d = tree.device;
+        d->load(deviceMap({tagMap("A", 0, "Channel"), tagMap("B", 0, "Channel")}));
+        d->setEnabled(true);
+        QPointer<Channel> gone = d->channel(QStringLiteral("A"));
+        QVERIFY(gone);
+        d->removeTag(QStringLiteral("A"));
+        flushDeferredDeletes();
+        QVERIFY(gone.isNull());
+        QCOMPARE(d->channelNames(), QStringList{QStringLiteral("B")});
+        QCOMPARE(d->queuedChannels(), QStringList{QStringLiteral("B")});
+        QCOMPARE(d->queuedChannelTags(), QList<Tag *>{d->tag(QStringLiteral("B"))});
+        QCOMPARE(d->channels().size(), 1);
+        QVERIFY(!d->hasTagsToRequest()); // B was just loaded
+        QCOMPARE(d->activeTags(), QList<Tag *>{d->tag(QStringLiteral("B"))});
     }
 
     void tagLookup()

@@ -86,25 +86,65 @@ private slots:
         line.port->releaseLock();
     }
 
+    // Whatever sizes the instrument reports are taken as they are; whether
+    // an interval archive can be downloaded is told when it is picked.
+    void structureAsReported_data()
+    {
+        QTest::addColumn<QByteArray>("structure");
+        QTest::addColumn<int>("valueCount");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("usable") << ModbusSimulator::archiveStructure(48, kSizes) << 10 << 5 << QString();
+        QTest::newRow("record too small") << ModbusSimulator::archiveStructure(4, kSizes) << 0 << 1
+                                          << "The archive records of the device are 4 bytes long; only records of 8 "
+                                             "to 250 bytes can be downloaded.";
+        QTest::newRow("record too large") << ModbusSimulator::archiveStructure(252, kSizes) << 61 << 1
+                                          << "The archive records of the device are 252 bytes long; only records of "
+                                             "8 to 250 bytes can be downloaded.";
+        QVector<quint32> zero = kSizes;
+        zero[5] = 0;
+        QTest::newRow("empty interval archive") << ModbusSimulator::archiveStructure(48, zero) << 10 << 5
+                                                << QStringLiteral("The 5 мин archive of the device is empty (size 0).");
+        QTest::newRow("other archives of it") << ModbusSimulator::archiveStructure(48, zero) << 10 << 6 << QString();
+        QVector<quint32> uneven = kSizes;
+        uneven[3] = 7;
+        QTest::newRow("uneven interval archive") << ModbusSimulator::archiveStructure(48, uneven) << 10 << 3
+                                                 << QString();
+        QVector<quint32> larger = kSizes;
+        larger[2] = 90000;
+        QTest::newRow("larger than the 1 s archive")
+            << ModbusSimulator::archiveStructure(48, larger) << 10 << 2
+            << QStringLiteral("The 10 сек archive of the device holds more records (90000) than the 1 сек archive "
+                              "(86400); its interval cannot be told.");
+    }
+    void structureAsReported()
+    {
+        QFETCH(QByteArray, structure);
+        QFETCH(int, valueCount);
+        QFETCH(int, index);
+        QFETCH(QString, problem);
+        m_tcp.setArchiveStructure(structure);
+        SimulatedLine line(m_tcp, true);
+        Device *device = line.device;
+        QVERIFY(device->getArchiveStructure());
+        QCOMPARE(device->state(), 1);
+        QVERIFY(device->messages().last().startsWith(QLatin1String("Success (processing time: ")));
+        QCOMPARE(device->archiveValueCount(), valueCount);
+        QCOMPARE(device->archiveStructure().recordSize, quint32(device->archiveRecordSize()));
+        QCOMPARE(device->archiveDownloadProblem(index), problem);
+    }
+
     void unusableStructure_data()
     {
         QTest::addColumn<QByteArray>("structure");
         QTest::addColumn<QString>("behaviour");
         QTest::addColumn<int>("state");
-        QTest::newRow("record too small") << ModbusSimulator::archiveStructure(4, kSizes) << "" << 2;
-        QTest::newRow("record too large") << ModbusSimulator::archiveStructure(252, kSizes) << "" << 2;
-        QVector<quint32> zero = kSizes;
-        zero[5] = 0;
-        QTest::newRow("empty interval archive") << ModbusSimulator::archiveStructure(48, zero) << "" << 2;
-        QVector<quint32> uneven = kSizes;
-        uneven[3] = 7;
-        QTest::newRow("uneven interval archive") << ModbusSimulator::archiveStructure(48, uneven) << "" << 2;
         QTest::newRow("short structure") << ModbusSimulator::archiveStructure(48, kSizes).left(40) << "" << 2;
         QTest::newRow("exception") << QByteArray() << "exception" << 2;
         QTest::newRow("time-out") << QByteArray() << "silent" << 5;
     }
-    // An unusable structure is refused, reported as a failure, and the
-    // previous one stays.
+    // A reply that is no structure is refused, reported as a failure, and
+    // the previous structure stays.
     void unusableStructure()
     {
         QFETCH(QByteArray, structure);
@@ -197,8 +237,10 @@ private slots:
         QCOMPARE(line.device->state(), 1);
         const QStringList texts = line.device->messages();
         QCOMPARE(texts.size(), 4);
-        QCOMPARE(texts.at(1), QStringLiteral("device resp - %1\nwait 100 ms and try again...")
-                                  .arg(to_hex(ModbusSimulator::withCrc(QByteArray::fromHex("014100")))));
+        QVERIFY(s.waitForReplies(3, 2000));
+        const QByteArray notReady = ModbusSimulator::withCrc(frameBody(s.replies().first(), tcp));
+        QCOMPARE(notReady.size(), 5);
+        QCOMPARE(texts.at(1), QStringLiteral("device resp - %1\nwait 100 ms and try again...").arg(to_hex(notReady)));
         QCOMPARE(texts.at(2), texts.at(1));
         QVERIFY(texts.at(3).startsWith(QLatin1String("Success")));
     }

@@ -95,22 +95,34 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("connects");
-        QTest::newRow("host:port") << QStringLiteral("127.0.0.1:%1") << true;
-        QTest::newRow("host:port:more") << QStringLiteral("127.0.0.1:%1:77") << true;
-        QTest::newRow("name:port") << QStringLiteral("localhost:%1") << true;
-        QTest::newRow("port not a number") << QStringLiteral("127.0.0.1:x%1") << false;
-        QTest::newRow("refused") << QStringLiteral("127.0.0.1:1") << false;
+        QTest::addColumn<QString>("refusedPort"); // a port text refused before connecting
+        QTest::newRow("host:port") << QStringLiteral("127.0.0.1:%1") << true << QString();
+        QTest::newRow("host:port:more") << QStringLiteral("127.0.0.1:%1:77") << true << QString();
+        QTest::newRow("name:port") << QStringLiteral("localhost:%1") << true << QString();
+        QTest::newRow("refused") << QStringLiteral("127.0.0.1:1") << false << QString();
+        QTest::newRow("port not a number") << QStringLiteral("127.0.0.1:x%1") << false << QStringLiteral("x%1");
+        QTest::newRow("empty port") << QStringLiteral("127.0.0.1:") << false << QStringLiteral("");
+        QTest::newRow("port 0") << QStringLiteral("127.0.0.1:0") << false << QStringLiteral("0");
+        QTest::newRow("port too large") << QStringLiteral("127.0.0.1:70000") << false << QStringLiteral("70000");
     }
     void ipAddressForms()
     {
         QFETCH(QString, address);
         QFETCH(bool, connects);
+        QFETCH(QString, refusedPort);
         SimulatedLine line(m_tcp, true);
-        line.port->setIpAddress(address.contains(QLatin1String("%1")) ? address.arg(m_tcp.tcpPort()) : address);
+        const QString port = QString::number(m_tcp.tcpPort());
+        address.replace(QLatin1String("%1"), port);
+        refusedPort.replace(QLatin1String("%1"), port);
+        line.port->setIpAddress(address);
         QCOMPARE(line.port->open(), connects);
         QCOMPARE(line.port->isOpen(), connects);
         if (!connects)
             QVERIFY(!line.port->errorText().isEmpty());
+        if (!refusedPort.isNull()) {
+            QCOMPARE(line.port->errorText(), QStringLiteral("invalid TCP port '%1' in '%2'").arg(refusedPort, address));
+            QCOMPARE(line.port->state(), int(ServerItem::LinkError));
+        }
     }
 
     void timeouts_data()
@@ -332,7 +344,8 @@ private slots:
         }
         QTest::newRow("rtu wrong slave") << false << "wrongSlave" << 2 << errorText(EMBBADSLAVE);
         QTest::newRow("rtu bad crc") << false << "crc" << 2 << errorText(EMBBADCRC);
-        QTest::newRow("tcp wrong transaction") << true << "transaction" << 2 << QString();
+        // A reply to another transaction is dropped; the right one never comes.
+        QTest::newRow("tcp wrong transaction") << true << "transaction" << 5 << "Timeout error";
     }
     // Every exchange, a successful one too, records its outcome once.
     void outcomes()

@@ -242,7 +242,10 @@ private slots:
         QTest::newRow("last beyond") << "int16" << 3 << 40 << 3 << 16;
         QTest::newRow("reversed") << "int16" << 8 << 3 << 3 << 3;
         QTest::newRow("inside") << "uint32" << 8 << 11 << 8 << 11;
-        QTest::newRow("float64 width") << "float64" << 70 << 70 << 63 << 64;
+        // Never beyond the bits a value can have, nor below bit 0.
+        QTest::newRow("float64 width") << "float64" << 70 << 70 << 63 << 63;
+        QTest::newRow("negative first") << "uint16" << -5 << 5 << 0 << 5;
+        QTest::newRow("both negative") << "uint16" << -5 << -3 << 0 << 0;
     }
     void bitFieldIsClampedToTheType()
     {

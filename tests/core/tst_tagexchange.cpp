@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -417,6 +418,33 @@ private slots:
         QCOMPARE(tag->state(), state);
         QCOMPARE(tag->value(), QVariant(6)); // the write stored the value before sending
         QCOMPARE(tagStates.count(), 2);
+    }
+
+    // The instrument answers the first read only after the second one went
+    // out: the second tag gets its own value, never the first one's.
+    void lateTcpReplyIsNotTheNextTagsValue()
+    {
+        m_tcp.setRegisters(40, {111, 222});
+        std::atomic<bool> first{true};
+        m_tcp.setReplyFilter([&first](const QByteArray &, const QByteArray &reply) {
+            if (first.exchange(false))
+                QThread::msleep(2 * SimulatedLine::ResponseTimeoutMs + 100);
+            return reply;
+        });
+        SimulatedLine line(m_tcp, true);
+        line.device->setResponseTimeout(2 * SimulatedLine::ResponseTimeoutMs);
+        Tag *a = line.addTag(QStringLiteral("A"), TypeUInt16, QStringLiteral("40"));
+        Tag *b = line.addTag(QStringLiteral("B"), TypeUInt16, QStringLiteral("41"));
+        a->setValue(0);
+        b->setValue(0);
+
+        a->read();
+        QCOMPARE(a->state(), int(ServerItem::TimeoutError));
+        b->read();
+        QVERIFY(m_tcp.waitForReplies(2, 2000));
+        QCOMPARE(b->state(), int(ServerItem::NoError));
+        QCOMPARE(b->value().toInt(), 222);
+        QCOMPARE(a->value().toInt(), 0);
     }
 
     void trafficTexts_data() { addTransportColumn(); addTransports(); }

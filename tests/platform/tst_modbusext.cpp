@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QThread>
 #include <QtTest>
 
@@ -130,7 +131,9 @@ private slots:
     void badCrcIsAnError();
     void repliesNotFittingTheRequest_data();
     void repliesNotFittingTheRequest();
-    void transactionIdMismatch();
+    void foreignTransactionIdIsDropped();
+    void lateTcpReplyDoesNotAnswerTheNextRequest();
+    void tcpRequestsAreNumbered();
     void archiveRepliesArriveWhole_data();
     void archiveRepliesArriveWhole();
     void emptyArchiveReplyIsDelivered_data();
@@ -571,15 +574,63 @@ void TestModbusExt::repliesNotFittingTheRequest()
     QCOMPARE(errno, error);
 }
 
-void TestModbusExt::transactionIdMismatch()
+// A reply with another transaction id answers some other request: it is
+// dropped, and without the right one the request times out.
+void TestModbusExt::foreignTransactionIdIsDropped()
 {
     m_tcp.setWrongTransactionId(true);
-    Context ctx = open(true);
+    Context ctx = open(true, 200);
     QVERIFY(ctx);
     uint16_t value;
     errno = 0;
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
-    QCOMPARE(errno, EMBBADDATA);
+    QCOMPARE(errno, ETIMEDOUT);
+    QVERIFY(rxFrame(ctx.get()).isEmpty());
+}
+
+// The instrument answers the first request after the next one went out: the
+// late reply must not pass for the second request's answer.
+void TestModbusExt::lateTcpReplyDoesNotAnswerTheNextRequest()
+{
+    m_tcp.setRegisters(10, {111, 222});
+    std::atomic<bool> first{true};
+    m_tcp.setReplyFilter([&first](const QByteArray &, const QByteArray &reply) {
+        if (first.exchange(false))
+            QThread::msleep(450);
+        return reply;
+    });
+    Context ctx = open(true, 300);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 10, 1, &value), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+
+    modbus_clear_txrx_bufs(ctx.get()); // as before every request: the late reply is not there yet
+    value = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 11, 1, &value), 1);
+    QCOMPARE(value, uint16_t(222));
+    QVERIFY(m_tcp.waitForReplies(2, 2000));
+    QCOMPARE(m_tcp.replies().first().mid(9), QByteArray::fromHex("006f")); // the late one did come
+    QCOMPARE(rxFrame(ctx.get()), m_tcp.replies().at(1));
+}
+
+void TestModbusExt::tcpRequestsAreNumbered()
+{
+    Context ctx = open(true);
+    QVERIFY(ctx);
+    uint16_t value;
+    uint8_t buffer[1024];
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), 1);
+    QVERIFY(sendRaw(ctx.get(), QByteArray::fromHex("0103000a0001")) > 0);
+    QVERIFY(ftmodbus_receive_confirmation(ctx.get(), buffer) > 0);
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), 1);
+    const QList<QByteArray> requests = m_tcp.requests();
+    QCOMPARE(requests.size(), 3);
+    QSet<QByteArray> ids;
+    for (const QByteArray &request : requests)
+        ids.insert(request.left(2));
+    QCOMPARE(ids.size(), 3);
 }
 
 void TestModbusExt::archiveRepliesArriveWhole_data()
@@ -637,23 +688,34 @@ void TestModbusExt::archiveRepliesArriveWhole()
 
 void TestModbusExt::emptyArchiveReplyIsDelivered_data()
 {
-    addTransports();
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("bodyLength");
+    for (bool tcp : {false, true}) {
+        const char *name = tcp ? "tcp" : "rtu";
+        QTest::addRow("%s block", name) << tcp << QByteArray::fromHex("0141000000000040") << 67;
+        QTest::addRow("%s structure", name) << tcp << QByteArray::fromHex("0142") << 59;
+    }
 }
 
+// Three bytes alone (five on RTU) are the instrument's "not ready yet"; the
+// third byte is no count, so the reply is framed by the request.
 void TestModbusExt::emptyArchiveReplyIsDelivered()
 {
     QFETCH(bool, tcp);
+    QFETCH(QByteArray, request);
+    QFETCH(int, bodyLength);
     simulator(tcp).setEmptyReplies(1);
     Context ctx = open(tcp);
     QVERIFY(ctx);
-    const QByteArray request = QByteArray::fromHex("0141000000000040");
     uint8_t buffer[1024];
     QVERIFY(sendRaw(ctx.get(), request) > 0);
     QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), buffer), tcp ? 9 : 5);
+    QVERIFY(uchar(buffer[tcp ? 8 : 2]) != 0); // whatever the third byte holds
 
     modbus_clear_txrx_bufs(ctx.get());
     QVERIFY(sendRaw(ctx.get(), request) > 0);
-    QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), buffer), tcp ? 6 + 67 : 69);
+    QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), buffer), bodyLength + (tcp ? 6 : 2));
 }
 
 void TestModbusExt::shortRepliesFail_data()

@@ -6,9 +6,13 @@
 #include "core/tag.h"
 #include "support/modbussimulator.h"
 
+#include <QSemaphore>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 // A server with one port talking to a simulated instrument over TCP or RTU,
 // to which tests add devices with channel tags. The simulator is declared
@@ -88,4 +92,34 @@ struct PollingTree
         }
         return result;
     }
+};
+
+// Holds a port's lock from a thread of its own, as an exchange that hangs
+// would, until release() or the time limit; the polling worker gets nowhere
+// meanwhile.
+class PortHolder
+{
+public:
+    PortHolder(Port *port, int limitMs)
+        : m_thread(QThread::create([this, port, limitMs] {
+            PortLocker locker(port);
+            m_held.release();
+            m_release.tryAcquire(1, limitMs);
+        }))
+    {
+        m_thread->start();
+        m_held.acquire();
+    }
+    ~PortHolder()
+    {
+        release();
+        m_thread->wait();
+    }
+    void release() { m_release.release(); }
+    bool wait(int ms) { return m_thread->wait(ms); }
+
+private:
+    QSemaphore m_held;
+    QSemaphore m_release;
+    std::unique_ptr<QThread> m_thread;
 };

@@ -1,4 +1,5 @@
 #include "core/debugqt.h"
+#include "core/logcapture.h"
 #include "polling/pollingtree.h"
 #include "polling/portthread.h"
 #include "polling/request.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -297,38 +299,77 @@ private slots:
         QVERIFY(!tree.port->isThreadRunning());
     }
 
-    // A worker stuck beyond the bound: the GUI thread stops waiting, the tag
-    // reads "Timeout error", and the request is dropped when its turn comes.
-    void handOverWaitIsBounded()
+    // A worker busy with another device's long pauses still gets on: the
+    // hand-over waits for its turn and is carried out, also when the queue
+    // ahead takes longer than the bound for a stuck worker.
+    void handOverWaitsWhileTheWorkerGetsOn()
     {
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setSlaveAddresses({1, 2});
         tree.sim.setRegister(20, 4242);
-        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2);
-        busy->setRequestTimeout(1500); // the pause after each of its requests
-        PollingTree::addChannel(busy, QStringLiteral("A"), 10, 10, 100);
+        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2, 100);
+        busy->setByteTimeout(50);
+        busy->setRequestTimeout(400); // the pause after each of its requests
+        Tag *slow = PollingTree::addChannel(busy, QStringLiteral("A"), 10, 30, 600000);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 100);
+        device->setByteTimeout(50);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20, AccessReadWrite, 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
+        // Fourteen requests of higher priority ahead: 14 x 400 ms, more
+        // than the bound of 3 x (2 x 100 + 50 + 400) ms.
+        Worker *worker = tree.port->portThread()->worker();
+        for (int i = 0; i < 14; ++i)
+            QVERIFY(worker->addRequest(Request::read(slow)));
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(tree.port->processTagByThread(reg, true, 9), int(Port::HandOverFinished));
+        QVERIFY2(clock.elapsed() > 3 * (2 * 100 + 50 + 400), qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(tree.sim.registerValue(20), quint16(9));
+        QCOMPARE(reg->state(), int(ServerItem::NoError));
+        QVERIFY(!reg->isHandOverPending());
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
+    }
+
+    // A worker that gets nowhere (here: someone holds the port): the GUI
+    // thread stops waiting, the tag reads "Timeout error", and the request
+    // is dropped when its turn comes.
+    void handOverGivesUpOnAStuckWorker()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 50);
+        device->setByteTimeout(50);
+        PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 20);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20, AccessReadWrite, 20);
         reg->setValue(1);
-        QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
         QVERIFY(tree.sim.waitForRequests(1, 5000));
         PortThread *thread = tree.port->portThread();
+
+        // The port is held for up to 3 s; the bound is 3 x (2 x 50 + 50) ms.
+        // A periodic read gets stuck on it, and the next ones queue up.
+        PortHolder holder(tree.port, 3000);
+        QTRY_VERIFY(thread->pendingCount() >= 2);
 
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(tree.port->processTagByThread(reg, true, 9), int(Port::HandOverTimedOut));
-        QVERIFY(clock.elapsed() < 1200);
+        QVERIFY2(clock.elapsed() >= 450 && clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
         QCOMPARE(reg->errorText(), QStringLiteral("Timeout error"));
         QVERIFY(!reg->isHandOverPending());
 
-        // Its turn comes after the pause: dropped, never written.
+        // Its turn comes once the port is free: dropped, never written.
         const qint64 dropped = thread->droppedCount();
+        holder.release();
+        QVERIFY(holder.wait(5000));
         QTRY_VERIFY_WITH_TIMEOUT(thread->droppedCount() > dropped, 5000);
         QCOMPARE(tree.sim.registerValue(20), quint16(4242));
         QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
-        QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
     }
 
     void queueJam()
@@ -470,24 +511,105 @@ private slots:
         QCOMPARE(tree.port->attachedDeviceCount(), 0);
     }
 
+    // Letting a polled device go because its tags go or are replaced: bit
+    // 0x10 goes too, and the change is announced (the tree and the
+    // start/stop page follow it) and logged.
+    void releaseClearsThePolledMark_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("load") << QStringLiteral("load");
+        QTest::newRow("remove tag") << QStringLiteral("removeTag");
+        QTest::newRow("remove children") << QStringLiteral("removeChildren");
+        QTest::newRow("rollback") << QStringLiteral("rollback");
+    }
+    void releaseClearsThePolledMark()
+    {
+        QFETCH(QString, action);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        for (int i = 0; i < 3; ++i)
+            PollingTree::addChannel(device, QStringLiteral("T%1").arg(i), i, 10, 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        device->addTagState(Device::StatePolled); // as the start/stop page does
+        device->storeFileData(); // a snapshot taken while polled
+        QTRY_VERIFY(tree.port->portThread()->processedCount() >= 3);
+        QCOMPARE(device->stateMarks().isEmpty(), false);
+
+        DebugQt::instance()->setFlags(DebugQt::FormatFlags | DebugQt::LevelError | DebugQt::LevelWarning);
+        QSignalSpy changes(device, &Device::tagStateChanged);
+        {
+            LogCapture log;
+            if (action == QLatin1String("load"))
+                device->load(device->save());
+            else if (action == QLatin1String("removeTag"))
+                device->removeTag(QStringLiteral("T1"));
+            else if (action == QLatin1String("removeChildren"))
+                device->removeAllChildren();
+            else
+                device->rollbackToFileData();
+            QVERIFY(log.contains(QStringLiteral("device 'P/D' leaves periodic polling")));
+        }
+        DebugQt::instance()->setFlags(DebugQt::FormatFlags | DebugQt::LevelError);
+        deleteLaterNow();
+        QVERIFY(!tree.port->isAttachedToPeriodRequest(device));
+        QVERIFY(!tree.port->isThreadRunning());
+        QCOMPARE(device->tagState() & Device::StatePolled, 0);
+        QVERIFY(device->stateMarks().isEmpty());
+        QVERIFY(changes.count() >= 1);
+        QCOMPARE(changes.last().first().toInt(), device->tagState());
+    }
+
+    // A channel tag removed, then the channels asked for and polled again:
+    // nothing of the removed tag is left to touch (run under the sanitizers).
+    void removedChannelIsNotPolled()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setInputRegisters(0, {10, 11, 12});
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        for (int i = 0; i < 3; ++i)
+            PollingTree::addChannel(device, QStringLiteral("T%1").arg(i), i, 10, 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QTRY_VERIFY(tree.port->portThread()->processedCount() >= 3);
+
+        device->removeTag(QStringLiteral("T1"));
+        deleteLaterNow();
+        QCOMPARE(device->channelNames(), (QStringList{"T0", "T2"}));
+        QCOMPARE(device->queuedChannelTags().size(), 2);
+        device->hasTagsToRequest();
+
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QCOMPARE(tree.port->portThread()->scheduledTagCount(), 2);
+        const qint64 processed = tree.port->portThread()->processedCount();
+        QTRY_VERIFY(tree.port->portThread()->processedCount() >= processed + 4);
+        QCOMPARE(tree.port->portThread()->failedCount(), 0);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+    }
+
     // An abandoned hand-over still queued when its device goes.
     void deviceWithAQueuedHandOverGoes()
     {
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setSlaveAddresses({1, 2});
-        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2);
-        busy->setRequestTimeout(800);
+        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2, 50);
+        busy->setByteTimeout(50);
         PollingTree::addChannel(busy, QStringLiteral("A"), 10, 10, 100);
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 50);
+        device->setByteTimeout(50);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20, AccessReadWrite, 20);
         QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
         QVERIFY(tree.sim.waitForRequests(1, 5000));
-        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
-        const qint64 dropped = tree.port->portThread()->droppedCount();
-        tree.port->removeDevice(QStringLiteral("D"));
-        deleteLaterNow();
-        QCOMPARE(tree.port->portThread()->droppedCount(), dropped + 1);
+        {
+            PortHolder holder(tree.port, 3000);
+            QTRY_VERIFY(tree.port->portThread()->pendingCount() >= 2); // a read of Busy is stuck
+            QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
+            const qint64 dropped = tree.port->portThread()->droppedCount();
+            tree.port->removeDevice(QStringLiteral("D"));
+            deleteLaterNow();
+            QCOMPARE(tree.port->portThread()->droppedCount(), dropped + 1);
+        }
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
     }
 };

@@ -110,6 +110,10 @@ private slots:
         QTest::newRow("enabled WriteOnly") << true << int(AccessWriteOnly) << false;
         QTest::newRow("disabled ReadOnly") << false << int(AccessReadOnly) << false;
     }
+    // The probe (register 1) ticks with the tag under test (register 2) on
+    // one timer. The queued requests are then carried out against the
+    // simulated instrument: every request reads (none is refused for its
+    // access), and the tag is read exactly as often as the probe, or never.
     void ticksSkipDisabledAndUnreadableTags()
     {
         QFETCH(bool, enabled);
@@ -129,9 +133,16 @@ private slots:
         scheduler.start();
         QTRY_VERIFY(worker.scheduledCount() >= 3);
         scheduler.stop();
-        const qint64 ticks = worker.scheduledCount() / (queued ? 2 : 1);
-        QCOMPARE(worker.scheduledCount(), ticks * (queued ? 2 : 1));
-        QCOMPARE(worker.queueSize() % (queued ? 2 : 1), 0);
+
+        worker.setRunOnce();
+        worker.start();
+        QVERIFY(worker.wait(10000));
+        const QList<int> reads = tree.readAddresses();
+        const int ticks = int(reads.count(1));
+        QVERIFY(ticks >= 2);
+        QCOMPARE(int(reads.count(2)), queued ? ticks : 0);
+        QCOMPARE(worker.processedCount(), qint64(reads.size()));
+        QCOMPARE(worker.scheduledCount(), qint64(reads.size()));
     }
 
     void clearFlagDropsThePreviousTick()

@@ -278,17 +278,19 @@ private slots:
     {
         PollingTree tree;
         QVERIFY(tree.ok());
-        Device *device = tree.addDevice(QStringLiteral("D"), 1, 200);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 5000);
         Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7);
         Worker worker;
         QSignalSpy processed(&worker, &Worker::requestProcessed);
         QCOMPARE(worker.avgTime(), 0);
 
-        // One slow success: min, max and average take it.
-        tree.sim.setDelay(40);
+        // One slow success: min, max and average take it. It is slow enough
+        // that an average still holding it after a thousand fast ones
+        // would read 2 ms or more.
+        tree.sim.setDelay(2500);
         worker.addRequest(Request::read(tag));
         runAndWait(worker, 1);
-        QVERIFY(worker.minTime() >= 40);
+        QVERIFY(worker.minTime() >= 2500);
         QCOMPARE(worker.maxTime(), worker.minTime());
         QCOMPARE(worker.avgTime(), worker.minTime());
         const qint64 slowest = worker.maxTime();
@@ -309,7 +311,7 @@ private slots:
         runAndWait(worker, 2 + Worker::HistoryLimit);
         QCOMPARE(worker.failedCount(), 1);
         QCOMPARE(worker.maxTime(), slowest);
-        QVERIFY2(worker.avgTime() < 10, qPrintable(QString::number(worker.avgTime())));
+        QVERIFY2(worker.avgTime() < 2, qPrintable(QString::number(worker.avgTime())));
         QCOMPARE(worker.scheduledCount(), 2 + Worker::HistoryLimit);
         QCOMPARE(worker.droppedCount(), 0);
         QTRY_COMPARE(processed.count(), 2 + Worker::HistoryLimit);

@@ -171,15 +171,32 @@ void tst_AppSettings::startupFileWithoutConfigName()
     QCOMPARE(startupConfigName(), data("cfg/fldtune.cfg"));
 }
 
+// One rule for a relative name: it lies below "cfg", for the read and for
+// what is recorded (and so saved to later).
 void tst_AppSettings::relativeNameInStartupFile()
 {
     writeFile(data("rel.cfg"), R"({"app": {"config_comment": "beside"}})");
+    writeFile(data("cfg/rel.cfg"), R"({"app": {"config_comment": "below cfg"}})");
     writeFile(data("cfg/fldboot.cfg"), R"({"cfg_filename": "rel.cfg"})");
 
     QVERIFY(settings().load());
-    QCOMPARE(settings().config_comment, QStringLiteral("beside")); // read against the working directory
-    QCOMPARE(AppSettings::configFileName(), data("cfg/rel.cfg")); // recorded below "cfg"
+    QCOMPARE(settings().config_comment, QStringLiteral("below cfg"));
+    QCOMPARE(AppSettings::configFileName(), data("cfg/rel.cfg"));
     QCOMPARE(startupConfigName(), data("cfg/rel.cfg"));
+
+    // The save goes to the file that was read.
+    settings().config_comment = QStringLiteral("saved");
+    QVERIFY(settings().save());
+    QCOMPARE(readJson(data("cfg/rel.cfg")).value("app").toObject().value("config_comment").toString(),
+             QStringLiteral("saved"));
+    QCOMPARE(readJson(data("rel.cfg")).value("app").toObject().value("config_comment").toString(),
+             QStringLiteral("beside"));
+
+    // loadFromFile reads a relative name from the same place.
+    AppSettings::reinitialize();
+    QVERIFY(settings().loadFromFile(QStringLiteral("rel.cfg")));
+    QCOMPARE(settings().config_comment, QStringLiteral("saved"));
+    QCOMPARE(AppSettings::configFileName(), data("cfg/rel.cfg"));
 }
 
 void tst_AppSettings::setConfigFileName_data()

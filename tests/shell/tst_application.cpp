@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -57,6 +59,7 @@ private slots:
     void setLanguage_data();
     void setLanguage();
     void languageChangeReachesWindows();
+    void qtOwnTextsFollowTheLanguage();
     void translationKeysFromFileNames();
 
     void loadCss_data();
@@ -164,6 +167,24 @@ void TestApplication::languageChangeReachesWindows()
     window.show();
     Application::setLanguage(QStringLiteral("ru_RU"));
     QTRY_VERIFY(window.changes > 0);
+}
+
+// Qt's buttons and file dialogs speak the chosen language too.
+void TestApplication::qtOwnTextsFollowTheLanguage()
+{
+    const auto buttonText = [] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                        QMessageBox::Yes | QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text();
+    };
+    Application::setLanguage(QStringLiteral("ru_RU"));
+    QCOMPARE(buttonText(), QStringLiteral("Отмена"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Перейти к:"));
+    QCOMPARE(translatedSettings(), QStringLiteral("Настройки")); // ours still win
+
+    Application::setLanguage(QStringLiteral("en_US"));
+    QCOMPARE(buttonText(), QStringLiteral("Cancel"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 void TestApplication::translationKeysFromFileNames()

@@ -57,12 +57,14 @@ private slots:
     void removeDevice();
     void removePortWithDevices();
     void removePolledPortDetachesDevices();
+    void releasedDeviceLosesItsMarks();
     void pasteIntoPort();
     void pasteSurvivesNew();
     void pasteOntoDeviceKeepsItsName();
     void saveAsTemplate();
     void saveAsTemplateWithNaN_data();
     void saveAsTemplateWithNaN();
+    void failedSaveAsTemplateIsReported();
 
 private:
     QString config() const { return m_folder->path(QStringLiteral("cfg/fldtune.cfg")); }
@@ -263,6 +265,25 @@ void TestMainWindowEdit::removePolledPortDetachesDevices()
     QCOMPARE(itemCount(*m_window), 1);
 }
 
+// Polling lets go of a device whose tags are replaced: the tree drops the
+// running marks of the device and of its port at once.
+void TestMainWindowEdit::releasedDeviceLosesItsMarks()
+{
+    startWith(treeMap({{"COM1", {"A"}}}));
+    Port *port = m_window->port(QStringLiteral("COM1"));
+    Device *device = port->deviceByName(QStringLiteral("A"));
+    QVERIFY(port->attachDeviceToPeriodRequest(device));
+    device->addTagState(Device::StatePolled); // as the start/stop page does
+    QCOMPARE(itemOf(*m_window, device)->text(0), QStringLiteral("A [@]  "));
+    QCOMPARE(itemOf(*m_window, port)->text(0), QStringLiteral("COM1 [@]"));
+
+    device->load(device->save());
+    QVERIFY(!port->isThreadRunning());
+    QCOMPARE(device->tagState(), int(Device::StateFromFile));
+    QCOMPARE(itemOf(*m_window, device)->text(0), QStringLiteral("A   "));
+    QCOMPARE(itemOf(*m_window, port)->text(0), QStringLiteral("COM1"));
+}
+
 void TestMainWindowEdit::pasteIntoPort()
 {
     startWith(deviceTree());
@@ -383,6 +404,28 @@ void TestMainWindowEdit::saveAsTemplateWithNaN()
         QVERIFY(t1.contains("value"));
         QVERIFY(t1.value("value").isNull());
     }
+}
+
+// A template file that cannot be written (a folder holds its name): the
+// user is told, and nothing pretends it was saved.
+void TestMainWindowEdit::failedSaveAsTemplateIsReported()
+{
+    startWith(deviceTree());
+    Device *device = firstDevice(*m_window);
+    const QString blocked = QDir(AppSettings::templatesDir()).absoluteFilePath(QStringLiteral("blocked.tpl"));
+    QVERIFY(QDir().mkpath(blocked));
+
+    ModalAnswerer answerer(QMessageBox::Yes);
+    answerer.queueDialog(nameTemplate(QStringLiteral("blocked")));
+    trigger(device, "actionSaveAsTemplate");
+    QCOMPARE(answerer.dialogCount, 1);
+    QCOMPARE(answerer.texts(), (QStringList{"Template 'blocked' already exists. Do you want to overwrite it?",
+                                            "Device was not saved as template 'blocked'"}));
+    QCOMPARE(answerer.boxes.last().title, QStringLiteral("fieldtune"));
+    QVERIFY(QFileInfo(blocked).isDir());
+    QVERIFY(!DeviceTemplateCatalog::instance()->templateNames().contains(QStringLiteral("blocked")));
+    QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Device was saved as template")));
+    QVERIFY(!m_window->isWindowModified());
 }
 
 QTEST_MAIN(TestMainWindowEdit)

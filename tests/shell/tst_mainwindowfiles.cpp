@@ -1,7 +1,11 @@
 #include "tst_mainwindowfixture.h"
 
 #include "shell/configfile.h"
+#include "shell/scanwidget.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStatusBar>
 
 using namespace fixture;
@@ -28,6 +32,7 @@ private slots:
     void newTreeKeepsFile_data();
     void newTreeKeepsFile();
     void openReplacesConfiguration();
+    void scanSettingsTravelWithTheFile();
     void openUnreadableKeepsConfiguration_data();
     void openUnreadableKeepsConfiguration();
     void startupWithUnparsableConfiguration();
@@ -296,38 +301,90 @@ void TestMainWindowFiles::openReplacesConfiguration()
              QStringLiteral("other comment"));
 }
 
+// The scan page's settings are saved with the configuration and come back
+// with it when it is opened.
+void TestMainWindowFiles::scanSettingsTravelWithTheFile()
+{
+    startWith(treeMap({{"COM1", {"A"}}}));
+    auto *scan = m_window->findChild<ScanWidget *>();
+    QVERIFY(scan);
+    scan->setScanSettings({{"speeds", QStringList{"9600", "19200"}},
+                           {"protocols", QStringList{"8N1", "8E1"}},
+                           {"use_17_func", false},
+                           {"use_3_func", true},
+                           {"func_3_addr", 42},
+                           {"address_from", 5},
+                           {"address_to", 20}});
+    const QVariantMap settings = scan->scanSettings();
+    QCOMPARE(settings.value("func_3_addr").toInt(), 42);
+    addPort(); // something to save
+
+    ModalAnswerer answerer;
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    const QJsonObject saved = QJsonDocument::fromJson(readFile(config())).object();
+    QCOMPARE(saved.value(QStringLiteral("scan_settings")).toObject(), QJsonObject::fromVariantMap(settings));
+
+    // Another file brings its own, the saved one brings them back.
+    const QString other = config(QStringLiteral("other.cfg"));
+    writeConfig(other, treeMap({{"COM7", {"X"}}}));
+    {
+        QSettings file(other, jsonFormat());
+        file.setValue(QStringLiteral("scan_settings"), QVariantMap{{"address_from", 1}, {"address_to", 247}});
+    }
+    answerer.queueDialog(chooseFile(other));
+    action(*m_window, "actionOpen")->trigger();
+    QVERIFY(m_window->port(QStringLiteral("COM7")));
+    QVERIFY(scan->scanSettings() != settings);
+    answerer.queueDialog(chooseFile(config()));
+    action(*m_window, "actionOpen")->trigger();
+    QVERIFY(m_window->port(QStringLiteral("COM1")));
+    QCOMPARE(scan->scanSettings(), settings);
+}
+
 void TestMainWindowFiles::openUnreadableKeepsConfiguration_data()
 {
-    QTest::addColumn<bool>("folder"); // a folder cannot be read; else a file that does not parse
-    QTest::newRow("does not parse") << false;
-    QTest::newRow("cannot be read") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("does not parse") << "parse";
+    QTest::newRow("cannot be read") << "folder"; // a folder cannot be read
+    // A valid file without ports would empty the tree and, saved later,
+    // overwrite the configuration with nothing.
+    QTest::newRow("empty port list") << "noPorts";
+    QTest::newRow("no tree at all") << "noTree";
 }
 
 void TestMainWindowFiles::openUnreadableKeepsConfiguration()
 {
-    QFETCH(bool, folder);
+    QFETCH(QString, kind);
     startWith(treeMap({{"COM1", {"A"}}}));
     addPort();
     const QString title = m_window->windowTitle();
 
     const QString bad = config(QStringLiteral("bad.cfg"));
-    const QByteArray content("{ \"srv\": ");
-    if (folder)
+    if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(bad));
+    else if (kind == QLatin1String("parse"))
+        QVERIFY(writeFile(bad, "{ \"srv\": "));
+    else if (kind == QLatin1String("noPorts"))
+        writeConfig(bad, QVariantMap{{"ports", QVariantList()}}, {{"config_comment", "portless"}});
     else
-        QVERIFY(writeFile(bad, content));
+        writeConfig(bad, QVariantMap(), {{"config_comment", "portless"}});
+    const QByteArray content = kind == QLatin1String("folder") ? QByteArray() : readFile(bad);
 
     ModalAnswerer answerer(QMessageBox::Ok);
-    if (folder) {
+    if (kind == QLatin1String("folder")) {
         QVERIFY(!m_window->loadConfigFile(bad));
     } else {
         answerer.queue(QMessageBox::No); // the unsaved changes may go
         answerer.queueDialog(chooseFile(bad));
         action(*m_window, "actionOpen")->trigger();
     }
-    QCOMPARE(answerer.boxes.size(), folder ? 1 : 2);
+    QCOMPARE(answerer.boxes.size(), kind == QLatin1String("folder") ? 1 : 2);
     QVERIFY2(answerer.boxes.last().text.startsWith(QStringLiteral("Can't open configuration file '%1'").arg(bad)),
              qPrintable(answerer.boxes.last().text));
+    if (kind.startsWith(QLatin1String("no")))
+        QVERIFY(answerer.boxes.last().text.endsWith(QLatin1String("the file holds no ports")));
 
     QCOMPARE(m_window->server()->portCount(), 2);
     QCOMPARE(itemCount(*m_window), 4);
@@ -335,7 +392,17 @@ void TestMainWindowFiles::openUnreadableKeepsConfiguration()
     QCOMPARE(m_window->windowTitle(), title);
     QCOMPARE(AppSettings::configFileName(), config());
     QCOMPARE(startupEntry(), config());
-    if (!folder)
+    QVERIFY(m_window->findChild<QPlainTextEdit *>(QStringLiteral("txtConfigComment"))->toPlainText().isEmpty());
+    if (kind != QLatin1String("folder"))
+        QCOMPARE(readFile(bad), content);
+
+    // The next save writes the tree into the file it came from.
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    const QJsonObject saved = QJsonDocument::fromJson(readFile(config())).object();
+    QCOMPARE(saved.value(QStringLiteral("srv")).toObject().value(QStringLiteral("ports")).toArray().size(), 2);
+    if (kind != QLatin1String("folder"))
         QCOMPARE(readFile(bad), content);
 }
 

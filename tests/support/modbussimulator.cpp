@@ -29,6 +29,9 @@ constexpr int StructureSize = 56;
 constexpr int MaxCount = 251; // data bytes that fit an RTU reply
 constexpr int StaleFragmentMs = 100;
 constexpr int TcpHeader = 6;
+// The third byte of an archive reply (0x41, 0x42) is no byte count; the
+// product must frame those replies by its request.
+constexpr char ArchiveMarker = char(0xa5);
 
 quint8 byteAt(const QByteArray &bytes, int i)
 {
@@ -46,6 +49,11 @@ void appendWord(QByteArray &bytes, int value)
     bytes.append(char(value & 0xff));
 }
 
+bool isArchiveFunction(quint8 function)
+{
+    return function == 0x41 || function == 0x42;
+}
+
 bool isCountedReply(quint8 function)
 {
     switch (function) {
@@ -55,8 +63,6 @@ bool isCountedReply(quint8 function)
     case 4:
     case 17:
     case 20:
-    case 0x41:
-    case 0x42:
         return true;
     default:
         return false;
@@ -325,8 +331,9 @@ QByteArray ModbusSimulator::Private::answer(const QByteArray &request)
         return {};
 
     const quint8 function = byteAt(body, 1);
-    if (emptyReplies > 0 && isCountedReply(function) && byteAt(replyBody, 1) == function) {
-        replyBody = body.left(2) + QByteArray(1, 0);
+    if (emptyReplies > 0 && (isCountedReply(function) || isArchiveFunction(function))
+        && byteAt(replyBody, 1) == function) {
+        replyBody = body.left(2) + QByteArray(1, isArchiveFunction(function) ? ArchiveMarker : char(0));
         --emptyReplies;
     }
     if (wrongSlave)
@@ -460,7 +467,7 @@ QByteArray ModbusSimulator::Private::execute(const QByteArray &body)
         const int size = byteAt(body, 7);
         if (size > MaxCount)
             return exceptionBody(body, 3);
-        reply.append(char(size));
+        reply.append(ArchiveMarker);
         for (int i = 0; i < size; ++i) {
             const quint64 at = quint64(address) + quint64(i);
             reply.append(at < quint64(archive.size()) ? archive.at(int(at)) : char(0));
@@ -468,7 +475,7 @@ QByteArray ModbusSimulator::Private::execute(const QByteArray &body)
         return reply;
     }
     case 0x42:
-        reply.append(char(structure.size()));
+        reply.append(ArchiveMarker);
         return reply + structure;
     default:
         return exceptionBody(body, 1);
@@ -882,6 +889,13 @@ bool ModbusSimulator::isWellFormedReply(const QByteArray &request, const QByteAr
         return false;
     if (isCountedReply(function))
         return body.size() == 3 + byteAt(body, 2);
+    if (isArchiveFunction(function)) {
+        // Framed by the request; three bytes alone say "not ready yet".
+        if (function == 0x41 && requestBody.size() < 8)
+            return false;
+        const int full = function == 0x42 ? 3 + StructureSize : 3 + byteAt(requestBody, 7);
+        return body.size() == 3 || body.size() == full;
+    }
     if (function == 5 || function == 6 || function == 15 || function == 16)
         return body.size() == 6;
     return false;

@@ -18,6 +18,7 @@
 //   20               one record of the 64 KiB ring image (record number x 2 = byte offset, wrapping)
 //   0x41             block size bytes of the archive from a 32-bit address
 //   0x42             the archive structure (56 bytes)
+// (the third byte of the two archive replies is a fixed marker, not a count)
 // for every slave address of its set (default {1}); on RTU other addresses
 // stay silent, writes to address 0 are carried out without a reply. The
 // unit id of a TCP request is matched the same way.
@@ -71,7 +72,7 @@ public:
     void setException(int code);           // answer every request with this exception (0 = off)
     void setShortReplies(int count);       // the next count replies are cut short (incomplete frames)
     void setEmptyReplies(int count);       // the next count replies of 1-4, 17, 20, 0x41, 0x42
-                                           // carry no data: byte count 0 (5 bytes on RTU)
+                                           // carry no data: 3 bytes (5 on RTU)
     // Last word on every reply frame: gets the request and the reply as they
     // would be sent and returns what is sent (empty: nothing).
     using ReplyFilter = std::function<QByteArray(const QByteArray &request, const QByteArray &reply)>;

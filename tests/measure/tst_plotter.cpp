@@ -1,0 +1,422 @@
+#include "core/debugqt.h"
+#include "measure/plotter.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(PlotSettings)
+
+namespace QTest {
+template<>
+char *toString(const PlotSettings &s)
+{
+    return qstrdup(QStringLiteral("x %1..%2 /%3, y %4..%5 /%6")
+                       .arg(s.minX, 0, 'f', 3).arg(s.maxX, 0, 'f', 3).arg(s.numXTicks)
+                       .arg(s.minY, 0, 'f', 3).arg(s.maxY, 0, 'f', 3).arg(s.numYTicks)
+                       .toUtf8().constData());
+}
+} // namespace QTest
+
+namespace {
+
+PlotSettings range(double minX, double maxX, double minY, double maxY)
+{
+    PlotSettings s;
+    s.minX = minX;
+    s.maxX = maxX;
+    s.minY = minY;
+    s.maxY = maxY;
+    return s;
+}
+
+QVector<QPointF> randomWalk(int count, double x0, double dx, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QVector<QPointF> points;
+    points.reserve(count);
+    double y = 5.0;
+    for (int i = 0; i < count; ++i) {
+        y += random.bounded(2.0) - 1.0;
+        y = qBound(-20.0, y, 30.0);
+        points.append(QPointF(x0 + i * dx, y));
+    }
+    return points;
+}
+
+void hideButtons(Plotter &plot)
+{
+    for (QToolButton *button : plot.findChildren<QToolButton *>())
+        button->hide();
+}
+
+// The picture a plot should show for one curve: its grid with every point
+// drawn, marks and the polyline through all points, without any reduction.
+QImage unreducedPicture(const PlotSettings &s, const QVector<QPointF> &points, bool lineMode, QSize size)
+{
+    Plotter empty;
+    empty.resize(size);
+    empty.show();
+    hideButtons(empty);
+    empty.setPlotSettings(s);
+    QImage image = empty.grab().toImage();
+
+    const int w = size.width();
+    const int h = size.height();
+    const PlotMapping map(s.minX, s.maxX, s.minY, s.maxY, 80, w - 36, 30, h - 51);
+    QPainter painter(&image);
+    painter.setClipRect(QRect(QPoint(81, 31), QPoint(w - 37, h - 52)));
+    painter.setPen(Plotter::curveColor(3));
+    const double span = s.maxX - s.minX;
+    const int mark = span > 600 ? 1 : span > 300 ? 2 : 3;
+    QPolygonF polyline;
+    for (const QPointF &p : points) {
+        const QPointF px = map.map(p);
+        const QPointF pixel(std::floor(px.x() + 0.5), std::floor(px.y() + 0.5));
+        polyline.append(pixel);
+        if ((!lineMode || span <= 1200) && p.x() >= s.minX && p.x() <= s.maxX)
+            painter.drawRect(QRectF(pixel.x() - 1, pixel.y() - 1, mark, mark));
+    }
+    if (lineMode) {
+        QVector<QLineF> lines;
+        for (int i = 1; i < polyline.size(); ++i)
+            lines.append(QLineF(polyline.at(i - 1), polyline.at(i)));
+        painter.drawLines(lines);
+    }
+    return image;
+}
+
+} // namespace
+
+class TstPlotter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError);
+    }
+
+    void defaults()
+    {
+        Plotter plot;
+        QCOMPARE(plot.zoomLevelCount(), 1);
+        QCOMPARE(plot.zoomLevel(), 0);
+        QVERIFY(plot.utcTime());
+        QVERIFY(plot.lineMode());
+        QCOMPARE(plot.maxPoints(), 0);
+        QCOMPARE(plot.curZoomPlotSettings(), PlotSettings());
+        QCOMPARE(plot.sizeHint(), QSize(360, 240));
+        QCOMPARE(plot.minimumSizeHint(), QSize(180, 120));
+    }
+
+    void curveColours()
+    {
+        QCOMPARE(Plotter::curveColor(0), QColor(Qt::red));
+        QCOMPARE(Plotter::curveColor(12), QColor(Qt::red));
+        QCOMPARE(Plotter::curveColor(5), QColor(Qt::yellow));
+        QCOMPARE(Plotter::curveColor(11), QColor(Qt::darkYellow));
+        QCOMPARE(Plotter::curveColor(-1), Plotter::curveColor(int(0xffffffffu % 12)));
+    }
+
+    // A rubber band pushes a zoom level; zooming out and dragging another
+    // band cuts the levels above the current one.
+    void rubberBandZoomStack()
+    {
+        Plotter plot;
+        plot.resize(616, 480); // plot area 500 x 400 pixels
+        plot.show();
+        plot.setPlotSettings(range(0, 1000, 0, 100));
+        QSignalSpy zoom(&plot, &Plotter::zoomChanged);
+        auto *zoomIn = plot.findChild<QToolButton *>(QStringLiteral("zoomInButton"));
+        auto *zoomOut = plot.findChild<QToolButton *>(QStringLiteral("zoomOutButton"));
+        QVERIFY(zoomIn->isHidden() && zoomOut->isHidden());
+
+        auto drag = [&plot](QPoint from, QPoint to) {
+            QTest::mousePress(&plot, Qt::LeftButton, {}, from);
+            QTest::mouseMove(&plot, to);
+            QTest::mouseRelease(&plot, Qt::LeftButton, {}, to);
+        };
+        // Pixels 100..350 of the area's 500 in X, 100..300 of 400 rows in Y.
+        drag(QPoint(80 + 100, 30 + 100), QPoint(80 + 350, 30 + 300));
+        QCOMPARE(plot.zoomLevelCount(), 2);
+        QCOMPARE(plot.zoomLevel(), 1);
+        QCOMPARE(zoom.count(), 1);
+        PlotSettings expected = range(200, 700, 100 - 0.25 * 300, 100 - 0.25 * 100);
+        expected.adjust();
+        QCOMPARE(plot.curZoomPlotSettings(), expected);
+        QVERIFY(!zoomOut->isHidden());
+        QVERIFY(zoomIn->isHidden());
+
+        // A band of 3 pixels does nothing.
+        drag(QPoint(200, 100), QPoint(202, 300));
+        QCOMPARE(plot.zoomLevelCount(), 2);
+        QCOMPARE(zoom.count(), 1);
+
+        // "+" at the deepest level changes nothing.
+        QTest::keyClick(&plot, Qt::Key_Plus);
+        QCOMPARE(zoom.count(), 1);
+        QTest::keyClick(&plot, Qt::Key_Minus);
+        QCOMPARE(plot.zoomLevel(), 0);
+        QCOMPARE(plot.curZoomPlotSettings(), range(0, 1000, 0, 100));
+        QVERIFY(!zoomIn->isHidden() && zoomIn->isEnabled());
+        QVERIFY(!zoomOut->isEnabled());
+        QTest::keyClick(&plot, Qt::Key_Minus);
+        QCOMPARE(zoom.count(), 2);
+
+        drag(QPoint(80, 30), QPoint(80 + 250, 30 + 200));
+        QCOMPARE(plot.zoomLevelCount(), 2);
+        QCOMPARE(plot.zoomLevel(), 1);
+        QVERIFY(plot.curZoomPlotSettings() != expected);
+        QCOMPARE(plot.plotSettings(), range(0, 1000, 0, 100));
+
+        // A new base range drops every level.
+        plot.setPlotSettings(range(0, 10, 0, 10));
+        QCOMPARE(plot.zoomLevelCount(), 1);
+        QVERIFY(zoomIn->isHidden() && zoomOut->isHidden());
+    }
+
+    void keysAndWheelScrollByTicks()
+    {
+        Plotter plot;
+        plot.resize(400, 300);
+        plot.show();
+        plot.setPlotSettings(range(0, 100, 0, 10)); // steps 20 and 2
+        QSignalSpy zoom(&plot, &Plotter::zoomChanged);
+
+        QTest::keyClick(&plot, Qt::Key_Right);
+        QTest::keyClick(&plot, Qt::Key_Up);
+        QCOMPARE(plot.curZoomPlotSettings(), range(20, 120, 2, 12));
+        QTest::keyClick(&plot, Qt::Key_Left);
+        QTest::keyClick(&plot, Qt::Key_Down);
+        QCOMPARE(plot.curZoomPlotSettings(), range(0, 100, 0, 10));
+        QCOMPARE(zoom.count(), 4);
+
+        auto wheel = [&plot](int delta, Qt::KeyboardModifiers modifiers) {
+            QWheelEvent event(QPointF(200, 150), plot.mapToGlobal(QPointF(200, 150)), QPoint(),
+                              QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&plot, &event);
+        };
+        wheel(240, Qt::ControlModifier);
+        QCOMPARE(plot.curZoomPlotSettings(), range(40, 140, 0, 10));
+        wheel(-120, Qt::NoModifier);
+        QCOMPARE(plot.curZoomPlotSettings(), range(40, 140, -2, 8));
+        wheel(60, Qt::NoModifier);
+        QCOMPARE(plot.curZoomPlotSettings(), range(40, 140, -2, 8));
+
+        // Ctrl+P and Ctrl+L switch the mode and redraw; P alone does nothing.
+        QTest::keyClick(&plot, Qt::Key_P);
+        QVERIFY(plot.lineMode());
+        QTest::keyClick(&plot, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!plot.lineMode());
+        QTest::keyClick(&plot, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(plot.lineMode());
+    }
+
+    // An arrow button moves the curves its way (the range the other way)
+    // and repeats until it is released.
+    void arrowButtonRepeatsWhileHeld()
+    {
+        Plotter plot;
+        plot.resize(400, 300);
+        plot.show();
+        plot.setPlotSettings(range(0, 100, 0, 10));
+        auto holdFor = [&plot](const QString &name, int steps) {
+            auto *button = plot.findChild<QToolButton *>(name);
+            int count = 0;
+            // Released by the event pass that follows the wanted step.
+            const QMetaObject::Connection connection = connect(&plot, &Plotter::zoomChanged, button, [&] {
+                if (++count == steps)
+                    QTimer::singleShot(0, button, [button] { QTest::mouseRelease(button, Qt::LeftButton); });
+            });
+            QTest::mousePress(button, Qt::LeftButton);
+            disconnect(connection);
+            return count;
+        };
+        QCOMPARE(holdFor(QStringLiteral("leftButton"), 2), 2);
+        QCOMPARE(plot.curZoomPlotSettings().minX, 40.0);
+        QCOMPARE(holdFor(QStringLiteral("upButton"), 1), 1);
+        QCOMPARE(plot.curZoomPlotSettings().minY, -2.0);
+        QCOMPARE(holdFor(QStringLiteral("rightButton"), 1), 1);
+        QCOMPARE(plot.curZoomPlotSettings().minX, 20.0);
+    }
+
+    void trimmingInBlocksOfSixty_data()
+    {
+        QTest::addColumn<double>("viewMinX");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("first kept right of the view: view follows") << 0.0 << true;
+        QTest::newRow("first kept left of the view: signal") << 1000.0 << false;
+    }
+    void trimmingInBlocksOfSixty()
+    {
+        QFETCH(double, viewMinX);
+        QFETCH(bool, moved);
+        Plotter plot;
+        plot.resize(400, 300);
+        plot.setPlotSettings(range(viewMinX, 2000, 0, 10));
+        plot.setMaxPoints(100);
+        QSignalSpy zoom(&plot, &Plotter::zoomChanged);
+        QSignalSpy minX(&plot, &Plotter::minXChanged);
+
+        for (int i = 0; i < 161; ++i)
+            QVERIFY(!plot.addpendCurveData(1, QPointF(i, 5)));
+        QCOMPARE(plot.curveData(1).size(), 161);
+        QCOMPARE(zoom.count(), 0);
+
+        // The 162nd append finds 161 points, drops 60 and appends.
+        QCOMPARE(plot.addpendCurveData(1, QPointF(161, 5)), moved);
+        const QVector<QPointF> kept = plot.curveData(1);
+        QCOMPARE(kept.size(), 102);
+        QCOMPARE(kept.first().x(), 60.0);
+        QCOMPARE(kept.last().x(), 161.0);
+        if (moved) {
+            QCOMPARE(zoom.count(), 1);
+            QCOMPARE(minX.count(), 0);
+            PlotSettings expected = range(60, 2000, 0, 10);
+            expected.adjust();
+            QCOMPARE(plot.curZoomPlotSettings(), expected);
+        } else {
+            QCOMPARE(zoom.count(), 0);
+            QCOMPARE(minX.count(), 1);
+            QCOMPARE(minX.first().first().toDouble(), 60.0);
+            QCOMPARE(plot.curZoomPlotSettings().minX, viewMinX);
+        }
+
+        // Steady state: between limit + 1 and limit + 61 points.
+        for (int i = 162; i < 1000; ++i) {
+            plot.addpendCurveData(1, QPointF(i, 5));
+            const int size = int(plot.curveData(1).size());
+            QVERIFY2(size >= 101 && size <= 161, qPrintable(QString::number(size)));
+        }
+    }
+
+    void noLimitKeepsEveryPoint()
+    {
+        Plotter plot;
+        plot.resize(400, 300);
+        for (int i = 0; i < 500; ++i)
+            plot.addpendCurveData(0, QPointF(i, i % 7));
+        QCOMPARE(plot.curveData(0).size(), 500);
+    }
+
+    void appendingSwitchesToLineMode()
+    {
+        Plotter plot;
+        plot.setDrawMode(false);
+        QVERIFY(!plot.lineMode());
+        plot.addpendCurveData(2, QPointF(1, 1));
+        QVERIFY(plot.lineMode());
+    }
+
+    void clearCurves()
+    {
+        Plotter plot;
+        plot.setCurveData(0, { { 1, 1 }, { 2, 2 } });
+        plot.setCurveData(3, { { 1, 1 } });
+        plot.clearCurve(7);
+        QCOMPARE(plot.curveCount(), 2);
+        plot.clearCurve(0);
+        QCOMPARE(plot.curveCount(), 1);
+        plot.clearCurves();
+        QCOMPARE(plot.curveCount(), 0);
+    }
+
+    // The per-column reduction draws the very pixels of the polyline and
+    // marks through every point.
+    void reducedDrawingMatchesEveryPoint_data()
+    {
+        QTest::addColumn<PlotSettings>("view");
+        QTest::addColumn<QVector<QPointF>>("points");
+        QTest::addColumn<bool>("lineMode");
+
+        const QVector<QPointF> dense = randomWalk(200000, 1781000000, 0.5, 7);
+        QTest::newRow("dense, all in view") << range(1781000000, 1781100000, -20, 30) << dense << true;
+        QTest::newRow("dense, zoomed into the middle")
+            << range(1781040000, 1781060000, -5, 10) << dense << true;
+        QTest::newRow("lines with marks") << range(1781000000, 1781001000, -20, 30)
+                                          << randomWalk(4000, 1781000000, 0.25, 11) << true;
+        QTest::newRow("points") << range(1781000000, 1781001000, -20, 30)
+                                << randomWalk(20000, 1781000000, 0.05, 13) << false;
+        QVector<QPointF> back = randomWalk(3000, 1781000000, 1, 17);
+        for (int i = 0; i < back.size(); i += 3)
+            back[i].rx() -= 500; // times that go back and forth
+        QTest::newRow("unordered times") << range(1780999500, 1781003000, -20, 30) << back << true;
+    }
+    void reducedDrawingMatchesEveryPoint()
+    {
+        QFETCH(PlotSettings, view);
+        QFETCH(QVector<QPointF>, points);
+        QFETCH(bool, lineMode);
+        const QSize size(1000, 600);
+
+        Plotter plot;
+        plot.resize(size);
+        plot.show();
+        hideButtons(plot);
+        plot.setDrawMode(lineMode);
+        plot.setPlotSettings(view);
+        plot.setCurveData(3, points);
+        const QImage reduced = plot.grab().toImage();
+        QCOMPARE(reduced, unreducedPicture(view, points, lineMode, size));
+    }
+
+    // Appending draws the newest segment (and a 2 x 2 mark, the size a
+    // full redraw gives a span of 300 to 600 s); the picture equals a full
+    // redraw.
+    void appendedPointsMatchFullRedraw()
+    {
+        const QSize size(800, 500);
+        Plotter plot;
+        plot.resize(size);
+        plot.show();
+        hideButtons(plot);
+        plot.setPlotSettings(range(1781000000, 1781000500, -20, 30));
+        const QVector<QPointF> points = randomWalk(2000, 1781000000, 0.2, 5);
+        for (const QPointF &p : points)
+            plot.addpendCurveData(3, p);
+        QApplication::processEvents();
+        const QImage appended = plot.grab().toImage();
+        plot.refreshPixmap();
+        QCOMPARE(appended, plot.grab().toImage());
+    }
+
+    // A curve trimmed while growing redraws like the points it kept.
+    void trimmedCurveRedrawsLikeItsPoints()
+    {
+        const QSize size(800, 500);
+        Plotter plot;
+        plot.resize(size);
+        plot.show();
+        hideButtons(plot);
+        plot.setMaxPoints(300);
+        plot.setPlotSettings(range(1781000000, 1781003000, -20, 30));
+        for (const QPointF &p : randomWalk(2000, 1781000000, 1.5, 23))
+            plot.addpendCurveData(3, p);
+        const QVector<QPointF> kept = plot.curveData(3);
+        QVERIFY(kept.size() <= 361);
+        const PlotSettings view = range(kept.first().x() - 100, kept.last().x() + 100, -20, 30);
+        plot.setPlotSettings(view);
+        QCOMPARE(plot.grab().toImage(), unreducedPicture(view, kept, true, size));
+    }
+
+    // A zero span (one row, equal values) draws without a crash.
+    void zeroSpanDraws()
+    {
+        Plotter plot;
+        plot.resize(400, 300);
+        plot.show();
+        plot.setPlotSettings(range(1781000000, 1781000000, 5, 5));
+        plot.setCurveData(0, { { 1781000000, 5 }, { 1781000000, 5 }, { 1781000000, 5 } });
+        plot.addpendCurveData(0, QPointF(1781000000, 5));
+        QVERIFY(!plot.grab().isNull());
+    }
+};
+
+QTEST_MAIN(TstPlotter)
+#include "tst_plotter.moc"

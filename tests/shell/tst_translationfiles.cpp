@@ -1,0 +1,168 @@
+#include "support/testsupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <algorithm>
+
+// The committed translation sources: a translation that loses, adds or
+// changes a place marker shows wrong values (or none) to the user.
+class TestTranslationFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placeMarkersAreKept_data();
+    void placeMarkersAreKept();
+    void markerCheckCatchesAMismatch();
+
+private:
+    struct Message {
+        QString context;
+        QString source;
+        QStringList translations; // one per numerus form
+    };
+    static QList<Message> readMessages(QIODevice *device, QString *error);
+    static QStringList markers(const QString &text);
+    static QStringList mismatches(const QList<Message> &messages);
+};
+
+QList<TestTranslationFiles::Message> TestTranslationFiles::readMessages(QIODevice *device, QString *error)
+{
+    QList<Message> messages;
+    QXmlStreamReader xml(device);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QStringView name = xml.name();
+            if (name == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                message = Message{context, QString(), {}};
+            } else if (name == QLatin1String("source")) {
+                message.source = xml.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+                QString text;
+                // Plain text, or numerus forms inside.
+                while (!xml.atEnd()) {
+                    xml.readNext();
+                    if (xml.isCharacters())
+                        text += xml.text();
+                    else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                        message.translations.append(xml.readElementText());
+                    else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                        break;
+                }
+                if (!text.trimmed().isEmpty() && !unfinished)
+                    message.translations.append(text);
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            messages.append(message);
+            message = Message{};
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return messages;
+}
+
+// The place markers of a text, sorted: %1 to %99, also in their %L1 form, and %n.
+QStringList TestTranslationFiles::markers(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("%L?(\\d{1,2}|n)"));
+    QStringList found;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found.append(it.next().captured());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+QStringList TestTranslationFiles::mismatches(const QList<Message> &messages)
+{
+    QStringList result;
+    for (const Message &message : messages) {
+        const QStringList expected = markers(message.source);
+        for (const QString &translation : message.translations) {
+            if (markers(translation) != expected)
+                result.append(QStringLiteral("%1: \"%2\" -> \"%3\"").arg(message.context, message.source, translation));
+        }
+    }
+    return result;
+}
+
+void TestTranslationFiles::placeMarkersAreKept_data()
+{
+    QTest::addColumn<QString>("fileName");
+    const QDir folder(testsupport::sourceDir() + QStringLiteral("/resources/lang"));
+    const QStringList files = folder.entryList({QStringLiteral("*.ts")}, QDir::Files, QDir::Name);
+    QVERIFY2(!files.isEmpty(), qPrintable(folder.path()));
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << folder.filePath(file);
+}
+
+void TestTranslationFiles::placeMarkersAreKept()
+{
+    QFETCH(QString, fileName);
+    QFile file(fileName);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    QString error;
+    const QList<Message> messages = readMessages(&file, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QStringList wrong = mismatches(messages);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+// The check itself, on a small file with one good and three bad messages.
+void TestTranslationFiles::markerCheckCatchesAMismatch()
+{
+    QByteArray ts = R"(<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Device</name>
+    <message>
+        <source>device resp - %1
+wait</source>
+        <translation>ответ - %1
+ожидание</translation>
+    </message>
+    <message>
+        <source>resp - %1</source>
+        <translation>%1 блок %2 размер %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s)</source>
+        <translation>
+            <numerusform>%n запись</numerusform>
+            <numerusform>записи</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
+)";
+    QBuffer buffer(&ts);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QString error;
+    const QList<Message> messages = readMessages(&buffer, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(messages.size(), 4);
+    QCOMPARE(messages.first().context, QStringLiteral("Device"));
+    const QStringList wrong = mismatches(messages);
+    QCOMPARE(wrong.size(), 3);
+    QVERIFY(wrong.at(0).contains(QLatin1String("resp - %1")));
+    QVERIFY(wrong.at(1).contains(QLatin1String("%1 of %2")));
+    QVERIFY(wrong.at(2).contains(QStringLiteral("записи")));
+}
+
+QTEST_GUILESS_MAIN(TestTranslationFiles)
+#include "tst_translationfiles.moc"
