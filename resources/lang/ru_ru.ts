@@ -1610,8 +1610,8 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 has no register &apos;%2&apos;; nothing was written.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;В приборе %1 нет регистра &apos;%2&apos;; ничего не записано.&lt;/p&gt;</translation>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Tag &apos;%1&apos; not found.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Тег &apos;%1&apos; не найден.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
