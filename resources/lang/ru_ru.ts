@@ -212,6 +212,127 @@ Do you want to delete it?
     </message>
 </context>
 <context>
+    <name>BFJ3333Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ3333Widget</name>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+</context>
+<context>
+    <name>BFX3335Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFX3335Widget</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Point %1</source>
+        <translation>Точка %1</translation>
+    </message>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a amplification factor adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку
+коэффициента усиления?</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFile</name>
     <message>
         <location filename="../../src/shell/configfile.cpp" line="60"/>
@@ -421,6 +542,59 @@ wait 100 ms and try again...</source>
     </message>
 </context>
 <context>
+    <name>ES2FREditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ES2FRWidget</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a amplification factor adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку
+коэффициента усиления? </translation>
+    </message>
+</context>
+<context>
     <name>FileThread</name>
     <message>
         <source>Name is empty.</source>
@@ -449,6 +623,28 @@ wait 100 ms and try again...</source>
     <message>
         <source>Can&apos;t open %1 for append, error code %2</source>
         <translation>Не удаётся открыть %1 для дописывания, код ошибки %2</translation>
+    </message>
+</context>
+<context>
+    <name>HXN61Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HXN61Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
     </message>
 </context>
 <context>
@@ -929,6 +1125,50 @@ Continue?</source>
     <message>
         <source>Invalid data format</source>
         <translation>Неверный формат данных</translation>
+    </message>
+</context>
+<context>
+    <name>OW2FREditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OW2FRWidget</name>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
     </message>
 </context>
 <context>
@@ -1921,8 +2161,8 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 has no register &apos;%2&apos;; nothing was written.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;В приборе %1 нет регистра &apos;%2&apos;; ничего не записано.&lt;/p&gt;</translation>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Tag &apos;%1&apos; not found.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Тег &apos;%1&apos; не найден.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2224,6 +2464,75 @@ Do you really want to go back to the pre-read settings from the file?</source>
  Uniqueness of device name is corrupt. Try again.</source>
         <translation>Имя &quot;%1&quot; недопустимо!
  Имя прибора должно быть уникальным. Попробуйте ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>YOH4Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>YOH4Widget</name>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Current measurement result: %1
+</source>
+        <translation>Текущий результат измерения: %1
+</translation>
+    </message>
+    <message>
+        <source>Do you really want to set the slop factor to %2?</source>
+        <translation>Вы действительно хотите задать коэффициент 
+наклона харатеристики как: %2? </translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Input signal:</source>
+        <translation>Входной сигнал:</translation>
+    </message>
+    <message>
+        <source>Display value:</source>
+        <translation>Значение индикации:</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,17 @@
 #include "editors/deviceeditorfactory.h"
 
 #include "editors/defaulteditor.h"
+#include "models/bfj3333/bfj3333editor.h"
+#include "models/bfx3335/bfx3335editor.h"
+#include "models/es2fr/es2freditor.h"
 #include "models/ez2922/ez2922editor.h"
+#include "models/hxn61/hxn61editor.h"
 #include "models/nvt6310/nvt6310editor.h"
+#include "models/ow2fr/ow2freditor.h"
 #include "models/ql7201/ql7201editor.h"
 #include "models/sdw8402/sdw8402editor.h"
 #include "models/sdw8412c/sdw8412Ceditor.h"
+#include "models/yoh4/yoh4editor.h"
 
 namespace {
 
@@ -26,13 +32,13 @@ struct ModelRow {
 
 // The order carries the tie-breaks: the first hit wins.
 const ModelRow kModels[] = {
-    {false, "BFJ-3333", "BFJ3333Editor", nullptr},
-    {false, "BFX-3335", "BFX3335Editor", nullptr},
-    {false, "YOH-4", "YOH4Editor", nullptr},
+    {false, "BFJ-3333", "BFJ3333Editor", make<BFJ3333Editor>},
+    {false, "BFX-3335", "BFX3335Editor", make<BFX3335Editor>},
+    {false, "YOH-4", "YOH4Editor", make<YOH4Editor>},
     {false, "BFJ-5R", "BFJ5REditor", nullptr},
-    {false, "HXN-6", "HXN61Editor", nullptr},
-    {false, "OW-2FR", "OW2FREditor", nullptr},
-    {false, "ES-2FR", "ES2FREditor", nullptr},
+    {false, "HXN-6", "HXN61Editor", make<HXN61Editor>},
+    {false, "OW-2FR", "OW2FREditor", make<OW2FREditor>},
+    {false, "ES-2FR", "ES2FREditor", make<ES2FREditor>},
     {false, "QL-7201", "QL7201Editor", make<QL7201Editor>},
     {true, "QL-7210", "QL7210Editor", nullptr},
     {true, "QL-7231", "QL7210Editor", nullptr},

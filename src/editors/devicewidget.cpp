@@ -267,8 +267,7 @@ bool DeviceWidget::runCommand(const DeviceCommand &command)
     if (!canRunCommand())
         return false;
     if (!editor->hasTag(command.tag)) {
-        editor->showMessage(tr("<p style=\"color: red;\">Device %1 has no register '%2'; nothing was written.</p>")
-                                .arg(editor->deviceName(), command.tag));
+        editor->showMessage(tr("<p style=\"color: red;\">Tag '%1' not found.</p>").arg(command.tag));
         return false;
     }
     if (!command.question.isEmpty()) {

@@ -70,3 +70,9 @@ QVariantMap StandardPages::measureChannel(const QString &name, const QString &ta
             {QStringLiteral("column"), column},
             {QStringLiteral("plot"), plot}};
 }
+
+QList<StandardPage> StandardPages::measuredModelPages()
+{
+    return {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
+            StandardPage::Net,       StandardPage::ModbusLog, StandardPage::Tags};
+}

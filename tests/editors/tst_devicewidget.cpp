@@ -263,7 +263,7 @@ private slots:
         const int boxes = b.fixture.boxes().boxes.size();
         QVERIFY(!b.page->runCommand(command));
         QCOMPARE(b.fixture.boxes().boxes.size(), boxes);
-        QVERIFY(b.editor->statusText().contains(QLatin1String("has no register 'no_such_register'")));
+        QVERIFY(b.editor->statusText().contains(QLatin1String("Tag 'no_such_register' not found.")));
 
         // Nothing starts while an editor is busy.
         command.tag = QStringLiteral("setpoint");
