@@ -980,6 +980,100 @@ for calculating the sensor constant to %2?</source>
     </message>
 </context>
 <context>
+    <name>NVT6322PIEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6322PIWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>UEP 1</source>
+        <translation>УЭП 1</translation>
+    </message>
+    <message>
+        <source>Concentr 1</source>
+        <translation>Концентр 1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>UEP 2</source>
+        <translation>УЭП 2</translation>
+    </message>
+    <message>
+        <source>Concentr 2</source>
+        <translation>Концентр 2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>mSm/sm</source>
+        <translation>мСм/см</translation>
+    </message>
+    <message>
+        <source>g/l</source>
+        <translation>г/л</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>Communication error with HXN-6</source>
+        <translation>ошибка связи с ХКН-6</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 1)</source>
+        <translation>Внутренняя ошибка (канал 1)</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 2)</source>
+        <translation>Внутренняя ошибка (канал 2)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit (channel 1)</source>
+        <translation>Короткое замыкание датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Break of temperature sensor (channel 1)</source>
+        <translation>Обрыв датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit (channel 2)</source>
+        <translation>Короткое замыкание датчика температуры (канал 2)</translation>
+    </message>
+    <message>
+        <source>Break of temperature sensor (channel 2)</source>
+        <translation>Обрыв датчика температуры (канал 2)</translation>
+    </message>
+</context>
+<context>
     <name>EZ2922Editor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
@@ -1067,6 +1161,59 @@ for calculating the sensor constant to %2?</source>
     <message>
         <source>This parameter must be changed in device via the dashboard</source>
         <translation>Этот параметр необходимо изменить в приборе через переднюю панель</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ5REditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ5RWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Ch%1 Value</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>The min and max values of input range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона входного сигнала
+для канала %1 не должны быть равны </translation>
+    </message>
+    <message>
+        <source>The min and max values of indication range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона индикации
+для канала %1 не должны быть равны</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;At least one channel must be shown on the instrument.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;На приборе должен индицироваться хотя бы один канал.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

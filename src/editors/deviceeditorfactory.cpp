@@ -1,8 +1,10 @@
 #include "editors/deviceeditorfactory.h"
 
 #include "editors/defaulteditor.h"
+#include "models/bfj5r/bfj5reditor.h"
 #include "models/ez2922/ez2922editor.h"
 #include "models/nvt6310/nvt6310editor.h"
+#include "models/nvt6322pi/nvt6322PIeditor.h"
 #include "models/ql7201/ql7201editor.h"
 
 namespace {
@@ -27,7 +29,7 @@ const ModelRow kModels[] = {
     {false, "BFJ-3333", "BFJ3333Editor", nullptr},
     {false, "BFX-3335", "BFX3335Editor", nullptr},
     {false, "YOH-4", "YOH4Editor", nullptr},
-    {false, "BFJ-5R", "BFJ5REditor", nullptr},
+    {false, "BFJ-5R", "BFJ5REditor", make<BFJ5REditor>},
     {false, "HXN-6", "HXN61Editor", nullptr},
     {false, "OW-2FR", "OW2FREditor", nullptr},
     {false, "ES-2FR", "ES2FREditor", nullptr},
@@ -40,7 +42,7 @@ const ModelRow kModels[] = {
     {true, "QL-7222P", "QL7222PEditor", nullptr},
     {false, "NVT-6310", "NVT6310Editor", make<NVT6310Editor>},
     {false, "NVT-6330", "NVT6330Editor", nullptr},
-    {false, "NVT-6322PI", "NVT6322PIEditor", nullptr},
+    {false, "NVT-6322PI", "NVT6322PIEditor", make<NVT6322PIEditor>},
     {false, "NVT-6322P", "NVT6322PEditor", nullptr},
     {false, "SDW-8412A", "SDW8412AEditor", nullptr},
     {false, "SDW-8412C", "SDW8412CEditor", nullptr},
