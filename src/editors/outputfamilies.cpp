@@ -1,5 +1,7 @@
 #include "editors/outputfamilies.h"
 
+#include <QComboBox>
+
 namespace OutputFamilies {
 
 FieldFamily::Members relays()
@@ -119,6 +121,37 @@ QList<FieldBinding> plotBindings(Plot plot)
     return {{QStringLiteral("cmb%1_Autoscaling_%2").arg(objects, QStringLiteral("%1")), tags + "_autoscaling", QString()},
             {QStringLiteral("dspn%1_Min_%2").arg(objects, QStringLiteral("%1")), tags + "_min_autoscaling", QString()},
             {QStringLiteral("dspn%1_Max_%2").arg(objects, QStringLiteral("%1")), tags + "_max_autoscaling", QString()}};
+}
+
+FieldFamily make(DeviceEditor *editor, QWidget *form, const FieldFamily::Members &members, int count,
+                 FieldFamily::Rule rule)
+{
+    FieldFamily family(editor, form, members, 1, count);
+    family.setRule(std::move(rule));
+    return family;
+}
+
+PlotScaleGroups::PlotScaleGroups(DeviceEditor *editor, QWidget *form, int channels)
+    : m_editor(editor)
+    , m_form(form)
+{
+    for (Plot plot : plots())
+        m_families.append(make(editor, form, plotScale(plot), channels, FieldFamily::indexIs(0)));
+}
+
+void PlotScaleGroups::bind(int channel)
+{
+    for (Plot plot : plots()) {
+        FieldTable::bind(m_editor, m_form, FieldTable::member(plotBindings(plot), channel));
+        FieldFamily &group = m_families[int(plot)];
+        const QComboBox *autoscaling = group.selector(channel);
+        group.apply(channel, autoscaling ? autoscaling->currentIndex() : -1);
+    }
+}
+
+void PlotScaleGroups::apply(Plot plot, int channel, int index)
+{
+    m_families[int(plot)].apply(channel, index);
 }
 
 } // namespace OutputFamilies

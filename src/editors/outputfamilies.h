@@ -29,4 +29,25 @@ const QList<Plot> &plots();
 FieldFamily::Members plotScale(Plot plot);
 QList<FieldBinding> plotBindings(Plot plot);
 
+// A family of members 1 .. count with its rule.
+FieldFamily make(DeviceEditor *editor, QWidget *form, const FieldFamily::Members &members, int count,
+                 FieldFamily::Rule rule = {});
+
+// The plot scale groups of every channel of a page: the limits are hidden
+// while a plot scales itself (autoscaling index 0 is "off").
+class PlotScaleGroups
+{
+public:
+    PlotScaleGroups(DeviceEditor *editor, QWidget *form, int channels);
+    // Binds the channel's four groups and applies the rule to each.
+    void bind(int channel);
+    // The user changed a group's autoscaling.
+    void apply(Plot plot, int channel, int index);
+
+private:
+    DeviceEditor *m_editor;
+    QWidget *m_form;
+    QList<FieldFamily> m_families;
+};
+
 } // namespace OutputFamilies

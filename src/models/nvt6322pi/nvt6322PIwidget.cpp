@@ -68,14 +68,6 @@ FieldFamily::Members compensationMembers()
             QStringLiteral("stackedWidgetTermParam_%1")};
 }
 
-FieldFamily family(DeviceEditor *editor, QWidget *form, const FieldFamily::Members &members, int count,
-                   FieldFamily::Rule rule)
-{
-    FieldFamily result(editor, form, members, 1, count);
-    result.setRule(std::move(rule));
-    return result;
-}
-
 QString channelTag(const char *pattern, int channel)
 {
     return QString::fromLatin1(pattern).arg(channel);
@@ -85,10 +77,13 @@ QString channelTag(const char *pattern, int channel)
 
 NVT6322PIWidget::NVT6322PIWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_relays(family(editor, this, OutputFamilies::relays(), kRelays, FieldFamily::indexBelow(kFirstEventBinding)))
-    , m_lamps(family(editor, this, OutputFamilies::lamps(), kLamps, FieldFamily::indexBelow(kFirstEventBinding)))
-    , m_outputs(family(editor, this, OutputFamilies::currentOutputs(), kOutputs, {}))
-    , m_compensation(family(editor, this, compensationMembers(), kChannels, FieldFamily::indexIs(1)))
+    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays,
+                                    FieldFamily::indexBelow(kFirstEventBinding)))
+    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps,
+                                   FieldFamily::indexBelow(kFirstEventBinding)))
+    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_compensation(OutputFamilies::make(editor, this, compensationMembers(), kChannels, FieldFamily::indexIs(1)))
+    , m_plots(editor, this, kChannels)
     , m_variant(editor, this, RelayBlockVariant::Layout{6, 5, kFirstEventBinding})
 {
     LOG_INFO;
@@ -99,8 +94,6 @@ NVT6322PIWidget::NVT6322PIWidget(DeviceEditor *editor)
     m_relays.setUnitText(unit);
     m_lamps.setUnitText(unit);
     m_outputs.setUnitText(unit);
-    for (Plot plot : OutputFamilies::plots())
-        m_plots.append(family(editor, this, OutputFamilies::plotScale(plot), kChannels, FieldFamily::indexIs(0)));
 
     m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
     m_variant.setLampsReloaded([this] { setBindingUnitLabels(); });
@@ -213,10 +206,10 @@ void NVT6322PIWidget::showTagsInFields()
     LOG_INFO << "********** START ******************";
     FieldTable::bind(editor, this, kStateFields);
     showChannelInput(1);
-    showChannelPlots(1);
+    m_plots.bind(1);
     FieldTable::bind(editor, this, kArchiveLineFields);
     showChannelInput(2);
-    showChannelPlots(2);
+    m_plots.bind(2);
 
     FieldTable::bind(editor, this, OutputFamilies::relayBindings(), 1, kRelays);
     m_relays.applyAll();
@@ -250,16 +243,6 @@ void NVT6322PIWidget::showChannelInput(int channel)
         ControlFieldsByInputMode_2(mode);
     }
     FieldTable::bind(editor, this, FieldTable::member(kInputValueFields, channel));
-}
-
-void NVT6322PIWidget::showChannelPlots(int channel)
-{
-    for (Plot plot : OutputFamilies::plots()) {
-        FieldTable::bind(editor, this, FieldTable::member(OutputFamilies::plotBindings(plot), channel));
-        FieldFamily &scale = m_plots[int(plot)];
-        const QComboBox *autoscaling = scale.selector(channel);
-        scale.apply(channel, autoscaling ? autoscaling->currentIndex() : -1);
-    }
 }
 
 // ---- the live display -------------------------------------------------------------------
@@ -500,42 +483,42 @@ void NVT6322PIWidget::setBindingUnitLabels()
 
 void NVT6322PIWidget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Live)].apply(1, index);
+    m_plots.apply(Plot::Live, 1, index);
 }
 
 void NVT6322PIWidget::on_cmbArchPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Archive)].apply(1, index);
+    m_plots.apply(Plot::Archive, 1, index);
 }
 
 void NVT6322PIWidget::on_cmbPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::LiveTemperature)].apply(1, index);
+    m_plots.apply(Plot::LiveTemperature, 1, index);
 }
 
 void NVT6322PIWidget::on_cmbArchPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::ArchiveTemperature)].apply(1, index);
+    m_plots.apply(Plot::ArchiveTemperature, 1, index);
 }
 
 void NVT6322PIWidget::on_cmbPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Live)].apply(2, index);
+    m_plots.apply(Plot::Live, 2, index);
 }
 
 void NVT6322PIWidget::on_cmbArchPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::Archive)].apply(2, index);
+    m_plots.apply(Plot::Archive, 2, index);
 }
 
 void NVT6322PIWidget::on_cmbPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::LiveTemperature)].apply(2, index);
+    m_plots.apply(Plot::LiveTemperature, 2, index);
 }
 
 void NVT6322PIWidget::on_cmbArchPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots[int(Plot::ArchiveTemperature)].apply(2, index);
+    m_plots.apply(Plot::ArchiveTemperature, 2, index);
 }
 
 void NVT6322PIWidget::on_tabWidgetChannel1_currentChanged(int index)

@@ -2,6 +2,7 @@
 
 #include "editors/devicewidget.h"
 #include "editors/fieldfamily.h"
+#include "editors/outputfamilies.h"
 #include "editors/pagedisplay.h"
 #include "editors/relayblockvariant.h"
 
@@ -85,7 +86,6 @@ private slots:
 
 private:
     void showChannelInput(int channel);
-    void showChannelPlots(int channel);
     void changeInputMode(int channel, int index);
     void setHandTemperatureShown(int channel, int compensationMode);
     // The unit beside a value bound to the quantity of a binding index.
@@ -101,6 +101,6 @@ private:
     FieldFamily m_lamps;
     FieldFamily m_outputs;
     FieldFamily m_compensation;
-    QList<FieldFamily> m_plots;
+    OutputFamilies::PlotScaleGroups m_plots;
     RelayBlockVariant m_variant;
 };
