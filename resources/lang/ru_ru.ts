@@ -1165,6 +1165,311 @@ for calculating the sensor constant to %2?</source>
 </context>
 <context>
     <name>BFJ5REditor</name>
+    <name>DeviceEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Write changes</source>
+        <translation>Записать изменения</translation>
+    </message>
+    <message>
+        <source>Write All</source>
+        <translation>Записать все</translation>
+    </message>
+    <message>
+        <source>To data from device</source>
+        <translation>К данным из прибора</translation>
+    </message>
+    <message>
+        <source>To data from file</source>
+        <translation>К данным из файла</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Device checked succeefully&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Прибор успешно проверен&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: black;&quot;&gt;Try to check the device at address %1 on %2 bits/sec...&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: black;&quot;&gt;Проверка прибора по адресу %1 на скорости %2 бит/с...&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Error checking device&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Failure to read tag &apos;%1&apos;: device %2 is not checked.</source>
+        <translation>Ошибка чтения тега &apos;%1&apos;: прибор %2 не проверен.</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Successful reading of the tag &apos;%1&apos;.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Тег &apos;%1&apos; успешно прочитан.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure to read tag &apos;%1&apos;: %2.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка чтения тега &apos;%1&apos;: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 is not checked.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор %1 не проверен.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: %1;&quot;&gt;Read data from device is completed %2.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Чтение данных из прибора завершено %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with errors</source>
+        <translation>с ошибками</translation>
+    </message>
+    <message>
+        <source>successfully</source>
+        <translation>успешно</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Read data from device is interrupted.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Чтение данных из прибора прервано.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>No access for writing a tag &apos;%1&apos; by interface</source>
+        <translation>Нет доступа на запись тега &apos;%1&apos; через интерфейс</translation>
+    </message>
+    <message>
+        <source>Tag %1 is not enabled.</source>
+        <translation>Тег %1 не активен.</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure to write tag &apos;%1&apos;: %2.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка записи тега &apos;%1&apos;: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Successful tag &apos;%1&apos; writing.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Тег &apos;%1&apos; успешно записан.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; shares register %2 with &apos;%3&apos;; &apos;%3&apos; read again</source>
+        <translation>&apos;%1&apos; занимает регистр %2 вместе с &apos;%3&apos;; &apos;%3&apos; прочитан заново</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;No access for writing these registers.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Нет доступа на запись этих регистров.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: magenta;&quot;&gt;Changes not found. Nothing written.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: magenta;&quot;&gt;Изменения не найдены. Ничего не записано.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: %1;&quot;&gt;Data writing to the device is completed %2. %3&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Запись данных в прибор завершена %2. %3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with restrictions</source>
+        <translation>с ограничениями</translation>
+    </message>
+    <message>
+        <source>No access for writing some registers</source>
+        <translation>Нет доступа на запись некоторых регистров</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Writing data to device was interrupted.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Запись данных в прибор прервана.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>You d&apos;not have an early read settings from device!
+</source>
+        <translation>Настройки не были предварительно прочитаны из прибора!
+</translation>
+    </message>
+    <message>
+        <source>%1Do you really want to write ALL these settings to the device?</source>
+        <translation>%1Вы действительно хотите записать ВСЕ эти настройки в прибор?</translation>
+    </message>
+    <message>
+        <source>%1Do you really want to write CHANGES of these settings to the device?</source>
+        <translation>%1Вы действительно хотите записать ИЗМЕНЕНИЯ этих настроек в прибор?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings in input form have been changed&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки в форме ввода изменены&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>{copy}</source>
+        <translation>{копия}</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from clipboard were loaded in input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из буфера обмена загружены в форму ввода&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from the input form were saved in a buffer&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из формы ввода сохранены в буфер&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from the buffer was restored to the input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из буфера загружены в форму ввода&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings recovery from the buffer to the input form was canceled&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Загрузка настроек из буфера в форму ввода отменена&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Setting from input form were previously written in the device!
+Do you really want to go back to the pre-read settings from the device?</source>
+        <translation>Настройки из формы ввода уже были записаны в прибор!
+Вы действительно хотите вернуться к настройкам, прочитанным из прибора?</translation>
+    </message>
+    <message>
+        <source>Setting from input form were previously written in the device!
+Do you really want to go back to the pre-read settings from the file?</source>
+        <translation>Настройки из формы ввода уже были записаны в прибор!
+Вы действительно хотите вернуться к настройкам из файла?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Pre-read settings from device was restored to the input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;В форму ввода возвращены настройки, прочитанные из прибора&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from file was restored to the input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;В форму ввода возвращены настройки из файла&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement results starting...&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Запуск периодического обновления результатов измерений...&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement results stopped.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Периодическое обновление результатов измерений остановлено.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement is successful.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Периодическое обновление измерений идёт успешно.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update of measurement occurs with errors.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодическое обновление измерений идёт с ошибками.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Timeout of periodic update  of measurement.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Истекло время периодического обновления измерений.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWidget</name>
+    <message>
+        <source>Measure</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Modbus Log</source>
+        <translation>Журнал сети</translation>
+    </message>
+    <message>
+        <source>Register Map</source>
+        <translation>Карта регистров</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Архив прибора</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: %1;&quot;&gt;Update of measurement results completed %2&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Обновление результатов измерений завершено %2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>successfully</source>
+        <translation>успешно</translation>
+    </message>
+    <message>
+        <source>with errors</source>
+        <translation>с ошибками</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 checking error.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 has no register &apos;%2&apos;; nothing was written.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;В приборе %1 нет регистра &apos;%2&apos;; ничего не записано.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Check OK</source>
+        <translation>Проверка прошла успешно</translation>
+    </message>
+</context>
+<context>
+    <name>TagModelWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Tag is not enabled</source>
+        <translation>Тег НЕ АКТИВЕН</translation>
+    </message>
+    <message>
+        <source>Do you really want to write this value &apos;%1&apos; in to register of device?</source>
+        <translation>Вы действительно хотите записать значение &apos;%1&apos; в регистр устройства?</translation>
+    </message>
+</context>
+<context>
+    <name>TagTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Addr</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Value Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+</context>
+<context>
+    <name>ServerItemEditor</name>
+    <message>
+        <source>Can&apos;t open help file</source>
+        <translation>Не удаётся открыть файл справки</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultEditor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
@@ -1172,6 +1477,14 @@ for calculating the sensor constant to %2?</source>
 </context>
 <context>
     <name>BFJ5RWidget</name>
+    <name>DefaultWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
+    <name>PortEditor</name>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
@@ -1214,6 +1527,125 @@ Do you really want to continue?</source>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;At least one channel must be shown on the instrument.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;На приборе должен индицироваться хотя бы один канал.&lt;/p&gt;</translation>
+        <source>Enabled</source>
+        <translation>Активен</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Последовательный</translation>
+    </message>
+</context>
+<context>
+    <name>IPPortEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP адрес:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Success&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RTUPortEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Serial device:</source>
+        <translation>Последовательный порт:</translation>
+    </message>
+    <message>
+        <source>Baudrate:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>Databits:</source>
+        <translation>Биты данных:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Чётность:</translation>
+    </message>
+    <message>
+        <source>Stopbits:</source>
+        <translation>Стоповые биты:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>clear port thread queue if timout</source>
+        <translation>очищать очередь потока порта при тайм-ауте</translation>
+    </message>
+    <message>
+        <source>BAUDRATE</source>
+        <translation>СКОРОСТЬ</translation>
+    </message>
+    <message>
+        <source>DATABITS</source>
+        <translation>БИТЫ ДАННЫХ</translation>
+    </message>
+    <message>
+        <source>PARITY</source>
+        <translation>ЧЁТНОСТЬ</translation>
+    </message>
+    <message>
+        <source>STOPBITS</source>
+        <translation>СТОП-БИТЫ</translation>
+    </message>
+    <message>
+        <source>Serial port %1 already exists!</source>
+        <translation>Последовательный порт %1 уже используется!</translation>
+    </message>
+    <message>
+        <source>Serial port %1 not exists!</source>
+        <translation>Последовательный порт %1 не существует!</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Success.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PortTest</name>
+    <message>
+        <source>the port is busy</source>
+        <translation>порт занят</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Открыт</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Закрыт</translation>
     </message>
 </context>
 </TS>

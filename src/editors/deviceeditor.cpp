@@ -23,6 +23,8 @@ namespace {
 
 const QString kProgramName = QStringLiteral("fieldtune");
 constexpr int kPeriodCheckMs = 2000;
+constexpr int kStatusPaintMs = 50;
+constexpr int kEventPassMs = 10;
 
 QString quoted(const QString &text)
 {
@@ -98,6 +100,10 @@ DeviceEditor::DeviceEditor(QWidget *parent)
     actionToDeviceData = rollbackMenu->addAction(QString(), this, &DeviceEditor::onRollbackToDeviceData);
     actionToFileData = rollbackMenu->addAction(QString(), this, &DeviceEditor::onRollbackToFileData);
     ui->btnRollBackTags->setMenu(rollbackMenu);
+    actionWriteChanges->setObjectName(QStringLiteral("actionWriteChanges"));
+    actionWriteAll->setObjectName(QStringLiteral("actionWriteAll"));
+    actionToDeviceData->setObjectName(QStringLiteral("actionToDeviceData"));
+    actionToFileData->setObjectName(QStringLiteral("actionToFileData"));
     actionToDeviceData->setEnabled(false);
     actionToFileData->setEnabled(false);
 
@@ -120,6 +126,8 @@ void DeviceEditor::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
+    m_statusText.clear();
+    m_statusPending = false;
     actionWriteChanges->setText(tr("Write changes"));
     actionWriteAll->setText(tr("Write All"));
     actionToDeviceData->setText(tr("To data from device"));
@@ -280,6 +288,8 @@ void DeviceEditor::endBusy()
         return;
     busy = false;
     --s_busyEditors;
+    if (m_statusPending)
+        drawStatus();
     emit busyChanged(false);
     for (DeviceEditor *editor : allEditors()) {
         if (editor->m_device) {
@@ -317,14 +327,42 @@ void DeviceEditor::on_btnModBusCancel_clicked()
 
 void DeviceEditor::showMessage(const QString &text)
 {
-    ui->lbModbusError->setText(text);
-    repaint();
+    m_statusText = text;
+    // Inside an operation over many tags the line is drawn at most every
+    // kStatusPaintMs: laying out a rich-text paragraph per tag would take
+    // longer than the exchange, and the eye sees no more. The last message
+    // is drawn when the operation ends.
+    // The operation lets events run after each tag anyway.
+    if (m_busyDepth > 0 && m_statusShown.isValid() && m_statusShown.elapsed() < kStatusPaintMs) {
+        m_statusPending = true;
+        return;
+    }
+    drawStatus();
     QCoreApplication::processEvents();
+}
+
+void DeviceEditor::letEventsRun()
+{
+    // Between two tags of a loop: often enough for the abort button, the
+    // polling threads' values and the timers, rarely enough that the
+    // event passes do not outweigh the exchanges.
+    if (m_eventPass.isValid() && m_eventPass.elapsed() < kEventPassMs)
+        return;
+    QCoreApplication::processEvents();
+    m_eventPass.start();
+}
+
+void DeviceEditor::drawStatus()
+{
+    ui->lbModbusError->setText(m_statusText);
+    ui->lbModbusError->repaint();
+    m_statusShown.start();
+    m_statusPending = false;
 }
 
 QString DeviceEditor::statusText() const
 {
-    return ui->lbModbusError->text();
+    return m_statusText;
 }
 
 void DeviceEditor::appendModbusErrorMessage(int address, const QString &text)
@@ -709,7 +747,7 @@ bool DeviceEditor::readTagsFromDeviceByList(const QStringList &names)
                 break;
             if (!readTag(name))
                 ++failed;
-            QCoreApplication::processEvents();
+            letEventsRun();
         }
     }
     LOG_INFO << failed << " / " << names.size();
@@ -752,9 +790,9 @@ bool DeviceEditor::readTagsFromDevice()
                 ++count;
                 if (!readTag(tag->name()))
                     ++failed;
-                if (tag)
+                if (tag && tag->isModified())
                     tag->setModified(false);
-                QCoreApplication::processEvents();
+                letEventsRun();
             } else {
                 tag->clearState();
             }
@@ -881,7 +919,7 @@ bool DeviceEditor::writeTag(const QString &name, const QVariant &value, bool for
         tag->setTime(oldTime);
     }
     if (!ok)
-        rebindField(name);
+        showTagInField(name);
     updateFieldColor(name);
     const int address = deviceAddress();
     if (!ok) {
@@ -921,7 +959,7 @@ void DeviceEditor::readBackSharedRegisters(Tag *written)
         const QString note = tr("'%1' shares register %2 with '%3'; '%3' read again")
                                  .arg(writtenName, QString::number(entry.second), otherName);
         if (readTag(otherName))
-            rebindField(otherName);
+            showTagInField(otherName);
         logModbusMessage(deviceAddress(), note);
         showMessage(QStringLiteral("<p style=\"color: black;\">%1</p>").arg(note));
     }
@@ -983,7 +1021,7 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
                 continue;
             const QVariant value = fieldValue(name, field);
             if (!value.isValid()) {
-                QCoreApplication::processEvents();
+                letEventsRun();
                 continue;
             }
             if (changesOnly && !isTagModified(name))
@@ -991,7 +1029,7 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
             if (checkWriteAccess(name, false)) {
                 ++attempts;
                 if (writeTag(name, value, true)) {
-                    QCoreApplication::processEvents();
+                    letEventsRun();
                     continue;
                 }
                 ++failures;
@@ -999,7 +1037,7 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
                 ++refused;
             }
             LOG_INFO << name << " -" << field->metaObject()->className();
-            QCoreApplication::processEvents();
+            letEventsRun();
         }
         interrupted = scope.isCancelled();
         if (!m_device)
@@ -1181,9 +1219,8 @@ bool DeviceEditor::isFieldValueApproximate(QWidget *field) const
     return m_approximateFields.contains(field);
 }
 
-// Shows the tag's value in its field again (after a refused write, or a
-// register read back).
-void DeviceEditor::rebindField(const QString &tagName)
+// After a refused write, or a register read back.
+void DeviceEditor::showTagInField(const QString &tagName)
 {
     QWidget *field = fieldsByTag.value(tagName);
     if (!field)
@@ -1537,8 +1574,15 @@ void DeviceEditor::onRollbackToFileData()
 void DeviceEditor::setTagListForTagModel()
 {
     LOG_INFO;
+    const QList<Tag *> tags = deviceTags();
+    // The same tags again (a refresh of the form): the views are reset and
+    // the tags' connections kept.
+    if (tagModel->tagList() == tags && !tags.isEmpty()) {
+        tagModel->resetViews();
+        return;
+    }
     tagModel->clear_tag_list();
-    tagModel->setTagList(deviceTags());
+    tagModel->setTagList(tags);
 }
 
 bool DeviceEditor::hasDeviceData() const
@@ -1580,6 +1624,7 @@ void DeviceEditor::StartReadChannels(int period)
     emit changed();
     periodTimer.setInterval(kPeriodCheckMs);
     periodTimer.start();
+    applyButtonStates();
     emit updateWidgetButtons();
     emit startPeriod();
 }
@@ -1596,6 +1641,7 @@ void DeviceEditor::StopReadChannels()
     d->removeTagState(Device::StatePolled);
     showMessage(tr("<p style=\"color: green;\">Periodic update of measurement results stopped.</p>"));
     emit changed();
+    applyButtonStates();
     emit updateWidgetButtons();
     emit stopPeriod();
 }

@@ -3,6 +3,7 @@
 #include "editors/iserveritemeditor.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -170,6 +171,8 @@ public:
     // A bound spin box shows a rounded or clamped value, not its tag's: it
     // is not written until the user edits it.
     bool isFieldValueApproximate(QWidget *field) const;
+    // The field bound to the tag shows the tag's value again; no mark, no modified().
+    void showTagInField(const QString &tagName);
 
     // ---- periodic polling, channels, variant, archives -------------------------------
     void StartReadChannels(int period);
@@ -298,11 +301,17 @@ private:
     friend class BusyScope;
     void beginBusy();
     void endBusy();
-    void rebindField(const QString &tagName);
     void readBackSharedRegisters(Tag *written);
     QList<Tag *> deviceTags() const;
 
+    void drawStatus();
+    void letEventsRun();
+
     int m_busyDepth = 0;
+    QString m_statusText;
+    QElapsedTimer m_statusShown;
+    QElapsedTimer m_eventPass;
+    bool m_statusPending = false;
     // The last read of every tag reached every enabled tag without an error.
     bool m_lastReadComplete = false;
     // Spin boxes whose shown value is not their tag's (rounded or clamped).

@@ -1,31 +1,216 @@
 #include "editors/interfacewidget.h"
 
+#include "core/debugqt.h"
+#include "core/port.h"
 #include "editors/deviceeditor.h"
+
+#include <QRegularExpression>
 
 InterfaceWidget::InterfaceWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
 {
+    LOG_INFO;
     setupUi(this);
+    connect(editor, &DeviceEditor::updateWidgetButtons, this, &InterfaceWidget::onUpdateButtons);
+    connect(this, &DeviceWidget::connecting, this, &InterfaceWidget::onConnecting);
+    connect(editor, &DeviceEditor::connecting, this, &InterfaceWidget::onConnecting);
+    connect(editor, &DeviceEditor::checkPortSettings, this, &InterfaceWidget::onCheckPortSettings);
 }
 
 InterfaceWidget::~InterfaceWidget() = default;
 
-void InterfaceWidget::initWidget() {}
-void InterfaceWidget::showTagsInFields() {}
-void InterfaceWidget::showDeviceState() {}
-void InterfaceWidget::onConnecting() {}
-void InterfaceWidget::changeEvent(QEvent *) {}
-void InterfaceWidget::onUpdateButtons() {}
-void InterfaceWidget::on_cmbBaudrate_currentIndexChanged(int) {}
-void InterfaceWidget::on_btnCheck_clicked() {}
-void InterfaceWidget::on_btnSaveInterfaceCfg_clicked() {}
-void InterfaceWidget::on_spnAddress_valueChanged(int) {}
-void InterfaceWidget::on_spnRequestTimeout_valueChanged(int) {}
-void InterfaceWidget::on_spnResponceTimeout_valueChanged(int) {}
-void InterfaceWidget::on_spnByteTimeout_valueChanged(int) {}
-void InterfaceWidget::on_chkClosePortIfError_toggled(bool) {}
-void InterfaceWidget::onCheckPortSettings() {}
-void InterfaceWidget::changePortBaudrateByCurrentSelection() {}
-void InterfaceWidget::changePortParityByCurrentSelection() {}
-void InterfaceWidget::updateCheckButtonText() {}
-void InterfaceWidget::restoreCombos(int, int) {}
+void InterfaceWidget::initWidget()
+{
+}
+
+void InterfaceWidget::showTagsInFields()
+{
+    LOG_INFO;
+    const int baudIndex = cmbBaudrate->currentIndex();
+    const int parityIndex = cmbParity->currentIndex();
+    editor->bindSpinBox(QStringLiteral("address"), spnAddress);
+    editor->bindComboBox(QStringLiteral("baudrate"), cmbBaudrate, QString());
+    editor->bindComboBox(QStringLiteral("parity"), cmbParity, QString());
+    editor->bindComboBox(QStringLiteral("protocol"), cmbProtocol, QString());
+    {
+        const QSignalBlocker editorBlocker(editor);
+        if (editor->isTagError(QStringLiteral("address")))
+            spnAddress->setValue(editor->deviceAddress());
+        if (editor->isTagError(QStringLiteral("baudrate")))
+            cmbBaudrate->setCurrentIndex(baudIndex);
+        if (editor->isTagError(QStringLiteral("parity")))
+            cmbParity->setCurrentIndex(parityIndex);
+    }
+    txtSepCharASCII->setBase(16);
+    txtSepCharASCII->setValue(editor->tagValueToInt(QStringLiteral("delimiter")));
+    onCheckPortSettings();
+}
+
+void InterfaceWidget::showDeviceState()
+{
+    const QSignalBlocker editorBlocker(editor);
+    spnRequestTimeout->setValue(editor->deviceRequestTimeout());
+    spnResponceTimeout->setValue(editor->deviceResponceTimeout());
+    spnByteTimeout->setValue(editor->deviceByteTimeout());
+    chkClosePortIfError->setChecked(editor->deviceClosePortIfError());
+}
+
+void InterfaceWidget::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateUi(this);
+    updateCheckButtonText();
+}
+
+void InterfaceWidget::updateCheckButtonText()
+{
+    btnCheck->setText(btnCheck->isChecked() ? tr("Check OK") : tr("Check"));
+}
+
+void InterfaceWidget::onUpdateButtons()
+{
+    const bool checked = editor->isDeviceChecked();
+    LOG_INFO << (checked ? "true" : "false");
+    const bool free = !DeviceEditor::isAnyEditorBusy();
+    btnCheck->setEnabled(!editor->isPortThreadRunning() && free);
+    btnCheck->setChecked(checked);
+    updateCheckButtonText();
+    btnSaveInterfaceCfg->setEnabled(checked && !editor->isAttachedToPeriodRequest() && free);
+}
+
+void InterfaceWidget::on_cmbBaudrate_currentIndexChanged(int index)
+{
+    LOG_INFO << index;
+}
+
+void InterfaceWidget::on_spnAddress_valueChanged(int value)
+{
+    LOG_INFO << value;
+}
+
+void InterfaceWidget::on_spnRequestTimeout_valueChanged(int value)
+{
+    editor->setDeviceRequestTimeout(value);
+}
+
+void InterfaceWidget::on_spnResponceTimeout_valueChanged(int value)
+{
+    editor->setDeviceResponceTimeout(value);
+}
+
+void InterfaceWidget::on_spnByteTimeout_valueChanged(int value)
+{
+    editor->setDeviceByteTimeout(value);
+}
+
+void InterfaceWidget::on_chkClosePortIfError_toggled(bool checked)
+{
+    editor->setDeviceClosePortIfError(checked);
+}
+
+void InterfaceWidget::onConnecting()
+{
+    on_btnCheck_clicked();
+}
+
+void InterfaceWidget::on_btnCheck_clicked()
+{
+    const int address = spnAddress->value();
+    const Port *port = editor->devicePort();
+    LOG_INFO << "addr " << editor->deviceAddress() << " / " << address << "badrate "
+             << (port ? port->baudrate() : 0);
+    if (!editor->device())
+        return;
+    if (editor->isDeviceChecked()) {
+        editor->checkOffDevice();
+        return;
+    }
+    editor->setDeviceAddress(address);
+    editor->setTagValue(QStringLiteral("address"), address);
+    if (editor->checkDevice(cmbBaudrate->currentIndex(), cmbParity->currentIndex())) {
+        if (cmbBaudrate->currentIndex() >= 0)
+            editor->setTagValue(QStringLiteral("baudrate"), cmbBaudrate->currentData());
+        if (cmbParity->currentIndex() >= 0)
+            editor->setTagValue(QStringLiteral("parity"), cmbParity->currentData());
+    }
+    onCheckPortSettings();
+    onUpdateButtons();
+}
+
+void InterfaceWidget::restoreCombos(int baudrate, int parity)
+{
+    cmbBaudrate->setCurrentIndex(cmbBaudrate->findData(baudrate));
+    cmbParity->setCurrentIndex(cmbParity->findData(parity));
+}
+
+void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
+{
+    LOG_INFO;
+    if (!editor->device() || DeviceEditor::isAnyEditorBusy())
+        return;
+    // What the instrument uses now: the fields have already put the new
+    // choices into the tags, so the old values are the device's address and
+    // the line its port was checked on.
+    const Port *port = editor->devicePort();
+    const int oldAddress = editor->deviceAddress();
+    const int oldBaudrate = port ? port->baudrateIndex() : editor->tagValueToInt(QStringLiteral("baudrate"));
+    const int oldParity = port ? port->parityIndex() : editor->tagValueToInt(QStringLiteral("parity"));
+    DeviceEditor::BusyScope scope(editor);
+
+    // Address first: the following requests go to the instrument's new address.
+    const int address = spnAddress->value();
+    if (!editor->writeTag(QStringLiteral("address"), address, true)) {
+        editor->setTagValue(QStringLiteral("address"), oldAddress);
+        editor->bindSpinBox(QStringLiteral("address"), spnAddress);
+        restoreCombos(oldBaudrate, oldParity);
+        return;
+    }
+    editor->setDeviceAddress(address);
+
+    // A combo box without a current entry (no value table) has nothing to
+    // write; a failed write ends the road, as the instrument did not follow.
+    if (cmbBaudrate->currentIndex() >= 0) {
+        if (!editor->writeTag(QStringLiteral("baudrate"), cmbBaudrate->currentData(), true)) {
+            editor->setTagValue(QStringLiteral("baudrate"), oldBaudrate);
+            restoreCombos(oldBaudrate, oldParity);
+            return;
+        }
+        changePortBaudrateByCurrentSelection();
+    }
+    if (cmbParity->currentIndex() >= 0 && editor->device()) {
+        if (!editor->writeTag(QStringLiteral("parity"), cmbParity->currentData(), true)) {
+            editor->setTagValue(QStringLiteral("parity"), oldParity);
+            cmbParity->setCurrentIndex(cmbParity->findData(oldParity));
+            return;
+        }
+        changePortParityByCurrentSelection();
+    }
+}
+
+void InterfaceWidget::changePortBaudrateByCurrentSelection()
+{
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*(\\d+)"));
+    const int rate = leadingNumber.match(cmbBaudrate->currentText()).captured(1).toInt();
+    LOG_INFO << "Baudrate" << rate;
+    if (Port *port = editor->devicePort())
+        port->setBaudrateIndex(cmbBaudrate->currentIndex());
+    editor->checkOffDevice();
+    on_btnCheck_clicked();
+}
+
+void InterfaceWidget::changePortParityByCurrentSelection()
+{
+    Port *port = editor->devicePort();
+    LOG_INFO << "Parity" << (port ? port->parityIndex() : 0) << cmbParity->currentIndex();
+    if (port)
+        port->setParityIndex(cmbParity->currentIndex());
+    editor->checkOffDevice();
+    on_btnCheck_clicked();
+}
+
+void InterfaceWidget::onCheckPortSettings()
+{
+    if (const Port *port = editor->devicePort())
+        txtPortName->setText(port->settingsText());
+}

@@ -1,13 +1,20 @@
 #include "editors/ipporteditor.h"
 #include "ui_ipporteditor.h"
 
+#include "core/debugqt.h"
 #include "core/port.h"
+#include "editors/deviceeditor.h"
+#include "editors/porttest.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
 
 IPPortEditor::IPPortEditor(QWidget *parent)
     : IServerItemEditor(parent)
     , ui(new Ui::IPPortEditor)
 {
     ui->setupUi(this);
+    ui->resultLabel->hide();
 }
 
 IPPortEditor::~IPPortEditor()
@@ -17,11 +24,68 @@ IPPortEditor::~IPPortEditor()
 
 void IPPortEditor::setItem(ServerItem *item)
 {
-    if (auto *port = qobject_cast<Port *>(item))
-        m_port = port;
+    const QSignalBlocker blocker(this);
+    auto *port = qobject_cast<Port *>(item);
+    if (!port)
+        return;
+    m_port = port;
+    ui->addrEdit->setText(port->ipAddress());
+    {
+        const QSignalBlocker buttonBlocker(ui->openCloseButton);
+        ui->openCloseButton->setEnabled(!port->isOpen());
+    }
+    ui->resultLabel->hide();
 }
-void IPPortEditor::disconnectEditor() {}
-void IPPortEditor::changeEvent(QEvent *) {}
-void IPPortEditor::on_addrEdit_editingFinished() {}
-void IPPortEditor::on_openCloseButton_toggled(bool) {}
-void IPPortEditor::on_openCloseButton_clicked() {}
+
+void IPPortEditor::disconnectEditor()
+{
+}
+
+void IPPortEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
+void IPPortEditor::on_addrEdit_editingFinished()
+{
+    Port *port = m_port.data();
+    if (!port)
+        return;
+    port->setIpAddress(ui->addrEdit->text());
+    emit changed();
+}
+
+void IPPortEditor::on_openCloseButton_toggled(bool checked)
+{
+    Port *port = m_port.data();
+    if (!port || !ui->openCloseButton->isCheckable())
+        return;
+    QString text;
+    if (!PortTest::switchPort(port, checked, &text)) {
+        const QSignalBlocker blocker(ui->openCloseButton);
+        ui->openCloseButton->setChecked(false);
+    }
+    ui->resultLabel->setText(text);
+    ui->resultLabel->show();
+}
+
+void IPPortEditor::on_openCloseButton_clicked()
+{
+    Port *port = m_port.data();
+    if (!port || DeviceEditor::isAnyEditorBusy())
+        return;
+    QString reason;
+    switch (PortTest::run(port, false, &reason)) {
+    case PortTest::Busy:
+        LOG_WARN << QStringLiteral("Port %1 already opened").arg(port->name());
+        return;
+    case PortTest::Opened:
+        ui->resultLabel->setText(tr("<p style=\"color: green;\">Success</p>"));
+        break;
+    case PortTest::Failed:
+        ui->resultLabel->setText(tr("<p style=\"color: red;\">Failure: %1</p>").arg(reason));
+        break;
+    }
+    ui->resultLabel->show();
+}

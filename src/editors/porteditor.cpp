@@ -1,9 +1,13 @@
 #include "editors/porteditor.h"
 #include "ui_porteditor.h"
 
+#include "core/debugqt.h"
 #include "core/port.h"
 #include "editors/ipporteditor.h"
 #include "editors/rtuporteditor.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
 
 PortEditor::PortEditor(QWidget *parent)
     : IServerItemEditor(parent)
@@ -11,9 +15,13 @@ PortEditor::PortEditor(QWidget *parent)
 {
     ui->setupUi(this);
     m_rtuPage = new RTUPortEditor(this);
+    connect(m_rtuPage, &RTUPortEditor::changed, this, &PortEditor::onChanged);
     m_ipPage = new IPPortEditor(this);
+    connect(m_ipPage, &IServerItemEditor::changed, this, &IServerItemEditor::changed);
     ui->stackedWidget->addWidget(m_rtuPage);
     ui->stackedWidget->addWidget(m_ipPage);
+    ui->typeComboBox->addItem(tr("Serial"), Port::ModbusRtu);
+    connect(ui->typeComboBox, &QComboBox::currentIndexChanged, this, &PortEditor::onTypeChanged);
 }
 
 PortEditor::~PortEditor()
@@ -21,25 +29,95 @@ PortEditor::~PortEditor()
     delete ui;
 }
 
+Port *PortEditor::port() const
+{
+    return m_port.data();
+}
+
 void PortEditor::setItem(ServerItem *item)
 {
-    if (auto *port = qobject_cast<Port *>(item))
-        m_port = port;
+    auto *newPort = qobject_cast<Port *>(item);
+    if (!newPort)
+        return;
+    // Filling the form writes nothing into the port and reports nothing.
+    const QSignalBlocker blocker(this);
+    m_filling = true;
+    m_port = newPort;
+    const int type = newPort->portType();
+    ui->typeComboBox->setCurrentIndex(ui->typeComboBox->findData(type));
+    ui->nameEdit->setText(newPort->name());
+    ui->enabledCheckBox->setChecked(newPort->isEnabled());
+    m_ipPage->setItem(newPort);
+    m_rtuPage->setItem(newPort);
+    if (type == Port::ModbusTcp) {
+        ui->stackedWidget->setCurrentWidget(m_ipPage);
+        ui->nameEdit->setReadOnly(false);
+    } else if (type == Port::ModbusRtu) {
+        ui->stackedWidget->setCurrentWidget(m_rtuPage);
+        ui->nameEdit->setReadOnly(true);
+    }
+    m_filling = false;
 }
-void PortEditor::disconnectEditor() {}
+
+void PortEditor::disconnectEditor()
+{
+}
+
 void PortEditor::updateSerials(const QStringList &serials)
 {
     m_rtuPage->update_serials(serials);
 }
-void PortEditor::changeEvent(QEvent *) {}
-void PortEditor::onChanged() {}
-void PortEditor::onTypeChanged(int) {}
-void PortEditor::on_nameEdit_editingFinished() {}
-void PortEditor::on_enabledCheckBox_toggled(bool) {}
-void PortEditor::testSlot() {}
-void PortEditor::on_typeComboBox_currentIndexChanged(int) {}
 
-Port *PortEditor::port() const
+void PortEditor::changeEvent(QEvent *event)
 {
-    return m_port.data();
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
+void PortEditor::onChanged()
+{
+    if (Port *p = m_port.data())
+        ui->nameEdit->setText(p->name());
+    emit changed();
+}
+
+void PortEditor::onTypeChanged(int index)
+{
+    const int type = ui->typeComboBox->itemData(index).toInt();
+    Port *p = m_port.data();
+    if (!p || m_filling)
+        return;
+    p->setPortType(type);
+    ui->stackedWidget->setCurrentWidget(type != Port::ModbusRtu ? static_cast<QWidget *>(m_ipPage) : m_rtuPage);
+}
+
+void PortEditor::on_nameEdit_editingFinished()
+{
+    Port *p = m_port.data();
+    if (!p || m_filling)
+        return;
+    p->setName(ui->nameEdit->text());
+    emit changed();
+}
+
+void PortEditor::on_enabledCheckBox_toggled(bool checked)
+{
+    Port *p = m_port.data();
+    if (!p || m_filling)
+        return;
+    p->setEnabled(checked);
+    emit changed();
+}
+
+void PortEditor::testSlot()
+{
+}
+
+void PortEditor::on_typeComboBox_currentIndexChanged(int index)
+{
+    Port *p = m_port.data();
+    if (!p || m_filling || index < 0)
+        return;
+    p->setPortType(ui->typeComboBox->itemData(index).toInt());
+    emit changed();
 }

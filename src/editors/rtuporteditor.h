@@ -45,7 +45,7 @@ private slots:
 
 private:
     void choosePortDevice(const QString &text);
-    void setLineProperty(const char *property, const QVariant &value);
+    bool canEdit() const;
     void setAttrNames();
 
     Ui::RTUPortEditor *ui;

@@ -7,9 +7,8 @@
 #include "editors/deviceeditorfactory.h"
 #include "editors/dummyeditor.h"
 #include "editors/porteditor.h"
+#include "shell/application.h"
 
-#include <QFile>
-#include <QStringDecoder>
 #include <QTextCursor>
 
 ServerItemEditor::ServerItemEditor(QWidget *parent)
@@ -38,14 +37,12 @@ void ServerItemEditor::loadHelpText()
 {
     QPlainTextEdit *view = m_helpPage->textEdit;
     view->clear();
-    QFile file(QStringLiteral(":/doc/fieldtune.txt"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        view->appendPlainText(tr("Can't open help file"));
+    QStringList lines;
+    if (Application::readHelpText(lines)) {
+        for (const QString &line : std::as_const(lines))
+            view->appendPlainText(line);
     } else {
-        QStringDecoder decoder("windows-1251");
-        const QString text = decoder.isValid() ? decoder.decode(file.readAll()) : QString::fromLocal8Bit(file.readAll());
-        for (const QString &line : text.split(QLatin1Char('\n')))
-            view->appendPlainText(QString(line).remove(QLatin1Char('\r')));
+        view->appendPlainText(tr("Can't open help file"));
     }
     view->moveCursor(QTextCursor::Start);
 }

@@ -1,23 +1,81 @@
 #include "editors/tagmodelwidget.h"
 #include "ui_tagmodelwidget.h"
 
+#include "core/debugqt.h"
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
 #include "editors/tagtablemodel.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMessageBox>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+bool isFloatType(int type)
+{
+    return type == TypeFloat32 || type == TypeFloat64;
+}
+
+bool isIntegerType(int type)
+{
+    return type >= TypeInt16 && type <= TypeUInt32;
+}
+
+// The range of a value editor: the tag's two limits, or else the whole
+// range of its type (so no register value is clamped on display or written
+// clamped).
+QPair<double, double> valueRange(const Tag *tag)
+{
+    const QVariantList limits = tag->limits();
+    if (limits.size() == 2)
+        return {limits.at(0).toDouble(), limits.at(1).toDouble()};
+    switch (tag->deviceType()) {
+    case TypeInt16:
+        return {std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()};
+    case TypeUInt16:
+        return {0, std::numeric_limits<quint16>::max()};
+    case TypeInt32:
+        return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+    case TypeUInt32:
+        return {0, double(std::numeric_limits<quint32>::max())};
+    default:
+        return {-1999, 9999};
+    }
+}
+
+} // namespace
 
 TagModelWidget::TagModelWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
     , ui(new Ui::TagModelWidget)
 {
     ui->setupUi(this);
+    TagTableModel *model = editor->tagTableModel();
     m_proxy = new QSortFilterProxyModel(this);
-    m_proxy->setSourceModel(editor->tagTableModel());
+    m_proxy->setSourceModel(model);
     ui->tableView->setModel(m_proxy);
+    connect(model, &TagTableModel::tagSelected, this, &TagModelWidget::onTagSelected);
     m_selection = new QItemSelectionModel(m_proxy, m_proxy);
     ui->tableView->setSelectionModel(m_selection);
+    connect(m_selection, &QItemSelectionModel::currentChanged, model, &TagTableModel::onItemActivated);
+    connect(editor, &DeviceEditor::deviceTagsDeleting, this, &TagModelWidget::onDeviceTagsDeleting);
+    connect(editor, &DeviceEditor::updateWidgetButtons, this, &TagModelWidget::updateCommandState);
+
+    ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->tableView->sortByColumn(TagTableModel::AddressColumn, Qt::AscendingOrder);
+    ui->tableView->setSortingEnabled(true);
+    ui->tableView->setAlternatingRowColors(true);
+    ui->tableView->horizontalHeader()->setStretchLastSection(true);
+    ui->tableView->setFont(editor->font());
 }
 
 TagModelWidget::~TagModelWidget()
@@ -25,38 +83,325 @@ TagModelWidget::~TagModelWidget()
     delete ui;
 }
 
-void TagModelWidget::initWidget() {}
-void TagModelWidget::showTagsInFields() {}
-void TagModelWidget::showTagData() {}
-void TagModelWidget::tagTableResizeColumns() {}
+Tag *TagModelWidget::selectedTag() const
+{
+    return m_tag.data();
+}
+
+void TagModelWidget::initWidget()
+{
+    LOG_INFO;
+    ui->gbxTag->hide();
+    onDeviceTagsDeleting();
+    QHeaderView *header = ui->tableView->verticalHeader();
+    header->setDefaultSectionSize(header->minimumSectionSize());
+}
+
+void TagModelWidget::showTagsInFields()
+{
+    LOG_INFO;
+    editor->clearHiddenFieldsModified();
+    editor->setTagListForTagModel();
+    tagTableResizeColumns();
+    onDeviceTagsDeleting();
+}
+
+void TagModelWidget::tagTableResizeColumns()
+{
+    LOG_INFO;
+    // The same address texts give the same width.
+    QStringList addresses;
+    for (const Tag *tag : editor->tagTableModel()->tagList())
+        addresses.append(tag->addressText());
+    if (!addresses.isEmpty() && addresses == m_fittedAddresses)
+        return;
+    ui->tableView->resizeColumnToContents(TagTableModel::AddressColumn);
+    m_fittedAddresses = addresses;
+}
+
+void TagModelWidget::releaseTag()
+{
+    if (Tag *tag = m_tag.data()) {
+        disconnect(tag, &ServerItem::stateChanged, this, &TagModelWidget::onTagStateChanged);
+        disconnect(tag, &Tag::valueChanged, this, &TagModelWidget::onTagStateChanged);
+    }
+    m_tag = nullptr;
+}
+
+void TagModelWidget::onDeviceTagsDeleting()
+{
+    LOG_INFO;
+    releaseTag();
+    ui->gbxTag->hide();
+}
+
+void TagModelWidget::onTagSelected(Tag *tag)
+{
+    LOG_INFO;
+    releaseTag();
+    m_tag = tag;
+    if (!tag) {
+        ui->gbxTag->hide();
+        return;
+    }
+    connect(tag, &ServerItem::stateChanged, this, &TagModelWidget::onTagStateChanged);
+    connect(tag, &Tag::valueChanged, this, &TagModelWidget::onTagStateChanged);
+    showTagData();
+}
+
+void TagModelWidget::onTagStateChanged()
+{
+    showTagData();
+}
+
+void TagModelWidget::showTagData()
+{
+    LOG_INFO;
+    Tag *tag = m_tag.data();
+    if (!tag) {
+        ui->gbxTag->hide();
+        return;
+    }
+    ui->gbxTag->show();
+    ui->lbTextValue->show();
+    ui->chkEnable->show();
+    ui->btnApply->show();
+    ui->gbxTag->setTitle(tag->comment());
+    {
+        const QSignalBlocker blocker(ui->chkEnable);
+        ui->chkEnable->setChecked(tag->isEnabled());
+    }
+
+    const int type = tag->deviceType();
+    const bool comboChoice = !tag->valueTexts().isEmpty() && tag->name() != QLatin1String("access");
+    const bool hasSnapshot = editor->hasDeviceData();
+    const int access = tag->access();
+    const auto range = valueRange(tag);
+    // A uint32 register holds more than a QSpinBox can: it is edited in the
+    // double spin box without decimals.
+    const bool wide = type == TypeUInt32 && !comboChoice;
+
+    if (isFloatType(type)) {
+        const QVariantList limits = tag->limits();
+        const float min = limits.size() == 2 ? limits.at(0).toFloat() : -1999.0f;
+        const float max = limits.size() == 2 ? limits.at(1).toFloat() : 9999.0f;
+        const QSignalBlocker blocker(ui->dspnValue);
+        ui->dspnValue->setDecimals(2);
+        ui->dspnValue->setRange(min, max);
+        ui->dspnValue->setValue(tag->value().toFloat());
+        ui->lbMinMax->setText(QStringLiteral("  [ %1 : %2 ]  ")
+                                  .arg(QString::number(ui->dspnValue->minimum(), 'g', 6),
+                                       QString::number(ui->dspnValue->maximum(), 'g', 6)));
+        ui->lbCmbMinMax->hide();
+    } else if (isIntegerType(type) && comboChoice) {
+        const QSignalBlocker blocker(ui->cmbValue);
+        editor->loadComboBox(tag, ui->cmbValue, tag->property("values_prefix").toString());
+        ui->lbCmbMinMax->show();
+        ui->lbMinMax->hide();
+        ui->lbCmbMinMax->setText(QStringLiteral("[ %1 : %2 ]").arg(qint64(range.first)).arg(qint64(range.second)));
+    } else if (wide) {
+        const QSignalBlocker blocker(ui->dspnValue);
+        ui->dspnValue->setDecimals(0);
+        ui->dspnValue->setRange(range.first, range.second);
+        ui->dspnValue->setValue(tag->value().toDouble());
+        ui->lbMinMax->setText(QStringLiteral("  [ %1 : %2 ]  ").arg(qint64(range.first)).arg(qint64(range.second)));
+        ui->lbCmbMinMax->hide();
+    } else if (isIntegerType(type)) {
+        const QSignalBlocker blocker(ui->spnValue);
+        ui->spnValue->setRange(int(range.first), int(range.second));
+        ui->spnValue->setValue(tag->value().toInt());
+        ui->lbMinMax->setText(
+            QStringLiteral("  [ %1 : %2 ]  ").arg(ui->spnValue->minimum()).arg(ui->spnValue->maximum()));
+        ui->lbCmbMinMax->hide();
+    }
+
+    ui->lbType->setText(deviceTypeName(type) + QStringLiteral(" - ") + accessName(access, true));
+    if (hasSnapshot) {
+        ui->lbValueFromDevice->setText(tag->isEnabled()
+                                           ? QStringLiteral(" ") + formatValue(editor->deviceDataTagValue(tag->name()))
+                                           : tr("Tag is not enabled"));
+    }
+
+    ui->spnValue->setVisible(isIntegerType(type) && !comboChoice && !wide);
+    ui->dspnValue->setVisible(isFloatType(type) || wide);
+    ui->cmbValue->setVisible(isIntegerType(type) && comboChoice);
+    ui->lbMinMax->setVisible(!(isIntegerType(type) && comboChoice));
+
+    const bool writable = access != AccessReadOnly;
+    ui->spnValue->setEnabled(writable);
+    ui->dspnValue->setEnabled(writable);
+    ui->cmbValue->setEnabled(writable);
+
+    ui->lbTextFromDevice->setVisible(hasSnapshot);
+    ui->lbValueFromDevice->setVisible(hasSnapshot);
+    ui->btnReadFromDevice->setVisible(hasSnapshot);
+
+    if (tag->stateFlag() == ServerItem::StateFailed)
+        ui->lbError->setText(QStringLiteral("<p style=\"color: red;\">%1</p>").arg(tag->errorText()));
+    else
+        ui->lbError->setText(hasSnapshot ? QStringLiteral("<p style=\"color: green;\">Ok</p>") : QString());
+    updateCommandState();
+}
+
+void TagModelWidget::updateCommandState()
+{
+    const Tag *tag = m_tag.data();
+    if (!tag)
+        return;
+    const bool free = !DeviceEditor::isAnyEditorBusy();
+    bool apply = tag->access() != AccessReadOnly;
+    if (editor->settingsTagList().isEmpty()) {
+        ui->btnApply->setText(tr("Write"));
+    } else {
+        ui->btnApply->setText(tr("Apply"));
+        QWidget *field = editor->fieldByTag(tag->name());
+        apply = apply && field && field->isEnabled();
+    }
+    ui->btnApply->setEnabled(apply && free);
+    ui->btnReadFromDevice->setEnabled(free);
+}
+
 QString TagModelWidget::formatValue(const QVariant &value) const
 {
     return formatValue(m_tag ? m_tag->deviceType() : TypeInt32, value);
 }
-QString TagModelWidget::formatValue(int, const QVariant &value)
+
+QString TagModelWidget::formatValue(int deviceType, const QVariant &value)
 {
-    return value.toString();
+    const QString form = QStringLiteral("%1 / 0x%2");
+    switch (deviceType) {
+    case TypeBit: {
+        const QString digit = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        return form.arg(digit, digit);
+    }
+    case TypeInt16: {
+        const qint16 v = qint16(value.toInt());
+        return form.arg(QString::number(v), QString::number(quint64(qint64(v)), 16));
+    }
+    case TypeUInt16: {
+        const quint16 v = quint16(value.toUInt());
+        return form.arg(QString::number(v), QString::number(v, 16));
+    }
+    case TypeInt32: {
+        const qint32 v = qint32(value.toLongLong());
+        return form.arg(QString::number(v), QString::number(quint64(qint64(v)), 16));
+    }
+    case TypeUInt32: {
+        const quint32 v = quint32(value.toLongLong());
+        return form.arg(QString::number(v), QString::number(v, 16));
+    }
+    case TypeFloat32: {
+        const float f = value.toFloat();
+        quint32 bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        return form.arg(QString::number(double(f), 'g', 6), QString::number(bits, 16));
+    }
+    case TypeFloat64: {
+        const double d = value.toDouble();
+        quint64 bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        return form.arg(QString::number(d, 'g', 6), QString::number(bits, 16));
+    }
+    default:
+        return form.arg(value.toString(), QString());
+    }
 }
+
 bool TagModelWidget::copyValueToField()
 {
+    const Tag *tag = m_tag.data();
+    QWidget *field = tag ? editor->fieldByTag(tag->name()) : nullptr;
+    if (!field)
+        return false;
+    if (auto *box = qobject_cast<QComboBox *>(field)) {
+        box->setCurrentIndex(box->findData(ui->cmbValue->currentData()));
+        return true;
+    }
+    const bool wide = ui->dspnValue->isVisibleTo(this) && tag->deviceType() == TypeUInt32;
+    if (auto *box = qobject_cast<QDoubleSpinBox *>(field)) {
+        box->setValue(ui->dspnValue->value());
+        return true;
+    }
+    if (auto *box = qobject_cast<QSpinBox *>(field)) {
+        box->setValue(wide ? int(ui->dspnValue->value()) : ui->spnValue->value());
+        return true;
+    }
     return false;
 }
-void TagModelWidget::changeEvent(QEvent *) {}
-void TagModelWidget::onTagStateChanged() {}
-void TagModelWidget::onTagSelected(Tag *tag)
-{
-    m_tag = tag;
-}
-void TagModelWidget::on_btnApply_clicked() {}
-void TagModelWidget::on_chkEnable_toggled(bool) {}
-void TagModelWidget::on_btnReadFromDevice_clicked() {}
-void TagModelWidget::onDeviceTagsDeleting() {}
-void TagModelWidget::releaseTag() {}
+
 QVariant TagModelWidget::editorValue() const
 {
+    const Tag *tag = m_tag.data();
+    if (!tag)
+        return QVariant();
+    if (ui->cmbValue->isEnabled() && ui->cmbValue->isVisibleTo(this))
+        return ui->cmbValue->currentIndex() < 0 ? QVariant() : QVariant(ui->cmbValue->currentData().toInt());
+    if (ui->spnValue->isEnabled() && ui->spnValue->isVisibleTo(this))
+        return ui->spnValue->value();
+    if (ui->dspnValue->isEnabled() && ui->dspnValue->isVisibleTo(this)) {
+        if (tag->deviceType() == TypeUInt32)
+            return QVariant(quint32(ui->dspnValue->value()));
+        return ui->dspnValue->value();
+    }
     return QVariant();
 }
-Tag *TagModelWidget::selectedTag() const
+
+void TagModelWidget::on_btnApply_clicked()
 {
-    return m_tag.data();
+    Tag *tag = m_tag.data();
+    if (!tag || !canRunCommand())
+        return;
+    const QString name = tag->name();
+    QWidget *field = editor->fieldByTag(name);
+    if (field && !editor->isDeviceChecked()) {
+        copyValueToField();
+        return;
+    }
+    const QVariant value = editorValue();
+    if (!value.isValid())
+        return;
+    const auto answer = QMessageBox::warning(
+        this, QStringLiteral("fieldtune"),
+        tr("Do you really want to write this value '%1' in to register of device?").arg(value.toString()),
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes || !m_tag)
+        return;
+    if (field)
+        copyValueToField();
+    DeviceEditor::BusyScope scope(editor);
+    editor->forceWriteTag(name, value, field == nullptr);
+}
+
+void TagModelWidget::on_chkEnable_toggled(bool checked)
+{
+    LOG_INFO << checked;
+    if (Tag *tag = m_tag.data())
+        editor->setTagEnabled(tag->name(), checked, false);
+}
+
+void TagModelWidget::on_btnReadFromDevice_clicked()
+{
+    Tag *tag = m_tag.data();
+    if (!tag || !canRunCommand())
+        return;
+    const QString name = tag->name();
+    {
+        DeviceEditor::BusyScope scope(editor);
+        if (!editor->readTag(name) || !m_tag)
+            return;
+    }
+    editor->setDeviceDataTagValue(name, m_tag->value());
+    // The value editor and the form field show the value just read (a read
+    // handed to the polling thread signals the page only later); the form
+    // then holds what the instrument holds, so nothing is marked.
+    showTagData();
+    ui->lbValueFromDevice->setText(QStringLiteral(" ") + formatValue(editor->deviceDataTagValue(name)));
+    editor->showTagInField(name);
+    editor->setTagModified(name, false, false);
+}
+
+void TagModelWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
 }

@@ -50,6 +50,7 @@ private slots:
 
 private:
     void releaseTag();
+    void updateCommandState();
     // The value in the enabled and visible value editor; invalid when none.
     QVariant editorValue() const;
 
@@ -57,4 +58,5 @@ private:
     QSortFilterProxyModel *m_proxy = nullptr;
     QItemSelectionModel *m_selection = nullptr;
     QPointer<Tag> m_tag;
+    QStringList m_fittedAddresses;
 };

@@ -111,8 +111,11 @@ void TagTableModel::setTagList(const QList<Tag *> &tags)
     for (int i = 0; i < m_tags.size(); ++i) {
         Tag *tag = m_tags.at(i);
         m_rows.insert(tag, i);
-        connect(tag, &Tag::valueChanged, this, &TagTableModel::onTagValueChanged, Qt::QueuedConnection);
-        connect(tag, &ServerItem::stateChanged, this, &TagTableModel::onTagStateChanged);
+        // Each connection knows its tag: QObject::sender() would search the
+        // model's every connection on every notification.
+        const QObject *key = tag;
+        connect(tag, &Tag::valueChanged, this, [this, key] { repaintRowOf(key); }, Qt::QueuedConnection);
+        connect(tag, &ServerItem::stateChanged, this, [this, key] { repaintRowOf(key); });
     }
     endResetModel();
 }
@@ -128,6 +131,14 @@ void TagTableModel::clear_tag_list()
     }
     m_tags.clear();
     m_rows.clear();
+    m_dirtyFirst = m_dirtyLast = -1;
+    endResetModel();
+}
+
+void TagTableModel::resetViews()
+{
+    beginResetModel();
+    m_dirtyFirst = m_dirtyLast = -1;
     endResetModel();
 }
 
@@ -156,6 +167,7 @@ void TagTableModel::removeTagRow(QObject *tag)
         return;
     const int row = it.value();
     beginRemoveRows(QModelIndex(), row, row);
+    m_dirtyFirst = m_dirtyLast = -1;
     m_tags.removeAt(row);
     m_rows.remove(tag);
     for (auto r = m_rows.begin(); r != m_rows.end(); ++r) {
@@ -167,13 +179,39 @@ void TagTableModel::removeTagRow(QObject *tag)
 
 void TagTableModel::repaintSender()
 {
-    // The sender is looked up by address first: a queued signal may come
-    // from a tag that is gone.
-    const auto it = m_rows.constFind(sender());
+    repaintRowOf(sender());
+}
+
+void TagTableModel::repaintRowOf(const QObject *tag)
+{
+    // The tag is looked up by address first: a queued signal may come from
+    // a tag that is gone.
+    const auto it = m_rows.constFind(tag);
     if (it == m_rows.cend())
         return;
+    // Rows touched in one pass of the event loop are repainted together.
     const int row = it.value();
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    if (m_dirtyFirst < 0) {
+        m_dirtyFirst = m_dirtyLast = row;
+        QMetaObject::invokeMethod(this, &TagTableModel::repaintDirtyRows, Qt::QueuedConnection);
+    } else {
+        m_dirtyFirst = qMin(m_dirtyFirst, row);
+        m_dirtyLast = qMax(m_dirtyLast, row);
+    }
+}
+
+void TagTableModel::repaintDirtyRows()
+{
+    const int first = m_dirtyFirst;
+    const int last = qMin(m_dirtyLast, int(m_tags.size()) - 1);
+    m_dirtyFirst = m_dirtyLast = -1;
+    if (first < 0 || first > last)
+        return;
+    // Name and address do not change with a value or a state, so a sorted
+    // view need not sort again: those columns only take their colours anew.
+    emit dataChanged(index(first, NameColumn), index(last, AddressColumn),
+                     {Qt::ForegroundRole, Qt::BackgroundRole, Qt::FontRole});
+    emit dataChanged(index(first, ValueColumn), index(last, ColumnCount - 1));
 }
 
 void TagTableModel::onTagValueChanged(const QVariant &)

@@ -27,6 +27,8 @@ public:
 
     void setTagList(const QList<Tag *> &tags);
     void clear_tag_list();
+    // Every view reads the same list again.
+    void resetViews();
     QList<Tag *> tagList() const { return m_tags; }
     Tag *tagAt(int row) const;
 
@@ -47,9 +49,13 @@ private:
     friend class TagModelWidget;
     void removeTagRow(QObject *tag);
     void repaintSender();
+    void repaintRowOf(const QObject *tag);
+    void repaintDirtyRows();
 
     QList<Tag *> m_tags;
     // Looked up by the sender's address before it is used as a tag, so a
     // late queued signal of a removed tag finds nothing.
     QHash<const QObject *, int> m_rows;
+    int m_dirtyFirst = -1;
+    int m_dirtyLast = -1;
 };

@@ -6,6 +6,7 @@
 #include "core/port.h"
 #include "core/server.h"
 #include "core/tag.h"
+#include "editors/serveritemeditor.h"
 #include "platform/serialports.h"
 #include "settings/appsettings.h"
 #include "settings/deviceadddialog.h"
@@ -145,10 +146,12 @@ void MainWindow::completeToolBar()
 void MainWindow::createEditorArea()
 {
     m_editorScrollArea = new QScrollArea(this);
-    // The editor stack (ServerItemEditor) takes this place once the item
-    // editors exist; until then the area beside the tree stays empty.
-    m_editorArea = new QWidget(m_editorScrollArea);
-    m_editorScrollArea->setWidget(m_editorArea);
+    m_editor = new ServerItemEditor(m_editorScrollArea);
+    connect(m_editor, &ServerItemEditor::changed, this, &MainWindow::onChanged);
+    connect(m_editor, &ServerItemEditor::editorAdded, this, &MainWindow::onEditorAdded);
+    // While a device operation lets events run, nothing may take its tags away.
+    connect(m_editor, &ServerItemEditor::busyChanged, this, &MainWindow::updateActions);
+    m_editorScrollArea->setWidget(m_editor);
     m_editorScrollArea->setWidgetResizable(true);
     ui->rightVerticalLayout->addWidget(m_editorScrollArea);
 }
@@ -288,6 +291,7 @@ void MainWindow::changeSettings()
     m_settings->geometry.clear();
     m_settings->splitter.clear();
 
+    const QSignalBlocker editorBlocker(m_editor);
     applyAppSettings();
     if (hadComments != m_settings->insert_comments) {
         for (Port *port : ports()) {
@@ -301,6 +305,7 @@ void MainWindow::changeSettings()
 void MainWindow::onLangSelectorIndexChanged(int index)
 {
     LOG_INFO << index;
+    const QSignalBlocker editorBlocker(m_editor);
     const QString key = m_langSelector->itemData(index).toString();
     Application::setLanguage(key);
     m_settings->language = key;
@@ -393,6 +398,7 @@ void MainWindow::currentTreeWidgetItemChanged(QTreeWidgetItem *current, QTreeWid
         LOG_INFO << (device->port() ? device->port()->serialName() : QString());
         m_tree->updateDeviceItem(device);
     }
+    m_editor->setItem(node);
     updateActions();
 }
 
@@ -404,14 +410,19 @@ void MainWindow::updateActions()
     auto *device = qobject_cast<Device *>(node);
     const bool isServer = node && node == m_server;
 
+    // A busy editor's loop holds the tags of its device between event passes.
+    const bool editorBusy = ServerItemEditor::isAnyEditorBusy();
     ui->actionSave->setEnabled(isWindowModified());
     ui->actionAdd->setEnabled(isServer || port);
     const bool portRemovable = port && !port->isThreadRunning() && !port->isReadingArchive();
     const bool deviceRemovable = device && !(device->tagState() & kBusyDeviceBits);
-    ui->actionRemove->setEnabled(portRemovable || deviceRemovable);
+    ui->actionRemove->setEnabled((portRemovable || deviceRemovable) && !editorBusy);
     ui->actionSaveAsTemplate->setEnabled(device);
     ui->actionCopy->setEnabled(device);
-    ui->actionPaste->setEnabled((port && !m_clipboard.isEmpty()) || (device && m_clipboard.canPasteOnto(device)));
+    ui->actionPaste->setEnabled(!editorBusy
+                                && ((port && !m_clipboard.isEmpty()) || (device && m_clipboard.canPasteOnto(device))));
+    ui->actionOpen->setEnabled(!editorBusy);
+    ui->actionNew->setEnabled(!editorBusy);
 }
 
 void MainWindow::onFirstEvent()
@@ -582,6 +593,7 @@ bool MainWindow::saveConfigFile(const QString &fileName)
 bool MainWindow::save()
 {
     LOG_INFO;
+    m_editor->saveFieldsInTagsAllEditors();
     if (!checkNaNTags())
         return false;
     const QString fileName = AppSettings::configFileName();
@@ -615,6 +627,7 @@ bool MainWindow::saveAs()
 {
     const QFileInfo current(AppSettings::configFileName());
     const QString folder = current.exists() ? current.absolutePath() : QString();
+    m_editor->saveFieldsInTagsAllEditors();
     if (!checkNaNTags())
         return false;
     LOG_INFO;
@@ -649,6 +662,7 @@ void MainWindow::markDevicesSaved()
             m_tree->updateDeviceItem(device);
         }
     }
+    m_editor->reloadFileBufferOfCurrenEditor();
 }
 
 bool MainWindow::maybeSave()
@@ -678,6 +692,8 @@ bool MainWindow::maybeSave()
 void MainWindow::newTree(bool force)
 {
     if (!force) {
+        if (ServerItemEditor::isAnyEditorBusy())
+            return;
         if (!maybeSave())
             return;
         const auto answer = QMessageBox::warning(this, kProgramName, tr("Do you really want to delete ALL items?"),
@@ -695,6 +711,8 @@ void MainWindow::newTree(bool force)
 
 void MainWindow::open()
 {
+    if (ServerItemEditor::isAnyEditorBusy())
+        return;
     if (!maybeSave())
         return;
     const QString fileName = QFileDialog::getOpenFileName(this, tr("Open cfg.."), AppSettings::configDir());
@@ -798,6 +816,8 @@ void MainWindow::setDeviceTemplate(Device *device, const QString &templateName)
 
 void MainWindow::deleteItem()
 {
+    if (ServerItemEditor::isAnyEditorBusy())
+        return;
     ServerItem *node = m_tree->currentNode();
     if (auto *port = qobject_cast<Port *>(node))
         removePort(port, true);
@@ -818,7 +838,7 @@ void MainWindow::removeDevice(Device *device, bool ask)
     if (port && port->isAttachedToPeriodRequest(device))
         port->detachDeviceFromPeriodRequest(device);
     m_tree->removeItem(device);
-    // The device's editor goes here too once the editor stack exists.
+    m_editor->removeDeviceEditor(device);
     if (port) {
         port->removeDevice(device->name());
         // The device is deleted later; its port may be gone by then.
@@ -849,12 +869,15 @@ void MainWindow::copy()
     auto *device = qobject_cast<Device *>(m_tree->currentNode());
     if (!device)
         return;
+    m_editor->saveFieldsInTagsAllEditors();
     m_clipboard.copy(device);
     updateActions();
 }
 
 void MainWindow::paste()
 {
+    if (ServerItemEditor::isAnyEditorBusy())
+        return;
     ServerItem *node = m_tree->currentNode();
     if (auto *port = qobject_cast<Port *>(node)) {
         Device *device = m_clipboard.pasteInto(port);
@@ -864,10 +887,9 @@ void MainWindow::paste()
         m_tree->updateDeviceItem(device);
         serverModified();
     } else if (auto *device = qobject_cast<Device *>(node)) {
-        // Until the device editors exist the settings go into the device
-        // directly; the editor will then load m_clipboard.settingsFor(device).
-        if (m_clipboard.pasteOnto(device))
-            onChanged();
+        // The device's editor loads the copy into its form and reports it.
+        if (m_clipboard.canPasteOnto(device))
+            m_editor->paste(m_clipboard.settingsFor(device));
     }
 }
 
@@ -877,6 +899,7 @@ void MainWindow::saveAsTemplate()
     auto *device = qobject_cast<Device *>(m_tree->currentNode());
     if (!device)
         return;
+    m_editor->saveFieldsInTagsAllEditors();
 
     if (device->hasInvalidValues()) {
         const auto answer = QMessageBox::warning(

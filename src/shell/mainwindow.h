@@ -18,6 +18,7 @@ class QScrollArea;
 class QTreeWidgetItem;
 class ScanWidget;
 class Server;
+class ServerItemEditor;
 class ServerTree;
 struct SerialPortSettings;
 
@@ -52,6 +53,9 @@ public:
     void setDeviceTemplate(Device *device, const QString &templateName);
     void removeDevice(Device *device, bool ask);
     void removePort(Port *port, bool ask);
+
+    // The editor area beside the tree.
+    ServerItemEditor *editorStack() const { return m_editor; }
 
 signals:
     // Part of the window's interface for listeners; nothing emits it.
@@ -123,7 +127,7 @@ private:
     ConfigFile *m_configFile = nullptr;
     ScanWidget *m_scanWidget = nullptr;
     QScrollArea *m_editorScrollArea = nullptr;
-    QWidget *m_editorArea = nullptr;
+    ServerItemEditor *m_editor = nullptr;
 
     QLabel *m_countsLabel = nullptr;
     QLabel *m_versionLabel = nullptr;

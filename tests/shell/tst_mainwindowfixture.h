@@ -13,6 +13,8 @@
 #include "settings/qjsonsettings.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
+#include "support/datafolder.h"
+#include "support/modalanswerer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,104 +40,8 @@
 
 namespace fixture {
 
-// Switches the working directory, and so the program's data folder, to a
-// fresh temporary folder for the lifetime of the object.
-class DataFolder
-{
-public:
-    DataFolder()
-        : m_previous(QDir::currentPath())
-    {
-        QDir::setCurrent(m_dir.path());
-        AppSettings::reinitialize();
-        DeviceTemplateCatalog::reinitialize();
-    }
-    ~DataFolder()
-    {
-        QDir::setCurrent(m_previous);
-        AppSettings::reinitialize();
-        DeviceTemplateCatalog::reinitialize();
-    }
-    bool isValid() const { return m_dir.isValid(); }
-    QString path(const QString &relative = QString()) const
-    {
-        return relative.isEmpty() ? QDir(m_dir.path()).absolutePath() : QDir(m_dir.path()).absoluteFilePath(relative);
-    }
-
-private:
-    QString m_previous;
-    QTemporaryDir m_dir;
-};
-
-// Answers what becomes the application's active modal widget. A message box
-// is recorded and answered with the next queued button (or the default
-// answer); any other dialog is handed to the next queued handler, or
-// rejected when none is queued.
-class ModalAnswerer : public QObject
-{
-public:
-    struct Box {
-        QString title;
-        QString text;
-    };
-
-    explicit ModalAnswerer(QMessageBox::StandardButton defaultAnswer = QMessageBox::Cancel)
-        : m_defaultAnswer(defaultAnswer)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
-        m_timer.start(5);
-    }
-
-    void queue(QMessageBox::StandardButton button) { m_buttons.enqueue(button); }
-    void queueDialog(std::function<void(QDialog *)> handler) { m_dialogs.enqueue(std::move(handler)); }
-    void setDefaultAnswer(QMessageBox::StandardButton button) { m_defaultAnswer = button; }
-
-    QList<Box> boxes;
-    int dialogCount = 0;
-
-    QStringList texts() const
-    {
-        QStringList result;
-        for (const Box &box : boxes)
-            result << box.text;
-        return result;
-    }
-    void clear() { boxes.clear(); }
-
-private:
-    void poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_lastSeen || !modal->isVisible())
-            return;
-        m_lastSeen = modal;
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            boxes.append({box->windowTitle(), box->text()});
-            const auto wanted = m_buttons.isEmpty() ? m_defaultAnswer : m_buttons.dequeue();
-            QAbstractButton *button = box->button(wanted);
-            if (!button)
-                button = box->escapeButton();
-            if (!button)
-                button = box->defaultButton();
-            if (button)
-                button->click();
-            else
-                box->reject();
-        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-            ++dialogCount;
-            if (m_dialogs.isEmpty())
-                dialog->reject();
-            else
-                m_dialogs.dequeue()(dialog);
-        }
-    }
-
-    QTimer m_timer;
-    QPointer<QWidget> m_lastSeen;
-    QMessageBox::StandardButton m_defaultAnswer;
-    QQueue<QMessageBox::StandardButton> m_buttons;
-    QQueue<std::function<void(QDialog *)>> m_dialogs;
-};
+using DataFolder = testsupport::DataFolder;
+using ModalAnswerer = testsupport::ModalAnswerer;
 
 // A file dialog handler that picks fileName (or cancels with an empty name).
 inline std::function<void(QDialog *)> chooseFile(const QString &fileName)

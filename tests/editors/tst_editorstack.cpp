@@ -1,0 +1,185 @@
+// The editor stack: its pages, the factory's choice by template name and the
+// life of device editors.
+
+#include "core/device.h"
+#include "core/port.h"
+#include "core/server.h"
+#include "core/tag.h"
+#include "editors/defaulteditor.h"
+#include "editors/deviceeditorfactory.h"
+#include "editors/dummyeditor.h"
+#include "editors/porteditor.h"
+#include "editors/serveritemeditor.h"
+#include "settings/appsettings.h"
+#include "settings/devicetemplatecatalog.h"
+#include "support/pagefixture.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using testsupport::PageFixture;
+
+class EditorStackTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void factoryChoice_data()
+    {
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QString>("editorClass");
+        QTest::newRow("contains") << QStringLiteral("my QL-7201 unit") << QStringLiteral("QL7201Editor");
+        QTest::newRow("two names, the earlier step wins") << QStringLiteral("YOH-4 and BFJ-3333")
+                                                          << QStringLiteral("BFJ3333Editor");
+        QTest::newRow("equals QL-7210") << QStringLiteral("QL-7210") << QStringLiteral("QL7210Editor");
+        QTest::newRow("equals QL-7231") << QStringLiteral("QL-7231") << QStringLiteral("QL7210Editor");
+        QTest::newRow("QL-7210 with more text") << QStringLiteral("QL-7210 old") << QStringLiteral("DefaultEditor");
+        QTest::newRow("QL-7210v2") << QStringLiteral("QL-7210v2") << QStringLiteral("QL7231V2Editor");
+        QTest::newRow("QL-7231v2") << QStringLiteral("QL-7231v2") << QStringLiteral("QL7231V2Editor");
+        QTest::newRow("QL-7222Pv2 before QL-7222P") << QStringLiteral("QL-7222Pv2") << QStringLiteral("QL7222P2Editor");
+        QTest::newRow("equals QL-7222P") << QStringLiteral("QL-7222P") << QStringLiteral("QL7222PEditor");
+        QTest::newRow("NVT-6322PI before NVT-6322P") << QStringLiteral("NVT-6322PI") << QStringLiteral("NVT6322PIEditor");
+        QTest::newRow("NVT-6322Pv2") << QStringLiteral("NVT-6322Pv2") << QStringLiteral("NVT6322PEditor");
+        QTest::newRow("HXN-6") << QStringLiteral("HXN-6") << QStringLiteral("HXN61Editor");
+        QTest::newRow("BFJ6Y") << QStringLiteral("BFJ6Y") << QStringLiteral("BFJ6YEditor");
+        QTest::newRow("case matters") << QStringLiteral("ql-7201") << QStringLiteral("DefaultEditor");
+        QTest::newRow("custom") << QStringLiteral("custom") << QStringLiteral("DefaultEditor");
+        QTest::newRow("empty") << QString() << QStringLiteral("DefaultEditor");
+        QTest::newRow("unknown") << QStringLiteral("XYZ-1") << QStringLiteral("DefaultEditor");
+    }
+
+    void factoryChoice()
+    {
+        QFETCH(QString, templateName);
+        QFETCH(QString, editorClass);
+        QCOMPARE(DeviceEditorFactory::editorClassName(templateName), editorClass);
+    }
+
+    void everyBuiltInTemplateOpensAnEditor()
+    {
+        PageFixture fixture;
+        DeviceTemplateCatalog *catalog = DeviceTemplateCatalog::instance();
+        catalog->loadTemplates(AppSettings::templatesDir());
+        QVERIFY(!catalog->templateNames().isEmpty());
+        ServerItemEditor *stack = fixture.stack();
+        for (const QString &name : catalog->templateNames()) {
+            Device *device = fixture.port()->addDevice(name, -1);
+            device->load(catalog->templateData(name).value(QStringLiteral("device")).toMap());
+            QVERIFY(stack->setItem(device));
+            DeviceEditor *editor = stack->deviceEditor(device);
+            QVERIFY2(editor, qPrintable(name));
+            QCOMPARE(stack->currentWidget(), editor);
+            stack->removeDeviceEditor(device);
+        }
+    }
+
+    void builtInTemplateDeviceIsCheckedAndRead()
+    {
+        PageFixture fixture;
+        QVERIFY(fixture.addDeviceFromTemplate(QStringLiteral("QL-7201")));
+        QVERIFY(fixture.addDeviceFromTemplate(QStringLiteral("no such template")) == nullptr);
+        DeviceEditor *editor = fixture.openEditor();
+        QCOMPARE(QString::fromLatin1(editor->metaObject()->className()),
+                 DeviceEditorFactory::editorClassName(QStringLiteral("QL-7201")));
+        QVERIFY(editor->checkDevice(-1, -1));
+        fixture.clearRequests();
+        editor->findChild<QPushButton *>(QStringLiteral("btnGetTagsFromDevice"))->click();
+        QVERIFY(fixture.device()->tagState() & Device::StateReadFromDevice);
+        QVERIFY(!fixture.requests().isEmpty());
+        QVERIFY(fixture.writes().isEmpty());
+    }
+
+    void pagesByKind()
+    {
+        PageFixture fixture;
+        fixture.addDevice(testsupport::deviceMap(QStringLiteral("XYZ-1"), {}));
+        ServerItemEditor *stack = fixture.stack();
+        QCOMPARE(stack->currentIndex(), 0);
+        QCOMPARE(stack->pageByType(ServerItem::ServerKind), stack->helpPage());
+        QCOMPARE(stack->pageByType(ServerItem::PortKind), stack->portEditor());
+        QCOMPARE(stack->pageByType(ServerItem::TagKind), nullptr);
+        // The help text starts at its beginning.
+        QVERIFY(!stack->helpPage()->textEdit->toPlainText().isEmpty());
+        QCOMPARE(stack->helpPage()->textEdit->textCursor().position(), 0);
+
+        QVERIFY(stack->setItem(fixture.port()));
+        QCOMPARE(stack->currentWidget(), stack->portEditor());
+        QCOMPARE(stack->portEditor()->port(), fixture.port());
+        QVERIFY(stack->setItem(fixture.server()));
+        QCOMPARE(stack->currentWidget(), stack->helpPage());
+        // A tag has no page; the stack stays as it is.
+        Tag *tag = fixture.device()->createTag(QStringLiteral("t"));
+        QVERIFY(!stack->setItem(tag));
+        QCOMPARE(stack->currentWidget(), stack->helpPage());
+    }
+
+    void deviceEditorLife()
+    {
+        PageFixture fixture;
+        Device *device = fixture.addDevice(testsupport::deviceMap(QStringLiteral("XYZ-1"), {}));
+        ServerItemEditor *stack = fixture.stack();
+        QSignalSpy added(stack, &ServerItemEditor::editorAdded);
+        QVERIFY(stack->setItem(device));
+        DeviceEditor *editor = stack->deviceEditor(device);
+        QVERIFY(qobject_cast<DefaultEditor *>(editor));
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(stack->indexOf(editor), 2);
+
+        // Selected again: the same editor, not bound again, no new page.
+        QSignalSpy check(editor, &DeviceEditor::checkPortSettings);
+        QVERIFY(!stack->setItem(device));
+        QCOMPARE(stack->deviceEditor(device), editor);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(check.count(), 0);
+        QCOMPARE(stack->deviceEditorCount(), 1);
+
+        // An editor's changed() reaches the stack.
+        QSignalSpy changed(stack, &ServerItemEditor::changed);
+        editor->setDeviceComment(QStringLiteral("c"));
+        QVERIFY(changed.count() >= 1);
+
+        QPointer<DeviceEditor> gone = editor;
+        stack->removeDeviceEditor(device);
+        QCOMPARE(stack->deviceEditor(device), nullptr);
+        QCOMPARE(stack->indexOf(editor), -1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!gone);
+        // Removing again, or a port, changes nothing.
+        stack->removeDeviceEditor(device);
+        stack->removeDeviceEditor(fixture.port());
+
+        // A later selection makes a new editor.
+        QVERIFY(stack->setItem(device));
+        QVERIFY(stack->deviceEditor(device));
+        QCOMPARE(added.count(), 2);
+    }
+
+    void commandsForTheCurrentEditor()
+    {
+        PageFixture fixture;
+        Device *device = fixture.addDevice(testsupport::deviceMap(QStringLiteral("XYZ-1"), {}));
+        ServerItemEditor *stack = fixture.stack();
+        stack->saveFieldsInTagsAllEditors(); // no editor: nothing
+        QCOMPARE(stack->currentDeviceEditor(), nullptr);
+        QVariantMap copy = device->save();
+        copy.insert(QStringLiteral("comment"), QStringLiteral("pasted"));
+        stack->paste(copy); // the help page: nothing
+        QVERIFY(device->comment().isEmpty());
+
+        stack->setItem(device);
+        QCOMPARE(stack->currentDeviceEditor(), stack->deviceEditor(device));
+        stack->paste(copy);
+        QCOMPARE(device->comment(), QStringLiteral("pasted{copy}"));
+        QCOMPARE(device->tagState(), int(Device::StateChanged));
+
+        // After a save the from-file snapshot is taken again when due.
+        device->clearFileData();
+        device->setTagState(Device::StateFromFile);
+        stack->reloadFileBufferOfCurrenEditor();
+        QVERIFY(device->hasFileData());
+    }
+};
+
+QTEST_MAIN(EditorStackTest)
+#include "tst_editorstack.moc"

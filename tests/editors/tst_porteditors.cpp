@@ -1,0 +1,209 @@
+// The port pages: type, name and enabled; the TCP address and test; the
+// serial device choice, line settings and test.
+
+#include "core/port.h"
+#include "core/server.h"
+#include "editors/ipporteditor.h"
+#include "editors/porteditor.h"
+#include "editors/rtuporteditor.h"
+#include "support/pagefixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+
+using testsupport::PageFixture;
+
+class PortEditorsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    template<class T>
+    static T *child(const QWidget *page, const char *name)
+    {
+        auto *found = page->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no %s", name);
+        return found;
+    }
+
+private slots:
+    void tcpPort()
+    {
+        PageFixture fixture;
+        PortEditor editor;
+        QSignalSpy changed(&editor, &IServerItemEditor::changed);
+        editor.setItem(fixture.port());
+        QCOMPARE(changed.count(), 0); // filling reports nothing
+        QCOMPARE(child<QStackedWidget>(&editor, "stackedWidget")->currentWidget(), editor.ipPage());
+        QVERIFY(!child<QLineEdit>(&editor, "nameEdit")->isReadOnly());
+        QCOMPARE(child<QComboBox>(&editor, "typeComboBox")->currentIndex(), -1);
+        QCOMPARE(fixture.port()->portType(), int(Port::ModbusTcp));
+        auto *address = child<QLineEdit>(editor.ipPage(), "addrEdit");
+        QCOMPARE(address->text(), fixture.port()->ipAddress());
+
+        // The name typed: blanks become "_".
+        auto *name = child<QLineEdit>(&editor, "nameEdit");
+        name->setText(QStringLiteral("my port"));
+        emit name->editingFinished();
+        QCOMPARE(fixture.port()->name(), QStringLiteral("my_port"));
+        QCOMPARE(changed.count(), 1);
+
+        // The connection test opens and closes the port.
+        auto *result = child<QLabel>(editor.ipPage(), "resultLabel");
+        child<QPushButton>(editor.ipPage(), "openCloseButton")->click();
+        QCOMPARE(result->text(), QStringLiteral("<p style=\"color: green;\">Success</p>"));
+        QVERIFY(result->isVisibleTo(&editor));
+        QVERIFY(!fixture.port()->isOpen());
+
+        // An unreachable address fails with the reason.
+        address->setText(QStringLiteral("127.0.0.1:1"));
+        emit address->editingFinished();
+        QCOMPARE(fixture.port()->ipAddress(), QStringLiteral("127.0.0.1:1"));
+        QCOMPARE(changed.count(), 2);
+        child<QPushButton>(editor.ipPage(), "openCloseButton")->click();
+        QVERIFY(result->text().startsWith(QLatin1String("<p style=\"color: red;\">Failure: ")));
+        QVERIFY(!fixture.port()->isOpen());
+    }
+
+    void enabledCheckBox()
+    {
+        PageFixture fixture;
+        PortEditor editor;
+        editor.setItem(fixture.port());
+        QSignalSpy changed(&editor, &IServerItemEditor::changed);
+        auto *enabled = child<QCheckBox>(&editor, "enabledCheckBox");
+        QVERIFY(enabled->isChecked());
+        enabled->setChecked(false);
+        QVERIFY(!fixture.port()->isEnabled());
+        QCOMPARE(changed.count(), 1);
+        enabled->setChecked(true);
+        QVERIFY(fixture.port()->isEnabled());
+        QVERIFY(fixture.server()->isEnabled());
+    }
+
+    void removedPortIsNotActedOn()
+    {
+        PageFixture fixture;
+        PortEditor editor;
+        Port *port = fixture.server()->addPort(QStringLiteral("Gone"), -1);
+        port->setPortType(Port::ModbusTcp);
+        editor.setItem(port);
+        fixture.server()->removePort(QStringLiteral("Gone"));
+        QCOMPARE(editor.port(), nullptr);
+        auto *name = child<QLineEdit>(&editor, "nameEdit");
+        name->setText(QStringLiteral("x"));
+        emit name->editingFinished();
+        child<QPushButton>(editor.ipPage(), "openCloseButton")->click();
+        child<QCheckBox>(&editor, "enabledCheckBox")->setChecked(false);
+    }
+
+    void serialPortLine()
+    {
+        PageFixture fixture(PageFixture::Rtu);
+        fixture.boxes().setDefaultAnswer(QMessageBox::Cancel);
+        PortEditor editor;
+        editor.setItem(fixture.port());
+        RTUPortEditor *page = editor.rtuPage();
+        QCOMPARE(child<QStackedWidget>(&editor, "stackedWidget")->currentWidget(), page);
+        QVERIFY(child<QLineEdit>(&editor, "nameEdit")->isReadOnly());
+        QCOMPARE(child<QComboBox>(&editor, "typeComboBox")->currentText(), QStringLiteral("Serial"));
+        QCOMPARE(child<QComboBox>(page, "baudrateComboBox")->currentData().toInt(), 115200);
+        QCOMPARE(child<QComboBox>(page, "parityComboBox")->currentData().toChar(), QLatin1Char('N'));
+        // The pseudo-terminal is no serial port of the computer: reported.
+        QVERIFY(fixture.boxes().texts().last().startsWith(QLatin1String("Serial port ")));
+        QVERIFY(fixture.boxes().texts().last().endsWith(QLatin1String(" not exists!")));
+
+        QSignalSpy changed(&editor, &IServerItemEditor::changed);
+        auto *baud = child<QComboBox>(page, "baudrateComboBox");
+        baud->setCurrentIndex(baud->findData(9600));
+        QCOMPARE(fixture.port()->baudrate(), 9600);
+        auto *parity = child<QComboBox>(page, "parityComboBox");
+        parity->setCurrentIndex(parity->findData(QChar(QLatin1Char('E'))));
+        QCOMPARE(fixture.port()->parity(), QLatin1Char('E'));
+        child<QComboBox>(page, "databitsComboBox")->setCurrentIndex(1);
+        QCOMPARE(fixture.port()->dataBits(), 7);
+        child<QComboBox>(page, "stopbitsComboBox")->setCurrentIndex(1);
+        QCOMPARE(fixture.port()->stopBits(), 2);
+        QCOMPARE(changed.count(), 4);
+
+        // The queue flag is kept with the configuration: reported as a change.
+        child<QCheckBox>(page, "chkClearQueueIfTimeOut")->setChecked(true);
+        QVERIFY(fixture.port()->clearQueueIfTimeout());
+        QCOMPARE(changed.count(), 5);
+
+        // The test opens the line and closes it again.
+        child<QPushButton>(page, "b_check")->click();
+        QCOMPARE(child<QLabel>(page, "resultLabel")->text(), QStringLiteral("<p style=\"color: green;\">Success.</p>"));
+        QVERIFY(!fixture.port()->isOpen());
+    }
+
+    void serialDeviceChoice()
+    {
+        PageFixture fixture(PageFixture::Rtu);
+        Port *other = fixture.server()->addPort(QStringLiteral("ttyOTHER"), -1);
+        QVERIFY(other->setSerialName(QStringLiteral("ttyOTHER")));
+        Port *port = fixture.server()->addPort(QStringLiteral("Port7"), -1);
+        PortEditor editor;
+        editor.setItem(port);
+        QVERIFY(fixture.boxes().boxes.isEmpty()); // a "Port…" device raises nothing
+        RTUPortEditor *page = editor.rtuPage();
+        auto *devices = child<QComboBox>(page, "portChoiceComboBox");
+        devices->addItems({QStringLiteral("ttyFREE0"), QStringLiteral("ttyOTHER")});
+
+        QSignalSpy changed(&editor, &IServerItemEditor::changed);
+        devices->setCurrentIndex(devices->findText(QStringLiteral("ttyFREE0")));
+        QCOMPARE(port->serialName(), QStringLiteral("ttyFREE0"));
+        QCOMPARE(port->name(), QStringLiteral("ttyFREE0"));
+        QCOMPARE(child<QLineEdit>(&editor, "nameEdit")->text(), QStringLiteral("ttyFREE0"));
+        QCOMPARE(changed.count(), 1);
+
+        // Another port's device: refused, the list back on the port's own.
+        devices->setCurrentIndex(devices->findText(QStringLiteral("ttyOTHER")));
+        QCOMPARE(fixture.boxes().texts().last(), QStringLiteral("Serial port ttyOTHER already exists!"));
+        QCOMPARE(port->serialName(), QStringLiteral("ttyFREE0"));
+        QCOMPARE(devices->currentText(), QStringLiteral("ttyFREE0"));
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void serialTestTakesThePortLock()
+    {
+        PageFixture fixture(PageFixture::Rtu);
+        RTUPortEditor page;
+        page.setItem(fixture.port());
+        // Another thread holds the port for an exchange.
+        fixture.port()->acquireLock();
+        child<QPushButton>(&page, "b_check")->click();
+        fixture.port()->releaseLock();
+        QCOMPARE(child<QLabel>(&page, "resultLabel")->text(),
+                 QStringLiteral("<p style=\"color: red;\">Failure: the port is busy.</p>"));
+        QVERIFY(!fixture.port()->isOpen());
+    }
+
+    void portThatIsOpenIsNotTestedOverTcp()
+    {
+        PageFixture fixture;
+        IPPortEditor page;
+        page.setItem(fixture.port());
+        {
+            PortLocker locker(fixture.port());
+            QVERIFY(fixture.port()->open());
+        }
+        auto *result = child<QLabel>(&page, "resultLabel");
+        child<QPushButton>(&page, "openCloseButton")->click();
+        QVERIFY(!result->isVisibleTo(&page));
+        QVERIFY(fixture.port()->isOpen());
+        PortLocker locker(fixture.port());
+        fixture.port()->close();
+    }
+};
+
+QTEST_MAIN(PortEditorsTest)
+#include "tst_porteditors.moc"

@@ -1,0 +1,321 @@
+// The register map: the selected register's value editor, its writes and
+// reads, and the values it shows.
+
+#include "support/samplepage.h"
+
+#include "core/tag.h"
+#include "editors/tagmodelwidget.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using testsupport::PageFixture;
+
+class TagModelWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Bench {
+        explicit Bench(bool modelPage = true)
+        {
+            sample::seed(fixture.instrument());
+            fixture.addDevice(sample::deviceMap());
+            if (modelPage) {
+                editor = fixture.openEditorOf<SampleEditor>();
+            } else {
+                fixture.device()->setTemplateName(QStringLiteral("UNKNOWN-1"));
+                editor = fixture.openEditor();
+            }
+            map = editor->findChild<TagModelWidget *>();
+            editor->showTagsInFields();
+        }
+        // The register's row becomes the current row, as a click would make it.
+        void select(const QString &name)
+        {
+            auto *view = map->findChild<QTableView *>(QStringLiteral("tableView"));
+            QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->index(row, 0).data().toString() == name) {
+                    view->selectionModel()->setCurrentIndex(model->index(row, 0), QItemSelectionModel::ClearAndSelect);
+                    return;
+                }
+            }
+            QFAIL(qPrintable(QStringLiteral("no row %1").arg(name)));
+        }
+        template<class T>
+        T *widget(const char *name) const
+        {
+            return map->findChild<T *>(QLatin1String(name));
+        }
+        Tag *addTag(const QString &name, int type, const QVariantList &limits = {}, const QVariantMap &values = {})
+        {
+            Tag *tag = fixture.device()->createTag(name);
+            tag->setDeviceType(type);
+            tag->setAccess(AccessReadWrite);
+            tag->setAddressText(QStringLiteral("60h"));
+            tag->setReadFunc(3);
+            tag->setWriteFunc(16);
+            tag->setRequestDelay(0);
+            tag->setEnabled(true);
+            tag->setLimits(limits);
+            tag->setValueTexts(values);
+            editor->showTagsInFields();
+            return tag;
+        }
+
+        PageFixture fixture;
+        DeviceEditor *editor = nullptr;
+        TagModelWidget *map = nullptr;
+    };
+
+private slots:
+    void selectionShowsTheRegister()
+    {
+        Bench b;
+        auto *box = b.widget<QGroupBox>("gbxTag");
+        QVERIFY(box->isHidden());
+        b.select(QStringLiteral("gain"));
+        QVERIFY(!box->isHidden());
+        QCOMPARE(b.map->selectedTag(), b.fixture.tag(QStringLiteral("gain")));
+        QCOMPARE(box->title(), QStringLiteral("gain"));
+        QCOMPARE(b.widget<QLabel>("lbType")->text(), QStringLiteral("float32 - R/W"));
+        // A refresh of the form drops the selection.
+        b.editor->showTagsInFields();
+        QVERIFY(box->isHidden());
+        QCOMPARE(b.map->selectedTag(), nullptr);
+    }
+
+    void valueEditorRanges_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariantList>("limits");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<QString>("label");
+        // Without limits the type's own range: no register value is clamped.
+        QTest::newRow("int16") << int(TypeInt16) << QVariantList() << "spnValue" << -32768.0 << 32767.0
+                               << "  [ -32768 : 32767 ]  ";
+        QTest::newRow("uint16") << int(TypeUInt16) << QVariantList() << "spnValue" << 0.0 << 65535.0
+                                << "  [ 0 : 65535 ]  ";
+        QTest::newRow("int32") << int(TypeInt32) << QVariantList() << "spnValue" << -2147483648.0 << 2147483647.0
+                               << "  [ -2147483648 : 2147483647 ]  ";
+        QTest::newRow("uint32") << int(TypeUInt32) << QVariantList() << "dspnValue" << 0.0 << 4294967295.0
+                                << "  [ 0 : 4294967295 ]  ";
+        QTest::newRow("limits 4..20") << int(TypeUInt16) << QVariantList{4, 20} << "spnValue" << 4.0 << 20.0
+                                      << "  [ 4 : 20 ]  ";
+        QTest::newRow("float") << int(TypeFloat32) << QVariantList() << "dspnValue" << -1999.0 << 9999.0
+                               << "  [ -1999 : 9999 ]  ";
+    }
+
+    void valueEditorRanges()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariantList, limits);
+        QFETCH(QString, editor);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(QString, label);
+        Bench b;
+        b.addTag(QStringLiteral("reg"), type, limits);
+        b.select(QStringLiteral("reg"));
+        if (editor == QLatin1String("spnValue")) {
+            auto *box = b.widget<QSpinBox>("spnValue");
+            QVERIFY(box->isVisibleTo(b.map));
+            QCOMPARE(double(box->minimum()), min);
+            QCOMPARE(double(box->maximum()), max);
+        } else {
+            auto *box = b.widget<QDoubleSpinBox>("dspnValue");
+            QVERIFY(box->isVisibleTo(b.map));
+            QCOMPARE(box->minimum(), min);
+            QCOMPARE(box->maximum(), max);
+        }
+        QCOMPARE(b.widget<QLabel>("lbMinMax")->text(), label);
+        QVERIFY(!b.widget<QComboBox>("cmbValue")->isVisibleTo(b.map));
+    }
+
+    void largeRegisterValueIsWrittenUnclamped()
+    {
+        Bench b(false);
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        Tag *tag = b.addTag(QStringLiteral("big"), TypeUInt16);
+        tag->setValue(40000);
+        b.select(QStringLiteral("big"));
+        QCOMPARE(b.widget<QSpinBox>("spnValue")->value(), 40000);
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.widget<QPushButton>("btnApply")->click();
+        QCOMPARE(b.fixture.writes().size(), 1);
+        QCOMPARE(b.fixture.writes().first().words, QVector<quint16>{40000});
+    }
+
+    void comboAndAccessTag()
+    {
+        Bench b;
+        b.select(QStringLiteral("mode"));
+        QVERIFY(b.widget<QComboBox>("cmbValue")->isVisibleTo(b.map));
+        QVERIFY(b.widget<QLabel>("lbCmbMinMax")->isVisibleTo(b.map));
+        QVERIFY(!b.widget<QLabel>("lbMinMax")->isVisibleTo(b.map));
+        // The access mask is a bit set: a spin box, whatever its value table.
+        b.select(QStringLiteral("access"));
+        QVERIFY(b.widget<QSpinBox>("spnValue")->isVisibleTo(b.map));
+        QVERIFY(!b.widget<QComboBox>("cmbValue")->isVisibleTo(b.map));
+        // Read-only: nothing to edit, nothing to apply.
+        QVERIFY(!b.widget<QSpinBox>("spnValue")->isEnabled());
+        QVERIFY(!b.widget<QPushButton>("btnApply")->isEnabled());
+    }
+
+    void applyButtonOnTheDefaultAndOnAModelPage()
+    {
+        {
+            Bench b(false);
+            b.select(QStringLiteral("gain"));
+            QCOMPARE(b.widget<QPushButton>("btnApply")->text(), QStringLiteral("Write"));
+            QVERIFY(b.widget<QPushButton>("btnApply")->isEnabled());
+        }
+        Bench b;
+        b.select(QStringLiteral("gain")); // bound to an enabled field
+        QCOMPARE(b.widget<QPushButton>("btnApply")->text(), QStringLiteral("Apply"));
+        QVERIFY(b.widget<QPushButton>("btnApply")->isEnabled());
+        b.select(QStringLiteral("hidden_param")); // its field is disabled
+        QVERIFY(!b.widget<QPushButton>("btnApply")->isEnabled());
+        b.select(QStringLiteral("ch1_value")); // no field
+        QVERIFY(!b.widget<QPushButton>("btnApply")->isEnabled());
+    }
+
+    void applyOnAnUncheckedDeviceOnlyFillsTheField()
+    {
+        Bench b;
+        b.select(QStringLiteral("gain"));
+        b.widget<QDoubleSpinBox>("dspnValue")->setValue(4.25);
+        b.fixture.clearRequests();
+        b.widget<QPushButton>("btnApply")->click();
+        QVERIFY(b.fixture.boxes().boxes.isEmpty());
+        QVERIFY(b.fixture.requests().isEmpty());
+        auto *sample = qobject_cast<SampleEditor *>(b.editor);
+        QCOMPARE(sample->page->dspnGain->value(), 4.25);
+        QCOMPARE(b.fixture.tag(QStringLiteral("gain"))->value().toDouble(), 4.25);
+    }
+
+    void applyWritesTheItemsKey()
+    {
+        Bench b;
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        b.select(QStringLiteral("mode"));
+        auto *combo = b.widget<QComboBox>("cmbValue");
+        combo->setCurrentIndex(combo->findData(2)); // "high", the fourth item
+        QCOMPARE(combo->currentIndex(), 3);
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Cancel);
+        b.widget<QPushButton>("btnApply")->click();
+        QVERIFY(b.fixture.writes().isEmpty());
+        QCOMPARE(b.fixture.boxes().boxes.last().text,
+                 QStringLiteral("Do you really want to write this value '2' in to register of device?"));
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.widget<QPushButton>("btnApply")->click();
+        QCOMPARE(b.fixture.writes().size(), 1);
+        QCOMPARE(b.fixture.writes().first().address, sample::ModeReg);
+        QCOMPARE(b.fixture.writes().first().words, QVector<quint16>{2});
+        // The form's field follows; it was written, so it is not marked.
+        auto *sample = qobject_cast<SampleEditor *>(b.editor);
+        QCOMPARE(sample->page->cmbMode->currentData().toInt(), 2);
+        QVERIFY(!b.fixture.tag(QStringLiteral("mode"))->isModified());
+    }
+
+    void applyOnAnUnboundTagLeavesItMarked()
+    {
+        Bench b(false);
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        b.select(QStringLiteral("setpoint"));
+        b.widget<QSpinBox>("spnValue")->setValue(321);
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.widget<QPushButton>("btnApply")->click();
+        QCOMPARE(b.fixture.registerValue(sample::SetpointReg), quint16(321));
+        QVERIFY(b.fixture.tag(QStringLiteral("setpoint"))->isModified());
+    }
+
+    void valueFromTheDevice()
+    {
+        Bench b;
+        b.select(QStringLiteral("gain"));
+        QVERIFY(!b.widget<QPushButton>("btnReadFromDevice")->isVisibleTo(b.map));
+        QVERIFY(b.widget<QLabel>("lbError")->text().isEmpty());
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        b.editor->findChild<QPushButton *>(QStringLiteral("btnGetTagsFromDevice"))->click();
+        b.select(QStringLiteral("gain"));
+        QVERIFY(b.widget<QPushButton>("btnReadFromDevice")->isVisibleTo(b.map));
+        QCOMPARE(b.widget<QLabel>("lbValueFromDevice")->text(), QStringLiteral(" 2.5 / 0x40200000"));
+        QVERIFY(b.widget<QLabel>("lbError")->text().contains(QLatin1String("Ok")));
+        b.editor->setTagEnabled(QStringLiteral("offset"), false, false);
+        b.select(QStringLiteral("offset"));
+        QCOMPARE(b.widget<QLabel>("lbValueFromDevice")->text(), QStringLiteral("Tag is not enabled"));
+    }
+
+    void enableCheckBox()
+    {
+        Bench b;
+        b.select(QStringLiteral("gain"));
+        auto *check = b.widget<QCheckBox>("chkEnable");
+        QVERIFY(check->isChecked());
+        check->setChecked(false);
+        QVERIFY(!b.fixture.tag(QStringLiteral("gain"))->isEnabled());
+        QVERIFY(!check->isChecked()); // the redraw toggles nothing back
+    }
+
+    void readAgainWhilePollingShowsTheFreshValue()
+    {
+        Bench b;
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        b.editor->findChild<QPushButton *>(QStringLiteral("btnGetTagsFromDevice"))->click();
+        b.editor->setChannelTagQueued(QStringLiteral("ch1_value"), true);
+        b.editor->StartReadChannels(500);
+        QVERIFY(b.editor->isPortThreadRunning());
+        b.select(QStringLiteral("hidden_param"));
+        auto *sample = qobject_cast<SampleEditor *>(b.editor);
+        QCOMPARE(sample->page->spnHidden->value(), 9);
+
+        // The instrument's value changes; the read goes through the thread.
+        b.fixture.setRegisters(sample::HiddenReg, {44});
+        b.widget<QPushButton>("btnReadFromDevice")->click();
+        QCOMPARE(b.fixture.tag(QStringLiteral("hidden_param"))->value().toInt(), 44);
+        QCOMPARE(b.widget<QSpinBox>("spnValue")->value(), 44);
+        QCOMPARE(sample->page->spnHidden->value(), 44);
+        QCOMPARE(b.widget<QLabel>("lbValueFromDevice")->text(), QStringLiteral(" 44 / 0x2c"));
+        QVERIFY(!b.fixture.tag(QStringLiteral("hidden_param"))->isModified());
+        QCOMPARE(b.editor->deviceDataTagValue(QStringLiteral("hidden_param")).toInt(), 44);
+        b.editor->StopReadChannels();
+    }
+
+    void formatValue_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bit") << int(TypeBit) << QVariant(true) << "1 / 0x1";
+        QTest::newRow("int16 -1") << int(TypeInt16) << QVariant(-1) << "-1 / 0xffffffffffffffff";
+        QTest::newRow("uint16") << int(TypeUInt16) << QVariant(65535) << "65535 / 0xffff";
+        QTest::newRow("int32") << int(TypeInt32) << QVariant(-2) << "-2 / 0xfffffffffffffffe";
+        QTest::newRow("uint32") << int(TypeUInt32) << QVariant(4294967295u) << "4294967295 / 0xffffffff";
+        QTest::newRow("float32") << int(TypeFloat32) << QVariant(1.5f) << "1.5 / 0x3fc00000";
+        QTest::newRow("float64") << int(TypeFloat64) << QVariant(1.5) << "1.5 / 0x3ff8000000000000";
+    }
+
+    void formatValue()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(TagModelWidget::formatValue(type, value), text);
+    }
+};
+
+QTEST_MAIN(TagModelWidgetTest)
+#include "tst_tagmodelwidget.moc"

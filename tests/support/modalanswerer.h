@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPointer>
+#include <QQueue>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+namespace testsupport {
+
+// Answers what becomes the application's active modal widget, so no test
+// hangs on a box. A message box is recorded and answered with the next
+// queued button (or the default answer; a button the box lacks falls back
+// to its escape, then its default button); any other dialog is handed to
+// the next queued handler, or rejected when none is queued.
+class ModalAnswerer : public QObject
+{
+public:
+    struct Box {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+    };
+
+    explicit ModalAnswerer(QMessageBox::StandardButton defaultAnswer = QMessageBox::Cancel)
+        : m_defaultAnswer(defaultAnswer)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
+        m_timer.start(5);
+    }
+
+    void queue(QMessageBox::StandardButton button) { m_buttons.enqueue(button); }
+    void queueDialog(std::function<void(QDialog *)> handler) { m_dialogs.enqueue(std::move(handler)); }
+    void setDefaultAnswer(QMessageBox::StandardButton button) { m_defaultAnswer = button; }
+
+    QList<Box> boxes;
+    int dialogCount = 0;
+
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const Box &box : boxes)
+            result << box.text;
+        return result;
+    }
+    void clear() { boxes.clear(); }
+
+private:
+    static QMessageBox::StandardButton standardOf(const QMessageBox *box, QAbstractButton *button)
+    {
+        return button ? box->standardButton(button) : QMessageBox::NoButton;
+    }
+
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_lastSeen || !modal->isVisible())
+            return;
+        m_lastSeen = modal;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                          standardOf(box, box->defaultButton()), standardOf(box, box->escapeButton())});
+            const auto wanted = m_buttons.isEmpty() ? m_defaultAnswer : m_buttons.dequeue();
+            QAbstractButton *button = box->button(wanted);
+            if (!button)
+                button = box->escapeButton();
+            if (!button)
+                button = box->defaultButton();
+            if (button)
+                button->click();
+            else
+                box->reject();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            ++dialogCount;
+            if (m_dialogs.isEmpty())
+                dialog->reject();
+            else
+                m_dialogs.dequeue()(dialog);
+        }
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_lastSeen;
+    QMessageBox::StandardButton m_defaultAnswer;
+    QQueue<QMessageBox::StandardButton> m_buttons;
+    QQueue<std::function<void(QDialog *)>> m_dialogs;
+};
+
+} // namespace testsupport
