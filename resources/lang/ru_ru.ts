@@ -264,6 +264,208 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>BFJ5REditor</name>
+    <name>DeviceEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Write changes</source>
+        <translation>Записать изменения</translation>
+    </message>
+    <message>
+        <source>Write All</source>
+        <translation>Записать все</translation>
+    </message>
+    <message>
+        <source>To data from device</source>
+        <translation>К данным из прибора</translation>
+    </message>
+    <message>
+        <source>To data from file</source>
+        <translation>К данным из файла</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Device checked succeefully&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Прибор успешно проверен&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: black;&quot;&gt;Try to check the device at address %1 on %2 bits/sec...&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: black;&quot;&gt;Проверка прибора по адресу %1 на скорости %2 бит/с...&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Error checking device&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Failure to read tag &apos;%1&apos;: device %2 is not checked.</source>
+        <translation>Ошибка чтения тега &apos;%1&apos;: прибор %2 не проверен.</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Successful reading of the tag &apos;%1&apos;.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Тег &apos;%1&apos; успешно прочитан.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure to read tag &apos;%1&apos;: %2.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка чтения тега &apos;%1&apos;: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 is not checked.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор %1 не проверен.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: %1;&quot;&gt;Read data from device is completed %2.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Чтение данных из прибора завершено %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with errors</source>
+        <translation>с ошибками</translation>
+    </message>
+    <message>
+        <source>successfully</source>
+        <translation>успешно</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Read data from device is interrupted.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Чтение данных из прибора прервано.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>No access for writing a tag &apos;%1&apos; by interface</source>
+        <translation>Нет доступа на запись тега &apos;%1&apos; через интерфейс</translation>
+    </message>
+    <message>
+        <source>Tag %1 is not enabled.</source>
+        <translation>Тег %1 не активен.</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure to write tag &apos;%1&apos;: %2.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка записи тега &apos;%1&apos;: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Successful tag &apos;%1&apos; writing.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Тег &apos;%1&apos; успешно записан.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; shares register %2 with &apos;%3&apos;; &apos;%3&apos; read again</source>
+        <translation>&apos;%1&apos; занимает регистр %2 вместе с &apos;%3&apos;; &apos;%3&apos; прочитан заново</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;No access for writing these registers.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Нет доступа на запись этих регистров.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: magenta;&quot;&gt;Changes not found. Nothing written.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: magenta;&quot;&gt;Изменения не найдены. Ничего не записано.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: %1;&quot;&gt;Data writing to the device is completed %2. %3&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Запись данных в прибор завершена %2. %3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with restrictions</source>
+        <translation>с ограничениями</translation>
+    </message>
+    <message>
+        <source>No access for writing some registers</source>
+        <translation>Нет доступа на запись некоторых регистров</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Writing data to device was interrupted.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Запись данных в прибор прервана.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>You d&apos;not have an early read settings from device!
+</source>
+        <translation>Настройки не были предварительно прочитаны из прибора!
+</translation>
+    </message>
+    <message>
+        <source>%1Do you really want to write ALL these settings to the device?</source>
+        <translation>%1Вы действительно хотите записать ВСЕ эти настройки в прибор?</translation>
+    </message>
+    <message>
+        <source>%1Do you really want to write CHANGES of these settings to the device?</source>
+        <translation>%1Вы действительно хотите записать ИЗМЕНЕНИЯ этих настроек в прибор?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings in input form have been changed&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки в форме ввода изменены&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>{copy}</source>
+        <translation>{копия}</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from clipboard were loaded in input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из буфера обмена загружены в форму ввода&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from the input form were saved in a buffer&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из формы ввода сохранены в буфер&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from the buffer was restored to the input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из буфера загружены в форму ввода&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings recovery from the buffer to the input form was canceled&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Загрузка настроек из буфера в форму ввода отменена&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Setting from input form were previously written in the device!
+Do you really want to go back to the pre-read settings from the device?</source>
+        <translation>Настройки из формы ввода уже были записаны в прибор!
+Вы действительно хотите вернуться к настройкам, прочитанным из прибора?</translation>
+    </message>
+    <message>
+        <source>Setting from input form were previously written in the device!
+Do you really want to go back to the pre-read settings from the file?</source>
+        <translation>Настройки из формы ввода уже были записаны в прибор!
+Вы действительно хотите вернуться к настройкам из файла?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Pre-read settings from device was restored to the input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;В форму ввода возвращены настройки, прочитанные из прибора&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from file was restored to the input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;В форму ввода возвращены настройки из файла&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement results starting...&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Запуск периодического обновления результатов измерений...&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement results stopped.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Периодическое обновление результатов измерений остановлено.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement is successful.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Периодическое обновление измерений идёт успешно.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update of measurement occurs with errors.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодическое обновление измерений идёт с ошибками.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Timeout of periodic update  of measurement.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Истекло время периодического обновления измерений.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ5RWidget</name>
+    <name>DefaultWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
     <name>BFX3335Editor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
@@ -1125,6 +1327,100 @@ Continue?</source>
     <message>
         <source>Invalid data format</source>
         <translation>Неверный формат данных</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6322PIEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6322PIWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>UEP 1</source>
+        <translation>УЭП 1</translation>
+    </message>
+    <message>
+        <source>Concentr 1</source>
+        <translation>Концентр 1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>UEP 2</source>
+        <translation>УЭП 2</translation>
+    </message>
+    <message>
+        <source>Concentr 2</source>
+        <translation>Концентр 2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>mSm/sm</source>
+        <translation>мСм/см</translation>
+    </message>
+    <message>
+        <source>g/l</source>
+        <translation>г/л</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>Communication error with HXN-6</source>
+        <translation>ошибка связи с ХКН-6</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 1)</source>
+        <translation>Внутренняя ошибка (канал 1)</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 2)</source>
+        <translation>Внутренняя ошибка (канал 2)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit (channel 1)</source>
+        <translation>Короткое замыкание датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Break of temperature sensor (channel 1)</source>
+        <translation>Обрыв датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit (channel 2)</source>
+        <translation>Короткое замыкание датчика температуры (канал 2)</translation>
+    </message>
+    <message>
+        <source>Break of temperature sensor (channel 2)</source>
+        <translation>Обрыв датчика температуры (канал 2)</translation>
     </message>
 </context>
 <context>
@@ -2241,21 +2537,10 @@ Do you really want to go back to the pre-read settings from the file?</source>
     </message>
 </context>
 <context>
-    <name>DefaultWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-</context>
-<context>
     <name>PortEditor</name>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Активен</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -2268,6 +2553,47 @@ Do you really want to go back to the pre-read settings from the file?</source>
     <message>
         <source>Serial</source>
         <translation>Последовательный</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Ch%1 Value</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>The min and max values of input range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона входного сигнала
+для канала %1 не должны быть равны </translation>
+    </message>
+    <message>
+        <source>The min and max values of indication range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона индикации
+для канала %1 не должны быть равны</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;At least one channel must be shown on the instrument.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;На приборе должен индицироваться хотя бы один канал.&lt;/p&gt;</translation>
+        <source>Enabled</source>
+        <translation>Активен</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,13 @@
 
 #include "editors/defaulteditor.h"
 #include "models/bfj3333/bfj3333editor.h"
+#include "models/bfj5r/bfj5reditor.h"
 #include "models/bfx3335/bfx3335editor.h"
 #include "models/es2fr/es2freditor.h"
 #include "models/ez2922/ez2922editor.h"
 #include "models/hxn61/hxn61editor.h"
 #include "models/nvt6310/nvt6310editor.h"
+#include "models/nvt6322pi/nvt6322PIeditor.h"
 #include "models/ow2fr/ow2freditor.h"
 #include "models/ql7201/ql7201editor.h"
 #include "models/sdw8402/sdw8402editor.h"
@@ -35,7 +37,7 @@ const ModelRow kModels[] = {
     {false, "BFJ-3333", "BFJ3333Editor", make<BFJ3333Editor>},
     {false, "BFX-3335", "BFX3335Editor", make<BFX3335Editor>},
     {false, "YOH-4", "YOH4Editor", make<YOH4Editor>},
-    {false, "BFJ-5R", "BFJ5REditor", nullptr},
+    {false, "BFJ-5R", "BFJ5REditor", make<BFJ5REditor>},
     {false, "HXN-6", "HXN61Editor", make<HXN61Editor>},
     {false, "OW-2FR", "OW2FREditor", make<OW2FREditor>},
     {false, "ES-2FR", "ES2FREditor", make<ES2FREditor>},
@@ -48,7 +50,7 @@ const ModelRow kModels[] = {
     {true, "QL-7222P", "QL7222PEditor", nullptr},
     {false, "NVT-6310", "NVT6310Editor", make<NVT6310Editor>},
     {false, "NVT-6330", "NVT6330Editor", nullptr},
-    {false, "NVT-6322PI", "NVT6322PIEditor", nullptr},
+    {false, "NVT-6322PI", "NVT6322PIEditor", make<NVT6322PIEditor>},
     {false, "NVT-6322P", "NVT6322PEditor", nullptr},
     {false, "SDW-8412A", "SDW8412AEditor", nullptr},
     {false, "SDW-8412C", "SDW8412CEditor", make<SDW8412CEditor>},

@@ -189,13 +189,18 @@ bool DeviceWidget::ensureDeviceChecked()
 
 bool DeviceWidget::refreshDevice()
 {
+    return refreshDevice([this] { return editor->readChannels(); });
+}
+
+bool DeviceWidget::refreshDevice(const std::function<bool()> &readChannels)
+{
     if (!editor || !editor->device() || DeviceEditor::isAnyEditorBusy())
         return false;
     bool ok = false;
     {
         DeviceEditor::BusyScope scope(editor);
         if (ensureDeviceChecked()) {
-            const bool channels = editor->readChannels();
+            const bool channels = readChannels();
             const bool state = editor->readStateTags();
             ok = channels && state;
             showRefreshResult(ok);

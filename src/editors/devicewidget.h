@@ -85,6 +85,9 @@ protected:
     // channels, the state tags, the result paragraph, then showDeviceState().
     // A Refresh while some editor is busy is ignored (false).
     bool refreshDevice();
+    // The same with the page's own reads of channels (one channel of
+    // several, say) in place of all the device's channels.
+    bool refreshDevice(const std::function<bool()> &readChannels);
     // The paragraph that ends a refresh.
     void showRefreshResult(bool ok);
 
