@@ -265,6 +265,359 @@ Do you really want to continue?</source>
 </context>
 <context>
     <name>BFJ5REditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ5RWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Ch%1 Value</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>The min and max values of input range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона входного сигнала
+для канала %1 не должны быть равны </translation>
+    </message>
+    <message>
+        <source>The min and max values of indication range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона индикации
+для канала %1 не должны быть равны</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;At least one channel must be shown on the instrument.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;На приборе должен индицироваться хотя бы один канал.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFX3335Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFX3335Widget</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Point %1</source>
+        <translation>Точка %1</translation>
+    </message>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a amplification factor adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку
+коэффициента усиления?</translation>
+    </message>
+</context>
+<context>
+    <name>CommentWidget</name>
+    <message>
+        <source>This name - &quot;%1&quot; - is invalid!
+ Uniqueness of device name is corrupt. Try again.</source>
+        <translation>Имя &quot;%1&quot; недопустимо!
+ Имя прибора должно быть уникальным. Попробуйте ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="60"/>
+        <location filename="../../src/shell/configfile.cpp" line="82"/>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="60"/>
+        <source>can&apos;t remove file &apos;%1&apos;, &apos;%2&apos;</source>
+        <translation>не удаётся удалить файл &apos;%1&apos;, &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="65"/>
+        <source>Backup config file</source>
+        <translation>Резервная копия файла конфигурации</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="66"/>
+        <location filename="../../src/shell/configfile.cpp" line="88"/>
+        <source>can&apos;t copy file &apos;%1&apos; to &apos;%2&apos;, &apos;%3&apos;</source>
+        <translation>не удаётся скопировать файл &apos;%1&apos; в &apos;%2&apos;, &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="82"/>
+        <source>backup file &apos;%1&apos; not exists!</source>
+        <translation>резервный файл &apos;%1&apos; не существует!</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="87"/>
+        <source>Rollback config file</source>
+        <translation>Восстановление файла конфигурации</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="107"/>
+        <source>Config file write error!</source>
+        <translation>Ошибка записи файла конфигурации!</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="118"/>
+        <source>the file cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="119"/>
+        <source>the file holds no ports</source>
+        <translation>в файле нет ни одного порта</translation>
+    </message>
+    <message>
+        <location filename="../../src/shell/configfile.cpp" line="122"/>
+        <source>the file is not a valid JSON document</source>
+        <translation>файл не является корректным документом JSON</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <location filename="../../src/core/device.cpp" line="763"/>
+        <source>form device</source>
+        <translation>с прибора</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="763"/>
+        <source>from file</source>
+        <translation>из файла</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="766"/>
+        <source>changed</source>
+        <translation>изменено</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="768"/>
+        <source>saved in device</source>
+        <translation>записано в прибор</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="770"/>
+        <source>periodically requested</source>
+        <translation>периодический опрос</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1025"/>
+        <source>writing %1 (0x%2h)...</source>
+        <translation>запись %1 (0x%2h)...</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1026"/>
+        <source>reading %1 (0x%2h)...</source>
+        <translation>чтение %1 (0x%2h)...</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1053"/>
+        <location filename="../../src/core/device.cpp" line="1171"/>
+        <location filename="../../src/core/device.cpp" line="1265"/>
+        <source>Success (processing time: %1ms)</source>
+        <translation>Успешно (время обработки: %1 мс)</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1059"/>
+        <source>error %1 writing &apos;%2&apos; - %3 (%4ms)</source>
+        <translation>ошибка %1 при записи &apos;%2&apos; - %3 (%4 мс)</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1062"/>
+        <source>error %1 reading &apos;%2&apos; - %3 (%4ms)</source>
+        <translation>ошибка %1 при чтении &apos;%2&apos; - %3 (%4 мс)</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1088"/>
+        <source>Try to check %1 at address %2 via %3 ...</source>
+        <translation>Проверка %1 по адресу %2 через %3 ...</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1095"/>
+        <source>Checked successfully - %1!</source>
+        <translation>Проверка прошла успешно - %1!</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1123"/>
+        <source>%1 reading archive structure...</source>
+        <translation>%1 чтение структуры архива...</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1176"/>
+        <source>error %1 reading archive structure - %2 (%3ms)</source>
+        <translation>ошибка %1 при чтении структуры архива - %2 (%3 мс)</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1207"/>
+        <source>%1 reading archive block - addr: %2 size: %3...</source>
+        <translation>%1 чтение блока архива - адрес: %2 размер: %3...</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1221"/>
+        <source>device resp - %1
+wait 100 ms and try again...</source>
+        <translation>ответ прибора - %1
+ожидание 100 мс и повтор...</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1270"/>
+        <source>error %1 reading archive block - %2 (%3ms)</source>
+        <translation>ошибка %1 при чтении блока архива - %2 (%3 мс)</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1300"/>
+        <source>There is no archive %1.</source>
+        <translation>Архива %1 нет.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1304"/>
+        <source>The archive records of the device are %1 bytes long; only records of %2 to %3 bytes can be downloaded.</source>
+        <translation>Записи архива прибора имеют длину %1 байт; загрузить можно только записи длиной от %2 до %3 байт.</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1312"/>
+        <source>The %1 archive of the device is empty (size 0).</source>
+        <translation>Архив %1 прибора пуст (размер 0).</translation>
+    </message>
+    <message>
+        <location filename="../../src/core/device.cpp" line="1315"/>
+        <source>The %1 archive of the device holds more records (%2) than the %3 archive (%4); its interval cannot be told.</source>
+        <translation>В архиве %1 прибора больше записей (%2), чем в архиве %3 (%4); интервал его записей не определить.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceAddDialog</name>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.ui" line="14"/>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="56"/>
+        <source>Select device template...</source>
+        <translation>Выбор шаблона устройства...</translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
+        <source>Producer</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceClipboard</name>
+    <message>
+        <location filename="../../src/shell/deviceclipboard.h" line="37"/>
+        <source>{copy}</source>
+        <translation>{копия}</translation>
+    </message>
+</context>
+<context>
     <name>DeviceEditor</name>
     <message>
         <source>Form</source>
@@ -456,291 +809,52 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Timeout of periodic update  of measurement.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Истекло время периодического обновления измерений.&lt;/p&gt;</translation>
     </message>
-</context>
-<context>
-    <name>BFJ5RWidget</name>
-    <name>DefaultWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Форма</translation>
+        <source>Do you want download  %1 records of device archive (%2 bytes ~ %3 %4)?</source>
+        <translation>Выгрузить  %1 записей архива прибора (%2 байт ~ %3 %4)?</translation>
     </message>
 </context>
 <context>
-    <name>BFX3335Editor</name>
+    <name>DeviceWidget</name>
     <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>BFX3335Widget</name>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
+        <source>Measure</source>
+        <translation>Измерения</translation>
     </message>
     <message>
-        <source>Current</source>
-        <translation>Ток</translation>
+        <source>Net</source>
+        <translation>Сеть</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Форма</translation>
+        <source>Modbus Log</source>
+        <translation>Журнал сети</translation>
     </message>
     <message>
-        <source>Main</source>
-        <translation>Главная</translation>
+        <source>Register Map</source>
+        <translation>Карта регистров</translation>
     </message>
     <message>
-        <source>Input</source>
-        <translation>Вход</translation>
+        <source>Archive</source>
+        <translation>Архив прибора</translation>
     </message>
     <message>
-        <source>Outputs</source>
-        <translation>Выходы</translation>
+        <source>&lt;p style=&quot;color: %1;&quot;&gt;Update of measurement results completed %2&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Обновление результатов измерений завершено %2&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Points</source>
-        <translation>Точки</translation>
+        <source>successfully</source>
+        <translation>успешно</translation>
     </message>
     <message>
-        <source>Point %1</source>
-        <translation>Точка %1</translation>
+        <source>with errors</source>
+        <translation>с ошибками</translation>
     </message>
     <message>
-        <source>The min and max values should not be equal
-</source>
-        <translation>Минимальное и максимальное значения не должны быть равны
-</translation>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 checking error.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>The min and max values for indication should not be equal
-</source>
-        <translation>Минимальное и максимальное значения для индикации не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>
-Вы хотите продолжить?</translation>
-    </message>
-    <message>
-        <source>Do you really want to perform a zero adjustment?</source>
-        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
-    </message>
-    <message>
-        <source>Do you really want to perform a amplification factor adjustment?</source>
-        <translation>Вы действительно хотите выполнить корректировку
-коэффициента усиления?</translation>
-    </message>
-</context>
-<context>
-    <name>ConfigFile</name>
-    <message>
-        <location filename="../../src/shell/configfile.cpp" line="60"/>
-        <location filename="../../src/shell/configfile.cpp" line="82"/>
-        <source>Error</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/configfile.cpp" line="60"/>
-        <source>can&apos;t remove file &apos;%1&apos;, &apos;%2&apos;</source>
-        <translation>не удаётся удалить файл &apos;%1&apos;, &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/configfile.cpp" line="65"/>
-        <source>Backup config file</source>
-        <translation>Резервная копия файла конфигурации</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/configfile.cpp" line="66"/>
-        <location filename="../../src/shell/configfile.cpp" line="88"/>
-        <source>can&apos;t copy file &apos;%1&apos; to &apos;%2&apos;, &apos;%3&apos;</source>
-        <translation>не удаётся скопировать файл &apos;%1&apos; в &apos;%2&apos;, &apos;%3&apos;</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/configfile.cpp" line="82"/>
-        <source>backup file &apos;%1&apos; not exists!</source>
-        <translation>резервный файл &apos;%1&apos; не существует!</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/configfile.cpp" line="87"/>
-        <source>Rollback config file</source>
-        <translation>Восстановление файла конфигурации</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/configfile.cpp" line="107"/>
-        <source>Config file write error!</source>
-        <translation>Ошибка записи файла конфигурации!</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/configfile.cpp" line="118"/>
-        <source>the file cannot be read</source>
-        <translation>файл не удаётся прочитать</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/configfile.cpp" line="119"/>
-        <source>the file holds no ports</source>
-        <translation>в файле нет ни одного порта</translation>
-    </message>
-    <message>
-        <location filename="../../src/shell/configfile.cpp" line="122"/>
-        <source>the file is not a valid JSON document</source>
-        <translation>файл не является корректным документом JSON</translation>
-    </message>
-</context>
-<context>
-    <name>Device</name>
-    <message>
-        <location filename="../../src/core/device.cpp" line="763"/>
-        <source>form device</source>
-        <translation>с прибора</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="763"/>
-        <source>from file</source>
-        <translation>из файла</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="766"/>
-        <source>changed</source>
-        <translation>изменено</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="768"/>
-        <source>saved in device</source>
-        <translation>записано в прибор</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="770"/>
-        <source>periodically requested</source>
-        <translation>периодический опрос</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1025"/>
-        <source>writing %1 (0x%2h)...</source>
-        <translation>запись %1 (0x%2h)...</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1026"/>
-        <source>reading %1 (0x%2h)...</source>
-        <translation>чтение %1 (0x%2h)...</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1053"/>
-        <location filename="../../src/core/device.cpp" line="1171"/>
-        <location filename="../../src/core/device.cpp" line="1265"/>
-        <source>Success (processing time: %1ms)</source>
-        <translation>Успешно (время обработки: %1 мс)</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1059"/>
-        <source>error %1 writing &apos;%2&apos; - %3 (%4ms)</source>
-        <translation>ошибка %1 при записи &apos;%2&apos; - %3 (%4 мс)</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1062"/>
-        <source>error %1 reading &apos;%2&apos; - %3 (%4ms)</source>
-        <translation>ошибка %1 при чтении &apos;%2&apos; - %3 (%4 мс)</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1088"/>
-        <source>Try to check %1 at address %2 via %3 ...</source>
-        <translation>Проверка %1 по адресу %2 через %3 ...</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1095"/>
-        <source>Checked successfully - %1!</source>
-        <translation>Проверка прошла успешно - %1!</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1123"/>
-        <source>%1 reading archive structure...</source>
-        <translation>%1 чтение структуры архива...</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1176"/>
-        <source>error %1 reading archive structure - %2 (%3ms)</source>
-        <translation>ошибка %1 при чтении структуры архива - %2 (%3 мс)</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1207"/>
-        <source>%1 reading archive block - addr: %2 size: %3...</source>
-        <translation>%1 чтение блока архива - адрес: %2 размер: %3...</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1221"/>
-        <source>device resp - %1
-wait 100 ms and try again...</source>
-        <translation>ответ прибора - %1
-ожидание 100 мс и повтор...</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1270"/>
-        <source>error %1 reading archive block - %2 (%3ms)</source>
-        <translation>ошибка %1 при чтении блока архива - %2 (%3 мс)</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1300"/>
-        <source>There is no archive %1.</source>
-        <translation>Архива %1 нет.</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1304"/>
-        <source>The archive records of the device are %1 bytes long; only records of %2 to %3 bytes can be downloaded.</source>
-        <translation>Записи архива прибора имеют длину %1 байт; загрузить можно только записи длиной от %2 до %3 байт.</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1312"/>
-        <source>The %1 archive of the device is empty (size 0).</source>
-        <translation>Архив %1 прибора пуст (размер 0).</translation>
-    </message>
-    <message>
-        <location filename="../../src/core/device.cpp" line="1315"/>
-        <source>The %1 archive of the device holds more records (%2) than the %3 archive (%4); its interval cannot be told.</source>
-        <translation>В архиве %1 прибора больше записей (%2), чем в архиве %3 (%4); интервал его записей не определить.</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceAddDialog</name>
-    <message>
-        <location filename="../../src/settings/deviceadddialog.ui" line="14"/>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="56"/>
-        <source>Select device template...</source>
-        <translation>Выбор шаблона устройства...</translation>
-    </message>
-    <message>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
-        <source>Name</source>
-        <translation>Имя</translation>
-    </message>
-    <message>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
-        <source>Template</source>
-        <translation>Шаблон</translation>
-    </message>
-    <message>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
-        <source>Producer</source>
-        <translation>Производитель</translation>
-    </message>
-    <message>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
-        <source>Description</source>
-        <translation>Описание</translation>
-    </message>
-    <message>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
-        <source>Version</source>
-        <translation>Версия</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceClipboard</name>
-    <message>
-        <location filename="../../src/shell/deviceclipboard.h" line="37"/>
-        <source>{copy}</source>
-        <translation>{копия}</translation>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Tag &apos;%1&apos; not found.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Тег &apos;%1&apos; не найден.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -797,6 +911,96 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>EZ2922Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EZ2922Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Turbidity 1</source>
+        <translation>Мутность 1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>Turbidity 2</source>
+        <translation>Мутность 2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>Turbidity</source>
+        <translation>Мутность</translation>
+    </message>
+    <message>
+        <source>EMF</source>
+        <translation>ЕМФ</translation>
+    </message>
+    <message>
+        <source>mg/l</source>
+        <translation>мг/л</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>sensor short circuit</source>
+        <translation>короткое замыкание датчика</translation>
+    </message>
+    <message>
+        <source>error (absence) of communication with the sensor #1</source>
+        <translation>ошибка (отсутствие) связи с датчиком #1</translation>
+    </message>
+    <message>
+        <source>error (absence) of communication with the sensor #2</source>
+        <translation>ошибка (отсутствие) связи с датчиком #2</translation>
+    </message>
+    <message>
+        <source>Dirty lens error</source>
+        <translation>ошибка «Грязная линза»</translation>
+    </message>
+    <message>
+        <source>Dry cell error</source>
+        <translation>ошибка «Сухая ячейка»</translation>
+    </message>
+    <message>
+        <source>Outside illumination error</source>
+        <translation>ошибка «Внешняя засветка»</translation>
+    </message>
+    <message>
+        <source>This parameter must be changed in device via the dashboard</source>
+        <translation>Этот параметр необходимо изменить в приборе через переднюю панель</translation>
+    </message>
+</context>
+<context>
     <name>FileThread</name>
     <message>
         <source>Name is empty.</source>
@@ -847,6 +1051,71 @@ Do you really want to continue?</source>
     <message>
         <source>Outputs</source>
         <translation>Выходы</translation>
+    </message>
+</context>
+<context>
+    <name>IPPortEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP адрес:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Success&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Check OK</source>
+        <translation>Проверка прошла успешно</translation>
+    </message>
+</context>
+<context>
+    <name>LogWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Сохранение отчёта</translation>
+    </message>
+    <message>
+        <source>Cannot open file for writing log: %1</source>
+        <translation>Не удаётся открыть файл для записи журнала: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write log file: %1</source>
+        <translation>Не удаётся записать файл журнала: %1</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1599,65 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>NVT6310Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6310Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Conductivity</source>
+        <translation>Проводимость</translation>
+    </message>
+    <message>
+        <source>mkSm/sm</source>
+        <translation>мкСм/см</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Концентрация</translation>
+    </message>
+    <message>
+        <source>Current measurement result: %1
+</source>
+        <translation>Текущий результат измерения: %1
+</translation>
+    </message>
+    <message>
+        <source>Do you really want to set the conductivity value
+for calculating the sensor constant to %2?</source>
+        <translation>Вы действительно хотите установить 
+значение проводимости для вычисления 
+константы датчика: %2?</translation>
+    </message>
+</context>
+<context>
     <name>NVT6322PIEditor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
@@ -1483,6 +1811,192 @@ Do you really want to continue?</source>
         <location filename="../../src/core/port.cpp" line="1155"/>
         <source>*** Not found %1 at address %2 via %3. It&apos;s was found %4</source>
         <translation>*** Не найден %1 по адресу %2 через %3. Найден %4</translation>
+    </message>
+</context>
+<context>
+    <name>PortEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Активен</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Последовательный</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Ch%1 Value</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>The min and max values of input range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона входного сигнала
+для канала %1 не должны быть равны </translation>
+    </message>
+    <message>
+        <source>The min and max values of indication range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона индикации
+для канала %1 не должны быть равны</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>Вы хотите продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>PortTest</name>
+    <message>
+        <source>the port is busy</source>
+        <translation>порт занят</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Открыт</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Закрыт</translation>
+    </message>
+</context>
+<context>
+    <name>QL7201Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QL7201Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+</context>
+<context>
+    <name>RTUPortEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Serial device:</source>
+        <translation>Последовательный порт:</translation>
+    </message>
+    <message>
+        <source>Baudrate:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>Databits:</source>
+        <translation>Биты данных:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Чётность:</translation>
+    </message>
+    <message>
+        <source>Stopbits:</source>
+        <translation>Стоповые биты:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>clear port thread queue if timout</source>
+        <translation>очищать очередь потока порта при тайм-ауте</translation>
+    </message>
+    <message>
+        <source>BAUDRATE</source>
+        <translation>СКОРОСТЬ</translation>
+    </message>
+    <message>
+        <source>DATABITS</source>
+        <translation>БИТЫ ДАННЫХ</translation>
+    </message>
+    <message>
+        <source>PARITY</source>
+        <translation>ЧЁТНОСТЬ</translation>
+    </message>
+    <message>
+        <source>STOPBITS</source>
+        <translation>СТОП-БИТЫ</translation>
+    </message>
+    <message>
+        <source>Serial port %1 already exists!</source>
+        <translation>Последовательный порт %1 уже используется!</translation>
+    </message>
+    <message>
+        <source>Serial port %1 not exists!</source>
+        <translation>Последовательный порт %1 не существует!</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Success.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1796,6 +2310,13 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>ServerItemEditor</name>
+    <message>
+        <source>Can&apos;t open help file</source>
+        <translation>Не удаётся открыть файл справки</translation>
+    </message>
+</context>
+<context>
     <name>ServerTree</name>
     <message>
         <location filename="../../src/shell/servertree.cpp" line="32"/>
@@ -1870,6 +2391,61 @@ Do you really want to continue?</source>
         <location filename="../../src/shell/settingsdialog.cpp" line="66"/>
         <source>Changes w&apos;ll take effect after the program is restarted.</source>
         <translation>Изменения вступят в силу после перезапуска программы.</translation>
+    </message>
+</context>
+<context>
+    <name>StartStopWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>мсек</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>сек</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Both channels</source>
+        <translation>Оба канала</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 checking error.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: device %1 is not enabled.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: прибор %1 отключён.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: no channel of device %1 is chosen for it.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: для прибора %1 не выбран ни один канал.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: the port of device %1 cannot poll it.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: порт прибора %1 не может его опрашивать.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2027,456 +2603,6 @@ Devices with problem tags:</source>
     </message>
 </context>
 <context>
-    <name>QL7201Editor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>QL7201Widget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Главная</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Вход</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Температура</translation>
-    </message>
-    <message>
-        <source>Voltage</source>
-        <translation>Напряжение</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>Сопротивление</translation>
-    </message>
-    <message>
-        <source>mV</source>
-        <translation>мВ</translation>
-    </message>
-</context>
-<context>
-    <name>NVT6310Editor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>NVT6310Widget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Главная</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Вход</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Температура</translation>
-    </message>
-    <message>
-        <source>Conductivity</source>
-        <translation>Проводимость</translation>
-    </message>
-    <message>
-        <source>mkSm/sm</source>
-        <translation>мкСм/см</translation>
-    </message>
-    <message>
-        <source>Concentration</source>
-        <translation>Концентрация</translation>
-    </message>
-    <message>
-        <source>Current measurement result: %1
-</source>
-        <translation>Текущий результат измерения: %1
-</translation>
-    </message>
-    <message>
-        <source>Do you really want to set the conductivity value
-for calculating the sensor constant to %2?</source>
-        <translation>Вы действительно хотите установить 
-значение проводимости для вычисления 
-константы датчика: %2?</translation>
-    </message>
-</context>
-<context>
-    <name>EZ2922Editor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>EZ2922Widget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Главная</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Вход</translation>
-    </message>
-    <message>
-        <source>Outputs</source>
-        <translation>Выходы</translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>Turbidity 1</source>
-        <translation>Мутность 1</translation>
-    </message>
-    <message>
-        <source>Temper 1</source>
-        <translation>Темп-ра 1</translation>
-    </message>
-    <message>
-        <source>Turbidity 2</source>
-        <translation>Мутность 2</translation>
-    </message>
-    <message>
-        <source>Temper 2</source>
-        <translation>Темп-ра 2</translation>
-    </message>
-    <message>
-        <source>Turbidity</source>
-        <translation>Мутность</translation>
-    </message>
-    <message>
-        <source>EMF</source>
-        <translation>ЕМФ</translation>
-    </message>
-    <message>
-        <source>mg/l</source>
-        <translation>мг/л</translation>
-    </message>
-    <message>
-        <source>l/h</source>
-        <translation>л/ч</translation>
-    </message>
-    <message>
-        <source>sensor short circuit</source>
-        <translation>короткое замыкание датчика</translation>
-    </message>
-    <message>
-        <source>error (absence) of communication with the sensor #1</source>
-        <translation>ошибка (отсутствие) связи с датчиком #1</translation>
-    </message>
-    <message>
-        <source>error (absence) of communication with the sensor #2</source>
-        <translation>ошибка (отсутствие) связи с датчиком #2</translation>
-    </message>
-    <message>
-        <source>Dirty lens error</source>
-        <translation>ошибка «Грязная линза»</translation>
-    </message>
-    <message>
-        <source>Dry cell error</source>
-        <translation>ошибка «Сухая ячейка»</translation>
-    </message>
-    <message>
-        <source>Outside illumination error</source>
-        <translation>ошибка «Внешняя засветка»</translation>
-    </message>
-    <message>
-        <source>This parameter must be changed in device via the dashboard</source>
-        <translation>Этот параметр необходимо изменить в приборе через переднюю панель</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceEditor</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Write changes</source>
-        <translation>Записать изменения</translation>
-    </message>
-    <message>
-        <source>Write All</source>
-        <translation>Записать все</translation>
-    </message>
-    <message>
-        <source>To data from device</source>
-        <translation>К данным из прибора</translation>
-    </message>
-    <message>
-        <source>To data from file</source>
-        <translation>К данным из файла</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Device checked succeefully&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Прибор успешно проверен&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: black;&quot;&gt;Try to check the device at address %1 on %2 bits/sec...&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: black;&quot;&gt;Проверка прибора по адресу %1 на скорости %2 бит/с...&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Error checking device&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Failure to read tag &apos;%1&apos;: device %2 is not checked.</source>
-        <translation>Ошибка чтения тега &apos;%1&apos;: прибор %2 не проверен.</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Successful reading of the tag &apos;%1&apos;.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Тег &apos;%1&apos; успешно прочитан.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure to read tag &apos;%1&apos;: %2.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка чтения тега &apos;%1&apos;: %2.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 is not checked.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор %1 не проверен.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: %1;&quot;&gt;Read data from device is completed %2.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Чтение данных из прибора завершено %2.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>with errors</source>
-        <translation>с ошибками</translation>
-    </message>
-    <message>
-        <source>successfully</source>
-        <translation>успешно</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Read data from device is interrupted.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Чтение данных из прибора прервано.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>No access for writing a tag &apos;%1&apos; by interface</source>
-        <translation>Нет доступа на запись тега &apos;%1&apos; через интерфейс</translation>
-    </message>
-    <message>
-        <source>Tag %1 is not enabled.</source>
-        <translation>Тег %1 не активен.</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure to write tag &apos;%1&apos;: %2.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка записи тега &apos;%1&apos;: %2.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Successful tag &apos;%1&apos; writing.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Тег &apos;%1&apos; успешно записан.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; shares register %2 with &apos;%3&apos;; &apos;%3&apos; read again</source>
-        <translation>&apos;%1&apos; занимает регистр %2 вместе с &apos;%3&apos;; &apos;%3&apos; прочитан заново</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;No access for writing these registers.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Нет доступа на запись этих регистров.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: magenta;&quot;&gt;Changes not found. Nothing written.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: magenta;&quot;&gt;Изменения не найдены. Ничего не записано.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: %1;&quot;&gt;Data writing to the device is completed %2. %3&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Запись данных в прибор завершена %2. %3&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>with restrictions</source>
-        <translation>с ограничениями</translation>
-    </message>
-    <message>
-        <source>No access for writing some registers</source>
-        <translation>Нет доступа на запись некоторых регистров</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Writing data to device was interrupted.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Запись данных в прибор прервана.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>You d&apos;not have an early read settings from device!
-</source>
-        <translation>Настройки не были предварительно прочитаны из прибора!
-</translation>
-    </message>
-    <message>
-        <source>%1Do you really want to write ALL these settings to the device?</source>
-        <translation>%1Вы действительно хотите записать ВСЕ эти настройки в прибор?</translation>
-    </message>
-    <message>
-        <source>%1Do you really want to write CHANGES of these settings to the device?</source>
-        <translation>%1Вы действительно хотите записать ИЗМЕНЕНИЯ этих настроек в прибор?</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings in input form have been changed&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки в форме ввода изменены&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>{copy}</source>
-        <translation>{копия}</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from clipboard were loaded in input form&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из буфера обмена загружены в форму ввода&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from the input form were saved in a buffer&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из формы ввода сохранены в буфер&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from the buffer was restored to the input form&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из буфера загружены в форму ввода&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings recovery from the buffer to the input form was canceled&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Загрузка настроек из буфера в форму ввода отменена&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Setting from input form were previously written in the device!
-Do you really want to go back to the pre-read settings from the device?</source>
-        <translation>Настройки из формы ввода уже были записаны в прибор!
-Вы действительно хотите вернуться к настройкам, прочитанным из прибора?</translation>
-    </message>
-    <message>
-        <source>Setting from input form were previously written in the device!
-Do you really want to go back to the pre-read settings from the file?</source>
-        <translation>Настройки из формы ввода уже были записаны в прибор!
-Вы действительно хотите вернуться к настройкам из файла?</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Pre-read settings from device was restored to the input form&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;В форму ввода возвращены настройки, прочитанные из прибора&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from file was restored to the input form&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;В форму ввода возвращены настройки из файла&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement results starting...&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Запуск периодического обновления результатов измерений...&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement results stopped.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Периодическое обновление результатов измерений остановлено.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement is successful.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Периодическое обновление измерений идёт успешно.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update of measurement occurs with errors.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодическое обновление измерений идёт с ошибками.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Timeout of periodic update  of measurement.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Истекло время периодического обновления измерений.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Do you want download  %1 records of device archive (%2 bytes ~ %3 %4)?</source>
-        <translation>Выгрузить  %1 записей архива прибора (%2 байт ~ %3 %4)?</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceWidget</name>
-    <message>
-        <source>Measure</source>
-        <translation>Измерения</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Сеть</translation>
-    </message>
-    <message>
-        <source>Modbus Log</source>
-        <translation>Журнал сети</translation>
-    </message>
-    <message>
-        <source>Register Map</source>
-        <translation>Карта регистров</translation>
-    </message>
-    <message>
-        <source>Archive</source>
-        <translation>Архив прибора</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: %1;&quot;&gt;Update of measurement results completed %2&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Обновление результатов измерений завершено %2&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>successfully</source>
-        <translation>успешно</translation>
-    </message>
-    <message>
-        <source>with errors</source>
-        <translation>с ошибками</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 checking error.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Tag &apos;%1&apos; not found.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Тег &apos;%1&apos; не найден.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>InterfaceWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверить</translation>
-    </message>
-    <message>
-        <source>Check OK</source>
-        <translation>Проверка прошла успешно</translation>
-    </message>
-</context>
-<context>
     <name>TagModelWidget</name>
     <message>
         <source>Form</source>
@@ -2520,276 +2646,6 @@ Do you really want to go back to the pre-read settings from the file?</source>
     <message>
         <source>Comment</source>
         <translation>Комментарий</translation>
-    </message>
-</context>
-<context>
-    <name>ServerItemEditor</name>
-    <message>
-        <source>Can&apos;t open help file</source>
-        <translation>Не удаётся открыть файл справки</translation>
-    </message>
-</context>
-<context>
-    <name>DefaultEditor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>PortEditor</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Имя:</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Тип:</translation>
-    </message>
-    <message>
-        <source>Serial</source>
-        <translation>Последовательный</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Главная</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Вход</translation>
-    </message>
-    <message>
-        <source>Outputs</source>
-        <translation>Выходы</translation>
-    </message>
-    <message>
-        <source>Ch%1 Value</source>
-        <translation>Канал %1</translation>
-    </message>
-    <message>
-        <source>The min and max values of input range
-for channel %1 should not be equal
-</source>
-        <translation>МИН и МАКС значения диапазона входного сигнала
-для канала %1 не должны быть равны </translation>
-    </message>
-    <message>
-        <source>The min and max values of indication range
-for channel %1 should not be equal
-</source>
-        <translation>МИН и МАКС значения диапазона индикации
-для канала %1 не должны быть равны</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>Вы хотите продолжить?</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;At least one channel must be shown on the instrument.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;На приборе должен индицироваться хотя бы один канал.&lt;/p&gt;</translation>
-        <source>Enabled</source>
-        <translation>Активен</translation>
-    </message>
-</context>
-<context>
-    <name>IPPortEditor</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>IP Address:</source>
-        <translation>IP адрес:</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверить</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Success&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>RTUPortEditor</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Serial device:</source>
-        <translation>Последовательный порт:</translation>
-    </message>
-    <message>
-        <source>Baudrate:</source>
-        <translation>Скорость:</translation>
-    </message>
-    <message>
-        <source>Databits:</source>
-        <translation>Биты данных:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Чётность:</translation>
-    </message>
-    <message>
-        <source>Stopbits:</source>
-        <translation>Стоповые биты:</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверить</translation>
-    </message>
-    <message>
-        <source>clear port thread queue if timout</source>
-        <translation>очищать очередь потока порта при тайм-ауте</translation>
-    </message>
-    <message>
-        <source>BAUDRATE</source>
-        <translation>СКОРОСТЬ</translation>
-    </message>
-    <message>
-        <source>DATABITS</source>
-        <translation>БИТЫ ДАННЫХ</translation>
-    </message>
-    <message>
-        <source>PARITY</source>
-        <translation>ЧЁТНОСТЬ</translation>
-    </message>
-    <message>
-        <source>STOPBITS</source>
-        <translation>СТОП-БИТЫ</translation>
-    </message>
-    <message>
-        <source>Serial port %1 already exists!</source>
-        <translation>Последовательный порт %1 уже используется!</translation>
-    </message>
-    <message>
-        <source>Serial port %1 not exists!</source>
-        <translation>Последовательный порт %1 не существует!</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Success.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>PortTest</name>
-    <message>
-        <source>the port is busy</source>
-        <translation>порт занят</translation>
-    </message>
-    <message>
-        <source>Opened</source>
-        <translation>Открыт</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>Закрыт</translation>
-    </message>
-</context>
-<context>
-    <name>StartStopWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Старт</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>ms</source>
-        <translation>мсек</translation>
-    </message>
-    <message>
-        <source>sec</source>
-        <translation>сек</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>мин</translation>
-    </message>
-    <message>
-        <source>Both channels</source>
-        <translation>Оба канала</translation>
-    </message>
-    <message>
-        <source>Channel 1</source>
-        <translation>Канал 1</translation>
-    </message>
-    <message>
-        <source>Channel 2</source>
-        <translation>Канал 2</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 checking error.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: device %1 is not enabled.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: прибор %1 отключён.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: no channel of device %1 is chosen for it.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: для прибора %1 не выбран ни один канал.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: the port of device %1 cannot poll it.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: порт прибора %1 не может его опрашивать.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>LogWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Сохранить как...</translation>
-    </message>
-    <message>
-        <source>Save report</source>
-        <translation>Сохранение отчёта</translation>
-    </message>
-    <message>
-        <source>Cannot open file for writing log: %1</source>
-        <translation>Не удаётся открыть файл для записи журнала: %1</translation>
-    </message>
-    <message>
-        <source>Cannot write log file: %1</source>
-        <translation>Не удаётся записать файл журнала: %1</translation>
-    </message>
-</context>
-<context>
-    <name>CommentWidget</name>
-    <message>
-        <source>This name - &quot;%1&quot; - is invalid!
- Uniqueness of device name is corrupt. Try again.</source>
-        <translation>Имя &quot;%1&quot; недопустимо!
- Имя прибора должно быть уникальным. Попробуйте ещё раз.</translation>
     </message>
 </context>
 <context>
