@@ -37,8 +37,29 @@ private slots:
         QCOMPARE(DeviceEditorFactory::editorClassName(QStringLiteral("ES-2FR")), QStringLiteral("ES2FREditor"));
         Bench b;
         QCOMPARE(b.fixture.openEditor()->metaObject()->className(), "ES2FREditor");
-        // The form's linearisation tab is not this model's.
-        QCOMPARE(b.find<QTabWidget>("tabWidget")->count(), 1);
+    }
+
+    // The form's linearisation tab is not this model's: the "Input" tab's
+    // own tab widget (the measurement page has one of the same name) keeps
+    // "Конфигурация" alone, also after a second initialisation.
+    void linearisationTabRemoved()
+    {
+        Bench b;
+        DeviceEditor *editor = b.fixture.openEditor();
+        const auto innerTabs = [&b] {
+            QWidget *w = b.find<QWidget>(QStringLiteral("cmbInputUnits"));
+            while (w && !qobject_cast<QTabWidget *>(w))
+                w = w->parentWidget();
+            return qobject_cast<QTabWidget *>(w);
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            QTabWidget *tabs = innerTabs();
+            QVERIFY(tabs);
+            QCOMPARE(tabs->objectName(), QStringLiteral("tabWidget"));
+            QCOMPARE(tabs->count(), 1);
+            QCOMPARE(tabs->tabText(0), QStringLiteral("Конфигурация"));
+            editor->initWidget();
+        }
     }
 
     void unitBesideTheValue()
