@@ -3,9 +3,10 @@
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
+#include "editors/sensorchannels.h"
+#include "measure/measurewidget.h"
 
 #include <QEvent>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTextCodec>
 
@@ -143,6 +144,7 @@ EZ2922Widget::EZ2922Widget(DeviceEditor *editor)
     };
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    m_measureWidget = qobject_cast<MeasureWidget *>(childPage(StandardPages::key(StandardPage::Measure)));
     addCommandButton(btnRefresh);
 }
 
@@ -385,16 +387,7 @@ void EZ2922Widget::updateBindingUnitLabels()
 // plotted, and read 0.
 void EZ2922Widget::setSensor2ChannelsEnabled(bool enabled)
 {
-    for (const QString &tag : kChannel2Tags) {
-        if (enabled) {
-            // MEASURE: addQueuedTag
-            editor->addChannel(tag);
-        } else {
-            // MEASURE: removeQueuedTag, removePlotTag
-            editor->removeChannel(tag);
-            editor->setTagValue(tag, 0);
-        }
-    }
+    SensorChannels::setPolled(editor, m_measureWidget, kChannel2Tags, enabled);
 }
 
 // The unit is the page's own (kept in the variant); the instrument's unit is
@@ -402,11 +395,8 @@ void EZ2922Widget::setSensor2ChannelsEnabled(bool enabled)
 void EZ2922Widget::changeUnit(int channel, int index)
 {
     LOG_INFO << index;
-    if (index >= 0 && index != unitCode(channel)) {
-        editor->setDeviceVariant(channel - 1, QString::number(index));
-        QMessageBox::warning(this, QStringLiteral("fieldtune"),
-                             tr("This parameter must be changed in device via the dashboard"));
-    }
+    SensorChannels::storeUnitChoice(editor, this, channel - 1, index, unitCode(channel),
+                                    tr("This parameter must be changed in device via the dashboard"));
     showDeviceState();
     updateBindingUnitLabels();
 }

@@ -2,9 +2,11 @@
 
 #include "core/debugqt.h"
 #include "editors/acceleratorrule.h"
+#include "editors/accessmarks.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/pagedisplay.h"
+#include "measure/measurewidget.h"
 
 #include <QEvent>
 
@@ -27,6 +29,7 @@ QL7201Widget::QL7201Widget(DeviceEditor *editor)
     };
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    m_measureWidget = qobject_cast<MeasureWidget *>(childPage(StandardPages::key(StandardPage::Measure)));
     addCommandButton(btnRefresh);
 }
 
@@ -64,10 +67,7 @@ void QL7201Widget::showDeviceState()
 {
     for (const char *tag : {"ch1_value", "ch_t_value", "ch_u_value", "ch_r_value", "error"})
         showDeviceChannels(QLatin1String(tag), QVariant());
-    showAccessMarks({{lbMetrologic, QStringLiteral("Metrologic")},
-                     {lbAnalogInput, QStringLiteral("AnalogInput")},
-                     {lbInterface, QStringLiteral("Interface")}},
-                    tr("+"), tr("-"));
+    showAccessMarks(AccessMarks::standard(this), tr("+"), tr("-"));
     DeviceWidget::showDeviceState();
 }
 
