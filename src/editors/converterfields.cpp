@@ -1,5 +1,6 @@
 #include "editors/converterfields.h"
 
+#include "editors/acceleratorrule.h"
 #include "editors/standardpages.h"
 
 const QList<FieldBinding> &ConverterFields::relay()
@@ -40,22 +41,11 @@ const QList<FieldBinding> &ConverterFields::signalInput()
     return table;
 }
 
-const QList<FieldBinding> &ConverterFields::filter()
+void ConverterFields::bindFilter(DeviceEditor *editor, const QWidget *form)
 {
-    static const QList<FieldBinding> table = {
-        {QStringLiteral("cmbDecimalPoint"), QStringLiteral("decimal_point")},
-        {QStringLiteral("cmbFiltrAccel"), QStringLiteral("filtr_accel")},
-    };
-    return table;
-}
-
-const QList<FieldBinding> &ConverterFields::averaging()
-{
-    static const QList<FieldBinding> table = {
-        {QStringLiteral("spnFiltrSetpoint"), QStringLiteral("filtr_setpoint")},
-        {QStringLiteral("spnAverageCount"), QStringLiteral("average_count")},
-    };
-    return table;
+    AcceleratorRule::bindFilter(editor, form, {QStringLiteral("cmbFiltrAccel"), QStringLiteral("filtr_accel")},
+                                {QStringLiteral("spnFiltrSetpoint"), QStringLiteral("filtr_setpoint")},
+                                {QStringLiteral("spnAverageCount"), QStringLiteral("average_count")});
 }
 
 QList<QVariantMap> ConverterFields::valueAndCurrentChannels(const QString &value, const QString &current,

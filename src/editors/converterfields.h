@@ -5,6 +5,9 @@
 #include <QList>
 #include <QVariantMap>
 
+class DeviceEditor;
+class QWidget;
+
 // Field tables that the signal converter pages share, by the forms' object
 // names and the maps' tag names.
 class ConverterFields
@@ -13,11 +16,9 @@ public:
     // One relay of the converter, "%1" its number: function, function at a
     // measurement error, delay, setpoint and hysteresis, in binding order.
     static const QList<FieldBinding> &relay();
-    // The decimal point and the filter's accelerator, then the filter's
-    // threshold and the averaging, in binding order (the accelerator's rule
-    // runs between the two).
-    static const QList<FieldBinding> &filter();
-    static const QList<FieldBinding> &averaging();
+    // The fill of the converters' filter: "cmbFiltrAccel", "spnFiltrSetpoint"
+    // and "spnAverageCount" (AcceleratorRule::bindFilter).
+    static void bindFilter(DeviceEditor *editor, const QWidget *form);
     // The signal input of the universal converters: indication range,
     // conversion, thermometer and thermocouple settings, then the signal
     // type, in binding order.

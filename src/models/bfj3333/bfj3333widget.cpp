@@ -75,9 +75,8 @@ void BFJ3333Widget::initWidget()
 
 void BFJ3333Widget::showTagsInFields()
 {
-    FieldTable::bind(editor, this, ConverterFields::filter());
-    AcceleratorRule::showThreshold(spnFiltrSetpoint, cmbFiltrAccel->currentIndex());
-    FieldTable::bind(editor, this, ConverterFields::averaging());
+    editor->bindComboBox(QStringLiteral("decimal_point"), cmbDecimalPoint, QString());
+    ConverterFields::bindFilter(editor, this);
     FieldTable::bind(editor, this, ConverterFields::signalInput());
     const int type = cmbInputSignalType->currentIndex();
     LOG_INFO << "SignalType:" << type;

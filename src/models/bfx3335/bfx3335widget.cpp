@@ -58,9 +58,8 @@ void BFX3335Widget::initWidget()
 
 void BFX3335Widget::showTagsInFields()
 {
-    FieldTable::bind(editor, this, ConverterFields::filter());
-    AcceleratorRule::showThreshold(spnFiltrSetpoint, cmbFiltrAccel->currentIndex());
-    FieldTable::bind(editor, this, ConverterFields::averaging());
+    editor->bindComboBox(QStringLiteral("decimal_point"), cmbDecimalPoint, QString());
+    ConverterFields::bindFilter(editor, this);
     FieldTable::bind(editor, this, kInputFields);
     showLinePoints();
     m_units.bind(cmbInputUnits);

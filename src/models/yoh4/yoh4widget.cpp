@@ -106,9 +106,8 @@ void YOH4Widget::initWidget()
 void YOH4Widget::showTagsInFields()
 {
     LOG_INFO;
-    FieldTable::bind(editor, this, ConverterFields::filter());
-    on_cmbFiltrAccel_currentIndexChanged(cmbFiltrAccel->currentIndex());
-    FieldTable::bind(editor, this, ConverterFields::averaging());
+    editor->bindComboBox(QStringLiteral("decimal_point"), cmbDecimalPoint, QString());
+    ConverterFields::bindFilter(editor, this);
     FieldTable::bind(editor, this, kInputFields);
     if (!pointsFieldsCreated)
         createPointsInputFields();
