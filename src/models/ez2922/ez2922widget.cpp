@@ -132,18 +132,14 @@ EZ2922Widget::EZ2922Widget(DeviceEditor *editor)
               {QStringLiteral("ch2_T_value"), lcd_T_Value_22},
               {QStringLiteral("ch_consumption_value"), lcdConsumptionValue}};
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.measureChannels = {
+    const QList<QVariantMap> channels = {
         StandardPages::measureChannel(tr("Turbidity 1"), QStringLiteral("ch1_value"), 0, true),
         StandardPages::measureChannel(tr("Temper 1"), QStringLiteral("ch1_T_value"), 1, true),
         StandardPages::measureChannel(tr("Turbidity 2"), QStringLiteral("ch2_value"), 2, true),
         StandardPages::measureChannel(tr("Temper 2"), QStringLiteral("ch2_T_value"), 3, true),
     };
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     StandardPages::measuredModelPages());
     m_measureWidget = qobject_cast<MeasureWidget *>(childPage(StandardPages::key(StandardPage::Measure)));
     addCommandButton(btnRefresh);
 }
