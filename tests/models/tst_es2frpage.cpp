@@ -62,6 +62,17 @@ private slots:
         }
     }
 
+    void commandButtonsWaitForTheCheck()
+    {
+        Bench b;
+        DeviceEditor *editor = b.fixture.openEditor();
+        for (const char *name : {"btnZeroCorrect", "btnGainCorrect"})
+            QVERIFY2(!b.find<QWidget>(name)->isEnabled(), name);
+        QVERIFY(editor->checkDevice(-1, -1));
+        for (const char *name : {"btnZeroCorrect", "btnGainCorrect"})
+            QVERIFY2(b.find<QWidget>(name)->isEnabled(), name);
+    }
+
     void unitBesideTheValue()
     {
         Bench b;
