@@ -65,19 +65,11 @@ private:
             : PageBench(kTemplate, transport,
                         [variant](PageFixture &, Device *device) { device->setVariant(variant); })
         {
-            if (checked && editor)
-                editor->checkDevice(-1, -1);
+            if (checked)
+                check();
         }
         BFJ5RWidget *page() const { return editor->findChild<BFJ5RWidget *>(); }
         MeasureWidget *measure() const { return qobject_cast<MeasureWidget *>(page()->childPage("Measure")); }
-        Tag *tag(const QString &name) const { return fixture.tag(name); }
-        QWidget *widget(const QString &name) const
-        {
-            QWidget *found = fixture.findWidget(name);
-            if (!found)
-                qFatal("no widget %s", qPrintable(name));
-            return found;
-        }
         QCheckBox *indicate(int channel) const { return find<QCheckBox>(qPrintable(numbered("chkIndicate_%1", channel))); }
         QList<int> indicated() const
         {
@@ -96,8 +88,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_russian.load(QStringLiteral(":/lang/ru_ru.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&m_russian));
+        QVERIFY(installRussian(m_russian));
     }
 
     void factoryPicksThePageByName_data()
@@ -386,6 +377,23 @@ private slots:
         for (const char *tag : {"input1_min_for_indication", "input1_max_for_indication", "convert_input1"})
             QVERIFY2(!b.isModified(tag), tag);
         QVERIFY(b.isModified("indication1_min"));
+    }
+
+    // An input limit with more decimals than its field shows is not written back.
+    void roundedInputLimitIsNotWritten()
+    {
+        Bench b;
+        b.fixture.setRegisters(AccessReg, {15});
+        b.fixture.setRegisters(0x0B4, {1});                // free conversion
+        b.fixture.setRegisters(0x0B8, {0x4084, 0x0000});   // 4.125
+        b.fixture.setRegisters(0x0BA, {0x41A0, 0x0000});   // 20
+        b.fixture.setRegisters(0x0BE, {0x42C8, 0x0000});   // indication up to 100
+        readAll(b.editor);
+        QCOMPARE(b.find<QDoubleSpinBox>("dspnInputMinForIndication_1")->value(), 4.13);
+        b.fixture.clearRequests();
+        writeAll(b.fixture);
+        QVERIFY(writtenAddresses(b.fixture).contains(0x0BA));
+        QVERIFY(!writtenAddresses(b.fixture).contains(0x0B8));
     }
 
     void equalLimitsAreQuestioned()

@@ -64,19 +64,11 @@ private:
         explicit Bench(bool checked = true, PageFixture::Transport transport = PageFixture::Tcp)
             : PageBench(kTemplate, transport)
         {
-            if (checked && editor)
-                editor->checkDevice(-1, -1);
+            if (checked)
+                check();
         }
         NVT6322PIEditor *model() const { return qobject_cast<NVT6322PIEditor *>(editor); }
         NVT6322PIWidget *page() const { return editor->findChild<NVT6322PIWidget *>(); }
-        Tag *tag(const QString &name) const { return fixture.tag(name); }
-        QWidget *widget(const QString &name) const
-        {
-            QWidget *found = fixture.findWidget(name);
-            if (!found)
-                qFatal("no widget %s", qPrintable(name));
-            return found;
-        }
         void chooseVariant(int index) { find<QComboBox>("cmbVariant")->setCurrentIndex(index); }
         QString errorText() const { return find<QPlainTextEdit>("txtErrorText")->toPlainText(); }
     };
@@ -86,8 +78,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_russian.load(QStringLiteral(":/lang/ru_ru.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&m_russian));
+        QVERIFY(installRussian(m_russian));
     }
 
     void factoryPicksThePageByName_data()
@@ -363,6 +354,37 @@ private slots:
         QVERIFY(b.find<QWidget>("cmbHXN6")->isHidden());
         QVERIFY(!b.tag("hxn_6")->isEnabled());
         QCOMPARE(b.tag("lightdiod1_binding")->limits(), (QVariantList{0, 6}));
+    }
+
+    // The variant reloads the lamps' bindings without their own slots: a lamp
+    // that follows a relay has no item in the wall variant and keeps its value.
+    void lampFollowingARelayIsBlankOnTheWall()
+    {
+        Bench b;
+        b.fixture.setRegisters(0x0E9, {6});
+        readAll(b.editor);
+        QCOMPARE(b.find<QComboBox>("cmbLD1_Param")->currentText(), QStringLiteral("Состояние реле 1"));
+        b.chooseVariant(1);
+        QCOMPARE(b.find<QComboBox>("cmbLD1_Param")->currentIndex(), -1);
+        QCOMPARE(b.text("lbLD1_Unit"), QString());
+        b.fixture.clearRequests();
+        writeAll(b.fixture);
+        QVERIFY(!b.fixture.writes().isEmpty());
+        QVERIFY(!writtenAddresses(b.fixture).contains(0x0E9));
+    }
+
+    // A value the field cannot hold is shown clamped and never written back.
+    void clampedRatioIsNotWritten()
+    {
+        Bench b;
+        b.fixture.setRegisters(ThermComp1Reg, {1});
+        b.fixture.setRegisters(Ratio1Reg, {0x411F, 0x3333}); // 9.95
+        readAll(b.editor);
+        QCOMPARE(b.find<QDoubleSpinBox>("dspnThermalRatio_1")->value(), 9.9);
+        b.fixture.clearRequests();
+        writeAll(b.fixture);
+        QVERIFY(!b.fixture.writes().isEmpty());
+        QVERIFY(!writtenAddresses(b.fixture).contains(Ratio1Reg));
     }
 
     void relayBindingDecidesItsFields()

@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QWidget>
 
 namespace testsupport::page {
@@ -26,6 +28,32 @@ bool PageBench::isModified(const char *tag) const
     if (!found)
         qFatal("no tag %s", tag);
     return found->isModified();
+}
+
+Tag *PageBench::tag(const QString &name) const
+{
+    Tag *found = fixture.tag(name);
+    if (!found)
+        qFatal("no tag %s", qPrintable(name));
+    return found;
+}
+
+QWidget *PageBench::widget(const QString &name) const
+{
+    QWidget *found = fixture.findWidget(name);
+    if (!found)
+        qFatal("no widget %s", qPrintable(name));
+    return found;
+}
+
+bool PageBench::check() const
+{
+    return editor && editor->checkDevice(-1, -1);
+}
+
+bool installRussian(QTranslator &translator)
+{
+    return translator.load(QStringLiteral(":/lang/ru_ru.qm")) && QCoreApplication::installTranslator(&translator);
 }
 
 QAbstractButton *button(const QWidget *root, const char *name)

@@ -13,6 +13,8 @@
 
 class DeviceEditor;
 class QAbstractButton;
+class QTranslator;
+class Tag;
 class QWidget;
 
 namespace testsupport::page {
@@ -35,10 +37,18 @@ struct PageBench {
     }
     QString text(const char *label) const { return find<QLabel>(label)->text(); }
     bool isModified(const char *tag) const;
+    // A tag of the device or a widget of the page the test cannot go on without.
+    Tag *tag(const QString &name) const;
+    QWidget *widget(const QString &name) const;
+    // The device checked, as the editor's check does it; false when it did not answer.
+    bool check() const;
 
     PageFixture fixture;
     DeviceEditor *editor = nullptr;
 };
+
+// The Russian catalogue loaded and installed for the whole test program.
+bool installRussian(QTranslator &translator);
 
 // A button of the editor or its pages by object name (the test fails hard without it).
 QAbstractButton *button(const QWidget *root, const char *name);
