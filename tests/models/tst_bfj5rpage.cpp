@@ -9,7 +9,6 @@
 #include "core/device.h"
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
-#include "editors/deviceeditorfactory.h"
 #include "measure/measurewidget.h"
 #include "models/bfj5r/bfj5reditor.h"
 #include "models/bfj5r/bfj5rwidget.h"
@@ -26,6 +25,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -91,21 +91,13 @@ private slots:
         QVERIFY(installRussian(m_russian));
     }
 
-    void factoryPicksThePageByName_data()
-    {
-        QTest::addColumn<QString>("templateName");
-        QTest::addColumn<QString>("editorClass");
-        QTest::newRow("own") << kTemplate << "BFJ5REditor";
-        QTest::newRow("within a name") << "BFJ-5R line 2" << "BFJ5REditor";
-        QTest::newRow("other case") << "bfj-5r" << "DefaultEditor";
-        QTest::newRow("earlier row first") << "BFJ-3333 BFJ-5R" << "BFJ3333Editor";
-    }
-
     void factoryPicksThePageByName()
     {
-        QFETCH(QString, templateName);
-        QFETCH(QString, editorClass);
-        QCOMPARE(DeviceEditorFactory::editorClassName(templateName), editorClass);
+        QCOMPARE(wrongEditorClasses({{kTemplate, "BFJ5REditor"},
+                                        {"BFJ-5R line 2", "BFJ5REditor"},
+                                        {"bfj-5r", "DefaultEditor"},
+                                        {"BFJ-3333 BFJ-5R", "BFJ3333Editor"}}),
+                 QStringList());
     }
 
     void factoryOpensThePage()
@@ -194,9 +186,15 @@ private slots:
         Bench b(false);
         for (int channel = 1; channel <= 8; ++channel)
             QVERIFY(!b.indicate(channel)->isEnabled());
-        b.tag("ch3_value")->setValue(2.5);
+        auto *table = b.measure()->findChild<QTableWidget *>();
+        QVERIFY(table);
+        const int rows = table->rowCount();
+        for (int channel = 1; channel <= 8; ++channel)
+            b.tag(numbered("ch%1_value", channel))->setValue(2.5);
         b.tag("error3")->setValue(3);
         b.editor->showDeviceState();
+        // Nothing measured: the measurement page records no row.
+        QCOMPARE(table->rowCount(), rows);
         QCOMPARE(b.find<QLCDNumber>("lcdCh3Value")->value(), 0.0);
         QCOMPARE(b.find<QLCDNumber>("lcdCh3Value_2")->value(), 0.0);
         QCOMPARE(b.text("lbErrorCode3"), QStringLiteral(" "));

@@ -9,7 +9,6 @@
 #include "core/device.h"
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
-#include "editors/deviceeditorfactory.h"
 #include "models/nvt6322pi/nvt6322PIeditor.h"
 #include "models/nvt6322pi/nvt6322PIwidget.h"
 
@@ -81,21 +80,13 @@ private slots:
         QVERIFY(installRussian(m_russian));
     }
 
-    void factoryPicksThePageByName_data()
-    {
-        QTest::addColumn<QString>("templateName");
-        QTest::addColumn<QString>("editorClass");
-        QTest::newRow("own") << kTemplate << "NVT6322PIEditor";
-        QTest::newRow("within a name") << "A NVT-6322PI" << "NVT6322PIEditor";
-        QTest::newRow("sister model") << "NVT-6322P" << "NVT6322PEditor";
-        QTest::newRow("other case") << "nvt-6322pi" << "DefaultEditor";
-    }
-
     void factoryPicksThePageByName()
     {
-        QFETCH(QString, templateName);
-        QFETCH(QString, editorClass);
-        QCOMPARE(DeviceEditorFactory::editorClassName(templateName), editorClass);
+        QCOMPARE(wrongEditorClasses({{kTemplate, "NVT6322PIEditor"},
+                                        {"A NVT-6322PI", "NVT6322PIEditor"},
+                                        {"NVT-6322P", "NVT6322PEditor"},
+                                        {"nvt-6322pi", "DefaultEditor"}}),
+                 QStringList());
     }
 
     void factoryOpensThePage()

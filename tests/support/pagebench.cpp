@@ -2,6 +2,7 @@
 
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
+#include "editors/deviceeditorfactory.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,6 +50,17 @@ QWidget *PageBench::widget(const QString &name) const
 bool PageBench::check() const
 {
     return editor && editor->checkDevice(-1, -1);
+}
+
+QStringList wrongEditorClasses(const QList<QPair<QString, QString>> &cases)
+{
+    QStringList wrong;
+    for (const auto &[name, editorClass] : cases) {
+        const QString chosen = DeviceEditorFactory::editorClassName(name);
+        if (chosen != editorClass)
+            wrong << QStringLiteral("%1: %2").arg(name, chosen);
+    }
+    return wrong;
 }
 
 bool installRussian(QTranslator &translator)

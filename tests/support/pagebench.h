@@ -7,6 +7,8 @@
 #include "support/pagefixture.h"
 
 #include <QLabel>
+#include <QPair>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -46,6 +48,10 @@ struct PageBench {
     PageFixture fixture;
     DeviceEditor *editor = nullptr;
 };
+
+// The editor factory's choice for each {template name, editor class} case:
+// the cases it gets wrong, as "name: got class", none when all hold.
+QStringList wrongEditorClasses(const QList<QPair<QString, QString>> &cases);
 
 // The Russian catalogue loaded and installed for the whole test program.
 bool installRussian(QTranslator &translator);
