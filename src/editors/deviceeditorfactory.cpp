@@ -4,6 +4,8 @@
 #include "models/ez2922/ez2922editor.h"
 #include "models/nvt6310/nvt6310editor.h"
 #include "models/ql7201/ql7201editor.h"
+#include "models/ql7222p/ql7222Peditor.h"
+#include "models/ql7222p2/ql7222P2editor.h"
 
 namespace {
 
@@ -36,8 +38,8 @@ const ModelRow kModels[] = {
     {true, "QL-7231", "QL7210Editor", nullptr},
     {false, "QL-7210v2", "QL7231V2Editor", nullptr},
     {false, "QL-7231v2", "QL7231V2Editor", nullptr},
-    {false, "QL-7222Pv2", "QL7222P2Editor", nullptr},
-    {true, "QL-7222P", "QL7222PEditor", nullptr},
+    {false, "QL-7222Pv2", "QL7222P2Editor", make<QL7222P2Editor>},
+    {true, "QL-7222P", "QL7222PEditor", make<QL7222PEditor>},
     {false, "NVT-6310", "NVT6310Editor", make<NVT6310Editor>},
     {false, "NVT-6330", "NVT6330Editor", nullptr},
     {false, "NVT-6322PI", "NVT6322PIEditor", nullptr},

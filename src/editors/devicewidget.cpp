@@ -48,6 +48,8 @@ void DeviceWidget::showDeviceState()
 
 void DeviceWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
+    if (m_clearingChannels)
+        return;
     for (DeviceWidget *page : childPages.keys()) {
         if (page != this)
             page->showDeviceChannels(tag, value);
@@ -185,13 +187,18 @@ bool DeviceWidget::ensureDeviceChecked()
 
 bool DeviceWidget::refreshDevice()
 {
+    return refreshDevice([this] { return editor->readChannels(); });
+}
+
+bool DeviceWidget::refreshDevice(const std::function<bool()> &readChannels)
+{
     if (!editor || !editor->device() || DeviceEditor::isAnyEditorBusy())
         return false;
     bool ok = false;
     {
         DeviceEditor::BusyScope scope(editor);
         if (ensureDeviceChecked()) {
-            const bool channels = editor->readChannels();
+            const bool channels = readChannels();
             const bool state = editor->readStateTags();
             ok = channels && state;
             showRefreshResult(ok);
@@ -220,6 +227,20 @@ QVariant DeviceWidget::liveValue(const QString &tag, const QVariant &value) cons
     if (value.isNull())
         return editor->hasTag(tag) ? editor->tagValue(tag) : QVariant(0);
     return value;
+}
+
+void DeviceWidget::clearChannelValues(const QStringList &tags)
+{
+    if (!editor)
+        return;
+    const bool outer = !m_clearingChannels;
+    m_clearingChannels = true;
+    for (const QString &tag : tags) {
+        editor->setTagValue(tag, 0.0);
+        showDeviceChannels(tag, QVariant());
+    }
+    if (outer)
+        m_clearingChannels = false;
 }
 
 void DeviceWidget::addCommandButton(QAbstractButton *button, std::function<bool()> condition)

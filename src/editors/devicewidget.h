@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -84,12 +85,19 @@ protected:
     // channels, the state tags, the result paragraph, then showDeviceState().
     // A Refresh while some editor is busy is ignored (false).
     bool refreshDevice();
+    // The same with the page's own reads of channels (one channel of
+    // several, say) in place of all the device's channels.
+    bool refreshDevice(const std::function<bool()> &readChannels);
     // The paragraph that ends a refresh.
     void showRefreshResult(bool ok);
 
     // A channel value to show: 0 while the device is not checked, the tag's
     // own value for a null value.
     QVariant liveValue(const QString &tag, const QVariant &value) const;
+    // Stores 0 in the tags (a mode change makes their values meaningless)
+    // and lets this page show it, without handing it to the child pages: a
+    // value nobody measured never reaches a measurement table, plot or file.
+    void clearChannelValues(const QStringList &tags);
 
     // Buttons that start device operations (Refresh, commands): disabled while
     // any editor is busy, otherwise enabled when the condition (if any) holds.
@@ -117,4 +125,5 @@ private:
         std::function<bool()> condition;
     };
     QList<CommandButton> m_commandButtons;
+    bool m_clearingChannels = false;
 };

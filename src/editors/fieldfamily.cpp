@@ -46,8 +46,9 @@ void FieldFamily::apply(int number, int index)
     }
     if (!m_members.stack.isEmpty()) {
         auto *stack = qobject_cast<QStackedWidget *>(FieldTable::find(m_form, name(m_members.stack, number)));
-        if (stack && index >= 0 && index < stack->count())
-            stack->setCurrentIndex(index);
+        const int page = m_stackPage ? m_stackPage(index) : index;
+        if (stack && page >= 0 && page < stack->count())
+            stack->setCurrentIndex(page);
     }
     const bool shown = !m_rule || m_rule(index);
     for (const FamilyField &entry : m_members.fields) {

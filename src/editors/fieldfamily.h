@@ -42,6 +42,9 @@ public:
     void setRule(Rule rule) { m_rule = std::move(rule); }
     // The unit label text for an index (default: the labels are left alone).
     void setUnitText(UnitText text) { m_unitText = std::move(text); }
+    // The page of the stacked widget for an index (default: the index itself).
+    using StackPage = std::function<int(int index)>;
+    void setStackPage(StackPage page) { m_stackPage = std::move(page); }
 
     // Applies the rule and the units for one member with the given index.
     void apply(int number, int index);
@@ -70,4 +73,5 @@ private:
     int m_count;
     Rule m_rule;
     UnitText m_unitText;
+    StackPage m_stackPage;
 };

@@ -26,6 +26,18 @@ QList<FieldBinding> FieldTable::member(const QList<FieldBinding> &table, int num
     return result;
 }
 
+QStringList FieldTable::tagNames(const QList<FieldBinding> &table, int first, int count, const QWidget *form)
+{
+    QStringList names;
+    for (int number = first; number < first + count; ++number) {
+        for (const FieldBinding &row : member(table, number)) {
+            if (!form || find(form, row.field))
+                names.append(row.tag);
+        }
+    }
+    return names;
+}
+
 void FieldTable::bind(DeviceEditor *editor, const QWidget *form, const QList<FieldBinding> &table)
 {
     if (!editor)

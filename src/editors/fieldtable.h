@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class DeviceEditor;
 class QWidget;
@@ -27,6 +28,11 @@ public:
                      int count);
     // The table with "%1" replaced by the member's number.
     static QList<FieldBinding> member(const QList<FieldBinding> &table, int number);
+    // The tag names of members first .. first + count - 1, member by member
+    // in table order (an editor's list of settings); with a form, only the
+    // rows whose field the form has.
+    static QStringList tagNames(const QList<FieldBinding> &table, int first = 1, int count = 1,
+                                const QWidget *form = nullptr);
     // A widget of the form by object name (null when absent).
     static QWidget *find(const QWidget *form, const QString &name);
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "editors/fieldfamily.h"
+#include "editors/fieldtable.h"
+
+// The object and tag names that the analyser pages share for their relays,
+// lamps, current outputs and plot scale groups; "%1" is the member's number
+// (relay, lamp, output or channel). Objects a form lacks are skipped, so one
+// table serves the forms with and without a stacked page or a caption.
+namespace OutputFamilies {
+
+// Relays: the binding decides whether function, setpoint and hysteresis mean
+// anything and which unit the setpoint has.
+FieldFamily::Members relays();
+QList<FieldBinding> relayBindings();
+// Lamps: the same for function and setpoint.
+FieldFamily::Members lamps();
+QList<FieldBinding> lampBindings();
+// Current outputs: the binding gives the unit of the range limits.
+FieldFamily::Members currentOutputs();
+QList<FieldBinding> currentOutputBindings();
+// The output range: the switching point of the range "(4..12..20) мА".
+FieldFamily::Members currentRanges();
+int bilinearRange();
+
+// The four plot scale groups of a channel: autoscaling hides the limits.
+enum class Plot { Live, LiveTemperature, Archive, ArchiveTemperature };
+const QList<Plot> &plots();
+FieldFamily::Members plotScale(Plot plot);
+QList<FieldBinding> plotBindings(Plot plot);
+
+// A family of members 1 .. count with its rule.
+FieldFamily make(DeviceEditor *editor, QWidget *form, const FieldFamily::Members &members, int count,
+                 FieldFamily::Rule rule = {});
+
+// The plot scale groups of every channel of a page: the limits are hidden
+// while a plot scales itself (autoscaling index 0 is "off").
+class PlotScaleGroups
+{
+public:
+    PlotScaleGroups(DeviceEditor *editor, QWidget *form, int channels);
+    // Binds the channel's four groups and applies the rule to each.
+    void bind(int channel);
+    // The user changed a group's autoscaling.
+    void apply(Plot plot, int channel, int index);
+
+private:
+    DeviceEditor *m_editor;
+    QWidget *m_form;
+    QList<FieldFamily> m_families;
+};
+
+} // namespace OutputFamilies

@@ -1,0 +1,153 @@
+#include "editors/relayblockvariant.h"
+
+#include "editors/deviceeditor.h"
+#include "editors/fieldtable.h"
+#include "editors/pagedisplay.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace {
+
+const int kLamps = 4;
+const int kRelays = 8;
+// The six tags of a relay; the function, setpoint and hysteresis fields mean
+// something only while the relay is bound to a measured quantity.
+struct RelayTag {
+    const char *pattern;
+    bool followsBinding;
+};
+const RelayTag kRelayTags[] = {{"relay%1_binding", false},   {"relay%1_function", true},
+                               {"relay%1_setpoint", true},   {"relay%1_hysteresis", true},
+                               {"relay%1_on_delay", false},  {"relay%1_off_delay", false}};
+const QString kBlockTag = QStringLiteral("hxn_6");
+const QString kWallLampPrefix = QStringLiteral("10");
+
+QString numbered(const char *pattern, int number)
+{
+    return QString::fromLatin1(pattern).arg(number);
+}
+
+} // namespace
+
+RelayBlockVariant::RelayBlockVariant(DeviceEditor *editor, QWidget *form, const Layout &layout)
+    : m_editor(editor)
+    , m_form(form)
+    , m_layout(layout)
+{
+}
+
+QWidget *RelayBlockVariant::find(const QString &name, int number) const
+{
+    return FieldTable::find(m_form, number ? name.arg(number) : name);
+}
+
+int RelayBlockVariant::storedVariant() const
+{
+    return m_editor ? m_editor->deviceVariant(0, 1).toInt() : 0;
+}
+
+bool RelayBlockVariant::isWall() const
+{
+    const auto *variant = qobject_cast<QComboBox *>(find(QStringLiteral("cmbVariant")));
+    return variant && variant->currentIndex() == 1;
+}
+
+void RelayBlockVariant::switchRelay(int relay, bool enabled)
+{
+    if (m_relaySwitch)
+        m_relaySwitch(relay, enabled);
+    else
+        setRelayEnabled(relay, enabled);
+}
+
+void RelayBlockVariant::showRelayPages(bool second, bool rest)
+{
+    if (QWidget *box = find(QStringLiteral("gbxRele2")))
+        box->setVisible(second);
+    if (auto *pages = qobject_cast<QTabWidget *>(find(QStringLiteral("tabWidgetRele")))) {
+        pages->setTabEnabled(1, second);
+        pages->setTabEnabled(2, rest);
+        pages->setTabEnabled(3, rest);
+    }
+}
+
+void RelayBlockVariant::applyVariant(int index)
+{
+    if (!m_editor)
+        return;
+    if (index >= 0) {
+        const bool wall = index == 1;
+        m_editor->setFieldEnabled(find(QStringLiteral("cmbHXN6")), wall, find(QStringLiteral("lbHXN6")));
+        if (storedVariant() != index)
+            m_editor->setDeviceVariant(0, QString::number(index));
+
+        const int lampMax = wall ? m_layout.wallLampMax : m_layout.panelLampMax;
+        for (int lamp = 1; lamp <= kLamps; ++lamp)
+            m_editor->setTagLimits(numbered("lightdiod%1_binding", lamp), 0, lampMax);
+        for (int lamp = 1; lamp <= kLamps; ++lamp) {
+            m_editor->bindComboBox(numbered("lightdiod%1_binding", lamp),
+                                   qobject_cast<QComboBox *>(find(QStringLiteral("cmbLD%1_Param"), lamp)),
+                                   wall ? kWallLampPrefix : QString());
+        }
+        if (m_lampsReloaded)
+            m_lampsReloaded();
+
+        bool block = false;
+        if (wall) {
+            m_editor->setTagEnabled(kBlockTag, true, true);
+            m_editor->bindComboBox(kBlockTag, qobject_cast<QComboBox *>(find(QStringLiteral("cmbHXN6"))), QString());
+            block = m_editor->tagValueToInt(kBlockTag) == 1;
+            for (int relay = 2; relay <= 4; ++relay)
+                switchRelay(relay, block);
+        } else {
+            m_editor->setTagEnabled(kBlockTag, false, true);
+            for (int relay = 2; relay <= 4; ++relay)
+                switchRelay(relay, true);
+        }
+        for (int relay = 5; relay <= kRelays; ++relay)
+            switchRelay(relay, block);
+        showRelayPages(!wall || block, block);
+    }
+    if (m_variantShown)
+        m_variantShown();
+}
+
+void RelayBlockVariant::applyRelayBlock(int index)
+{
+    if (!m_editor)
+        return;
+    // Switching the relays emits changed() per tag; the combo's own binding
+    // reports the change once it has stored the value.
+    const QSignalBlocker blocker(m_editor);
+    const bool block = index == 1;
+    for (int relay = 2; relay <= kRelays; ++relay)
+        switchRelay(relay, block);
+    showRelayPages(block, block);
+}
+
+void RelayBlockVariant::setRelayEnabled(int relay, bool enabled)
+{
+    if (!m_editor)
+        return;
+    // A relay bound to a quantity without setpoint keeps those fields hidden.
+    bool fieldsFollow = enabled;
+    if (const auto *binding = qobject_cast<QComboBox *>(m_editor->fieldByTag(numbered("relay%1_binding", relay))))
+        fieldsFollow = binding->currentIndex() < m_layout.shownBelow;
+    for (const RelayTag &tag : kRelayTags)
+        m_editor->setTagEnabled(numbered(tag.pattern, relay), enabled, tag.followsBinding ? fieldsFollow : true);
+    if (relay >= 2 && relay <= kRelays) {
+        if (QWidget *state = find(QStringLiteral("lbRele%1State"), relay))
+            state->setVisible(enabled);
+        if (QWidget *caption = find(QStringLiteral("lbRele%1StateN"), relay))
+            caption->setVisible(enabled);
+    }
+}
+
+void RelayBlockVariant::showErrors(QLabel *codeLabel, QPlainTextEdit *textBox, int code, const QString &blockText,
+                                   const QStringList &texts) const
+{
+    const QStringList bits = isWall() ? QStringList(blockText) + texts : texts;
+    PageDisplay::showErrorCode(codeLabel, textBox, code, PageDisplay::bitTexts(code, bits));
+}
