@@ -2,6 +2,399 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Archive64KThread</name>
+    <message>
+        <source>Searching start label...</source>
+        <translation>Поиск начальной метки...</translation>
+    </message>
+    <message>
+        <source>Archive formatted!</source>
+        <translation>Архив отформатирован!</translation>
+    </message>
+    <message>
+        <source>Parsing %1 frames...</source>
+        <translation>Разбор %1 кадров...</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Завершено</translation>
+    </message>
+</context>
+<context>
+    <name>Archive64KWidget</name>
+    <message>
+        <source>Download...</source>
+        <translation>Выгрузка...</translation>
+    </message>
+    <message>
+        <source>The archive does not contain data as it is formatted</source>
+        <translation>Архив не содержит данных, так как он отформатирован</translation>
+    </message>
+    <message>
+        <source>Download of device archive %1 completed successfully!</source>
+        <translation>Выгрузка архива прибора %1 успешно завершена!</translation>
+    </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>Download error!</source>
+        <translation>Ошибка выгрузки!</translation>
+    </message>
+    <message>
+        <source>Write file...</source>
+        <translation>Запись файла...</translation>
+    </message>
+    <message>
+        <source>Write file is complete.</source>
+        <translation>Запись файла завершена.</translation>
+    </message>
+    <message>
+        <source>File load...</source>
+        <translation>Загрузка файла...</translation>
+    </message>
+    <message>
+        <source>File load completed.</source>
+        <translation>Загрузка файла завершена.</translation>
+    </message>
+    <message>
+        <source>Cannot open file for writing: %1</source>
+        <translation>Не удаётся открыть файл для записи: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1</source>
+        <translation>Не удаётся записать файл: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file for reading: %1</source>
+        <translation>Не удаётся открыть файл для чтения: %1</translation>
+    </message>
+    <message>
+        <source>Plotter</source>
+        <translation>График</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Param1</source>
+        <translation>Параметр 1</translation>
+    </message>
+    <message>
+        <source>Param2</source>
+        <translation>Параметр 2</translation>
+    </message>
+    <message>
+        <source>Param3</source>
+        <translation>Параметр 3</translation>
+    </message>
+    <message>
+        <source>Param4</source>
+        <translation>Параметр 4</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivePage</name>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Header format is invalid!
+
+Continue?</source>
+        <translation>Неверный формат заголовка!
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Device versions are not equal!
+
+</source>
+        <translation>Версии приборов не совпадают!
+
+</translation>
+    </message>
+    <message>
+        <source>File:  </source>
+        <translation>Файл:  </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Прибор:</translation>
+    </message>
+    <message>
+        <source>
+
+Continue?</source>
+        <translation>
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to cancel download archive?
+</source>
+        <translation>Вы действительно хотите отменить выгрузку архива?
+</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveThread</name>
+    <message>
+        <source>Information about the archive structure is invalid!</source>
+        <translation>Информация о структуре архива неверна!</translation>
+    </message>
+    <message>
+        <source>The archive range must lie within one calendar year and must not end before it begins.</source>
+        <translation>Период архива должен лежать в пределах одного календарного года и не может заканчиваться раньше своего начала.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveWidget</name>
+    <message>
+        <source>Not data found</source>
+        <translation>Данные не найдены</translation>
+    </message>
+    <message>
+        <source>*** Canceled *** !</source>
+        <translation>*** Отменено *** !</translation>
+    </message>
+    <message>
+        <source>Invalid device responce</source>
+        <translation>Неверный ответ прибора</translation>
+    </message>
+    <message>
+        <source>Too many records for display - %1!
+Only last %2 records w&apos;ll be shown!
+All records w&apos;ll be written to the file.</source>
+        <translation>Слишком много записей для отображения - %1!
+Будут показаны только последние %2 записей!
+Все записи будут записаны в файл.</translation>
+    </message>
+    <message>
+        <source>Your download data was written to the file:
+%1!
+Do you want to delete it?
+</source>
+        <translation>Выгруженные данные записаны в файл:
+%1!
+Удалить его?
+</translation>
+    </message>
+    <message>
+        <source>Cannot open file for append: %1</source>
+        <translation>Не удаётся открыть файл для дополнения: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file for writing: %1</source>
+        <translation>Не удаётся открыть файл для записи: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file: %1</source>
+        <translation>Не удаётся записать файл: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file for reading: %1</source>
+        <translation>Не удаётся открыть файл для чтения: %1</translation>
+    </message>
+    <message>
+        <source>Plotter</source>
+        <translation>График</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ3333Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ3333Widget</name>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ5REditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ5RWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Ch%1 Value</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>The min and max values of input range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона входного сигнала
+для канала %1 не должны быть равны </translation>
+    </message>
+    <message>
+        <source>The min and max values of indication range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона индикации
+для канала %1 не должны быть равны</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;At least one channel must be shown on the instrument.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;На приборе должен индицироваться хотя бы один канал.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFX3335Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFX3335Widget</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Точки</translation>
+    </message>
+    <message>
+        <source>Point %1</source>
+        <translation>Точка %1</translation>
+    </message>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a amplification factor adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку
+коэффициента усиления?</translation>
+    </message>
+</context>
+<context>
+    <name>CommentWidget</name>
+    <message>
+        <source>This name - &quot;%1&quot; - is invalid!
+ Uniqueness of device name is corrupt. Try again.</source>
+        <translation>Имя &quot;%1&quot; недопустимо!
+ Имя прибора должно быть уникальным. Попробуйте ещё раз.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigFile</name>
     <message>
         <location filename="../../src/shell/configfile.cpp" line="60"/>
@@ -54,6 +447,20 @@
         <location filename="../../src/shell/configfile.cpp" line="122"/>
         <source>the file is not a valid JSON document</source>
         <translation>файл не является корректным документом JSON</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
@@ -208,6 +615,507 @@ wait 100 ms and try again...</source>
         <location filename="../../src/shell/deviceclipboard.h" line="37"/>
         <source>{copy}</source>
         <translation>{копия}</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Write changes</source>
+        <translation>Записать изменения</translation>
+    </message>
+    <message>
+        <source>Write All</source>
+        <translation>Записать все</translation>
+    </message>
+    <message>
+        <source>To data from device</source>
+        <translation>К данным из прибора</translation>
+    </message>
+    <message>
+        <source>To data from file</source>
+        <translation>К данным из файла</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Device checked succeefully&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Прибор успешно проверен&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: black;&quot;&gt;Try to check the device at address %1 on %2 bits/sec...&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: black;&quot;&gt;Проверка прибора по адресу %1 на скорости %2 бит/с...&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Error checking device&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Failure to read tag &apos;%1&apos;: device %2 is not checked.</source>
+        <translation>Ошибка чтения тега &apos;%1&apos;: прибор %2 не проверен.</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Successful reading of the tag &apos;%1&apos;.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Тег &apos;%1&apos; успешно прочитан.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure to read tag &apos;%1&apos;: %2.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка чтения тега &apos;%1&apos;: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 is not checked.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор %1 не проверен.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: %1;&quot;&gt;Read data from device is completed %2.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Чтение данных из прибора завершено %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with errors</source>
+        <translation>с ошибками</translation>
+    </message>
+    <message>
+        <source>successfully</source>
+        <translation>успешно</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Read data from device is interrupted.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Чтение данных из прибора прервано.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>No access for writing a tag &apos;%1&apos; by interface</source>
+        <translation>Нет доступа на запись тега &apos;%1&apos; через интерфейс</translation>
+    </message>
+    <message>
+        <source>Tag %1 is not enabled.</source>
+        <translation>Тег %1 не активен.</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure to write tag &apos;%1&apos;: %2.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка записи тега &apos;%1&apos;: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Successful tag &apos;%1&apos; writing.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Тег &apos;%1&apos; успешно записан.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; shares register %2 with &apos;%3&apos;; &apos;%3&apos; read again</source>
+        <translation>&apos;%1&apos; занимает регистр %2 вместе с &apos;%3&apos;; &apos;%3&apos; прочитан заново</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;No access for writing these registers.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Нет доступа на запись этих регистров.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: magenta;&quot;&gt;Changes not found. Nothing written.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: magenta;&quot;&gt;Изменения не найдены. Ничего не записано.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: %1;&quot;&gt;Data writing to the device is completed %2. %3&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Запись данных в прибор завершена %2. %3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>with restrictions</source>
+        <translation>с ограничениями</translation>
+    </message>
+    <message>
+        <source>No access for writing some registers</source>
+        <translation>Нет доступа на запись некоторых регистров</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Writing data to device was interrupted.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Запись данных в прибор прервана.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>You d&apos;not have an early read settings from device!
+</source>
+        <translation>Настройки не были предварительно прочитаны из прибора!
+</translation>
+    </message>
+    <message>
+        <source>%1Do you really want to write ALL these settings to the device?</source>
+        <translation>%1Вы действительно хотите записать ВСЕ эти настройки в прибор?</translation>
+    </message>
+    <message>
+        <source>%1Do you really want to write CHANGES of these settings to the device?</source>
+        <translation>%1Вы действительно хотите записать ИЗМЕНЕНИЯ этих настроек в прибор?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings in input form have been changed&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки в форме ввода изменены&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>{copy}</source>
+        <translation>{копия}</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from clipboard were loaded in input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из буфера обмена загружены в форму ввода&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from the input form were saved in a buffer&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из формы ввода сохранены в буфер&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from the buffer was restored to the input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из буфера загружены в форму ввода&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings recovery from the buffer to the input form was canceled&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Загрузка настроек из буфера в форму ввода отменена&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Setting from input form were previously written in the device!
+Do you really want to go back to the pre-read settings from the device?</source>
+        <translation>Настройки из формы ввода уже были записаны в прибор!
+Вы действительно хотите вернуться к настройкам, прочитанным из прибора?</translation>
+    </message>
+    <message>
+        <source>Setting from input form were previously written in the device!
+Do you really want to go back to the pre-read settings from the file?</source>
+        <translation>Настройки из формы ввода уже были записаны в прибор!
+Вы действительно хотите вернуться к настройкам из файла?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Pre-read settings from device was restored to the input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;В форму ввода возвращены настройки, прочитанные из прибора&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from file was restored to the input form&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: blue;&quot;&gt;В форму ввода возвращены настройки из файла&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement results starting...&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Запуск периодического обновления результатов измерений...&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement results stopped.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Периодическое обновление результатов измерений остановлено.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement is successful.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Периодическое обновление измерений идёт успешно.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update of measurement occurs with errors.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодическое обновление измерений идёт с ошибками.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Timeout of periodic update  of measurement.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Истекло время периодического обновления измерений.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Do you want download  %1 records of device archive (%2 bytes ~ %3 %4)?</source>
+        <translation>Выгрузить  %1 записей архива прибора (%2 байт ~ %3 %4)?</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWidget</name>
+    <message>
+        <source>Measure</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Modbus Log</source>
+        <translation>Журнал сети</translation>
+    </message>
+    <message>
+        <source>Register Map</source>
+        <translation>Карта регистров</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Архив прибора</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: %1;&quot;&gt;Update of measurement results completed %2&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Обновление результатов измерений завершено %2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>successfully</source>
+        <translation>успешно</translation>
+    </message>
+    <message>
+        <source>with errors</source>
+        <translation>с ошибками</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 checking error.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Tag &apos;%1&apos; not found.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Тег &apos;%1&apos; не найден.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ES2FREditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ES2FRWidget</name>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
+    </message>
+    <message>
+        <source>Do you really want to perform a amplification factor adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку
+коэффициента усиления? </translation>
+    </message>
+</context>
+<context>
+    <name>EZ2922Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EZ2922Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Turbidity 1</source>
+        <translation>Мутность 1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>Turbidity 2</source>
+        <translation>Мутность 2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>Turbidity</source>
+        <translation>Мутность</translation>
+    </message>
+    <message>
+        <source>EMF</source>
+        <translation>ЕМФ</translation>
+    </message>
+    <message>
+        <source>mg/l</source>
+        <translation>мг/л</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>sensor short circuit</source>
+        <translation>короткое замыкание датчика</translation>
+    </message>
+    <message>
+        <source>error (absence) of communication with the sensor #1</source>
+        <translation>ошибка (отсутствие) связи с датчиком #1</translation>
+    </message>
+    <message>
+        <source>error (absence) of communication with the sensor #2</source>
+        <translation>ошибка (отсутствие) связи с датчиком #2</translation>
+    </message>
+    <message>
+        <source>Dirty lens error</source>
+        <translation>ошибка «Грязная линза»</translation>
+    </message>
+    <message>
+        <source>Dry cell error</source>
+        <translation>ошибка «Сухая ячейка»</translation>
+    </message>
+    <message>
+        <source>Outside illumination error</source>
+        <translation>ошибка «Внешняя засветка»</translation>
+    </message>
+    <message>
+        <source>This parameter must be changed in device via the dashboard</source>
+        <translation>Этот параметр необходимо изменить в приборе через переднюю панель</translation>
+    </message>
+</context>
+<context>
+    <name>FileThread</name>
+    <message>
+        <source>Name is empty.</source>
+        <translation>Имя пустое.</translation>
+    </message>
+    <message>
+        <source>Date is invalid.</source>
+        <translation>Неверная дата.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create archive path %1</source>
+        <translation>Не удаётся создать папку архива %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 for write, error code %2</source>
+        <translation>Не удаётся открыть %1 для записи, код ошибки %2</translation>
+    </message>
+    <message>
+        <source>Write error in file %1, error code %2</source>
+        <translation>Ошибка записи в файл %1, код ошибки %2</translation>
+    </message>
+    <message>
+        <source>Reinitialization error - File %1 was deleted, %2</source>
+        <translation>Ошибка повторной инициализации - файл %1 был удалён, %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1 for append, error code %2</source>
+        <translation>Не удаётся открыть %1 для дописывания, код ошибки %2</translation>
+    </message>
+</context>
+<context>
+    <name>HXN61Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HXN61Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+</context>
+<context>
+    <name>IPPortEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP адрес:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Success&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Check OK</source>
+        <translation>Проверка прошла успешно</translation>
+    </message>
+</context>
+<context>
+    <name>LogWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Сохранение отчёта</translation>
+    </message>
+    <message>
+        <source>Cannot open file for writing log: %1</source>
+        <translation>Не удаётся открыть файл для записи журнала: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write log file: %1</source>
+        <translation>Не удаётся записать файл журнала: %1</translation>
     </message>
 </context>
 <context>
@@ -476,6 +1384,418 @@ To fix them to Null before saving template?</source>
     </message>
 </context>
 <context>
+    <name>MeasureWidget</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Max rows:</source>
+        <translation>Макс. строк:</translation>
+    </message>
+    <message>
+        <source>Scroll to last</source>
+        <translation>Прокрутка к последней</translation>
+    </message>
+    <message>
+        <source>Save ALL data in file</source>
+        <translation>Сохранить ВСЕ данные в файл</translation>
+    </message>
+    <message>
+        <source>Draw plots by parameters</source>
+        <translation>Построить графики по параметрам</translation>
+    </message>
+    <message>
+        <source>Draw plots by selected columns</source>
+        <translation>Построить графики по выбранным столбцам</translation>
+    </message>
+    <message>
+        <source>Clear data</source>
+        <translation>Очистить данные</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Auto save in file</source>
+        <translation>Автосохранение в файл</translation>
+    </message>
+    <message>
+        <source>Default filename</source>
+        <translation>Имя файла по умолчанию</translation>
+    </message>
+    <message>
+        <source>write to file with:</source>
+        <translation>записывать в файл по:</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>строк</translation>
+    </message>
+    <message>
+        <source>Select path to write</source>
+        <translation>Выбрать папку для записи</translation>
+    </message>
+    <message>
+        <source>Select file to write</source>
+        <translation>Выбрать файл для записи</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Archive file - </source>
+        <translation>Архивный файл - </translation>
+    </message>
+    <message>
+        <source>Archive path - </source>
+        <translation>Папка архива - </translation>
+    </message>
+    <message>
+        <source>Min Y value</source>
+        <translation>Минимальное значение Y</translation>
+    </message>
+    <message>
+        <source>The entered value Min Y (%1) is greater than Max Y (%2)!</source>
+        <translation>Введённое значение Min Y (%1) больше, чем Max Y (%2)!</translation>
+    </message>
+    <message>
+        <source>Max Y value</source>
+        <translation>Максимальное значение Y</translation>
+    </message>
+    <message>
+        <source>The entered value Max Y (%1) less than Min Y (%2)!</source>
+        <translation>Введённое значение Max Y (%1) меньше, чем Min Y (%2)!</translation>
+    </message>
+    <message>
+        <source>Min X value</source>
+        <translation>Минимальное значение X</translation>
+    </message>
+    <message>
+        <source>The entered value Min X (%1) is greater than Max X (%2)!</source>
+        <translation>Введённое значение Min X (%1) больше, чем Max X (%2)!</translation>
+    </message>
+    <message>
+        <source>Max X value</source>
+        <translation>Максимальное значение X</translation>
+    </message>
+    <message>
+        <source>The entered value Max X (%1) less than Min X (%2)!</source>
+        <translation>Введённое значение Max X (%1) меньше, чем Min X (%2)!</translation>
+    </message>
+    <message>
+        <source>Clear data...</source>
+        <translation>Очистка данных...</translation>
+    </message>
+    <message>
+        <source>Do you really want to clear ALL data?</source>
+        <translation>Вы действительно хотите удалить ВСЕ данные?</translation>
+    </message>
+    <message>
+        <source>Archive file</source>
+        <translation>Архивный файл</translation>
+    </message>
+    <message>
+        <source>Path for archive</source>
+        <translation>Папка для архива</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file for writing: %1</source>
+        <translation>Не удаётся открыть файл для записи: %1</translation>
+    </message>
+    <message>
+        <source>Save data in file...</source>
+        <translation>Сохранение данных в файл...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file for writing data: %1</source>
+        <translation>Не удаётся открыть файл для записи данных: %1</translation>
+    </message>
+    <message>
+        <source>Save archive file ...</source>
+        <translation>Сохранение архивного файла ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save record %1...</source>
+        <translation>Сохранение записи %1...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write data in file %1: %2</source>
+        <translation>Не удаётся записать данные в файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Archives of this device</source>
+        <translation>Архивы этого прибора</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>Архивы</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file for reading: %1</source>
+        <translation>Не удаётся открыть файл для чтения: %1</translation>
+    </message>
+    <message>
+        <source>Header format is invalid!
+
+Continue?</source>
+        <translation>Неверный формат заголовка!
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Device versions are not equal!
+
+</source>
+        <translation>Версии прибора не совпадают!
+
+</translation>
+    </message>
+    <message>
+        <source>File:  </source>
+        <translation>Файл:  </translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Прибор:</translation>
+    </message>
+    <message>
+        <source>
+
+Continue?</source>
+        <translation>
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>Read archive file ...</source>
+        <translation>Чтение архивного файла ...</translation>
+    </message>
+    <message>
+        <source>Invalid data format</source>
+        <translation>Неверный формат данных</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6310Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6310Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Conductivity</source>
+        <translation>Проводимость</translation>
+    </message>
+    <message>
+        <source>mkSm/sm</source>
+        <translation>мкСм/см</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Концентрация</translation>
+    </message>
+    <message>
+        <source>Current measurement result: %1
+</source>
+        <translation>Текущий результат измерения: %1
+</translation>
+    </message>
+    <message>
+        <source>Do you really want to set the conductivity value
+for calculating the sensor constant to %2?</source>
+        <translation>Вы действительно хотите установить 
+значение проводимости для вычисления 
+константы датчика: %2?</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6322PIEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6322PIWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>UEP 1</source>
+        <translation>УЭП 1</translation>
+    </message>
+    <message>
+        <source>Concentr 1</source>
+        <translation>Концентр 1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>UEP 2</source>
+        <translation>УЭП 2</translation>
+    </message>
+    <message>
+        <source>Concentr 2</source>
+        <translation>Концентр 2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>mSm/sm</source>
+        <translation>мСм/см</translation>
+    </message>
+    <message>
+        <source>g/l</source>
+        <translation>г/л</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>Communication error with HXN-6</source>
+        <translation>ошибка связи с ХКН-6</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 1)</source>
+        <translation>Внутренняя ошибка (канал 1)</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 2)</source>
+        <translation>Внутренняя ошибка (канал 2)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit (channel 1)</source>
+        <translation>Короткое замыкание датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Break of temperature sensor (channel 1)</source>
+        <translation>Обрыв датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit (channel 2)</source>
+        <translation>Короткое замыкание датчика температуры (канал 2)</translation>
+    </message>
+    <message>
+        <source>Break of temperature sensor (channel 2)</source>
+        <translation>Обрыв датчика температуры (канал 2)</translation>
+    </message>
+</context>
+<context>
+    <name>OW2FREditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>OW2FRWidget</name>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+</context>
+<context>
     <name>Port</name>
     <message>
         <location filename="../../src/core/port.cpp" line="1134"/>
@@ -491,6 +1811,352 @@ To fix them to Null before saving template?</source>
         <location filename="../../src/core/port.cpp" line="1155"/>
         <source>*** Not found %1 at address %2 via %3. It&apos;s was found %4</source>
         <translation>*** Не найден %1 по адресу %2 через %3. Найден %4</translation>
+    </message>
+</context>
+<context>
+    <name>PortEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Активен</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Последовательный</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Ch%1 Value</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>The min and max values of input range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона входного сигнала
+для канала %1 не должны быть равны </translation>
+    </message>
+    <message>
+        <source>The min and max values of indication range
+for channel %1 should not be equal
+</source>
+        <translation>МИН и МАКС значения диапазона индикации
+для канала %1 не должны быть равны</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>Вы хотите продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>PortTest</name>
+    <message>
+        <source>the port is busy</source>
+        <translation>порт занят</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>Открыт</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Закрыт</translation>
+    </message>
+</context>
+<context>
+    <name>QL7201Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QL7201Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+</context>
+<context>
+    <name>RTUPortEditor</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Serial device:</source>
+        <translation>Последовательный порт:</translation>
+    </message>
+    <message>
+        <source>Baudrate:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>Databits:</source>
+        <translation>Биты данных:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Чётность:</translation>
+    </message>
+    <message>
+        <source>Stopbits:</source>
+        <translation>Стоповые биты:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>clear port thread queue if timout</source>
+        <translation>очищать очередь потока порта при тайм-ауте</translation>
+    </message>
+    <message>
+        <source>BAUDRATE</source>
+        <translation>СКОРОСТЬ</translation>
+    </message>
+    <message>
+        <source>DATABITS</source>
+        <translation>БИТЫ ДАННЫХ</translation>
+    </message>
+    <message>
+        <source>PARITY</source>
+        <translation>ЧЁТНОСТЬ</translation>
+    </message>
+    <message>
+        <source>STOPBITS</source>
+        <translation>СТОП-БИТЫ</translation>
+    </message>
+    <message>
+        <source>Serial port %1 already exists!</source>
+        <translation>Последовательный порт %1 уже используется!</translation>
+    </message>
+    <message>
+        <source>Serial port %1 not exists!</source>
+        <translation>Последовательный порт %1 не существует!</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Success.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SDW8402Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SDW8402Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Oxygen 1</source>
+        <translation>% насыщ к1</translation>
+    </message>
+    <message>
+        <source>Concentr 1</source>
+        <translation>Конц О2 к1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>Oxygen 2</source>
+        <translation>% насыщ к2</translation>
+    </message>
+    <message>
+        <source>Concentr 2</source>
+        <translation>Конц О2 к2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>Communication error with HXN-6</source>
+        <translation>ошибка связи с ХКН-6</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 1)</source>
+        <translation>Внутренняя ошибка (канал 1)</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 2)</source>
+        <translation>Внутренняя ошибка (канал 2)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor malfunction (channel 1)</source>
+        <translation>Неисправность датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor malfunction (channel 2)</source>
+        <translation>Неисправность датчика температуры (канал 2)</translation>
+    </message>
+    <message>
+        <source>% sat</source>
+        <translation>% нас</translation>
+    </message>
+    <message>
+        <source>mkg/dm3</source>
+        <translation>мкг/дм3</translation>
+    </message>
+    <message>
+        <source>mmHg</source>
+        <translation>мм.рт.ст.</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+</context>
+<context>
+    <name>SDW8412CEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SDW8412CWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Oxygen 1</source>
+        <translation>О2 (%) к1</translation>
+    </message>
+    <message>
+        <source>Concentr 1</source>
+        <translation>О2 (ppm) к1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>Oxygen 2</source>
+        <translation>О2 (%) к2</translation>
+    </message>
+    <message>
+        <source>Concentr 2</source>
+        <translation>О2 (ppm) к2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>sensor short circuit</source>
+        <translation>короткое замыкание датчика</translation>
+    </message>
+    <message>
+        <source>error (absence) of communication with the sensor #1</source>
+        <translation>ошибка (отсутствие) связи с датчиком #1</translation>
+    </message>
+    <message>
+        <source>error (absence) of communication with the sensor #2</source>
+        <translation>ошибка (отсутствие) связи с датчиком #2</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Кислород</translation>
+    </message>
+    <message>
+        <source>This parameter must be changed in device via the dashboard</source>
+        <translation>Этот параметр необходимо изменить в приборе через переднюю панель</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
     </message>
 </context>
 <context>
@@ -644,6 +2310,13 @@ To fix them to Null before saving template?</source>
     </message>
 </context>
 <context>
+    <name>ServerItemEditor</name>
+    <message>
+        <source>Can&apos;t open help file</source>
+        <translation>Не удаётся открыть файл справки</translation>
+    </message>
+</context>
+<context>
     <name>ServerTree</name>
     <message>
         <location filename="../../src/shell/servertree.cpp" line="32"/>
@@ -718,6 +2391,61 @@ To fix them to Null before saving template?</source>
         <location filename="../../src/shell/settingsdialog.cpp" line="66"/>
         <source>Changes w&apos;ll take effect after the program is restarted.</source>
         <translation>Изменения вступят в силу после перезапуска программы.</translation>
+    </message>
+</context>
+<context>
+    <name>StartStopWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>мсек</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>сек</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Both channels</source>
+        <translation>Оба канала</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 checking error.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: device %1 is not enabled.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: прибор %1 отключён.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: no channel of device %1 is chosen for it.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: для прибора %1 не выбран ни один канал.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: the port of device %1 cannot poll it.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: порт прибора %1 не может его опрашивать.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -875,452 +2603,6 @@ Devices with problem tags:</source>
     </message>
 </context>
 <context>
-    <name>QL7201Editor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>QL7201Widget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Главная</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Вход</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Температура</translation>
-    </message>
-    <message>
-        <source>Voltage</source>
-        <translation>Напряжение</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>Сопротивление</translation>
-    </message>
-    <message>
-        <source>mV</source>
-        <translation>мВ</translation>
-    </message>
-</context>
-<context>
-    <name>NVT6310Editor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>NVT6310Widget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Главная</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Вход</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Температура</translation>
-    </message>
-    <message>
-        <source>Conductivity</source>
-        <translation>Проводимость</translation>
-    </message>
-    <message>
-        <source>mkSm/sm</source>
-        <translation>мкСм/см</translation>
-    </message>
-    <message>
-        <source>Concentration</source>
-        <translation>Концентрация</translation>
-    </message>
-    <message>
-        <source>Current measurement result: %1
-</source>
-        <translation>Текущий результат измерения: %1
-</translation>
-    </message>
-    <message>
-        <source>Do you really want to set the conductivity value
-for calculating the sensor constant to %2?</source>
-        <translation>Вы действительно хотите установить 
-значение проводимости для вычисления 
-константы датчика: %2?</translation>
-    </message>
-</context>
-<context>
-    <name>EZ2922Editor</name>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>EZ2922Widget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Главная</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Вход</translation>
-    </message>
-    <message>
-        <source>Outputs</source>
-        <translation>Выходы</translation>
-    </message>
-    <message>
-        <source>IP</source>
-        <translation>IP</translation>
-    </message>
-    <message>
-        <source>Turbidity 1</source>
-        <translation>Мутность 1</translation>
-    </message>
-    <message>
-        <source>Temper 1</source>
-        <translation>Темп-ра 1</translation>
-    </message>
-    <message>
-        <source>Turbidity 2</source>
-        <translation>Мутность 2</translation>
-    </message>
-    <message>
-        <source>Temper 2</source>
-        <translation>Темп-ра 2</translation>
-    </message>
-    <message>
-        <source>Turbidity</source>
-        <translation>Мутность</translation>
-    </message>
-    <message>
-        <source>EMF</source>
-        <translation>ЕМФ</translation>
-    </message>
-    <message>
-        <source>mg/l</source>
-        <translation>мг/л</translation>
-    </message>
-    <message>
-        <source>l/h</source>
-        <translation>л/ч</translation>
-    </message>
-    <message>
-        <source>sensor short circuit</source>
-        <translation>короткое замыкание датчика</translation>
-    </message>
-    <message>
-        <source>error (absence) of communication with the sensor #1</source>
-        <translation>ошибка (отсутствие) связи с датчиком #1</translation>
-    </message>
-    <message>
-        <source>error (absence) of communication with the sensor #2</source>
-        <translation>ошибка (отсутствие) связи с датчиком #2</translation>
-    </message>
-    <message>
-        <source>Dirty lens error</source>
-        <translation>ошибка «Грязная линза»</translation>
-    </message>
-    <message>
-        <source>Dry cell error</source>
-        <translation>ошибка «Сухая ячейка»</translation>
-    </message>
-    <message>
-        <source>Outside illumination error</source>
-        <translation>ошибка «Внешняя засветка»</translation>
-    </message>
-    <message>
-        <source>This parameter must be changed in device via the dashboard</source>
-        <translation>Этот параметр необходимо изменить в приборе через переднюю панель</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceEditor</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Write changes</source>
-        <translation>Записать изменения</translation>
-    </message>
-    <message>
-        <source>Write All</source>
-        <translation>Записать все</translation>
-    </message>
-    <message>
-        <source>To data from device</source>
-        <translation>К данным из прибора</translation>
-    </message>
-    <message>
-        <source>To data from file</source>
-        <translation>К данным из файла</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Device checked succeefully&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Прибор успешно проверен&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: black;&quot;&gt;Try to check the device at address %1 on %2 bits/sec...&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: black;&quot;&gt;Проверка прибора по адресу %1 на скорости %2 бит/с...&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Error checking device&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Failure to read tag &apos;%1&apos;: device %2 is not checked.</source>
-        <translation>Ошибка чтения тега &apos;%1&apos;: прибор %2 не проверен.</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Successful reading of the tag &apos;%1&apos;.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Тег &apos;%1&apos; успешно прочитан.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure to read tag &apos;%1&apos;: %2.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка чтения тега &apos;%1&apos;: %2.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 is not checked.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор %1 не проверен.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: %1;&quot;&gt;Read data from device is completed %2.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Чтение данных из прибора завершено %2.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>with errors</source>
-        <translation>с ошибками</translation>
-    </message>
-    <message>
-        <source>successfully</source>
-        <translation>успешно</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Read data from device is interrupted.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Чтение данных из прибора прервано.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>No access for writing a tag &apos;%1&apos; by interface</source>
-        <translation>Нет доступа на запись тега &apos;%1&apos; через интерфейс</translation>
-    </message>
-    <message>
-        <source>Tag %1 is not enabled.</source>
-        <translation>Тег %1 не активен.</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure to write tag &apos;%1&apos;: %2.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка записи тега &apos;%1&apos;: %2.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Successful tag &apos;%1&apos; writing.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Тег &apos;%1&apos; успешно записан.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; shares register %2 with &apos;%3&apos;; &apos;%3&apos; read again</source>
-        <translation>&apos;%1&apos; занимает регистр %2 вместе с &apos;%3&apos;; &apos;%3&apos; прочитан заново</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;No access for writing these registers.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Нет доступа на запись этих регистров.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: magenta;&quot;&gt;Changes not found. Nothing written.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: magenta;&quot;&gt;Изменения не найдены. Ничего не записано.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: %1;&quot;&gt;Data writing to the device is completed %2. %3&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Запись данных в прибор завершена %2. %3&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>with restrictions</source>
-        <translation>с ограничениями</translation>
-    </message>
-    <message>
-        <source>No access for writing some registers</source>
-        <translation>Нет доступа на запись некоторых регистров</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Writing data to device was interrupted.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Запись данных в прибор прервана.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>You d&apos;not have an early read settings from device!
-</source>
-        <translation>Настройки не были предварительно прочитаны из прибора!
-</translation>
-    </message>
-    <message>
-        <source>%1Do you really want to write ALL these settings to the device?</source>
-        <translation>%1Вы действительно хотите записать ВСЕ эти настройки в прибор?</translation>
-    </message>
-    <message>
-        <source>%1Do you really want to write CHANGES of these settings to the device?</source>
-        <translation>%1Вы действительно хотите записать ИЗМЕНЕНИЯ этих настроек в прибор?</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings in input form have been changed&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки в форме ввода изменены&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>{copy}</source>
-        <translation>{копия}</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from clipboard were loaded in input form&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из буфера обмена загружены в форму ввода&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from the input form were saved in a buffer&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из формы ввода сохранены в буфер&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from the buffer was restored to the input form&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Настройки из буфера загружены в форму ввода&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings recovery from the buffer to the input form was canceled&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;Загрузка настроек из буфера в форму ввода отменена&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Setting from input form were previously written in the device!
-Do you really want to go back to the pre-read settings from the device?</source>
-        <translation>Настройки из формы ввода уже были записаны в прибор!
-Вы действительно хотите вернуться к настройкам, прочитанным из прибора?</translation>
-    </message>
-    <message>
-        <source>Setting from input form were previously written in the device!
-Do you really want to go back to the pre-read settings from the file?</source>
-        <translation>Настройки из формы ввода уже были записаны в прибор!
-Вы действительно хотите вернуться к настройкам из файла?</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Pre-read settings from device was restored to the input form&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;В форму ввода возвращены настройки, прочитанные из прибора&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: blue;&quot;&gt;Settings from file was restored to the input form&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: blue;&quot;&gt;В форму ввода возвращены настройки из файла&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement results starting...&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Запуск периодического обновления результатов измерений...&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement results stopped.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Периодическое обновление результатов измерений остановлено.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Periodic update of measurement is successful.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Периодическое обновление измерений идёт успешно.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update of measurement occurs with errors.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодическое обновление измерений идёт с ошибками.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Timeout of periodic update  of measurement.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Истекло время периодического обновления измерений.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceWidget</name>
-    <message>
-        <source>Measure</source>
-        <translation>Измерения</translation>
-    </message>
-    <message>
-        <source>Net</source>
-        <translation>Сеть</translation>
-    </message>
-    <message>
-        <source>Modbus Log</source>
-        <translation>Журнал сети</translation>
-    </message>
-    <message>
-        <source>Register Map</source>
-        <translation>Карта регистров</translation>
-    </message>
-    <message>
-        <source>Archive</source>
-        <translation>Архив прибора</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: %1;&quot;&gt;Update of measurement results completed %2&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: %1;&quot;&gt;Обновление результатов измерений завершено %2&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>successfully</source>
-        <translation>успешно</translation>
-    </message>
-    <message>
-        <source>with errors</source>
-        <translation>с ошибками</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 checking error.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора %1&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Device %1 has no register &apos;%2&apos;; nothing was written.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;В приборе %1 нет регистра &apos;%2&apos;; ничего не записано.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>InterfaceWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверить</translation>
-    </message>
-    <message>
-        <source>Check OK</source>
-        <translation>Проверка прошла успешно</translation>
-    </message>
-</context>
-<context>
     <name>TagModelWidget</name>
     <message>
         <source>Form</source>
@@ -1367,152 +2649,72 @@ Do you really want to go back to the pre-read settings from the file?</source>
     </message>
 </context>
 <context>
-    <name>ServerItemEditor</name>
-    <message>
-        <source>Can&apos;t open help file</source>
-        <translation>Не удаётся открыть файл справки</translation>
-    </message>
-</context>
-<context>
-    <name>DefaultEditor</name>
+    <name>YOH4Editor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
-    <name>DefaultWidget</name>
+    <name>YOH4Widget</name>
     <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-</context>
-<context>
-    <name>PortEditor</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
     </message>
     <message>
-        <source>Enabled</source>
-        <translation>Активен</translation>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Имя:</translation>
+        <source>Do you really want to perform a zero adjustment?</source>
+        <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
     </message>
     <message>
-        <source>Type:</source>
-        <translation>Тип:</translation>
+        <source>Current measurement result: %1
+</source>
+        <translation>Текущий результат измерения: %1
+</translation>
     </message>
     <message>
-        <source>Serial</source>
-        <translation>Последовательный</translation>
-    </message>
-</context>
-<context>
-    <name>IPPortEditor</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
+        <source>Do you really want to set the slop factor to %2?</source>
+        <translation>Вы действительно хотите задать коэффициент 
+наклона харатеристики как: %2? </translation>
     </message>
     <message>
-        <source>IP Address:</source>
-        <translation>IP адрес:</translation>
+        <source>Value</source>
+        <translation>Значение</translation>
     </message>
     <message>
-        <source>Check</source>
-        <translation>Проверить</translation>
+        <source>Current</source>
+        <translation>Ток</translation>
     </message>
     <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Success&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно&lt;/p&gt;</translation>
+        <source>Input signal:</source>
+        <translation>Входной сигнал:</translation>
     </message>
     <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1&lt;/p&gt;</translation>
+        <source>Display value:</source>
+        <translation>Значение индикации:</translation>
     </message>
-</context>
-<context>
-    <name>RTUPortEditor</name>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
     </message>
     <message>
-        <source>Serial device:</source>
-        <translation>Последовательный порт:</translation>
+        <source>Main</source>
+        <translation>Главная</translation>
     </message>
     <message>
-        <source>Baudrate:</source>
-        <translation>Скорость:</translation>
+        <source>Input</source>
+        <translation>Вход</translation>
     </message>
     <message>
-        <source>Databits:</source>
-        <translation>Биты данных:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Чётность:</translation>
-    </message>
-    <message>
-        <source>Stopbits:</source>
-        <translation>Стоповые биты:</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверить</translation>
-    </message>
-    <message>
-        <source>clear port thread queue if timout</source>
-        <translation>очищать очередь потока порта при тайм-ауте</translation>
-    </message>
-    <message>
-        <source>BAUDRATE</source>
-        <translation>СКОРОСТЬ</translation>
-    </message>
-    <message>
-        <source>DATABITS</source>
-        <translation>БИТЫ ДАННЫХ</translation>
-    </message>
-    <message>
-        <source>PARITY</source>
-        <translation>ЧЁТНОСТЬ</translation>
-    </message>
-    <message>
-        <source>STOPBITS</source>
-        <translation>СТОП-БИТЫ</translation>
-    </message>
-    <message>
-        <source>Serial port %1 already exists!</source>
-        <translation>Последовательный порт %1 уже используется!</translation>
-    </message>
-    <message>
-        <source>Serial port %1 not exists!</source>
-        <translation>Последовательный порт %1 не существует!</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: green;&quot;&gt;Success.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1.&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>PortTest</name>
-    <message>
-        <source>the port is busy</source>
-        <translation>порт занят</translation>
-    </message>
-    <message>
-        <source>Opened</source>
-        <translation>Открыт</translation>
-    </message>
-    <message>
-        <source>Closed</source>
-        <translation>Закрыт</translation>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
     </message>
 </context>
 </TS>

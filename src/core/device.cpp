@@ -529,10 +529,40 @@ void Device::appendArchiveRecord(const QVariantMap &record)
     m_archiveRecords.append(record);
 }
 
+void Device::appendArchiveRecords(const QList<QVariantMap> &records)
+{
+    QMutexLocker locker(&m_archiveLock);
+    m_archiveRecords.append(records);
+}
+
 QList<QVariantMap> Device::archiveRecords() const
 {
     QMutexLocker locker(&m_archiveLock);
     return m_archiveRecords;
+}
+
+QList<QVariantMap> Device::archiveRecords(int from, int count) const
+{
+    QMutexLocker locker(&m_archiveLock);
+    return m_archiveRecords.mid(from, count);
+}
+
+int Device::archiveRecordCount() const
+{
+    QMutexLocker locker(&m_archiveLock);
+    return int(m_archiveRecords.size());
+}
+
+void Device::removeFirstArchiveRecords(int count)
+{
+    QMutexLocker locker(&m_archiveLock);
+    m_archiveRecords.remove(0, qBound(0, count, int(m_archiveRecords.size())));
+}
+
+void Device::setArchiveRecords(const QList<QVariantMap> &records)
+{
+    QMutexLocker locker(&m_archiveLock);
+    m_archiveRecords = records;
 }
 
 void Device::clearArchiveRecords()

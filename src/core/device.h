@@ -213,9 +213,16 @@ public:
     // for the user; empty when it can. The download asks before it starts.
     QString archiveDownloadProblem(int index) const;
 
-    // Records of the current archive download (thread-safe).
+    // Records of the current archive download. A download thread appends
+    // while the GUI thread reads, trims and refills the list, so each call
+    // takes the list's lock; readers work on the copies they get.
     void appendArchiveRecord(const QVariantMap &record);
+    void appendArchiveRecords(const QList<QVariantMap> &records);
     QList<QVariantMap> archiveRecords() const;
+    QList<QVariantMap> archiveRecords(int from, int count) const;
+    int archiveRecordCount() const;
+    void removeFirstArchiveRecords(int count);
+    void setArchiveRecords(const QList<QVariantMap> &records);
     void clearArchiveRecords();
 
 signals:

@@ -20,18 +20,12 @@ DefaultEditor::~DefaultEditor()
 
 void DefaultEditor::showTagsInFields()
 {
-    showDeviceState();
-    updateButtons();
-    filling = true;
-    m_widget->showTagsInFields();
-    filling = false;
+    fillModelPage(m_widget);
 }
 
 void DefaultEditor::showDeviceState()
 {
-    if (!isDeviceChecked())
-        showMessage(tr("<p style=\"color: red;\">Device is NOT checked</p>"));
-    m_widget->showDeviceState();
+    showModelPageState(m_widget, tr("<p style=\"color: red;\">Device is NOT checked</p>"));
 }
 
 void DefaultEditor::showDeviceChannels(const QString &, QVariant)
@@ -41,8 +35,7 @@ void DefaultEditor::showDeviceChannels(const QString &, QVariant)
 
 void DefaultEditor::initWidget()
 {
-    m_widget->initWidget();
-    showMessage(QString());
+    initModelPage(m_widget);
 }
 
 bool DefaultEditor::validateInput()

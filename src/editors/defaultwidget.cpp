@@ -75,8 +75,7 @@ void DefaultWidget::on_txtComment_editingFinished()
 
 void DefaultWidget::changeEvent(QEvent *event)
 {
-    if (event->type() != QEvent::LanguageChange)
-        return;
-    ui->retranslateUi(this);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
     DeviceWidget::changeEvent(event);
 }

@@ -8,6 +8,8 @@
 #include "core/tag.h"
 #include "editors/devicewidget.h"
 #include "editors/tagtablemodel.h"
+#include "measure/archive64kthread.h"
+#include "measure/archivethread.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -1801,25 +1803,124 @@ ArchiveThread *DeviceEditor::archiveThread() const
     return m_device ? archiveThreads.value(m_device.data(), nullptr) : nullptr;
 }
 
-// The archive downloads come with the archive pages.
+namespace {
+
+// The rough duration of a download for the question before it: a number
+// and its unit.
+QPair<qint64, QString> downloadEstimate(qint64 bytes, int baudrate)
+{
+    const qint64 rate = qMax(1, baudrate / 8);
+    const qint64 t = bytes / rate;
+    const qint64 a = 2000 * t / 700 + 1;
+    SLOG_INFO << a << (bytes / 240 * 30) / 1000;
+    qint64 duration = 2 * t + a / 10 + 1;
+    QString unit = QStringLiteral("sec");
+    if (duration > 60) {
+        duration = duration / 60 + 1;
+        unit = QStringLiteral("min");
+        if (duration > 60) {
+            duration = duration / 60 + 1;
+            unit = QStringLiteral("hour");
+        }
+    }
+    return {duration, unit};
+}
+
+} // namespace
 
 ArchiveThread *DeviceEditor::getArchiveThreadToStart(const QDateTime &begin, const QDateTime &end, int archiveIndex)
 {
-    Q_UNUSED(begin)
-    Q_UNUSED(end)
-    Q_UNUSED(archiveIndex)
-    return nullptr;
+    if (!m_device)
+        return nullptr;
+    // The editor's child, so that an editor that goes ends a running download first.
+    auto *thread = new ArchiveThread(this);
+    const int records = thread->setDevice(m_device, begin, end, archiveIndex);
+    if (records < 0) {
+        QMessageBox::warning(nullptr, QStringLiteral("fieldtune"), thread->refusal(), QMessageBox::Cancel);
+        delete thread;
+        return nullptr;
+    }
+    const qint64 bytes = qint64(m_device->archiveRecordSize() + 1) * records;
+    const Port *port = m_device->port();
+    const auto estimate = downloadEstimate(bytes, port ? port->baudrate() : 0);
+    const QString question = tr("Do you want download  %1 records of device archive (%2 bytes ~ %3 %4)?")
+                                 .arg(records)
+                                 .arg(bytes)
+                                 .arg(estimate.first)
+                                 .arg(estimate.second);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("fieldtune"), question, QMessageBox::Yes | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Yes || !m_device) {
+        delete thread;
+        return nullptr;
+    }
+
+    m_device->clearArchiveRecords();
+    archiveThreads.insert(m_device.data(), thread);
+    connect(thread, &QThread::finished, this, &DeviceEditor::removeArchiveThread);
+    // The page keeps its other settings in the same map.
+    setEditorProperty(QStringLiteral("archive_type"), archiveTypeName(archiveIndex, true));
+    setEditorProperty(QStringLiteral("archive_index"), archiveIndex);
+    setEditorProperty(QStringLiteral("begin_date"), begin);
+    setEditorProperty(QStringLiteral("end_date"), end);
+    m_device->addTagState(Device::StateReadingArchive);
+    emit changed();
+    return thread;
 }
 
 void DeviceEditor::removeArchiveThread()
 {
+    // The thread that ended (it may belong to a device the editor no longer
+    // shows), or the bound device's when the page calls directly.
+    Device *key = nullptr;
+    auto *ended = qobject_cast<ArchiveThread *>(sender());
+    if (ended)
+        key = archiveThreads.key(ended, nullptr);
+    if (!key && m_device && archiveThreads.contains(m_device.data()))
+        key = m_device.data();
+    if (!key)
+        return;
+    LOG_INFO << "removeArchiveThread";
+    ArchiveThread *thread = archiveThreads.take(key);
+    // A QThread is deleted only after it has ended.
+    thread->cancelAndWait();
+    thread->deleteLater();
+    // The device may be gone already; the thread knows.
+    Device *device = thread->device();
+    if (!device)
+        return;
+    device->removeTagState(Device::StateReadingArchive);
+    emit changed();
+    if (Port *port = device->port()) {
+        PortLocker locker(port);
+        port->close();
+    }
 }
 
 Archive64KThread *DeviceEditor::getArchive64KThreadToStart()
 {
+    if (!m_device || archive64KThread)
+        return archive64KThread;
+    // The editor's child: an editor that goes ends a running download first.
+    archive64KThread = new Archive64KThread(this, m_device);
+    connect(archive64KThread, &QThread::finished, this, &DeviceEditor::archive64ThreadFinished);
+    m_device->clearArchiveRecords();
+    m_device->addTagState(Device::StateReadingArchive);
+    emit changed();
     return archive64KThread;
 }
 
 void DeviceEditor::archive64ThreadFinished()
 {
+    Archive64KThread *thread = archive64KThread;
+    if (!thread)
+        return;
+    archive64KThread = nullptr;
+    thread->cancelAndWait();
+    thread->deleteLater();
+    // The device the download read, which need not be the one shown now.
+    if (Device *device = thread->device())
+        device->removeTagState(Device::StateReadingArchive);
+    emit changed();
 }

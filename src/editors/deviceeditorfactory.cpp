@@ -1,11 +1,21 @@
 #include "editors/deviceeditorfactory.h"
 
 #include "editors/defaulteditor.h"
+#include "models/bfj3333/bfj3333editor.h"
+#include "models/bfj5r/bfj5reditor.h"
+#include "models/bfx3335/bfx3335editor.h"
+#include "models/es2fr/es2freditor.h"
 #include "models/ez2922/ez2922editor.h"
+#include "models/hxn61/hxn61editor.h"
 #include "models/nvt6310/nvt6310editor.h"
+#include "models/nvt6322pi/nvt6322PIeditor.h"
+#include "models/ow2fr/ow2freditor.h"
 #include "models/ql7201/ql7201editor.h"
 #include "models/ql7222p/ql7222Peditor.h"
 #include "models/ql7222p2/ql7222P2editor.h"
+#include "models/sdw8402/sdw8402editor.h"
+#include "models/sdw8412c/sdw8412Ceditor.h"
+#include "models/yoh4/yoh4editor.h"
 
 namespace {
 
@@ -26,13 +36,13 @@ struct ModelRow {
 
 // The order carries the tie-breaks: the first hit wins.
 const ModelRow kModels[] = {
-    {false, "BFJ-3333", "BFJ3333Editor", nullptr},
-    {false, "BFX-3335", "BFX3335Editor", nullptr},
-    {false, "YOH-4", "YOH4Editor", nullptr},
-    {false, "BFJ-5R", "BFJ5REditor", nullptr},
-    {false, "HXN-6", "HXN61Editor", nullptr},
-    {false, "OW-2FR", "OW2FREditor", nullptr},
-    {false, "ES-2FR", "ES2FREditor", nullptr},
+    {false, "BFJ-3333", "BFJ3333Editor", make<BFJ3333Editor>},
+    {false, "BFX-3335", "BFX3335Editor", make<BFX3335Editor>},
+    {false, "YOH-4", "YOH4Editor", make<YOH4Editor>},
+    {false, "BFJ-5R", "BFJ5REditor", make<BFJ5REditor>},
+    {false, "HXN-6", "HXN61Editor", make<HXN61Editor>},
+    {false, "OW-2FR", "OW2FREditor", make<OW2FREditor>},
+    {false, "ES-2FR", "ES2FREditor", make<ES2FREditor>},
     {false, "QL-7201", "QL7201Editor", make<QL7201Editor>},
     {true, "QL-7210", "QL7210Editor", nullptr},
     {true, "QL-7231", "QL7210Editor", nullptr},
@@ -42,12 +52,12 @@ const ModelRow kModels[] = {
     {true, "QL-7222P", "QL7222PEditor", make<QL7222PEditor>},
     {false, "NVT-6310", "NVT6310Editor", make<NVT6310Editor>},
     {false, "NVT-6330", "NVT6330Editor", nullptr},
-    {false, "NVT-6322PI", "NVT6322PIEditor", nullptr},
+    {false, "NVT-6322PI", "NVT6322PIEditor", make<NVT6322PIEditor>},
     {false, "NVT-6322P", "NVT6322PEditor", nullptr},
     {false, "SDW-8412A", "SDW8412AEditor", nullptr},
-    {false, "SDW-8412C", "SDW8412CEditor", nullptr},
+    {false, "SDW-8412C", "SDW8412CEditor", make<SDW8412CEditor>},
     {false, "SDW-8401", "SDW8401Editor", nullptr},
-    {false, "SDW-8402", "SDW8402Editor", nullptr},
+    {false, "SDW-8402", "SDW8402Editor", make<SDW8402Editor>},
     {false, "EZ-2922", "EZ2922Editor", make<EZ2922Editor>},
     {false, "BFJ6Y", "BFJ6YEditor", nullptr},
 };

@@ -116,6 +116,8 @@ DeviceWidget *DeviceWidget::childPage(const QString &key) const
 
 void DeviceWidget::changeEvent(QEvent *event)
 {
+    // Font, style and palette changes still relayout and repaint the page.
+    QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange || !tabs)
         return;
     for (auto it = childPages.cbegin(); it != childPages.cend(); ++it) {
@@ -270,8 +272,7 @@ bool DeviceWidget::runCommand(const DeviceCommand &command)
     if (!canRunCommand())
         return false;
     if (!editor->hasTag(command.tag)) {
-        editor->showMessage(tr("<p style=\"color: red;\">Device %1 has no register '%2'; nothing was written.</p>")
-                                .arg(editor->deviceName(), command.tag));
+        editor->showMessage(tr("<p style=\"color: red;\">Tag '%1' not found.</p>").arg(command.tag));
         return false;
     }
     if (!command.question.isEmpty()) {

@@ -1,7 +1,13 @@
 #include "editors/standardpages.h"
 
+#include "editors/commentwidget.h"
 #include "editors/interfacewidget.h"
+#include "editors/logwidget.h"
+#include "editors/startstopwidget.h"
 #include "editors/tagmodelwidget.h"
+#include "measure/archive64kwidget.h"
+#include "measure/archivewidget.h"
+#include "measure/measurewidget.h"
 
 QString StandardPages::key(StandardPage page)
 {
@@ -32,21 +38,27 @@ DeviceWidget *StandardPages::create(StandardPage page, DeviceEditor *editor, con
     Q_UNUSED(frame)
     switch (page) {
     case StandardPage::StartStop:
-        return nullptr; // StartStopWidget(editor, frame.channelChoice)
+        return new StartStopWidget(editor, frame.channelChoice);
     case StandardPage::Comment:
-        return nullptr; // CommentWidget(editor)
-    case StandardPage::Measure:
-        return nullptr; // MeasureWidget(editor), given frame.measureChannels
+        return new CommentWidget(editor);
+    case StandardPage::Measure: {
+        auto *measure = new MeasureWidget(editor);
+        QVariantList channels;
+        for (const QVariantMap &channel : frame.measureChannels)
+            channels.append(channel);
+        measure->setChannels(channels);
+        return measure;
+    }
     case StandardPage::Net:
         return new InterfaceWidget(editor);
     case StandardPage::ModbusLog:
-        return nullptr; // LogWidget(editor)
+        return new LogWidget(editor);
     case StandardPage::Tags:
         return new TagModelWidget(editor);
     case StandardPage::Archive:
-        return nullptr; // ArchiveWidget(editor)
+        return new ArchiveWidget(editor);
     case StandardPage::Archive64K:
-        return nullptr; // Archive64KWidget(editor)
+        return new Archive64KWidget(editor);
     }
     return nullptr;
 }
@@ -57,4 +69,10 @@ QVariantMap StandardPages::measureChannel(const QString &name, const QString &ta
             {QStringLiteral("tag"), tag},
             {QStringLiteral("column"), column},
             {QStringLiteral("plot"), plot}};
+}
+
+QList<StandardPage> StandardPages::measuredModelPages()
+{
+    return {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
+            StandardPage::Net,       StandardPage::ModbusLog, StandardPage::Tags};
 }

@@ -35,4 +35,7 @@ public:
     // One channel of the measurement page: its (translated) column name, its
     // tag, its table column and whether its curve is drawn.
     static QVariantMap measureChannel(const QString &name, const QString &tag, int column, bool plot);
+    // What a model page with a measurement tab hosts, in order: start/stop,
+    // comment, measurement, network, traffic log and register map.
+    static QList<StandardPage> measuredModelPages();
 };

@@ -175,7 +175,9 @@ private slots:
             QCOMPARE(b.page->childPage(b.page->childPages.value(page)), page);
         QVERIFY(qobject_cast<TagModelWidget *>(b.page->childPage(QStringLiteral("Tags"))));
         QVERIFY(b.page->childPage(QStringLiteral("Net")));
-        QCOMPARE(tabs.count(), int(made.size()));
+        // The start/stop page goes into its stacked widget, the others are tabs.
+        QCOMPARE(startStack.currentWidget(), b.page->childPage(QStringLiteral("StartStop")));
+        QCOMPARE(tabs.count() + startStack.count(), int(made.size()));
 
         // The page's own request for a check reaches the "Net" page, which
         // checks the device before the emission returns.
@@ -261,7 +263,7 @@ private slots:
         const int boxes = b.fixture.boxes().boxes.size();
         QVERIFY(!b.page->runCommand(command));
         QCOMPARE(b.fixture.boxes().boxes.size(), boxes);
-        QVERIFY(b.editor->statusText().contains(QLatin1String("has no register 'no_such_register'")));
+        QVERIFY(b.editor->statusText().contains(QLatin1String("Tag 'no_such_register' not found.")));
 
         // Nothing starts while an editor is busy.
         command.tag = QStringLiteral("setpoint");

@@ -4,6 +4,7 @@
 
 #include "support/samplepage.h"
 
+#include "editors/commentwidget.h"
 #include "editors/defaulteditor.h"
 #include "editors/defaultwidget.h"
 #include "editors/interfacewidget.h"
@@ -81,6 +82,9 @@ private slots:
                                            editor->findChild<InterfaceWidget *>(),
                                            editor->findChild<TagModelWidget *>(),
                                            defaultEditor.widget(),
+                                           defaultEditor.widget()->childPage(QStringLiteral("StartStop")),
+                                           defaultEditor.widget()->childPage(QStringLiteral("ModbusLog")),
+                                           new CommentWidget(&defaultEditor),
                                            &portEditor,
                                            portEditor.ipPage(),
                                            portEditor.rtuPage()};

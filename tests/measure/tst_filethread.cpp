@@ -1,29 +1,20 @@
 #include "core/debugqt.h"
 #include "measure/filethread.h"
+#include "support/testsupport.h"
+#include "support/watchdog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
 #include <memory>
-#include <thread>
+
+using testsupport::textFileLines;
 
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 7), QTime(14, 5, 9));
-
-QStringList linesOf(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
-}
 
 QVariantMap params(const QString &name = QStringLiteral("Dev1"), const QDateTime &date = kStart)
 {
@@ -50,31 +41,6 @@ struct Reports
     QList<QPair<QString, int>> writes;
     QStringList errors;
     int changes = 0;
-};
-
-// Ends the test program if the GUI thread does not report back in time, so
-// a deadlock fails at once instead of hanging until the test time-out.
-class Watchdog
-{
-public:
-    explicit Watchdog(int seconds)
-        : m_thread([this, seconds] {
-            for (int i = 0; i < seconds * 10 && !m_done; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (!m_done)
-                qFatal("deadlock: the GUI thread did not come back");
-        })
-    {
-    }
-    ~Watchdog()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_done{ false };
-    std::thread m_thread;
 };
 
 } // namespace
@@ -108,10 +74,10 @@ private slots:
         QVERIFY(thread.setParameters(params()));
         const QString expected = QDir(m_dir->path()).filePath(QStringLiteral("archives/2026/03/07/Dev1_14_05_09.csv"));
         QCOMPARE(QDir::fromNativeSeparators(thread.fileName()), expected);
-        QCOMPARE(linesOf(expected),
+        QCOMPARE(textFileLines(expected),
                  QStringList{ QStringLiteral("QL-7201 v1.2 ; Dev1 ; Комментарий ; /dev/ttyUSB0  9600  8N1 ; 5 ; "
                                              "1000 ms ; 07.03.2026 14:05:09 ; @ ; -1 ;") });
-        QCOMPARE(linesOf(expected).first().split(QLatin1Char(';')).size(), 10);
+        QCOMPARE(textFileLines(expected).first().split(QLatin1Char(';')).size(), 10);
     }
 
     // A device name is free text: it cannot leave the folder, and Cyrillic
@@ -173,13 +139,13 @@ private slots:
             QVERIFY(thread.appendLine(QStringLiteral("%1;2026-03-07 14:05:09;7.5;").arg(i), kStart));
         QTest::qWait(100);
         QCOMPARE(reports.writes.size(), 0);
-        QCOMPARE(linesOf(thread.fileName()).size(), 1);
+        QCOMPARE(textFileLines(thread.fileName()).size(), 1);
 
         QVERIFY(thread.appendLine(QStringLiteral("%1;2026-03-07 14:05:09;7.5;").arg(batch), kStart));
         QTRY_COMPARE(reports.writes.size(), 1);
         QCOMPARE(reports.writes.first().first, thread.fileName());
         QCOMPARE(reports.writes.first().second, batch);
-        const QStringList lines = linesOf(thread.fileName());
+        const QStringList lines = textFileLines(thread.fileName());
         QCOMPARE(lines.size(), batch + 1);
         QCOMPARE(lines.last(), QStringLiteral("%1;2026-03-07 14:05:09;7.5;").arg(batch));
         QVERIFY(reports.errors.isEmpty());
@@ -225,7 +191,7 @@ private slots:
             QVERIFY(thread.appendLine(QStringLiteral("x;"), kStart));
         QTRY_COMPARE(reports.writes.size(), 1);
         QCOMPARE(reports.writes.first().second, 36);
-        const QStringList lines = linesOf(name);
+        const QStringList lines = textFileLines(name);
         QCOMPARE(lines.size(), 36);
         QCOMPARE(lines.first(), QStringLiteral("header ; -1 ;"));
         QCOMPARE(lines.filter(QStringLiteral("@ ; -1 ;")).size(), 0);
@@ -247,7 +213,7 @@ private slots:
             thread.appendLine(QStringLiteral("b;"), kStart);
         QTRY_COMPARE(reports.writes.size(), 2);
         QCOMPARE(reports.writes.last().second, 10);
-        const QStringList lines = linesOf(thread.fileName());
+        const QStringList lines = textFileLines(thread.fileName());
         QCOMPARE(lines.size(), 11);
         QVERIFY(lines.first().endsWith(QStringLiteral("@ ; -1 ;")));
         QCOMPARE(lines.last(), QStringLiteral("b;"));
@@ -269,7 +235,7 @@ private slots:
         QVERIFY(thread.appendLine(QStringLiteral("1;2026-03-07 23:59:58;1;"), lateEvening));
         QVERIFY(thread.appendLine(QStringLiteral("2;2026-03-07 23:59:59;2;"), lateEvening.addSecs(1)));
         {
-            Watchdog watchdog(20);
+            testsupport::Watchdog watchdog(20);
             QVERIFY(thread.appendLine(QStringLiteral("3;2026-03-08 00:00:03;3;"), lateEvening.addSecs(5)));
         }
         const QString newFile = thread.fileName();
@@ -279,12 +245,12 @@ private slots:
                  QDir(m_dir->path()).filePath(QStringLiteral("archives/2026/03/08/Dev1_00_00_03.csv")));
 
         thread.flushData();
-        QTRY_COMPARE(linesOf(newFile).size(), 2);
-        QTRY_COMPARE(linesOf(oldFile).size(), 3);
-        QCOMPARE(linesOf(oldFile).mid(1),
+        QTRY_COMPARE(textFileLines(newFile).size(), 2);
+        QTRY_COMPARE(textFileLines(oldFile).size(), 3);
+        QCOMPARE(textFileLines(oldFile).mid(1),
                  (QStringList{ QStringLiteral("1;2026-03-07 23:59:58;1;"), QStringLiteral("2;2026-03-07 23:59:59;2;") }));
-        QVERIFY(linesOf(newFile).first().contains(QStringLiteral("08.03.2026 00:00:03")));
-        QCOMPARE(linesOf(newFile).last(), QStringLiteral("3;2026-03-08 00:00:03;3;"));
+        QVERIFY(textFileLines(newFile).first().contains(QStringLiteral("08.03.2026 00:00:03")));
+        QCOMPARE(textFileLines(newFile).last(), QStringLiteral("3;2026-03-08 00:00:03;3;"));
     }
 
     void fixedFileIgnoresMidnight()
@@ -299,7 +265,7 @@ private slots:
         QTRY_COMPARE(reports.writes.size(), 1);
         QCOMPARE(reports.changes, 0);
         QCOMPARE(thread.fileName(), QStringLiteral("fixed.csv"));
-        QCOMPARE(linesOf(QStringLiteral("fixed.csv")).size(), 2);
+        QCOMPARE(textFileLines(QStringLiteral("fixed.csv")).size(), 2);
     }
 
     // A new day's folder that cannot be made: the line is refused and the
@@ -327,7 +293,7 @@ private slots:
         QVariantMap map = params();
         map.insert(QStringLiteral("file_name"), QStringLiteral("a_folder.csv"));
         {
-            Watchdog watchdog(20);
+            testsupport::Watchdog watchdog(20);
             QVERIFY(!thread.setParameters(map));
         }
         QVERIFY(seenInSlot.startsWith(QStringLiteral("Can't open a_folder.csv for write, error code ")));
@@ -415,7 +381,7 @@ private slots:
             for (int i = 0; i < 3; ++i)
                 thread.appendLine(QStringLiteral("kept;"), kStart);
         }
-        QCOMPARE(linesOf(name).size(), 4);
+        QCOMPARE(textFileLines(name).size(), 4);
 
         QElapsedTimer timer;
         timer.start();
@@ -438,8 +404,8 @@ private slots:
         thread.appendLine(QStringLiteral("first;"), kStart);
         QVERIFY(thread.setParameters(params(QStringLiteral("Dev1"), kStart.addSecs(1))));
         QVERIFY(thread.fileName() != first);
-        QTRY_COMPARE(linesOf(first).size(), 2);
-        QCOMPARE(linesOf(first).last(), QStringLiteral("first;"));
+        QTRY_COMPARE(textFileLines(first).size(), 2);
+        QCOMPARE(textFileLines(first).last(), QStringLiteral("first;"));
     }
 
 private:

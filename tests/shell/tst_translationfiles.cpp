@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -19,6 +20,9 @@ private slots:
     void placeMarkersAreKept_data();
     void placeMarkersAreKept();
     void markerCheckCatchesAMismatch();
+    void structureIsWhole_data() { placeMarkersAreKept_data(); }
+    void structureIsWhole();
+    void structureCheckCatchesJoinedContexts();
 
 private:
     struct Message {
@@ -29,7 +33,62 @@ private:
     static QList<Message> readMessages(QIODevice *device, QString *error);
     static QStringList markers(const QString &text);
     static QStringList mismatches(const QList<Message> &messages);
+    static QStringList structureFaults(QIODevice *device);
 };
+
+// A text merge of two branches can join two contexts into one block or two
+// messages into one; lrelease then quietly files texts under the wrong class.
+QStringList TestTranslationFiles::structureFaults(QIODevice *device)
+{
+    QStringList faults;
+    QSet<QString> contexts;
+    QSet<QString> messages;
+    QXmlStreamReader xml(device);
+    QString context;
+    int names = 0;
+    int sources = 0;
+    int translations = 0;
+    QString source;
+    QString comment;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.name();
+        if (xml.isStartElement()) {
+            if (name == QLatin1String("context")) {
+                names = 0;
+            } else if (name == QLatin1String("name")) {
+                context = xml.readElementText();
+                if (++names > 1)
+                    faults.append(QStringLiteral("context with a second name: ") + context);
+                else if (contexts.contains(context))
+                    faults.append(QStringLiteral("context twice: ") + context);
+                contexts.insert(context);
+            } else if (name == QLatin1String("message")) {
+                sources = translations = 0;
+                source.clear();
+                comment.clear();
+            } else if (name == QLatin1String("source")) {
+                ++sources;
+                source = xml.readElementText();
+            } else if (name == QLatin1String("comment")) {
+                comment = xml.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                ++translations;
+            }
+        } else if (xml.isEndElement() && name == QLatin1String("message")) {
+            const QString where = context + QStringLiteral(": ") + source;
+            if (sources != 1 || translations != 1)
+                faults.append(QStringLiteral("message with %1 sources and %2 translations: ").arg(sources).arg(translations) + where);
+            const QString key = context + QChar(0) + source + QChar(0) + comment;
+            if (messages.contains(key))
+                faults.append(QStringLiteral("message twice: ") + where);
+            messages.insert(key);
+        }
+    }
+    if (xml.hasError())
+        faults.append(xml.errorString());
+    return faults;
+}
 
 QList<TestTranslationFiles::Message> TestTranslationFiles::readMessages(QIODevice *device, QString *error)
 {
@@ -162,6 +221,51 @@ wait</source>
     QVERIFY(wrong.at(0).contains(QLatin1String("resp - %1")));
     QVERIFY(wrong.at(1).contains(QLatin1String("%1 of %2")));
     QVERIFY(wrong.at(2).contains(QStringLiteral("записи")));
+}
+
+void TestTranslationFiles::structureIsWhole()
+{
+    QFETCH(QString, fileName);
+    QFile file(fileName);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    const QStringList faults = structureFaults(&file);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestTranslationFiles::structureCheckCatchesJoinedContexts()
+{
+    QByteArray ts = R"(<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>PageA</name>
+    <name>PageB</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+        <source>Main</source>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
+    <name>PageA</name>
+</context>
+</TS>
+)";
+    QBuffer buffer(&ts);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const QStringList faults = structureFaults(&buffer);
+    QCOMPARE(faults.size(), 4);
+    QVERIFY(faults.at(0).startsWith(QLatin1String("context with a second name")));
+    QVERIFY(faults.at(1).startsWith(QLatin1String("message with 2 sources")));
+    QVERIFY(faults.at(2).startsWith(QLatin1String("message twice")));
+    QVERIFY(faults.at(3).startsWith(QLatin1String("context twice")));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationFiles)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -899,4 +900,55 @@ bool ModbusSimulator::isWellFormedReply(const QByteArray &request, const QByteAr
     if (function == 5 || function == 6 || function == 15 || function == 16)
         return body.size() == 6;
     return false;
+}
+
+void ModbusSimulator::setArchiveBytes(quint32 address, const QByteArray &bytes)
+{
+    QMutexLocker locker(&d->mutex);
+    const qsizetype end = qsizetype(address) + bytes.size();
+    if (d->archive.size() < end)
+        d->archive.append(QByteArray(end - d->archive.size(), 0));
+    d->archive.replace(qsizetype(address), bytes.size(), bytes);
+}
+
+QByteArray ModbusSimulator::archiveRecord(quint32 year, quint32 seconds, const QVector<float> &values, int recordSize)
+{
+    QByteArray bytes;
+    auto append32 = [&bytes](quint32 value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((value >> shift) & 0xff));
+    };
+    append32(year);
+    append32(seconds);
+    for (const float value : values) {
+        quint32 bits;
+        static_assert(sizeof bits == sizeof value, "IEEE single precision");
+        std::memcpy(&bits, &value, sizeof bits);
+        append32(bits);
+    }
+    bytes.resize(recordSize, '\0');
+    return bytes;
+}
+
+QByteArray ModbusSimulator::ringTimeFrame(bool ringFlag, int channels, int interval, int year, int month, int day,
+                                          int hour, int minute, int second)
+{
+    QByteArray frame(8, '\0');
+    frame[0] = char((ringFlag ? 0x80 : 0) | 0x40 | ((channels & 0x3) << 4) | (interval & 0xf));
+    frame[1] = char(year > 0 ? year - 1999 : 0);
+    frame[2] = char(month);
+    frame[3] = char(day);
+    frame[4] = char(hour);
+    frame[5] = char(minute);
+    frame[6] = char(second);
+    return frame;
+}
+
+QByteArray ModbusSimulator::ringDataWord(bool ringFlag, quint32 kdopRaw, quint32 kosnRaw)
+{
+    const quint32 word = (ringFlag ? 0x80000000u : 0u) | ((kdopRaw & 0x7ff) << 19) | ((kosnRaw & 0x1fff) << 6);
+    QByteArray bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char((word >> shift) & 0xff));
+    return bytes;
 }

@@ -61,6 +61,17 @@ public:
     // Function 0x42: the 56 bytes after the byte count (default zeros).
     void setArchiveStructure(const QByteArray &bytes);
     static QByteArray archiveStructure(quint32 recordSize, const QVector<quint32> &archiveSizes);
+    // Function 0x41: bytes written into the archive at an address (the
+    // archive grows as needed, zeros in between).
+    void setArchiveBytes(quint32 address, const QByteArray &bytes);
+    // A block archive record as the instrument keeps it: year, seconds since
+    // 1 January and the values, little-endian, zero-padded to recordSize.
+    static QByteArray archiveRecord(quint32 year, quint32 seconds, const QVector<float> &values, int recordSize);
+    // 64 KiB ring frames: a TIME frame (year 0 makes a format label) and one
+    // DATA word of raw values (kdop 11 bits, kosn 13 bits).
+    static QByteArray ringTimeFrame(bool ringFlag, int channels, int interval, int year, int month, int day,
+                                    int hour, int minute, int second);
+    static QByteArray ringDataWord(bool ringFlag, quint32 kdopRaw, quint32 kosnRaw);
 
     // ---- Behaviour ---------------------------------------------------------
     void setSlaveAddresses(const QSet<int> &addresses);

@@ -1,0 +1,127 @@
+// A block archive of N records (16 bytes each) downloaded from the
+// simulated instrument over TCP through the archive page (download thread,
+// table rows, then the plot of the result) against the same block requests
+// made by a plain loop over Device::getArchiveBlock, in the same run.
+//
+// Usage: bench_archive_download [N]   (default 50000)
+
+#include "core/debugqt.h"
+#include "core/device.h"
+#include "editors/deviceeditor.h"
+#include "measure/archivewidget.h"
+#include "support/archivepagefixture.h"
+#include "support/pagefixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr quint32 kBlock = 240; // whole records of 16 bytes in one request
+
+template<class T>
+T *child(QWidget *page, const char *name)
+{
+    return page->findChild<T *>(QLatin1String(name));
+}
+
+// Seconds for the plain loop of block requests over the range.
+double loopSeconds(Device *device, int records)
+{
+    const quint32 end = quint32(records) * BlockArchiveBank::RecordSize;
+    QElapsedTimer timer;
+    timer.start();
+    for (quint32 address = 0; address < end; address += kBlock) {
+        const quint8 length = quint8(std::min(kBlock, end - address));
+        if (device->getArchiveBlock(address, length, true).size() != length + 5)
+            return -1;
+    }
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// Seconds from the click on "Выгрузить" to the table filled and the plot drawn.
+double pageSeconds(PageFixture &f, ArchiveWidget *page, int records)
+{
+    auto *table = child<QTableWidget>(page, "tableWidget");
+    auto *get = child<QPushButton>(page, "btnGetArchive");
+    // Each round starts from an empty page, as the first download does.
+    table->setRowCount(0);
+    f.editor()->clearDeviceArchiveRecords();
+    QCoreApplication::processEvents();
+    f.boxes().queue(QMessageBox::Yes);
+    QElapsedTimer timer;
+    timer.start();
+    get->click();
+    if (!f.editor()->archiveThread())
+        return -1;
+    if (!QTest::qWaitFor([&] { return !f.editor()->archiveThread() && get->isEnabled(); }, 600000))
+        return -1;
+    child<QPushButton>(page, "btnPlotter")->click();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    return table->rowCount() == records ? seconds : -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int records = argc > 1 ? qBound(1, QByteArray(argv[1]).toInt(), 999999) : 50000;
+    // Information records off, as in a normal run.
+    DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError | DebugQt::LevelWarning);
+
+    PageFixture f;
+    f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
+    f.device()->setResponseTimeout(1000);
+    f.instrument().setArchiveStructure(BlockArchiveBank::structure());
+    BlockArchiveBank::fillSeconds(f.instrument(), 2026, 0, records,
+                                  [](int i) { return QVector<float>{float(i % 1000) * 0.01f, float(i % 17)}; });
+    f.openEditorOf<BlockArchiveEditor>();
+    auto *page = f.find<ArchiveWidget>(QStringLiteral("ArchiveWidget"));
+    if (!page || !f.editor()->checkDevice(-1, -1)) {
+        std::fprintf(stderr, "the page or the simulated instrument is not there\n");
+        return 1;
+    }
+    const QDateTime begin(QDate(2026, 1, 1), QTime(0, 0));
+    const QDateTime end = begin.addSecs(records);
+    child<QDateEdit>(page, "dateEnd")->setDate(end.date());
+    child<QTimeEdit>(page, "timeEnd")->setTime(end.time());
+    child<QDateEdit>(page, "dateBegin")->setDate(begin.date());
+    child<QTimeEdit>(page, "timeBegin")->setTime(begin.time());
+    child<QComboBox>(page, "cmbArchiveType")->setCurrentIndex(0);
+    child<QSpinBox>(page, "spnNumRecords")->setValue(std::max(records, 1000));
+
+    double bestLoop = 1e300;
+    double bestPage = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        const double loop = loopSeconds(f.device(), records);
+        const double viaPage = pageSeconds(f, page, records);
+        if (loop < 0 || viaPage < 0) {
+            std::fprintf(stderr, "a download failed\n");
+            return 1;
+        }
+        bestLoop = std::min(bestLoop, loop);
+        bestPage = std::min(bestPage, viaPage);
+    }
+    std::printf("block archive, %d records of %d bytes over TCP (best of %d)\n", records, BlockArchiveBank::RecordSize,
+                kRounds);
+    std::printf("  exchanges alone (getArchiveBlock loop): %10.0f records/s\n", records / bestLoop);
+    std::printf("  through the page (thread, table, plot): %10.0f records/s\n", records / bestPage);
+    std::printf("  ratio: %.2fx (target: within 1.3x)\n", bestPage / bestLoop);
+    return 0;
+}

@@ -1,0 +1,250 @@
+#include "measure/archivepage.h"
+
+#include "core/port.h"
+#include "editors/deviceeditor.h"
+#include "measure/archivedownload.h"
+#include "measure/archivetextfile.h"
+#include "settings/appsettings.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QProgressBar>
+#include <QSet>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace archivepage {
+
+QString portLabel(const Port *port)
+{
+    if (!port)
+        return QString();
+    if (port->portType() == Port::ModbusTcp)
+        return port->ipAddress();
+    QString name = port->serialName();
+    return name.replace(QLatin1String("/dev/"), QLatin1String("_"));
+}
+
+QString portSettingsText(const Port *port)
+{
+    if (!port)
+        return QString();
+    return port->portType() == Port::ModbusTcp ? port->ipAddress() : port->settingsText();
+}
+
+QString defaultPrefix(const DeviceEditor *editor)
+{
+    const QString name = editor->deviceName();
+    QString rest = name;
+    rest.remove(editor->deviceTemplateName());
+    const bool namedAfterTemplate = name == editor->deviceTemplateName() || (rest.size() <= 4 && rest != name);
+    if (!namedAfterTemplate)
+        return safeFileNamePart(name);
+    return safeFileNamePart(QStringLiteral("%1_%2-%3")
+                                .arg(name, portLabel(editor->devicePort()), QString::number(editor->deviceAddress())));
+}
+
+QString elapsedText(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("hh:mm:ss"));
+}
+
+QString fileFilter()
+{
+    return QStringLiteral("Archives (*.csv);;All files (*.*)");
+}
+
+bool openInTextEditor(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("ArchivePage", source);
+}
+
+} // namespace
+
+void pauseDownload(ArchiveDownload *thread, const DownloadControls &controls, QDateTime *pauseTime)
+{
+    if (thread)
+        thread->setPaused(true);
+    controls.pauseButton->hide();
+    controls.continueButton->show();
+    *pauseTime = QDateTime::currentDateTime();
+    controls.timer->stop();
+}
+
+void continueDownload(ArchiveDownload *thread, const DownloadControls &controls, QDateTime *startTime,
+                      const QDateTime &pauseTime)
+{
+    if (thread)
+        thread->setPaused(false);
+    *startTime = startTime->addMSecs(pauseTime.msecsTo(QDateTime::currentDateTime()));
+    controls.pauseButton->show();
+    controls.continueButton->hide();
+    controls.timer->start();
+}
+
+bool confirmCancel(QWidget *parent)
+{
+    return warn(parent, text("Do you really want to cancel download archive?\n"), QMessageBox::Yes | QMessageBox::Cancel)
+           == QMessageBox::Yes;
+}
+
+bool acceptFileHeader(QWidget *parent, bool complete, const QString &fileId, const QString &deviceId)
+{
+    if (!complete
+        && warn(parent, text("Header format is invalid!\n\nContinue?"), QMessageBox::Yes | QMessageBox::Cancel)
+               != QMessageBox::Yes)
+        return false;
+    if (fileId == deviceId)
+        return true;
+    const QString question = text("Device versions are not equal!\n\n") + text("File:  ") + fileId + QLatin1Char('\n')
+                             + text("Device:") + deviceId + text("\n\nContinue?");
+    return warn(parent, question, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
+}
+
+QString askSaveFileName(QWidget *parent, const QString &proposal)
+{
+    QString start = AppSettings::deviceArchivesDir();
+    if (!proposal.isEmpty())
+        start += QLatin1Char('/') + proposal;
+    return QFileDialog::getSaveFileName(parent, text("Save As..."), start, fileFilter());
+}
+
+QString askOpenFileName(QWidget *parent, const QString &current)
+{
+    return QFileDialog::getOpenFileName(parent, text("Open..."), current.isEmpty() ? AppSettings::deviceArchivesDir() : current,
+                                        fileFilter());
+}
+
+void showCountProgress(QProgressBar *bar, int maximum)
+{
+    bar->setRange(0, maximum);
+    bar->setValue(0);
+    bar->setFormat(QStringLiteral("%v"));
+    bar->show();
+}
+
+QList<int> plotColumns(const QTableWidget *table)
+{
+    QSet<int> columns;
+    for (const QTableWidgetSelectionRange &range : table->selectedRanges()) {
+        columns.insert(range.leftColumn() == 0 ? 1 : range.leftColumn());
+        if (range.rightColumn() != 0)
+            columns.insert(range.rightColumn());
+    }
+    QList<int> chosen;
+    for (int column : columns) {
+        if (column >= 1 && column <= 4)
+            chosen.append(column);
+    }
+    if (chosen.isEmpty())
+        chosen.append(1);
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
+}
+
+QMessageBox::StandardButton warn(QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("fieldtune"), text, buttons, parent);
+    if (buttons & QMessageBox::Cancel) {
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
+    return QMessageBox::StandardButton(box.exec());
+}
+
+void inform(QWidget *parent, const QString &text)
+{
+    QMessageBox::information(parent, QStringLiteral("fieldtune"), text, QMessageBox::Ok);
+}
+
+RecordRelay::RecordRelay(std::function<void(const QVariantMap &)> deliver, QObject *parent)
+    : QObject(parent), m_deliver(std::move(deliver))
+{
+}
+
+void RecordRelay::push(const QVariantMap &record)
+{
+    QMutexLocker locker(&m_lock);
+    m_pending.append(record);
+    if (m_posted)
+        return;
+    m_posted = true;
+    QMetaObject::invokeMethod(this, &RecordRelay::flush, Qt::QueuedConnection);
+}
+
+void RecordRelay::clear()
+{
+    QMutexLocker locker(&m_lock);
+    m_pending.clear();
+}
+
+void RecordRelay::flush()
+{
+    // A delivery that opens a message box runs the event loop, and so this
+    // slot, again: the records that come meanwhile wait for the outer
+    // loop, which keeps them in order.
+    if (m_delivering)
+        return;
+    m_delivering = true;
+    for (;;) {
+        QList<QVariantMap> records;
+        {
+            QMutexLocker locker(&m_lock);
+            records.swap(m_pending);
+            if (records.isEmpty()) {
+                m_posted = false;
+                break;
+            }
+        }
+        for (const QVariantMap &record : std::as_const(records))
+            m_deliver(record);
+    }
+    m_delivering = false;
+}
+
+PaintBatch::PaintBatch(QWidget *widget, std::function<void()> released)
+    : m_widget(widget), m_released(std::move(released))
+{
+}
+
+void PaintBatch::hold()
+{
+    if (m_held)
+        return;
+    m_held = true;
+    m_widget->setUpdatesEnabled(false);
+    // Queued behind the records already waiting.
+    QTimer::singleShot(0, m_widget, [this] {
+        m_held = false;
+        m_widget->setUpdatesEnabled(true);
+        if (m_released)
+            m_released();
+    });
+}
+
+EventPump::EventPump(int everyMs, int forMs) : m_everyMs(everyMs), m_forMs(forMs)
+{
+    m_timer.start();
+}
+
+void EventPump::pump()
+{
+    if (m_timer.elapsed() < m_everyMs)
+        return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, m_forMs);
+    m_timer.restart();
+}
+
+} // namespace archivepage

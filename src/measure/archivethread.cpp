@@ -1,0 +1,254 @@
+#include "measure/archivethread.h"
+
+#include "core/debugqt.h"
+#include "core/device.h"
+#include "core/utils.h"
+#include "measure/blockarchive.h"
+
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace {
+
+// The request carries the length in one byte.
+constexpr quint32 kMaxBlockBytes = 250;
+constexpr quint32 kMinRecordSize = 8;
+constexpr int kReplyOverhead = 5; // slave, function, one byte, CRC
+constexpr int kMaxRetries = 7;
+constexpr int kRetryPauseMs = 100;
+constexpr int kPausePollMs = 20;
+constexpr int kEndPauseMs = 100;
+
+quint32 littleEndian32(const char *p)
+{
+    const auto *b = reinterpret_cast<const uchar *>(p);
+    return quint32(b[0]) | (quint32(b[1]) << 8) | (quint32(b[2]) << 16) | (quint32(b[3]) << 24);
+}
+
+float littleEndianFloat(const char *p)
+{
+    const quint32 bits = littleEndian32(p);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+} // namespace
+
+int secondsInYear(const QDateTime &t)
+{
+    return int(blockarchive::secondsInYear(t));
+}
+
+ArchiveThread::ArchiveThread(QObject *parent) : ArchiveDownload(parent)
+{
+    LOG_INFO << "ArchiveThread";
+}
+
+ArchiveThread::~ArchiveThread()
+{
+    LOG_INFO << "~ArchiveThread";
+    endBeforeDestruction();
+}
+
+QDateTime ArchiveThread::startTime() const
+{
+    QMutexLocker locker(&m_timeLock);
+    return m_startTime;
+}
+
+QDateTime ArchiveThread::pauseTime() const
+{
+    QMutexLocker locker(&m_timeLock);
+    return m_pauseTime;
+}
+
+int ArchiveThread::refuse(const QString &why)
+{
+    m_refusal = why;
+    LOG_INFO << why;
+    return -1;
+}
+
+int ArchiveThread::setDevice(Device *device, const QDateTime &begin, const QDateTime &end, int archiveIndex)
+{
+    LOG_INFO << "setDevice" << begin << end << archiveIndex;
+    watchDevice(device);
+    m_beginTime = begin;
+    m_endTime = end;
+    m_archiveIndex = archiveIndex;
+    m_emittedCount = 0;
+    m_refusal.clear();
+    if (!device)
+        return refuse(tr("Information about the archive structure is invalid!"));
+
+    // Slots are counted from 1 January: a range across New Year, or one that
+    // ends before it begins, would wrap around to billions of records.
+    if (!begin.isValid() || !end.isValid() || begin.date().year() != end.date().year()
+        || blockarchive::secondsInYear(end) < blockarchive::secondsInYear(begin)) {
+        return refuse(tr("The archive range must lie within one calendar year and must not end before it begins."));
+    }
+    if (archiveIndex < 0 || archiveIndex >= ArchiveTypeCount)
+        return refuse(tr("Information about the archive structure is invalid!"));
+
+    if (!device->getArchiveStructure())
+        return refuse(tr("Information about the archive structure is invalid!"));
+    // A structure the download cannot use (no records, no interval, records
+    // that do not fit a request) is explained, not divided by.
+    const QString problem = device->archiveDownloadProblem(archiveIndex);
+    if (!problem.isEmpty())
+        return refuse(problem);
+    const ArchiveStructure structure = device->archiveStructure();
+    m_recordSize = structure.recordSize;
+    LOG_INFO << "archive index:" << archiveIndex;
+    const quint32 size0 = structure.archiveSize[0];
+    const quint32 size = structure.archiveSize[size_t(archiveIndex)];
+    m_valueCount = int((m_recordSize - kMinRecordSize) / 4);
+
+    const quint32 beginSeconds = blockarchive::secondsInYear(begin);
+    const quint32 endSeconds = blockarchive::secondsInYear(end);
+    m_year = begin.date().year();
+    m_period = size0 / size;
+    const quint32 span = endSeconds - beginSeconds;
+    m_recordCount = span / m_period + (span % m_period ? 1 : 0);
+
+    if (archiveIndex == 0) {
+        m_periodStart = beginSeconds;
+        m_startAddress = beginSeconds * m_recordSize;
+    } else {
+        m_archiveOffset = 0;
+        for (int i = 0; i < archiveIndex; ++i)
+            m_archiveOffset += structure.archiveSize[size_t(i)] * m_recordSize;
+        m_periodStart = (beginSeconds / m_period) * m_period;
+        m_startAddress = m_archiveOffset + (beginSeconds / m_period) * m_recordSize;
+        LOG_INFO << "startAdr for arch:" << m_archiveOffset << " archType: " << archiveIndex
+                 << "startAdr in 1 sec:" << beginSeconds << " del " << m_period
+                 << (beginSeconds / m_period) * m_recordSize;
+    }
+    LOG_INFO << "startAdr:" << m_startAddress;
+    m_endAddress = m_startAddress + m_recordCount * m_recordSize;
+    return int(m_recordCount);
+}
+
+void ArchiveThread::run()
+{
+    LOG_INFO << "run";
+    onStarted();
+}
+
+void ArchiveThread::onStarted()
+{
+    LOG_INFO << "onStarted";
+    {
+        QMutexLocker locker(&m_timeLock);
+        m_startTime = QDateTime::currentDateTime();
+    }
+    downloadArchiveData();
+}
+
+void ArchiveThread::onFinished()
+{
+    LOG_INFO << "onFinished";
+    {
+        QMutexLocker locker(&m_timeLock);
+        m_pauseTime = QDateTime::currentDateTime();
+    }
+    unmarkDevice();
+}
+
+void ArchiveThread::endWith(const QVariantMap &marker)
+{
+    m_device->appendArchiveRecord(marker);
+    emit appendArchiveData(marker);
+    msleep(kEndPauseMs);
+}
+
+void ArchiveThread::downloadArchiveData()
+{
+    if (!m_device || m_recordSize < kMinRecordSize || m_recordSize > kMaxBlockBytes)
+        return;
+    const quint32 blockSize = (kMaxBlockBytes / m_recordSize) * m_recordSize;
+    LOG_INFO << "block size:" << blockSize;
+    quint32 address = m_startAddress;
+    int retries = 0;
+    bool gap = false;
+    m_emittedCount = 0;
+
+    for (;;) {
+        if (m_paused) {
+            const QDateTime pausedAt = QDateTime::currentDateTime();
+            {
+                QMutexLocker locker(&m_timeLock);
+                m_pauseTime = pausedAt;
+            }
+            while (m_paused && !m_cancelled)
+                msleep(kPausePollMs);
+            QMutexLocker locker(&m_timeLock);
+            m_startTime = m_startTime.addMSecs(pausedAt.msecsTo(QDateTime::currentDateTime()));
+        }
+        if (m_cancelled) {
+            endWith(blockarchive::cancelMarker());
+            return;
+        }
+        if (address >= m_endAddress)
+            return;
+
+        const quint32 length = qMin(m_endAddress - address, blockSize);
+        const QByteArray reply = m_device->getArchiveBlock(address, quint8(length), true);
+        if (reply.size() != int(length) + kReplyOverhead) {
+            LOG_INFO << " *** Invalid responce!!! Response size: " << reply.size() << "Request size:" << length
+                     << "\n *** " << to_hex(reply) << "try again...";
+            if (++retries >= kMaxRetries) {
+                endWith(blockarchive::failureMarker());
+                return;
+            }
+            msleep(kRetryPauseMs);
+            continue;
+        }
+        decodeBlock(address, reply, gap);
+        address += length;
+        retries = 0;
+    }
+}
+
+void ArchiveThread::decodeBlock(quint32 address, const QByteArray &reply, bool &gap)
+{
+    static const QVariantMap kGapMarker = blockarchive::gapMarker();
+    // The block's entries go to the device's list in one step, before its
+    // records are emitted.
+    const quint32 length = quint32(reply.size() - kReplyOverhead);
+    const char *data = reply.constData() + 3;
+    QList<QVariantMap> entries;
+    QList<QVariantMap> records;
+    entries.reserve(int(length / m_recordSize));
+    records.reserve(int(length / m_recordSize));
+    for (quint32 offset = 0; offset < length; offset += m_recordSize) {
+        const char *record = data + offset;
+        const quint32 year = littleEndian32(record);
+        const quint32 seconds = littleEndian32(record + 4);
+        const quint32 slot = (address + offset - m_startAddress) / m_recordSize;
+        const quint32 expected = m_archiveIndex == 0 ? (address + offset) / m_recordSize : m_periodStart + slot * m_period;
+        if (year == quint32(m_year) && seconds == expected) {
+            QVariantList params;
+            params.reserve(m_valueCount);
+            for (int i = 0; i < m_valueCount; ++i)
+                params.append(QVariant::fromValue(littleEndianFloat(record + 8 + 4 * i)));
+            const QVariantMap map = blockarchive::dataRecord(year, seconds, params);
+            entries.append(map);
+            records.append(map);
+            gap = false;
+        } else {
+            // One list entry per run of gaps; every gap is emitted.
+            if (!gap)
+                entries.append(QVariantMap());
+            records.append(kGapMarker);
+            gap = true;
+        }
+    }
+    m_device->appendArchiveRecords(entries);
+    for (const QVariantMap &map : std::as_const(records)) {
+        emit appendArchiveData(map);
+        ++m_emittedCount;
+    }
+}

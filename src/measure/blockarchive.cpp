@@ -1,0 +1,272 @@
+#include "measure/blockarchive.h"
+
+#include "core/device.h"
+#include "measure/archivetextfile.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cmath>
+
+namespace blockarchive {
+
+namespace {
+
+// Shared key texts: a record map is built for every record of a download.
+const QString kYear = QStringLiteral("year");
+const QString kSeconds = QStringLiteral("seconds");
+const QString kParams = QStringLiteral("params");
+const char kFileTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+constexpr quint32 kSecondsPerDay = 86400;
+
+// Signed 32-bit view of a number stored signed or unsigned.
+int asInt32(const QVariant &value)
+{
+    return int(quint32(value.toLongLong()));
+}
+
+QDateTime utcDateTime(const QDate &date, const QTime &time)
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+
+// "yyyy-MM-dd hh:mm:ss" as calendar fields, not as a local time: no
+// daylight-saving hour lost or doubled.
+bool parseFileTime(const QString &text, QDate *date, QTime *time)
+{
+    if (text.size() != 19 || text.at(10) != QLatin1Char(' '))
+        return false;
+    *date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    *time = QTime::fromString(text.mid(11), QStringLiteral("hh:mm:ss"));
+    return date->isValid() && time->isValid();
+}
+
+} // namespace
+
+int daysInMonth(int year, int month)
+{
+    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && year % 4 == 0)
+        return 29;
+    return (month >= 1 && month <= 12) ? kDays[month - 1] : 0;
+}
+
+int daysInYear(int year)
+{
+    return year % 4 == 0 ? 366 : 365;
+}
+
+quint32 secondsInYear(const QDate &date, const QTime &time)
+{
+    quint32 days = quint32(date.day() - 1);
+    for (int month = 1; month < date.month(); ++month)
+        days += quint32(daysInMonth(date.year(), month));
+    return ((days * 24 + quint32(time.hour())) * 60 + quint32(time.minute())) * 60 + quint32(time.second());
+}
+
+quint32 secondsInYear(const QDateTime &dateTime)
+{
+    return secondsInYear(dateTime.date(), dateTime.time());
+}
+
+quint32 secondsSinceYearStart(int year, const QDate &date, const QTime &time)
+{
+    if (!date.isValid() || !time.isValid() || date.year() < year)
+        return InvalidSeconds;
+    quint64 seconds = secondsInYear(date, time);
+    for (int y = year; y < date.year(); ++y)
+        seconds += quint64(daysInYear(y)) * kSecondsPerDay;
+    return seconds < InvalidSeconds ? quint32(seconds) : InvalidSeconds;
+}
+
+QDateTime recordTime(int year, qint64 seconds)
+{
+    if (year < 1 || seconds < 0)
+        return QDateTime();
+    qint64 days = seconds / kSecondsPerDay;
+    const qint64 rest = seconds % kSecondsPerDay;
+    int y = year;
+    while (days >= daysInYear(y))
+        days -= daysInYear(y++);
+    int month = 1;
+    while (days >= daysInMonth(y, month))
+        days -= daysInMonth(y, month++);
+    const QTime time(int(rest / 3600), int(rest / 60 % 60), int(rest % 60));
+    return utcDateTime(QDate(y, month, int(days) + 1), time);
+}
+
+QString tableTimeText(int year, qint64 seconds)
+{
+    const QDateTime time = recordTime(year, seconds);
+    if (!time.isValid())
+        return QString();
+    // By hand: the table shows one per record while a download runs.
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    const int fields[6] = {date.day(), date.month(), date.year() % 100, clock.hour(), clock.minute(), clock.second()};
+    const char separators[6] = {'.', '.', ' ', ':', ':', '\0'};
+    QChar text[17];
+    for (int i = 0; i < 6; ++i) {
+        text[3 * i] = QLatin1Char(char('0' + fields[i] / 10));
+        text[3 * i + 1] = QLatin1Char(char('0' + fields[i] % 10));
+        if (i < 5)
+            text[3 * i + 2] = QLatin1Char(separators[i]);
+    }
+    return QString(text, 17);
+}
+
+int recordYear(const QVariantMap &record)
+{
+    return asInt32(record.value(kYear));
+}
+
+int recordSeconds(const QVariantMap &record)
+{
+    return asInt32(record.value(kSeconds));
+}
+
+QVariantList recordParams(const QVariantMap &record)
+{
+    return record.value(kParams).toList();
+}
+
+RecordKind recordKind(const QVariantMap &record)
+{
+    const int year = recordYear(record);
+    const int seconds = recordSeconds(record);
+    if (year >= 1 && seconds >= 0)
+        return RecordKind::Data;
+    if (year == 0)
+        return RecordKind::Gap;
+    return seconds == 0 ? RecordKind::Cancel : RecordKind::Failure;
+}
+
+QString markerText(RecordKind kind)
+{
+    switch (kind) {
+    case RecordKind::Gap:
+        return QCoreApplication::translate("ArchiveWidget", "Not data found");
+    case RecordKind::Cancel:
+        return QCoreApplication::translate("ArchiveWidget", "*** Canceled *** !");
+    case RecordKind::Failure:
+        return QCoreApplication::translate("ArchiveWidget", "Invalid device responce");
+    case RecordKind::Data:
+        break;
+    }
+    return QString();
+}
+
+QVariantMap dataRecord(quint32 year, quint32 seconds, const QVariantList &params)
+{
+    return {{kYear, year}, {kSeconds, seconds}, {kParams, params}};
+}
+
+QVariantMap gapMarker()
+{
+    return {{kYear, 0}, {kSeconds, 0}};
+}
+
+QVariantMap cancelMarker()
+{
+    return {{kYear, -1}, {kSeconds, 0}};
+}
+
+QVariantMap failureMarker()
+{
+    return {{kYear, -1}, {kSeconds, -1}};
+}
+
+QString valueText(const QVariant &param)
+{
+    const double value = double(param.toFloat());
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+    return QString::number(value, 'f', 6);
+}
+
+QString headerLine(const FileHeader &header)
+{
+    QString port = header.portSettings;
+    port.remove(QLatin1Char(';'));
+    const QStringList fields{
+        header.deviceId,
+        header.deviceName,
+        header.comment,
+        port,
+        QString::number(header.address),
+        header.archiveType,
+        header.begin.toLocalTime().toString(QLatin1String(kFileTimeFormat)),
+        QString::number(quint32(header.begin.toSecsSinceEpoch())),
+        header.end.toLocalTime().toString(QLatin1String(kFileTimeFormat)),
+        QString::number(quint32(header.end.toSecsSinceEpoch())),
+    };
+    QString line;
+    for (const QString &field : fields)
+        line += field + QLatin1String("; ");
+    return line;
+}
+
+QString recordLine(const QVariantMap &record)
+{
+    if (recordKind(record) != RecordKind::Data)
+        return QStringLiteral(";;;;");
+    const QVariantList params = recordParams(record);
+    if (params.isEmpty())
+        return QString();
+    QString line = recordTime(recordYear(record), recordSeconds(record)).toString(QLatin1String(kFileTimeFormat));
+    line += QLatin1String("; ");
+    for (const QVariant &param : params)
+        line += valueText(param) + QLatin1String("; ");
+    return line;
+}
+
+QString fileName(const QString &prefix, const QString &archiveType, const QDateTime &begin, const QDateTime &end)
+{
+    static const QString kNameTimeFormat = QStringLiteral("yyMMdd'T'hhmmss");
+    return QStringLiteral("%1_%2_%3-%4.csv")
+        .arg(safeFileNamePart(prefix), safeFileNamePart(archiveType),
+             begin.toLocalTime().toString(kNameTimeFormat), end.toLocalTime().toString(kNameTimeFormat));
+}
+
+ParsedHeader parseHeader(const QString &line)
+{
+    ParsedHeader header;
+    header.parts = line.split(QLatin1Char(';'));
+    header.deviceId = header.parts.value(0).trimmed();
+    // The writer puts a blank before the code; the code alone names the archive.
+    header.archiveIndex = archiveTypeFromName(header.parts.value(5).trimmed());
+    header.begin = header.parts.value(7).trimmed().toLongLong();
+    header.end = header.parts.value(9).trimmed().toLongLong();
+    return header;
+}
+
+int intervalSeconds(int archiveIndex)
+{
+    static const int kSeconds[ArchiveTypeCount] = {1, 5, 10, 30, 60, 300, 600, 1800, 3600, 10800, 21600, 43200, 86400};
+    return (archiveIndex > 0 && archiveIndex < ArchiveTypeCount) ? kSeconds[archiveIndex] : 1;
+}
+
+bool parseRecordLine(const QString &line, int year, QVariantMap *record)
+{
+    if (line.isEmpty())
+        return false;
+    const QStringList parts = line.split(QLatin1Char(';'));
+    const QString time = parts.first().trimmed();
+    if (time.isEmpty()) {
+        *record = gapMarker();
+        return true;
+    }
+    QDate date;
+    QTime clock;
+    const quint32 seconds = parseFileTime(time, &date, &clock) ? secondsSinceYearStart(year, date, clock) : InvalidSeconds;
+    QVariantList params;
+    const QLocale c = QLocale::c();
+    for (int i = 1; i < parts.size() - 1; ++i)
+        params.append(QVariant::fromValue(c.toFloat(parts.at(i).trimmed())));
+    *record = {{kYear, year}, {kSeconds, seconds}, {kParams, params}};
+    return true;
+}
+
+} // namespace blockarchive

@@ -1,0 +1,166 @@
+#include "models/bfx3335/bfx3335widget.h"
+
+#include "core/debugqt.h"
+#include "editors/acceleratorrule.h"
+#include "editors/accessmarks.h"
+#include "editors/converterfields.h"
+#include "editors/deviceeditor.h"
+#include "editors/fieldtable.h"
+#include "editors/limitscheck.h"
+
+namespace {
+
+const QList<FieldBinding> kFilterFields = {
+    {"cmbDecimalPoint", "decimal_point", {}},
+    {"cmbFiltrAccel", "filtr_accel", {}},
+};
+
+const QList<FieldBinding> kInputFields = {
+    {"spnFiltrSetpoint", "filtr_setpoint", {}},
+    {"spnAverageCount", "average_count", {}},
+    {"dspnMinInput", "min_input", {}},
+    {"dspnMaxInput", "max_input", {}},
+    {"dspnIndicationForMin", "min_indication", {}},
+    {"dspnIndicationForMax", "max_indication", {}},
+    {"cmbConvertFunction", "convert_input", {}},
+    {"cmbTempComp", "temper_compensation", {}},
+    {"spnLinePoints", "line_points", {}},
+};
+
+
+
+} // namespace
+
+BFX3335Widget::BFX3335Widget(DeviceEditor *editor)
+    : DeviceWidget(editor)
+    , m_display(editor)
+    , m_units(editor, this, QStringLiteral("indication_units"))
+{
+    LOG_INFO;
+    setupUi(this);
+    connect(editor, &DeviceEditor::updateWidgetButtons, this, &BFX3335Widget::onUpdateButtons);
+
+    const QList<QVariantMap> channels = {
+        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
+        StandardPages::measureChannel(tr("Current"), QStringLiteral("ch1_output_current"), 1, false),
+    };
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     StandardPages::measuredModelPages());
+    addCommandButton(btnRefresh);
+    const auto checked = [editor] { return editor->isDeviceChecked(); };
+    addCommandButton(btnZeroCorrect, checked);
+    addCommandButton(btnGainCorrect, checked);
+
+    m_display.addLcd("ch1_value", lcdCh1Value);
+    m_display.addNumber("ch1_output_current", txtCh1OutputCurrent);
+    m_display.addError("error", lbErrorCode, txtErrorText);
+    m_display.addBits("outputs", {lbRele1State, lbRele2State}, "ON", "OFF");
+}
+
+void BFX3335Widget::changeEvent(QEvent *event)
+{
+    const bool languageChange = event->type() == QEvent::LanguageChange;
+    LOG_INFO << languageChange;
+    if (!languageChange)
+        return;
+    retranslateUi(this);
+    DeviceWidget::changeEvent(event);
+}
+
+void BFX3335Widget::initWidget()
+{
+    LOG_INFO;
+    lcdCh1Value->setDigitCount(5);
+    DeviceWidget::initWidget();
+}
+
+void BFX3335Widget::showTagsInFields()
+{
+    FieldTable::bind(editor, this, kFilterFields);
+    AcceleratorRule::showThreshold(spnFiltrSetpoint, cmbFiltrAccel->currentIndex());
+    FieldTable::bind(editor, this, kInputFields);
+    txtDeviceUnit->setText(editor->tagValueText(QStringLiteral("device_unit")));
+    showLinePoints();
+    editor->bindComboBox(QStringLiteral("indication_units"), cmbInputUnits, QString());
+    on_cmbInputUnits_currentIndexChanged(cmbInputUnits->currentIndex());
+    FieldTable::bind(editor, this, ConverterFields::currentOutput());
+    FieldTable::bind(editor, this, ConverterFields::relay(), 1, 2);
+    DeviceWidget::showTagsInFields();
+}
+
+// The instrument's linearisation points, shown only.
+void BFX3335Widget::showLinePoints()
+{
+    tableWidgetPoints->clear();
+    tableWidgetPoints->setColumnCount(2);
+    const int count = qMax(0, spnLinePoints->value());
+    tableWidgetPoints->setRowCount(count);
+    tableWidgetPoints->setHorizontalHeaderLabels({tr("Points"), tr("Value")});
+    for (int n = 1; n <= count; ++n) {
+        auto *point = new QTableWidgetItem(tr("Point %1").arg(n));
+        auto *value = new QTableWidgetItem;
+        value->setData(Qt::DisplayRole, double(editor->tagValueToFloat(QStringLiteral("line_point_%1").arg(n))));
+        for (QTableWidgetItem *item : {point, value})
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        tableWidgetPoints->setItem(n - 1, 0, point);
+        tableWidgetPoints->setItem(n - 1, 1, value);
+    }
+}
+
+void BFX3335Widget::showDeviceState()
+{
+    LOG_INFO;
+    for (const QString &tag : m_display.tags())
+        showDeviceChannels(tag, QVariant());
+    showAccessMarks(AccessMarks::standard(this));
+    lbUnit->setText(m_units.unitText());
+    DeviceWidget::showDeviceState();
+}
+
+void BFX3335Widget::showDeviceChannels(const QString &tag, QVariant value)
+{
+    value = m_display.show(tag, value);
+    if (!value.isNull())
+        DeviceWidget::showDeviceChannels(tag, value);
+}
+
+bool BFX3335Widget::validateInput()
+{
+    return LimitsCheck::confirm(
+        editor, this,
+        {{dspnMinInput, dspnMaxInput, tr("The min and max values should not be equal\n")},
+         {dspnIndicationForMin, dspnIndicationForMax, tr("The min and max values for indication should not be equal\n")}},
+        tr("\nDo you really want to continue?"));
+}
+
+void BFX3335Widget::onUpdateButtons()
+{
+    LOG_INFO << editor->isDeviceChecked();
+}
+
+void BFX3335Widget::on_btnRefresh_clicked()
+{
+    refreshDevice();
+}
+
+void BFX3335Widget::on_cmbInputUnits_currentIndexChanged(int index)
+{
+    m_units.apply(index);
+}
+
+void BFX3335Widget::on_cmbFiltrAccel_currentIndexChanged(int index)
+{
+    AcceleratorRule::showThreshold(spnFiltrSetpoint, index);
+}
+
+void BFX3335Widget::on_btnZeroCorrect_clicked()
+{
+    runCommand({QStringLiteral("input_0_correction"), 0,
+                tr("Do you really want to perform a zero adjustment?"), false, true});
+}
+
+void BFX3335Widget::on_btnGainCorrect_clicked()
+{
+    runCommand({QStringLiteral("gain_correction"), 1,
+                tr("Do you really want to perform a amplification factor adjustment?"), false, true});
+}

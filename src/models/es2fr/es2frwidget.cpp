@@ -1,0 +1,128 @@
+#include "models/es2fr/es2frwidget.h"
+
+#include "core/debugqt.h"
+#include "editors/accessmarks.h"
+#include "editors/deviceeditor.h"
+#include "editors/fieldtable.h"
+#include "editors/limitscheck.h"
+
+namespace {
+
+const QList<FieldBinding> kFields = {
+    {"cmbDecimalPoint", "decimal_point", {}},
+    {"spnAverageCount", "average_count", {}},
+    {"dspnMinInput", "min_for_indication", {}},
+    {"dspnMaxInput", "max_for_indication", {}},
+    {"dspnIndicationForMin", "indication_for_min", {}},
+    {"dspnIndicationForMax", "indication_for_max", {}},
+    {"cmbConvertFunction", "convert_input", {}},
+};
+
+} // namespace
+
+ES2FRWidget::ES2FRWidget(DeviceEditor *editor)
+    : DeviceWidget(editor)
+    , m_display(editor)
+    , m_units(editor, this, QStringLiteral("measure_unit"))
+{
+    LOG_INFO;
+    setupUi(this);
+    connect(editor, &DeviceEditor::updateWidgetButtons, this, &ES2FRWidget::onUpdateButtons);
+
+    const QList<QVariantMap> channels = {
+        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
+    };
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     StandardPages::measuredModelPages());
+    addCommandButton(btnRefresh);
+    const auto checked = [editor] { return editor->isDeviceChecked(); };
+    addCommandButton(btnZeroCorrect, checked);
+    addCommandButton(btnGainCorrect, checked);
+
+    m_display.addLcd("ch1_value", lcdCh1Value);
+    m_display.addError("error", lbErrorCode, txtErrorText);
+}
+
+void ES2FRWidget::changeEvent(QEvent *event)
+{
+    const bool languageChange = event->type() == QEvent::LanguageChange;
+    LOG_INFO << languageChange;
+    if (!languageChange)
+        return;
+    retranslateUi(this);
+    DeviceWidget::changeEvent(event);
+}
+
+void ES2FRWidget::initWidget()
+{
+    LOG_INFO;
+    lcdCh1Value->setDigitCount(5);
+    // This model has no linearisation points.
+    if (tabWidget->count() > 1)
+        tabWidget->removeTab(1);
+    DeviceWidget::initWidget();
+}
+
+void ES2FRWidget::showTagsInFields()
+{
+    FieldTable::bind(editor, this, kFields);
+    txtDeviceUnit->setText(editor->tagValueText(QStringLiteral("device_unit")));
+    editor->bindComboBox(QStringLiteral("measure_unit"), cmbInputUnits, QString());
+    on_cmbInputUnits_currentIndexChanged(cmbInputUnits->currentIndex());
+    DeviceWidget::showTagsInFields();
+}
+
+void ES2FRWidget::showDeviceState()
+{
+    LOG_INFO;
+    for (const QString &tag : m_display.tags())
+        showDeviceChannels(tag, QVariant());
+    showAccessMarks(AccessMarks::standard(this));
+    lbUnit->setText(m_units.unitText());
+    DeviceWidget::showDeviceState();
+}
+
+void ES2FRWidget::showDeviceChannels(const QString &tag, QVariant value)
+{
+    value = m_display.show(tag, value);
+    if (!value.isNull())
+        DeviceWidget::showDeviceChannels(tag, value);
+}
+
+bool ES2FRWidget::validateInput()
+{
+    return LimitsCheck::confirm(
+        editor, this,
+        {{dspnMinInput, dspnMaxInput, tr("The min and max values should not be equal\n")},
+         {dspnIndicationForMin, dspnIndicationForMax, tr("The min and max values for indication should not be equal\n")}},
+        tr("\nDo you really want to continue?"));
+}
+
+void ES2FRWidget::onUpdateButtons()
+{
+    LOG_INFO << editor->isDeviceChecked();
+}
+
+void ES2FRWidget::on_btnRefresh_clicked()
+{
+    refreshDevice();
+}
+
+void ES2FRWidget::on_cmbInputUnits_currentIndexChanged(int index)
+{
+    m_units.apply(index);
+}
+
+// "corr_zero" and "corr_gain_factor" are 32-bit commands over 9Dh-9Eh and
+// 9Eh-9Fh; the editor reads back what a command wrote over ("average_count"
+// at 9Fh), so the form shows what the instrument holds afterwards.
+void ES2FRWidget::on_btnZeroCorrect_clicked()
+{
+    runCommand({QStringLiteral("corr_zero"), 0, tr("Do you really want to perform a zero adjustment?"), false, true});
+}
+
+void ES2FRWidget::on_btnGainCorrect_clicked()
+{
+    runCommand({QStringLiteral("corr_gain_factor"), 1,
+                tr("Do you really want to perform a amplification factor adjustment?"), false, true});
+}

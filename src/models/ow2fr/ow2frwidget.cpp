@@ -1,0 +1,149 @@
+#include "models/ow2fr/ow2frwidget.h"
+
+#include "core/debugqt.h"
+#include "editors/accessmarks.h"
+#include "editors/deviceeditor.h"
+#include "editors/fieldtable.h"
+#include "editors/limitscheck.h"
+
+namespace {
+
+// Input signal types: 0 DC voltage, 1 DC resistance, 2 resistance
+// thermometer, 3 thermocouple, 4 cold-junction sensor.
+SignalTypeFields::Table signalTypes()
+{
+    SignalTypeFields::Table table;
+    table.fields = {
+        {"cmbDiapInput", "lbDiapInput", 0b00011},
+        {"cmbSensorType", nullptr, 0b01100},
+        {"dspnResistanceTs_0C", "lbResistanceTs_0C", 0b00100},
+        {"cmbConnectRsSchem", "lbConnectRsSchem", 0b00110},
+        {"cmbFreeTailsCompensation", "lbFreeTailsCompensation", 0b01000},
+        {"dspnMinForIndication", "lbMinForIndication", 0},
+        {"dspnMaxForIndication", "lbMaxForIndication", 0},
+        {"cmbConvertFunction", "lbConvertFunction", 0b00011},
+        {"dspnIndicationForMin", "lbIndicationForMin", 0b00011},
+        {"dspnIndicationForMax", "lbIndicationForMax", 0b00011},
+    };
+    table.types = {
+        {0, "diap_input", "cmbDiapInput", "", true},    // voltage ranges
+        {0, "diap_input", "cmbDiapInput", "10", true},  // resistance ranges
+        {1, "sensor", "cmbSensorType", "10", false},    // resistance thermometers
+        {1, "sensor", "cmbSensorType", "", false},      // thermocouples
+        {0, "diap_input", "cmbDiapInput", "10", false}, // nothing to choose
+    };
+    return table;
+}
+
+const QList<FieldBinding> kFields = {
+    {"cmbDecimalPoint", "decimal_point", {}},
+    {"spnAverageCount", "average_count", {}},
+    {"dspnMinForIndication", "min_for_indication", {}},
+    {"dspnMaxForIndication", "max_for_indication", {}},
+    {"dspnIndicationForMin", "indication_for_min", {}},
+    {"dspnIndicationForMax", "indication_for_max", {}},
+    {"cmbConvertFunction", "convert_input", {}},
+    {"dspnResistanceTs_0C", "resistance_ts_0celsius", {}},
+    {"cmbFreeTailsCompensation", "free_tails_compensation", {}},
+    {"cmbConnectRsSchem", "connect_ts", {}},
+    {"cmbInputSignalType", "mode", {}},
+};
+
+} // namespace
+
+OW2FRWidget::OW2FRWidget(DeviceEditor *editor)
+    : DeviceWidget(editor)
+    , m_display(editor)
+    , m_signalType(editor, this, signalTypes())
+{
+    setupUi(this);
+    connect(editor, &DeviceEditor::updateWidgetButtons, this, &OW2FRWidget::onUpdateButtons);
+
+    const QList<QVariantMap> channels = {
+        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
+    };
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     StandardPages::measuredModelPages());
+    addCommandButton(btnRefresh);
+
+    m_display.addLcd("ch1_value", lcdCh1Value);
+    m_display.addError("error", lbErrorCode, txtErrorText);
+}
+
+void OW2FRWidget::changeEvent(QEvent *event)
+{
+    const bool languageChange = event->type() == QEvent::LanguageChange;
+    LOG_INFO << languageChange;
+    if (!languageChange)
+        return;
+    retranslateUi(this);
+    DeviceWidget::changeEvent(event);
+}
+
+void OW2FRWidget::initWidget()
+{
+    lcdCh1Value->setDigitCount(5);
+    DeviceWidget::initWidget();
+}
+
+void OW2FRWidget::showTagsInFields()
+{
+    FieldTable::bind(editor, this, kFields);
+    const int type = cmbInputSignalType->currentIndex();
+    LOG_INFO << "SignalType:" << type;
+    ControlFieldsByInputSignalType(type);
+    DeviceWidget::showTagsInFields();
+}
+
+void OW2FRWidget::showDeviceState()
+{
+    LOG_INFO;
+    for (const QString &tag : m_display.tags())
+        showDeviceChannels(tag, QVariant());
+    showAccessMarks(AccessMarks::standard(this));
+    DeviceWidget::showDeviceState();
+}
+
+void OW2FRWidget::showDeviceChannels(const QString &tag, QVariant value)
+{
+    value = m_display.show(tag, value);
+    if (!value.isNull())
+        DeviceWidget::showDeviceChannels(tag, value);
+}
+
+bool OW2FRWidget::validateInput()
+{
+    return LimitsCheck::confirm(
+        editor, this,
+        {{dspnMinForIndication, dspnMaxForIndication, tr("The min and max values should not be equal\n")},
+         {dspnIndicationForMin, dspnIndicationForMax, tr("The min and max values for indication should not be equal\n")}},
+        tr("\nDo you really want to continue?"));
+}
+
+void OW2FRWidget::onUpdateButtons()
+{
+    LOG_INFO << editor->isDeviceChecked();
+}
+
+void OW2FRWidget::on_btnRefresh_clicked()
+{
+    refreshDevice();
+}
+
+void OW2FRWidget::on_cmbDiapInput_currentIndexChanged(int index)
+{
+    LOG_INFO << index;
+    m_signalType.applyRange(cmbInputSignalType->currentIndex(), index);
+}
+
+void OW2FRWidget::on_cmbInputSignalType_currentIndexChanged(int index)
+{
+    LOG_INFO;
+    ControlFieldsByInputSignalType(index);
+}
+
+void OW2FRWidget::ControlFieldsByInputSignalType(int type)
+{
+    LOG_INFO;
+    m_signalType.apply(type);
+}

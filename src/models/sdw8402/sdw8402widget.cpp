@@ -1,0 +1,561 @@
+#include "models/sdw8402/sdw8402widget.h"
+
+#include "core/debugqt.h"
+#include "editors/deviceeditor.h"
+#include "editors/outputfamilies.h"
+#include "editors/pagedisplay.h"
+#include "editors/statetexts.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+using OutputFamilies::Plot;
+
+namespace {
+
+const int kRelays = 8;
+const int kLamps = 4;
+const int kOutputs = 2;
+const int kChannels = 2;
+const QString kError = QStringLiteral("error");
+
+// The settings of the "Main" tab, then the pressure and the cleaning.
+const QList<FieldBinding> kStateFields = {
+    {"cmbSoundSignal", "signal_by_sound", ""}, {"cmbHXN6", "hxn_6", ""}, {"cmbVisualMode", "measure_mode", ""}};
+const QList<FieldBinding> kPressureCleaningFields = {
+    {"cmbPressMode", "press_mode", ""},
+    {"dspnPressCorrection", "press_value_for_correction", ""},
+    {"spnPressAverageTime", "press_average_time", ""},
+    {"dspnHandSetPress", "hand_press", ""},
+    {"spnCleaningPeriod", "sensor_cleaning_period", ""},
+    {"spnCleaningDuration", "sensor_cleaning_duration", ""},
+    {"spnHoldTime", "hold_time_after_cleaning", ""}};
+// A channel's input ("%1" the channel), before and after the rules of its mode.
+const QList<FieldBinding> kChannelInputFields = {
+    {"cmbInputMode_%1", "input_mode_%1", ""},
+    {"dspnSalinity_%1", "salinity_%1", ""},
+    {"spnAvTimeSmallSignal_%1", "small_signal_%1_average_time", ""},
+    {"spnAvTimeBigSignal_%1", "big_signal_%1_average_time", ""},
+    {"dspnBigSignalSetpoint_%1", "big_signal_%1_setpoint", ""},
+    {"cmbThermCompMode_%1", "compensation_mode_%1", ""}};
+const QList<FieldBinding> kChannelSensorFields = {
+    {"dspnCoefficient_m%1", "compensation_ratio_m%1", ""},
+    {"dspnCoefficient_b%1", "compensation_ratio_b%1", ""},
+    {"dspnThermalReduction_%1", "t_reduction_%1", ""},
+    {"dspnHandSetTemperature_%1", "hand_t_%1", ""},
+    {"cmbResistorType_%1", "resistor_type_%1", ""},
+    {"dspnResistanceTS0_%1", "ts%1_resistance0", ""},
+    {"dspnThermalCorrection_%1", "t%1_value_for_correction", ""},
+    // The template names the averaging time so (stored configurations too).
+    {"spnTempAverageTime_%1", "t_%1_average_time", ""}};
+// The archive plot's lines are settings of the instrument, shown on both
+// channels' pages by twin combo boxes.
+const QList<FieldBinding> kArchiveLineFields = {{"cmbSolidLine", "arch_plot_solid_line", ""},
+                                                {"cmbSolidLine_2", "arch_plot_solid_line", ""},
+                                                {"cmbDottedLine", "arch_plot_dotted_line", ""},
+                                                {"cmbDottedLine_2", "arch_plot_dotted_line", ""}};
+
+// Shown by showDeviceState(), in this order.
+const QStringList kStateTags = {"ch1_value",      "ch1_T_value",         "ch1_C_value",
+                                "ch2_value",      "ch2_T_value",         "ch2_C_value",
+                                "ch_P_value",     "ch_consumption_value", "time_to_start_cleaning",
+                                "cleaning_time",  "hold_time",           "ch_current_output1",
+                                "ch_current_output2", "error",           "rele_outputs",
+                                "lightdiods_outputs"};
+
+} // namespace
+
+SDW8402Widget::SDW8402Widget(DeviceEditor *editor)
+    : DeviceWidget(editor)
+    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays, FieldFamily::indexBelow(5)))
+    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps, FieldFamily::indexBelow(5)))
+    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_ranges(OutputFamilies::make(editor, this, OutputFamilies::currentRanges(), kOutputs,
+                                    FieldFamily::indexIs(OutputFamilies::bilinearRange())))
+    , m_plots(editor, this, kChannels)
+    , m_variant(editor, this, RelayBlockVariant::Layout{7, 6, 5})
+{
+    LOG_INFO << "";
+    setupUi(this);
+    connect(editor, &DeviceEditor::updateWidgetButtons, this, &SDW8402Widget::onUpdateButtons);
+
+    const auto unit = [this](int index) { return bindingUnit(index); };
+    m_relays.setUnitText(unit);
+    m_lamps.setUnitText(unit);
+    m_outputs.setUnitText(unit);
+    m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
+
+    m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
+    m_variant.setLampsReloaded([this] { updateOutputUnitLabels(); });
+    m_variant.setVariantShown([this] { showErrorList(liveValue(kError, QVariant()).toInt()); });
+
+    m_lcds = {{"ch1_value", lcd_Value_1},     {"ch1_T_value", lcd_T_Value_1},
+              {"ch1_T_value", lcd_T_Value_11}, {"ch1_C_value", lcd_C_Value_1},
+              {"ch2_value", lcd_Value_2},      {"ch2_T_value", lcd_T_Value_2},
+              {"ch2_T_value", lcd_T_Value_22}, {"ch2_C_value", lcd_C_Value_2},
+              {"ch_P_value", lcdPressValue},   {"ch_P_value", lcdPressValue_2},
+              {"ch_consumption_value", lcdConsumptionValue}};
+
+    PageFrame frame;
+    frame.tabs = tabMainWidget;
+    frame.startStopStack = stackedStartWidget;
+    frame.commentStack = stackedCommentWidget;
+    frame.channelChoice = true;
+    frame.measureChannels = {StandardPages::measureChannel(tr("Oxygen 1"), "ch1_value", 0, true),
+                             StandardPages::measureChannel(tr("Concentr 1"), "ch1_C_value", 1, true),
+                             StandardPages::measureChannel(tr("Temper 1"), "ch1_T_value", 2, true),
+                             StandardPages::measureChannel(tr("Oxygen 2"), "ch2_value", 3, true),
+                             StandardPages::measureChannel(tr("Concentr 2"), "ch2_C_value", 4, true),
+                             StandardPages::measureChannel(tr("Temper 2"), "ch2_T_value", 5, true)};
+    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
+                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    addCommandButton(btnRefresh);
+    // The scroll area shows no horizontal bar: the start/stop row must fit.
+    scrollArea->setMinimumWidth(scrollAreaWidgetContents->minimumSizeHint().width());
+}
+
+SDW8402Widget::~SDW8402Widget() = default;
+
+// ---- lifecycle ------------------------------------------------------------------------
+
+void SDW8402Widget::initWidget()
+{
+    for (QLCDNumber *lcd : {lcd_Value_1, lcd_Value_2, lcd_Value_11, lcd_Value_22, lcd_T_Value_1, lcd_T_Value_2,
+                            lcd_T_Value_11, lcd_T_Value_22})
+        lcd->setDigitCount(6);
+    lcd_C_Value_1->setDigitCount(7);
+    lcd_C_Value_2->setDigitCount(7);
+    DeviceWidget::initWidget();
+    // The placeholder keeps the combo boxes' size in the form; it is no page.
+    const int placeholder = tabWidgetInputConfig->indexOf(tab_13);
+    if (placeholder >= 0)
+        tabWidgetInputConfig->removeTab(placeholder);
+}
+
+bool SDW8402Widget::validateInput()
+{
+    return true;
+}
+
+void SDW8402Widget::disconnectWidget()
+{
+    LOG_INFO << "";
+    DeviceWidget::disconnectWidget();
+}
+
+void SDW8402Widget::onUpdateButtons()
+{
+    LOG_INFO << (editor->isDeviceChecked() ? "true" : "false");
+}
+
+void SDW8402Widget::changeEvent(QEvent *event)
+{
+    const QSignalBlocker blocker(this);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    LOG_INFO << "******* LanguageChange";
+    // The variant is kept, and its slot, which switches relay tags, stays quiet.
+    const int variant = cmbVariant->currentIndex();
+    const QSignalBlocker variantBlocker(cmbVariant);
+    retranslateUi(this);
+    cmbVariant->setCurrentIndex(variant);
+    DeviceWidget::changeEvent(event);
+    showInputModeName_1();
+    showInputModeName_2();
+    updateOutputUnitLabels();
+    showPlotUnits_1();
+    showPlotUnits_2();
+}
+
+void SDW8402Widget::on_btnRefresh_clicked()
+{
+    refreshDevice();
+}
+
+// ---- the settings -----------------------------------------------------------------------
+
+void SDW8402Widget::showTagsInFields()
+{
+    LOG_INFO << "********** START ******************";
+    FieldTable::bind(editor, this, kStateFields);
+    FieldTable::bind(editor, this, kPressureCleaningFields);
+    for (int channel = 1; channel <= kChannels; ++channel)
+        showChannelInput(channel);
+
+    FieldTable::bind(editor, this, OutputFamilies::relayBindings(), 1, kRelays);
+    m_relays.applyAll();
+    FieldTable::bind(editor, this, OutputFamilies::lampBindings(), 1, kLamps);
+    m_lamps.applyAll();
+    FieldTable::bind(editor, this, OutputFamilies::currentOutputBindings(), 1, kOutputs);
+    m_outputs.applyAll();
+    m_ranges.applyAll();
+
+    // The variant is applied last: it decides which relays and lamp
+    // bindings exist. Nothing of it leaves the editor as a change.
+    const QSignalBlocker editorBlocker(editor);
+    const QSignalBlocker variantBlocker(cmbVariant);
+    cmbVariant->setCurrentIndex(m_variant.storedVariant());
+    on_cmbVariant_currentIndexChanged(cmbVariant->currentIndex());
+    updateOutputUnitLabels();
+    DeviceWidget::showTagsInFields();
+}
+
+void SDW8402Widget::showChannelInput(int channel)
+{
+    FieldTable::bind(editor, this, FieldTable::member(kChannelInputFields, channel));
+    const auto *mode = channel == 1 ? cmbInputMode_1 : cmbInputMode_2;
+    const auto *source = channel == 1 ? cmbThermCompMode_1 : cmbThermCompMode_2;
+    LOG_INFO << "InputMode:" << mode->currentIndex();
+    LOG_INFO << "CompensationMode:" << source->currentIndex();
+    setHandTemperatureShown(channel, source->currentIndex());
+    if (channel == 1)
+        ControlFieldsByInputMode_1(mode->currentIndex());
+    else
+        ControlFieldsByInputMode_2(mode->currentIndex());
+    FieldTable::bind(editor, this, FieldTable::member(kChannelSensorFields, channel));
+
+    m_plots.bind(channel);
+    if (channel == 1)
+        FieldTable::bind(editor, this, kArchiveLineFields);
+}
+
+// ---- the live display -------------------------------------------------------------------
+
+void SDW8402Widget::showDeviceState()
+{
+    LOG_INFO << "";
+    for (const QString &tag : kStateTags)
+        showDeviceChannels(tag, QVariant());
+    DeviceWidget::showDeviceState();
+}
+
+void SDW8402Widget::showDeviceChannels(const QString &tag, QVariant value)
+{
+    if (!editor->isDeviceChecked())
+        value = 0;
+    const QVariant shown = liveValue(tag, value);
+    if (tag.startsWith(QLatin1String("ch"))) {
+        const double x = PageDisplay::roundedValue(shown.toDouble(), 2);
+        PageDisplay::showChannel(liveDisplays(), tag, x, 2);
+        if (tag == QLatin1String("ch1_value")) {
+            showInputModeName_1();
+            showPlotUnits_1();
+        } else if (tag == QLatin1String("ch2_value")) {
+            showInputModeName_2();
+            showPlotUnits_2();
+        } else if (tag == QLatin1String("ch_current_output1")) {
+            txtCh5OutputCurrent->setValue(float(x));
+        } else if (tag == QLatin1String("ch_current_output2")) {
+            txtCh6OutputCurrent->setValue(float(x));
+        }
+    } else {
+        const int n = shown.toInt();
+        if (tag == QLatin1String("time_to_start_cleaning"))
+            lbTimeToStartCleaning->setText(StateTexts::duration(shown.toLongLong()));
+        else if (tag == QLatin1String("cleaning_time"))
+            lbCleaningTime->setText(StateTexts::tenths(n));
+        else if (tag == QLatin1String("hold_time"))
+            lbHoldTime->setText(QString::number(n));
+        else if (tag == kError)
+            showErrorList(n);
+        else if (tag == QLatin1String("rele_outputs"))
+            PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State, lbRele5State,
+                                        lbRele6State, lbRele7State, lbRele8State},
+                                       n, StateTexts::relayOn(), StateTexts::relayOff());
+        else if (tag == QLatin1String("lightdiods_outputs"))
+            PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, n, StateTexts::lampOn(),
+                                       QString());
+    }
+    if (!value.isNull())
+        DeviceWidget::showDeviceChannels(tag, value);
+}
+
+QList<LcdChannel> SDW8402Widget::liveDisplays() const
+{
+    QList<LcdChannel> lcds = m_lcds;
+    const auto combined = [this](int channel) -> QString {
+        switch (editor->tagValueToInt(QStringLiteral("input_mode_%1").arg(channel))) {
+        case 0:
+            return QStringLiteral("ch%1_C_value").arg(channel);
+        case 1:
+            return QStringLiteral("ch%1_value").arg(channel);
+        default:
+            return QString();
+        }
+    };
+    lcds.append({combined(1), lcd_Value_11});
+    lcds.append({combined(2), lcd_Value_22});
+    return lcds;
+}
+
+void SDW8402Widget::showErrorList(int code)
+{
+    m_variant.showErrors(lbErrorCode, txtErrorText, code, tr("Communication error with HXN-6"),
+                         {tr("Internal error (channel 1)"), tr("Internal error (channel 2)"),
+                          tr("Temperature sensor malfunction (channel 1)"),
+                          tr("Temperature sensor malfunction (channel 2)")});
+}
+
+// ---- measuring mode and temperature source ----------------------------------------------------
+
+void SDW8402Widget::on_cmbInputMode_1_currentIndexChanged(int index)
+{
+    // The mode is stored first, so the captions name the new mode at once.
+    editor->setTagValue("input_mode_1", cmbInputMode_1->itemData(index));
+    ControlFieldsByInputMode_1(index);
+    clearChannelValues({"ch1_value", "ch1_C_value"});
+}
+
+void SDW8402Widget::on_cmbInputMode_2_currentIndexChanged(int index)
+{
+    editor->setTagValue("input_mode_2", cmbInputMode_2->itemData(index));
+    ControlFieldsByInputMode_2(index);
+    clearChannelValues({"ch2_value", "ch2_C_value"});
+}
+
+void SDW8402Widget::ControlFieldsByInputMode_1(int mode)
+{
+    LOG_INFO << mode;
+    updateOutputUnitLabels();
+    showInputModeName_1();
+    showPlotUnits_1();
+}
+
+void SDW8402Widget::ControlFieldsByInputMode_2(int mode)
+{
+    LOG_INFO << mode;
+    updateOutputUnitLabels();
+    showInputModeName_2();
+    showPlotUnits_2();
+}
+
+QString SDW8402Widget::unitByInputMode(int mode) const
+{
+    return mode == 0 ? tr("mkg/dm3") : tr("% sat");
+}
+
+void SDW8402Widget::showInputModeName_1()
+{
+    lbIzmParam_11->setText(editor->tagValueText("input_mode_1"));
+}
+
+void SDW8402Widget::showInputModeName_2()
+{
+    lbIzmParam_22->setText(editor->tagValueText("input_mode_2"));
+}
+
+void SDW8402Widget::showPlotUnits_1()
+{
+    const QString unit = unitByInputMode(cmbInputMode_1->currentIndex());
+    for (QLabel *label : {lbPlotUnitMin_1, lbPlotUnitMax_1, lbArchPlotUnitMin_1, lbArchPlotUnitMax_1})
+        label->setText(unit);
+}
+
+void SDW8402Widget::showPlotUnits_2()
+{
+    const QString unit = unitByInputMode(cmbInputMode_2->currentIndex());
+    for (QLabel *label : {lbPlotUnitMin_2, lbPlotUnitMax_2, lbArchPlotUnitMin_2, lbArchPlotUnitMax_2})
+        label->setText(unit);
+}
+
+void SDW8402Widget::setHandTemperatureShown(int channel, int source)
+{
+    if (channel == 1)
+        editor->setFieldEnabled(dspnHandSetTemperature_1, source == 1, lbHandSetTemperature_1);
+    else
+        editor->setFieldEnabled(dspnHandSetTemperature_2, source == 1, lbHandSetTemperature_2);
+}
+
+void SDW8402Widget::on_cmbThermCompMode_1_currentIndexChanged(int index)
+{
+    setHandTemperatureShown(1, index);
+}
+
+void SDW8402Widget::on_cmbThermCompMode_2_currentIndexChanged(int index)
+{
+    setHandTemperatureShown(2, index);
+}
+
+void SDW8402Widget::on_tabWidgetChannel1_currentChanged(int index)
+{
+    tabWidgetChannel2->setCurrentIndex(index);
+}
+
+void SDW8402Widget::on_tabWidgetChannel2_currentChanged(int index)
+{
+    tabWidgetChannel1->setCurrentIndex(index);
+}
+
+// ---- outputs ---------------------------------------------------------------------------------
+
+QString SDW8402Widget::bindingUnit(int index) const
+{
+    switch (index) {
+    case 0:
+        return unitByInputMode(cmbInputMode_1->currentIndex());
+    case 1:
+        return unitByInputMode(cmbInputMode_2->currentIndex());
+    case 2:
+    case 3:
+        return QStringLiteral("\u00B0C");
+    case 4:
+        return tr("mmHg");
+    case 5:
+        return tr("l/h");
+    default:
+        return QString();
+    }
+}
+
+void SDW8402Widget::setUnitLabelByParam(QLabel *label, QComboBox *binding)
+{
+    if (label)
+        label->setText(bindingUnit(binding ? binding->currentIndex() : -1));
+}
+
+void SDW8402Widget::updateOutputUnitLabels()
+{
+    m_relays.updateUnitLabels();
+    m_lamps.updateUnitLabels();
+    m_outputs.updateUnitLabels();
+}
+
+void SDW8402Widget::on_cmbRelay1_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(1, index);
+}
+
+void SDW8402Widget::on_cmbRelay2_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(2, index);
+}
+
+void SDW8402Widget::on_cmbRelay3_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(3, index);
+}
+
+void SDW8402Widget::on_cmbRelay4_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(4, index);
+}
+
+void SDW8402Widget::on_cmbRelay5_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(5, index);
+}
+
+void SDW8402Widget::on_cmbRelay6_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(6, index);
+}
+
+void SDW8402Widget::on_cmbRelay7_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(7, index);
+}
+
+void SDW8402Widget::on_cmbRelay8_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(8, index);
+}
+
+void SDW8402Widget::on_cmbLD1_Param_currentIndexChanged(int index)
+{
+    m_lamps.apply(1, index);
+}
+
+void SDW8402Widget::on_cmbLD2_Param_currentIndexChanged(int index)
+{
+    m_lamps.apply(2, index);
+}
+
+void SDW8402Widget::on_cmbLD3_Param_currentIndexChanged(int index)
+{
+    m_lamps.apply(3, index);
+}
+
+void SDW8402Widget::on_cmbLD4_Param_currentIndexChanged(int index)
+{
+    m_lamps.apply(4, index);
+}
+
+void SDW8402Widget::on_cmbIout1_Param_currentIndexChanged(int index)
+{
+    m_outputs.apply(1, index);
+}
+
+void SDW8402Widget::on_cmbIout2_Param_currentIndexChanged(int index)
+{
+    m_outputs.apply(2, index);
+}
+
+void SDW8402Widget::on_cmbIout1_Diap_currentIndexChanged(int index)
+{
+    m_ranges.apply(1, index);
+}
+
+void SDW8402Widget::on_cmbIout2_Diap_currentIndexChanged(int index)
+{
+    m_ranges.apply(2, index);
+}
+
+void SDW8402Widget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Live, 1, index);
+}
+
+void SDW8402Widget::on_cmbArchPlotIP_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Archive, 1, index);
+}
+
+void SDW8402Widget::on_cmbPlotT_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::LiveTemperature, 1, index);
+}
+
+void SDW8402Widget::on_cmbArchPlotT_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::ArchiveTemperature, 1, index);
+}
+
+void SDW8402Widget::on_cmbPlotIP_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Live, 2, index);
+}
+
+void SDW8402Widget::on_cmbArchPlotIP_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Archive, 2, index);
+}
+
+void SDW8402Widget::on_cmbPlotT_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::LiveTemperature, 2, index);
+}
+
+void SDW8402Widget::on_cmbArchPlotT_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::ArchiveTemperature, 2, index);
+}
+
+// ---- variant and relay block --------------------------------------------------------------------
+
+void SDW8402Widget::on_cmbVariant_currentIndexChanged(int index)
+{
+    LOG_INFO << index;
+    m_variant.applyVariant(index);
+}
+
+void SDW8402Widget::on_cmbHXN6_currentIndexChanged(int index)
+{
+    LOG_INFO << index;
+    m_variant.applyRelayBlock(index);
+}
+
+void SDW8402Widget::setReleTagEnabled(int relay, bool enabled)
+{
+    LOG_INFO << relay << (enabled ? "true" : "false");
+    m_variant.setRelayEnabled(relay, enabled);
+}

@@ -1,0 +1,437 @@
+#include "models/sdw8412c/sdw8412Cwidget.h"
+
+#include "core/debugqt.h"
+#include "editors/deviceeditor.h"
+#include "editors/outputfamilies.h"
+#include "editors/sensorchannels.h"
+#include "editors/statetexts.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+using OutputFamilies::Plot;
+
+namespace {
+
+const int kRelays = 4;
+const int kLamps = 4;
+const int kOutputs = 2;
+const int kChannels = 2;
+
+const QStringList kSensor2Tags = {"ch2_value", "ch2_ppm_value", "ch2_T_value"};
+
+// Shown by showDeviceState(), in this order.
+const QStringList kStateTags = {"ch1_value",          "ch1_ppm_value",      "ch1_T_value",
+                                "ch2_value",          "ch2_ppm_value",      "ch2_T_value",
+                                "ch_consumption_value", "ch_current_output1", "ch_current_output2",
+                                "time_to_start_cleaning", "cleaning_time",    "hold_time",
+                                "error",              "rele_outputs",       "lightdiods_outputs"};
+
+} // namespace
+
+SDW8412CWidget::SDW8412CWidget(DeviceEditor *editor)
+    : DeviceWidget(editor)
+    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays, FieldFamily::indexBelow(5)))
+    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps, FieldFamily::indexBelow(5)))
+    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_plots(editor, this, kChannels)
+{
+    LOG_INFO << "";
+    setupUi(this);
+    connect(editor, &DeviceEditor::updateWidgetButtons, this, &SDW8412CWidget::onUpdateButtons);
+
+    const auto unit = [this](int index) { return bindingUnit(index); };
+    m_relays.setUnitText(unit);
+    m_lamps.setUnitText(unit);
+    m_outputs.setUnitText(unit);
+
+    m_lcds = {{"ch1_value", lcd_Value_1},         {"ch1_ppm_value", lcd_ppm_Value_1},
+              {"ch1_T_value", lcd_T_Value_1},     {"ch1_T_value", lcd_T_Value_11},
+              {"ch2_value", lcd_Value_2},         {"ch2_ppm_value", lcd_ppm_Value_2},
+              {"ch2_T_value", lcd_T_Value_2},     {"ch2_T_value", lcd_T_Value_22},
+              {"ch_consumption_value", lcdConsumptionValue}};
+
+    PageFrame frame;
+    frame.tabs = tabMainWidget;
+    frame.startStopStack = stackedStartWidget;
+    frame.commentStack = stackedCommentWidget;
+    frame.channelChoice = false;
+    frame.measureChannels = {StandardPages::measureChannel(tr("Oxygen 1"), "ch1_value", 0, true),
+                             StandardPages::measureChannel(tr("Concentr 1"), "ch1_ppm_value", 1, true),
+                             StandardPages::measureChannel(tr("Temper 1"), "ch1_T_value", 2, true),
+                             StandardPages::measureChannel(tr("Oxygen 2"), "ch2_value", 3, true),
+                             StandardPages::measureChannel(tr("Concentr 2"), "ch2_ppm_value", 4, true),
+                             StandardPages::measureChannel(tr("Temper 2"), "ch2_T_value", 5, true)};
+    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
+                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    m_measureWidget = childPage(StandardPages::key(StandardPage::Measure));
+    addCommandButton(btnRefresh);
+    // The scroll area shows no horizontal bar: the start/stop row must fit.
+    scrollArea->setMinimumWidth(scrollAreaWidgetContents->minimumSizeHint().width());
+}
+
+SDW8412CWidget::~SDW8412CWidget() = default;
+
+// ---- lifecycle ------------------------------------------------------------------------
+
+void SDW8412CWidget::initWidget()
+{
+    lcdConsumptionValue->setDigitCount(7);
+    DeviceWidget::initWidget();
+}
+
+bool SDW8412CWidget::validateInput()
+{
+    return true;
+}
+
+void SDW8412CWidget::disconnectWidget()
+{
+    LOG_INFO << "";
+    DeviceWidget::disconnectWidget();
+}
+
+void SDW8412CWidget::onUpdateButtons()
+{
+    LOG_INFO << (editor->isDeviceChecked() ? "true" : "false");
+}
+
+void SDW8412CWidget::changeEvent(QEvent *event)
+{
+    const QSignalBlocker blocker(this);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    LOG_INFO << "******* LanguageChange";
+    retranslateUi(this);
+    DeviceWidget::changeEvent(event);
+    // The form puts back its own texts; the units are the channels' own.
+    showUnitsLabel_1();
+    showUnitsLabel_2();
+    showUnitsSuffix_1();
+    showUnitsSuffix_2();
+    updateOutputUnitLabels();
+}
+
+void SDW8412CWidget::on_btnRefresh_clicked()
+{
+    refreshDevice();
+}
+
+// ---- the live display -------------------------------------------------------------------
+
+void SDW8412CWidget::showDeviceState()
+{
+    LOG_INFO << "";
+    for (const QString &tag : kStateTags)
+        showDeviceChannels(tag, QVariant());
+    showUnitsLabel_1();
+    showUnitsSuffix_1();
+    showUnitsLabel_2();
+    showUnitsSuffix_2();
+    DeviceWidget::showDeviceState();
+}
+
+void SDW8412CWidget::showDeviceChannels(const QString &tag, QVariant value)
+{
+    if (!editor->isDeviceChecked())
+        value = 0;
+    const QVariant shown = liveValue(tag, value);
+    if (tag.startsWith(QLatin1String("ch"))) {
+        const double x = PageDisplay::roundedValue(shown.toDouble(), 3);
+        PageDisplay::showChannel(liveDisplays(), tag, x, 3);
+        if (tag == QLatin1String("ch_current_output1"))
+            txtCh5OutputCurrent->setValue(float(x));
+        else if (tag == QLatin1String("ch_current_output2"))
+            txtCh6OutputCurrent->setValue(float(x));
+    } else {
+        const int n = shown.toInt();
+        if (tag == QLatin1String("time_to_start_cleaning")) {
+            lbTimeToStartCleaning->setText(StateTexts::duration(shown.toLongLong()));
+        } else if (tag == QLatin1String("cleaning_time")) {
+            lbCleaningTime->setText(StateTexts::tenths(n));
+        } else if (tag == QLatin1String("hold_time")) {
+            lbHoldTime->setText(QString::number(n));
+        } else if (tag == QLatin1String("error")) {
+            const QStringList texts = {tr("sensor short circuit"),
+                                       tr("error (absence) of communication with the sensor #1"),
+                                       tr("error (absence) of communication with the sensor #2")};
+            PageDisplay::showErrorCode(lbErrorCode, txtErrorText, n, PageDisplay::bitTexts(n, texts));
+        } else if (tag == QLatin1String("rele_outputs")) {
+            PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State}, n,
+                                       StateTexts::relayOn(), StateTexts::relayOff());
+        } else if (tag == QLatin1String("lightdiods_outputs")) {
+            PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, n, StateTexts::lampOn(),
+                                       QString());
+        }
+    }
+    if (!value.isNull())
+        DeviceWidget::showDeviceChannels(tag, value);
+}
+
+// The combined view shows each channel's oxygen in its chosen unit.
+QList<LcdChannel> SDW8412CWidget::liveDisplays() const
+{
+    QList<LcdChannel> lcds = m_lcds;
+    lcds.append({units(1) ? QStringLiteral("ch1_value") : QStringLiteral("ch1_ppm_value"), lcd_Value_11});
+    lcds.append({units(2) ? QStringLiteral("ch2_value") : QStringLiteral("ch2_ppm_value"), lcd_Value_22});
+    return lcds;
+}
+
+// ---- units --------------------------------------------------------------------------------
+
+int SDW8412CWidget::units(int channel) const
+{
+    return editor->deviceVariant(channel - 1, 1).toInt() != 0 ? 1 : 0;
+}
+
+QString SDW8412CWidget::unitText(int units) const
+{
+    return units == 0 ? QStringLiteral("ppm") : QStringLiteral("%");
+}
+
+void SDW8412CWidget::showUnitsLabel_1()
+{
+    lbIzmParam_11->setText(QStringLiteral("%1 (%2)").arg(tr("Oxygen"), unitText(units(1))));
+}
+
+void SDW8412CWidget::showUnitsLabel_2()
+{
+    lbIzmParam_22->setText(QStringLiteral("%1 (%2)").arg(tr("Oxygen"), unitText(units(2))));
+}
+
+void SDW8412CWidget::showUnitsSuffix_1()
+{
+    const QString suffix = QLatin1Char(' ') + unitText(units(1));
+    for (QDoubleSpinBox *field : {dspnPlotIP_Min_1, dspnPlotIP_Max_1, dspnArchPlotIP_Min_1, dspnArchPlotIP_Max_1})
+        field->setSuffix(suffix);
+}
+
+void SDW8412CWidget::showUnitsSuffix_2()
+{
+    const QString suffix = QLatin1Char(' ') + unitText(units(2));
+    for (QDoubleSpinBox *field : {dspnPlotIP_Min_2, dspnPlotIP_Max_2, dspnArchPlotIP_Min_2, dspnArchPlotIP_Max_2})
+        field->setSuffix(suffix);
+}
+
+// The unit is compared, not the stored digit: a digit written elsewhere
+// that also means "%" is neither rewritten nor questioned.
+void SDW8412CWidget::chooseUnits(int channel, int index)
+{
+    SensorChannels::storeUnitChoice(editor, this, channel - 1, index, units(channel),
+                                    tr("This parameter must be changed in device via the dashboard"));
+    showDeviceState();
+    updateOutputUnitLabels();
+}
+
+void SDW8412CWidget::on_cmbUnits_1_currentIndexChanged(int index)
+{
+    LOG_INFO << index;
+    chooseUnits(1, index);
+}
+
+void SDW8412CWidget::on_cmbUnits_2_currentIndexChanged(int index)
+{
+    LOG_INFO << index;
+    chooseUnits(2, index);
+}
+
+// ---- sensors --------------------------------------------------------------------------------
+
+QString SDW8412CWidget::showSensorName(int sensor)
+{
+    const quint32 first = SensorChannels::namePart(editor, sensor, 1);
+    const quint32 second = SensorChannels::namePart(editor, sensor, 2);
+    LOG_INFO << QStringLiteral("\"%1\"").arg(first, 2, 16, QLatin1Char('0'))
+             << QStringLiteral("\"%1\"").arg(second, 2, 16, QLatin1Char('0'));
+    const QString name = SensorChannels::decodeName(first, second);
+    LOG_INFO << "SENSOR NAME:" << QStringLiteral("\"%1\"").arg(name);
+    return name;
+}
+
+void SDW8412CWidget::setSensor2Enabled(bool on)
+{
+    SensorChannels::setPolled(editor, m_measureWidget, kSensor2Tags, on);
+}
+
+void SDW8412CWidget::on_cmbSensor_2_currentIndexChanged(int index)
+{
+    setSensor2Enabled(index == 1);
+}
+
+// ---- the settings -----------------------------------------------------------------------
+
+void SDW8412CWidget::showTagsInFields()
+{
+    LOG_INFO << "********** START ******************";
+    // Nothing the fill does is an edit of the device: the second sensor's
+    // curves leaving the plot list, a unit stored.
+    const QSignalBlocker sensor2Blocker(cmbSensor_2);
+    const QSignalBlocker editorBlocker(editor);
+    FieldTable::bind(editor, this,
+                     {{"cmbSoundSignal", "signal_by_sound"},
+                      {"cmbVisualMode", "measure_mode"},
+                      {"cmbSensorsBaudrate", "sensors_baudrate"}});
+    editor->bindComboBox("sensor_2", cmbSensor_2, QString());
+    setSensor2Enabled(cmbSensor_2->currentIndex() == 1);
+    FieldTable::bind(editor, this,
+                     {{"spnCleaningPeriod", "sensor_cleaning_period"},
+                      {"spnCleaningDuration", "sensor_cleaning_duration"},
+                      {"spnHoldTime", "hold_time_after_cleaning"}});
+
+    const QSignalBlocker units1Blocker(cmbUnits_1);
+    showChannelSettings(1);
+    FieldTable::bind(editor, this,
+                     {{"cmbSolidLine", "arch_plot_solid_line"}, {"cmbDottedLine", "arch_plot_dotted_line"}});
+    const QSignalBlocker units2Blocker(cmbUnits_2);
+    showChannelSettings(2);
+
+    FieldTable::bind(editor, this, OutputFamilies::relayBindings(), 1, kRelays);
+    m_relays.applyAll();
+    FieldTable::bind(editor, this, OutputFamilies::lampBindings(), 1, kLamps);
+    m_lamps.applyAll();
+    FieldTable::bind(editor, this, OutputFamilies::currentOutputBindings(), 1, kOutputs);
+    m_outputs.applyAll();
+    updateOutputUnitLabels();
+    DeviceWidget::showTagsInFields();
+}
+
+// The channel's unit as the variant string holds it, its sensor's name and
+// its four plot scale groups.
+void SDW8412CWidget::showChannelSettings(int channel)
+{
+    QComboBox *unitsBox = channel == 1 ? cmbUnits_1 : cmbUnits_2;
+    unitsBox->setCurrentIndex(units(channel));
+    if (channel == 1)
+        on_cmbUnits_1_currentIndexChanged(unitsBox->currentIndex());
+    else
+        on_cmbUnits_2_currentIndexChanged(unitsBox->currentIndex());
+    (channel == 1 ? txtSensorName_1 : txtSensorName_2)->setText(showSensorName(channel));
+
+    m_plots.bind(channel);
+    if (channel == 2)
+        showUnitsSuffix_2();
+}
+
+// ---- outputs ---------------------------------------------------------------------------------
+
+QString SDW8412CWidget::bindingUnit(int index) const
+{
+    switch (index) {
+    case 0:
+        return unitText(units(1));
+    case 1:
+        return unitText(units(2));
+    case 2:
+    case 3:
+        return QStringLiteral("\u00B0C");
+    case 4:
+        return tr("l/h");
+    default:
+        return QString();
+    }
+}
+
+void SDW8412CWidget::setUnitLabelByParam(QLabel *label, QComboBox *binding)
+{
+    if (label)
+        label->setText(bindingUnit(binding ? binding->currentIndex() : -1));
+}
+
+void SDW8412CWidget::updateOutputUnitLabels()
+{
+    m_relays.updateUnitLabels();
+    m_lamps.updateUnitLabels();
+    m_outputs.updateUnitLabels();
+}
+
+void SDW8412CWidget::on_cmbRelay1_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(1, index);
+}
+
+void SDW8412CWidget::on_cmbRelay2_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(2, index);
+}
+
+void SDW8412CWidget::on_cmbRelay3_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(3, index);
+}
+
+void SDW8412CWidget::on_cmbRelay4_Param_currentIndexChanged(int index)
+{
+    m_relays.apply(4, index);
+}
+
+void SDW8412CWidget::on_cmbLD1_Param_currentIndexChanged(int index)
+{
+    m_lamps.apply(1, index);
+}
+
+void SDW8412CWidget::on_cmbLD2_Param_currentIndexChanged(int index)
+{
+    m_lamps.apply(2, index);
+}
+
+void SDW8412CWidget::on_cmbLD3_Param_currentIndexChanged(int index)
+{
+    m_lamps.apply(3, index);
+}
+
+void SDW8412CWidget::on_cmbLD4_Param_currentIndexChanged(int index)
+{
+    m_lamps.apply(4, index);
+}
+
+void SDW8412CWidget::on_cmbIout1_Param_currentIndexChanged(int index)
+{
+    m_outputs.apply(1, index);
+}
+
+void SDW8412CWidget::on_cmbIout2_Param_currentIndexChanged(int index)
+{
+    m_outputs.apply(2, index);
+}
+
+void SDW8412CWidget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Live, 1, index);
+}
+
+void SDW8412CWidget::on_cmbArchPlotIP_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Archive, 1, index);
+}
+
+void SDW8412CWidget::on_cmbPlotT_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::LiveTemperature, 1, index);
+}
+
+void SDW8412CWidget::on_cmbArchPlotT_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::ArchiveTemperature, 1, index);
+}
+
+void SDW8412CWidget::on_cmbPlotIP_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Live, 2, index);
+    showUnitsSuffix_2();
+}
+
+void SDW8412CWidget::on_cmbArchPlotIP_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Archive, 2, index);
+    showUnitsSuffix_2();
+}
+
+void SDW8412CWidget::on_cmbPlotT_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::LiveTemperature, 2, index);
+}
+
+void SDW8412CWidget::on_cmbArchPlotT_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::ArchiveTemperature, 2, index);
+}

@@ -1,0 +1,385 @@
+// The 64 KiB archive page against the simulated instrument's ring, under
+// TZ=UTC: download, table, pause, continue, cancel, export and import.
+
+#include "core/device.h"
+#include "core/port.h"
+#include "editors/deviceeditor.h"
+#include "measure/archive64kthread.h"
+#include "measure/archive64kwidget.h"
+#include "measure/plotter.h"
+#include "support/archivepagefixture.h"
+#include "support/pagefixture.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <ctime>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kRing = 65536;
+const QByteArray kLabel = QByteArray::fromHex("4000000000000000");
+const QByteArray kFixtureTime = QByteArray::fromHex("431A03070E050900"); // channel 1, 10 s, 2025-03-07 14:05:09
+const QByteArray kWord = QByteArray::fromHex("0C01A900");                // kdop 25.6, kosn 6.76
+
+QByteArray withLabels(QByteArray frames)
+{
+    while (frames.size() < kRing)
+        frames += kLabel;
+    return frames.left(kRing);
+}
+
+struct Page {
+    PageFixture &f;
+    Archive64KWidget *page = nullptr;
+
+    explicit Page(PageFixture &fixture) : f(fixture)
+    {
+        f.openEditorOf<RingArchiveEditor>();
+        page = f.find<Archive64KWidget>(QStringLiteral("Archive64KWidget"));
+    }
+    template<class T>
+    T *w(const char *name) const { return page->findChild<T *>(QLatin1String(name)); }
+    QTableWidget *table() const { return w<QTableWidget>("tableWidget"); }
+    QString cell(int row, int column) const
+    {
+        QTableWidgetItem *item = table()->item(row, column);
+        return item ? item->text() : QString();
+    }
+    QStringList row(int r) const
+    {
+        QStringList cells;
+        for (int c = 0; c < table()->columnCount(); ++c)
+            cells << cell(r, c);
+        return cells;
+    }
+    void start()
+    {
+        w<QPushButton>("btnGetArchive")->click();
+    }
+    // The page is idle again and the editor released the thread.
+    bool waitForEnd(int ms = 30000)
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return w<QPushButton>("btnGetArchive")->isEnabled()
+                       && !(f.device()->tagState() & Device::StateReadingArchive);
+            },
+            ms);
+    }
+    QString status() const { return w<QLabel>("lbStatus")->text(); }
+};
+
+} // namespace
+
+class TstArchive64KWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+
+    void download_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("tcp") << true;
+        QTest::newRow("rtu") << false;
+    }
+    void download()
+    {
+        QFETCH(bool, tcp);
+        PageFixture f(tcp ? PageFixture::Tcp : PageFixture::Rtu);
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord + kWord));
+        Page p(f);
+        QCOMPARE(p.table()->columnCount(), 0);
+        p.start();
+        QVERIFY(!p.w<QPushButton>("btnGetArchive")->isEnabled());
+        QVERIFY(p.waitForEnd());
+        QCOMPARE(p.table()->rowCount(), 3);
+        QCOMPARE(p.row(0), (QStringList{"07.03.25 14:05:09", "6.76", "25.6", "", ""}));
+        QCOMPARE(p.cell(2, 0), QStringLiteral("07.03.25 14:05:29"));
+        QCOMPARE(f.boxes().texts(), QStringList{"Download of device archive BFJ6Y completed successfully!"});
+        QCOMPARE(p.status(), QStringLiteral("Completed"));
+        QVERIFY(p.w<QPushButton>("btnSaveInFile")->isEnabled());
+        QVERIFY(p.w<QPushButton>("btnPlotter")->isEnabled());
+        QVERIFY(p.w<QProgressBar>("progressBar")->isHidden());
+        // The editor released the thread: the device is no longer marked.
+        QTRY_VERIFY(!(f.device()->tagState() & Device::StateReadingArchive));
+        QCOMPARE(f.device()->archiveRecordCount(), 3);
+    }
+
+    void layouts_data()
+    {
+        QTest::addColumn<bool>("twoChannels");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("two-channel page, channel 2 only") << true << 1 << QStringList{"", "", "6.76", "25.6"};
+        QTest::newRow("one-channel page, channel 2 only") << false << 1 << QStringList{"6.76", "25.6", "", ""};
+        QTest::newRow("both channels") << true << 2 << QStringList{"6.76", "25.6", "6.76", "25.6"};
+    }
+    void layouts()
+    {
+        QFETCH(bool, twoChannels);
+        QFETCH(int, channels);
+        QFETCH(QStringList, cells);
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("QL-7210"), {}));
+        QByteArray time = kFixtureTime;
+        time[0] = char(0x43 | (channels << 4));
+        f.instrument().setRingImage(withLabels(time + kWord + kWord));
+        Page p(f);
+        p.page->twoChannelLayout = twoChannels;
+        p.start();
+        QVERIFY(p.waitForEnd());
+        QCOMPARE(p.row(0).mid(1), cells);
+    }
+
+    void headerLabels()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("QL-7210"), {}));
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord));
+        Page p(f);
+        p.page->setArchiveHeaderLabels({"Time", "pH", "T"});
+        p.start();
+        QVERIFY(p.waitForEnd());
+        QCOMPARE(p.table()->columnCount(), 3);
+        p.page->setArchiveHeaderLabel(1, QStringLiteral("mV"));
+        QCOMPARE(p.table()->horizontalHeaderItem(1)->text(), QStringLiteral("mV"));
+        p.page->setArchiveHeaderLabel(7, QStringLiteral("x"));
+        p.page->setArchiveHeaderLabels({});
+        QCOMPARE(p.table()->horizontalHeaderItem(1)->text(), QStringLiteral("mV"));
+    }
+
+    void failures()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setRingImage(withLabels(QByteArray()));
+        Page p(f);
+        p.start();
+        QVERIFY(p.waitForEnd());
+        QCOMPARE(f.boxes().texts(), QStringList{"The archive does not contain data as it is formatted"});
+        QCOMPARE(p.table()->rowCount(), 0);
+
+        // A block of the wrong length: an error, no rows, ready again.
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord));
+        auto count = std::make_shared<std::atomic<int>>(0);
+        f.instrument().setReplyFilter([count](const QByteArray &, const QByteArray &reply) {
+            if (uchar(reply.at(7)) != 20 || ++*count != 3)
+                return reply;
+            QByteArray cut = reply.left(reply.size() - 1);
+            cut[5] = char(uchar(cut.at(5)) - 1);
+            return cut;
+        });
+        p.start();
+        QTRY_COMPARE(p.status(), QStringLiteral("Download error!"));
+        QVERIFY(p.w<QPushButton>("btnGetArchive")->isEnabled());
+        QCOMPARE(p.table()->rowCount(), 0);
+        QTRY_VERIFY(!(f.device()->tagState() & Device::StateReadingArchive));
+        // And the next download starts afresh.
+        f.instrument().setReplyFilter(nullptr);
+        p.start();
+        QVERIFY(p.waitForEnd());
+        QCOMPARE(p.table()->rowCount(), 1);
+    }
+
+    // Pause holds the download; continue resumes; cancel decodes what came.
+    void pauseContinueCancel()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setDelay(5);
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord));
+        Page p(f);
+        p.start();
+        QVERIFY(f.instrument().waitForRequests(5, 5000));
+        p.w<QPushButton>("btnPause")->click();
+        QVERIFY(p.w<QPushButton>("btnPause")->isHidden());
+        QVERIFY(!p.w<QPushButton>("btnContinue")->isHidden());
+        QTest::qWait(100);
+        const int requests = f.requestCount();
+        QTest::qWait(300);
+        QCOMPARE(f.requestCount(), requests);
+        p.w<QPushButton>("btnContinue")->click();
+        QTRY_VERIFY(f.requestCount() > requests);
+        f.boxes().queue(QMessageBox::Yes);
+        p.w<QPushButton>("btnCancel")->click();
+        QVERIFY(p.waitForEnd());
+        QVERIFY(f.requestCount() < 512);
+        // The blocks read were decoded: the TIME frame and its words are in the first one.
+        QCOMPARE(p.table()->rowCount(), 2);
+        // A second cancel after the end changes nothing.
+        f.boxes().queue(QMessageBox::Yes);
+        QMetaObject::invokeMethod(p.page, "on_btnCancel_clicked");
+        QCOMPARE(p.table()->rowCount(), 2);
+    }
+
+    // While the editor holds the thread of a download, asking again starts nothing.
+    void oneDownloadAtATime()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord));
+        Page p(f);
+        p.start();
+        Archive64KThread *thread = f.editor()->getArchive64KThreadToStart();
+        QVERIFY(thread && thread->isRunning());
+        QMetaObject::invokeMethod(p.page, "on_btnGetArchive_clicked");
+        QVERIFY(p.waitForEnd());
+        QCOMPARE(f.requestCount() - 1, 512); // the check, then the blocks once
+        QCOMPARE(p.table()->rowCount(), 1);
+    }
+
+    // Export and import: lossless to the printed decimals, channels and
+    // interval restored; no questions for the same device.
+    void exportImport()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord + kWord));
+        Page p(f);
+        p.start();
+        QVERIFY(p.waitForEnd());
+        f.boxes().clear();
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("ring.csv"));
+        QString proposed;
+        f.boxes().queueDialog(chooseFile(path, &proposed));
+        p.w<QPushButton>("btnSaveInFile")->click();
+        QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("BFJ6Y_127.0.0.1_%1-1_0_10s_250307T140509-250307T140529.csv")
+                                                     .arg(f.port()->ipAddress().section(QLatin1Char(':'), 1)));
+        QCOMPARE(p.status(), QStringLiteral("Write file is complete."));
+        const QStringList lines = fileLines(path);
+        QCOMPARE(lines.size(), 4);
+        const QStringList header = lines.first().split(QLatin1Char(';'));
+        QCOMPARE(header.size(), 11);
+        QCOMPARE(header.at(5), QStringLiteral(" 0"));
+        QCOMPARE(header.at(6), QStringLiteral(" 10s"));
+        QCOMPARE(header.at(9), QStringLiteral(" 3"));
+        QCOMPARE(lines.at(1), QStringLiteral("2025-03-07 14:05:09; 6.76; 25.6; "));
+        const QStringList shown{p.row(0).join('|'), p.row(1).join('|'), p.row(2).join('|')};
+
+        f.device()->clearArchiveRecords();
+        p.table()->setRowCount(0);
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QVERIFY(f.boxes().texts().isEmpty());
+        QCOMPARE(p.status(), QStringLiteral("File load completed."));
+        QCOMPARE(p.w<QLabel>("lbFileName")->text(), QStringLiteral("ring.csv"));
+        QCOMPARE((QStringList{p.row(0).join('|'), p.row(1).join('|'), p.row(2).join('|')}), shown);
+        // Exported again, the file is the same: channels and interval came back.
+        const QString again = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("again.csv"));
+        f.boxes().queueDialog(chooseFile(again));
+        p.w<QPushButton>("btnSaveInFile")->click();
+        QCOMPARE(fileLines(again), lines);
+    }
+
+    // One row: no last time, so no proposed name and a 10-part header.
+    void oneRowExport()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord));
+        Page p(f);
+        p.start();
+        QVERIFY(p.waitForEnd());
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("one.csv"));
+        QString proposed;
+        f.boxes().queueDialog(chooseFile(path, &proposed));
+        p.w<QPushButton>("btnSaveInFile")->click();
+        QVERIFY(!proposed.endsWith(QLatin1String(".csv")));
+        QCOMPARE(fileLines(path).first().split(QLatin1Char(';')).size(), 10);
+    }
+
+    // A header cannot make the import claim memory: the records are the lines there are.
+    void forgedCount()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        Page p(f);
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("forged.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(f.editor()->deviceIdText().toLocal8Bit()
+                   + "; BFJ6Y; ; x; 1; 0; 10s; 2025-03-07 14:05:09; 2025-03-07 14:05:19; 2147483647; \n"
+                     "2025-03-07 14:05:09; 6.76; 25.6; \n2025-03-07 14:05:19; 1.00; 2.0; \n");
+        file.close();
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(p.table()->rowCount(), 2);
+        QCOMPARE(f.device()->archiveRecordCount(), 2);
+        QCOMPARE(p.row(1).mid(0, 3), (QStringList{"07.03.25 14:05:19", "1.00", "2.0"}));
+    }
+
+    // A full disk is a failure the user sees, not a success.
+    void fullDisk()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord));
+        Page p(f);
+        p.start();
+        QVERIFY(p.waitForEnd());
+        f.boxes().clear();
+        f.boxes().queueDialog(chooseFile(QStringLiteral("/dev/full")));
+        p.w<QPushButton>("btnSaveInFile")->click();
+        QVERIFY(!f.boxes().texts().isEmpty());
+        QVERIFY2(f.boxes().texts().last().startsWith(QStringLiteral("Cannot write file: ")),
+                 qPrintable(f.boxes().texts().last()));
+        QVERIFY(p.status().startsWith(QStringLiteral("Cannot write file: ")));
+    }
+
+    void plot()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord + kWord));
+        Page p(f);
+        p.start();
+        QVERIFY(p.waitForEnd());
+        p.table()->setRangeSelected(QTableWidgetSelectionRange(0, 1, 0, 2), true);
+        p.w<QPushButton>("btnPlotter")->click();
+        auto *plot = p.page->findChild<Plotter *>();
+        QCOMPARE(plot->curveData(0).size(), 3);
+        QCOMPARE(plot->curveData(1).size(), 3);
+        QCOMPARE(plot->curveData(0).last(), QPointF(1741356329, double(6.76f)));
+        QVERIFY(!plot->utcTime());
+    }
+
+    // The editor destroyed during a download: the thread ends first.
+    void editorDestroyedDuringDownload()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setDelay(10);
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord));
+        auto *editor = new RingArchiveEditor;
+        editor->show();
+        editor->setItem(f.device());
+        QVERIFY(editor->checkDevice(-1, -1));
+        editor->findChild<QPushButton *>(QStringLiteral("btnGetArchive"))->click();
+        QPointer<Archive64KThread> thread = editor->getArchive64KThreadToStart();
+        QVERIFY(thread && thread->isRunning());
+        QVERIFY(f.instrument().waitForRequests(5, 3000));
+        delete editor;
+        QVERIFY(thread.isNull());
+        QVERIFY(!(f.device()->tagState() & Device::StateReadingArchive));
+    }
+};
+
+QTEST_MAIN(TstArchive64KWidget)
+#include "tst_archive64kwidget.moc"

@@ -1,0 +1,548 @@
+// The measurement page on a hand-made model page that adds the "Measure"
+// tab, against the simulated instrument: binding and the "measure_info"
+// map, rows and lines, the plot view, recording during polling, table files
+// saved and read back, and the faults the page mends.
+
+#include "support/samplepage.h"
+
+#include "core/tag.h"
+#include "editors/standardpages.h"
+#include "measure/measurewidget.h"
+#include "measure/plotter.h"
+#include "settings/appsettings.h"
+#include "support/testsupport.h"
+#include "support/watchdog.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+
+using testsupport::PageFixture;
+using testsupport::TagDef;
+using testsupport::textFileLines;
+using testsupport::writeTextFile;
+
+namespace {
+
+const QString kName = QStringLiteral("Анализатор_№1");
+
+// The start of a measurement at a time the test sets.
+class ClockedMeasureWidget : public MeasureWidget
+{
+public:
+    using MeasureWidget::MeasureWidget;
+    QDateTime now{ QDate(2026, 12, 12), QTime(4, 10, 30) };
+
+protected:
+    QDateTime currentDateTime() const override { return now; }
+};
+
+// The sample page with the measurement page added the way a model page adds
+// it: created with the editor, entered under "Measure", given its channels.
+class MeasureSampleEditor : public SampleEditor
+{
+public:
+    explicit MeasureSampleEditor(QWidget *parent = nullptr)
+        : SampleEditor(parent)
+    {
+        measure = new ClockedMeasureWidget(this);
+        measure->setChannels({ StandardPages::measureChannel(QStringLiteral("Value"), QStringLiteral("ch1_value"), 0, true),
+                               StandardPages::measureChannel(QStringLiteral("Температура"), QStringLiteral("ch_t_value"), 1, true),
+                               StandardPages::measureChannel(QStringLiteral("R"), QStringLiteral("ch_r_value"), 2, false) });
+        page->setChildWidgetInTab(measure, page->tabs, QStringLiteral("Measure"));
+    }
+    ClockedMeasureWidget *measure = nullptr;
+};
+
+// Two more channels beside the sample's "ch1_value" (float 7.0 at 0).
+QVariantMap measureDeviceMap(const QVariantMap &measureInfo)
+{
+    QVariantMap map = sample::deviceMap();
+    QVariantList tags = map.value(QStringLiteral("tags")).toList();
+    for (const auto &[name, address] : { std::pair{ QStringLiteral("ch_t_value"), 0x50 }, std::pair{ QStringLiteral("ch_r_value"), 0x52 } }) {
+        TagDef spec;
+        spec.name = name;
+        spec.type = QStringLiteral("float32");
+        spec.address = address;
+        spec.access = QStringLiteral("ReadOnly");
+        spec.configGroup = { QStringLiteral("Channel"), QStringLiteral("Канал") };
+        tags.append(testsupport::tagMap(spec));
+    }
+    map.insert(QStringLiteral("tags"), tags);
+    map.insert(QStringLiteral("name"), kName);
+    if (!measureInfo.isEmpty())
+        map.insert(QStringLiteral("measure_info"), measureInfo);
+    return map;
+}
+
+} // namespace
+
+class MeasureWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Bench
+    {
+        explicit Bench(const QVariantMap &measureInfo = {})
+        {
+            sample::seed(fixture.instrument());
+            fixture.setRegisters(0x50, { 0x41bc, 0x0000 }); // 23.5
+            fixture.setRegisters(0x52, { 0x4490, 0x0000 }); // 1152.0
+            fixture.addDevice(measureDeviceMap(measureInfo));
+            editor = fixture.openEditorOf<MeasureSampleEditor>();
+            page = editor->measure;
+        }
+        bool check() { return editor->checkDevice(-1, -1); }
+        template<class T>
+        T *find(const char *name) const
+        {
+            auto *found = page->findChild<T *>(QLatin1String(name));
+            if (!found)
+                qFatal("no %s", name);
+            return found;
+        }
+        QTableWidget *table() const { return find<QTableWidget>("tableWidget"); }
+        QString cell(int row, int column) const
+        {
+            const QTableWidgetItem *item = table()->item(row, column);
+            return item ? item->text() : QStringLiteral("<none>");
+        }
+        QVariant info(const char *key) const { return fixture.device()->measureInfo().value(QLatin1String(key)); }
+        // One channel value as the editor hands it on, stamped `time`.
+        void send(const QString &tag, const QVariant &value, const QDateTime &time)
+        {
+            fixture.tag(tag)->setTime(time);
+            editor->showDeviceChannels(tag, value);
+        }
+        // A row of the three channels, one second after the previous one.
+        void row(double value, double t = 23.5, double r = 1152.0)
+        {
+            time = time.addSecs(1);
+            send(QStringLiteral("ch1_value"), value, time);
+            send(QStringLiteral("ch_t_value"), t, time);
+            send(QStringLiteral("ch_r_value"), r, time);
+        }
+
+        PageFixture fixture;
+        MeasureSampleEditor *editor = nullptr;
+        ClockedMeasureWidget *page = nullptr;
+        QDateTime time{ QDate(2026, 12, 12), QTime(4, 10, 34) };
+    };
+
+private slots:
+    // A device without "measure_info": the defaults, and the plot choice
+    // from the channels' "plot" flags stored in the device.
+    void defaultsWithoutMeasureInfo()
+    {
+        Bench b;
+        QVERIFY(b.fixture.isValid());
+        QCOMPARE(b.find<QSpinBox>("spnMaxRows")->value(), 300000);
+        QVERIFY(!b.find<QCheckBox>("chkScrollToLast")->isChecked());
+        QVERIFY(!b.find<QCheckBox>("chkAutoSaveFile")->isChecked());
+        QVERIFY(b.find<QCheckBox>("chkDefaultFileName")->isChecked());
+        QVERIFY(!b.find<QCheckBox>("chkDefaultFileName")->isEnabled());
+        QCOMPARE(b.find<QSpinBox>("spnWriteLineCount")->value(), 10);
+        QVERIFY(b.find<QLineEdit>("txtFileName")->text().isEmpty());
+        QCOMPARE(b.find<QLineEdit>("txtPathName")->text(), AppSettings::archivesDir());
+        QCOMPARE(b.info("plot_tags_list").toStringList(), (QStringList{ QStringLiteral("ch1_value"), QStringLiteral("ch_t_value") }));
+        QCOMPARE(b.page->plotter()->maxPoints(), 300000);
+
+        // Time and three channels; one empty row waits for the first values.
+        QCOMPARE(b.table()->columnCount(), 4);
+        QCOMPARE(b.table()->horizontalHeaderItem(2)->text(), QStringLiteral("Температура"));
+        QCOMPARE(b.table()->rowCount(), 1);
+        // Legend boxes of the three channels, with names and curve colours.
+        auto *box3 = b.find<QCheckBox>("chkCurve_3");
+        QVERIFY(!box3->isHidden());
+        QVERIFY(!box3->isChecked());
+        QCOMPARE(box3->text(), QStringLiteral("R"));
+        QCOMPARE(box3->palette().color(QPalette::WindowText), Plotter::curveColor(2));
+        QVERIFY(b.find<QCheckBox>("chkCurve_1")->isChecked());
+        QVERIFY(b.find<QCheckBox>("chkCurve_4")->isHidden());
+    }
+
+    // Stored settings come back into the controls and are stored again.
+    void restoresMeasureInfo()
+    {
+        Bench b({ { QStringLiteral("max_rows"), 5000 },
+                  { QStringLiteral("scroll_to_last"), true },
+                  { QStringLiteral("auto_save_file"), true },
+                  { QStringLiteral("default_filename"), false },
+                  { QStringLiteral("write_line_count"), 3 },
+                  { QStringLiteral("archive_file_name"), QStringLiteral("fixed.csv") },
+                  { QStringLiteral("plot_tags_list"), QStringList{ QStringLiteral("empty") } } });
+        QCOMPARE(b.find<QSpinBox>("spnMaxRows")->value(), 5000);
+        QCOMPARE(b.page->plotter()->maxPoints(), 5000);
+        QCOMPARE(b.info("max_rows").toInt(), 5000);
+        QVERIFY(b.find<QCheckBox>("chkScrollToLast")->isChecked());
+        QVERIFY(b.find<QCheckBox>("chkAutoSaveFile")->isChecked());
+        QVERIFY(b.find<QCheckBox>("chkDefaultFileName")->isEnabled());
+        QVERIFY(!b.find<QCheckBox>("chkDefaultFileName")->isChecked());
+        QCOMPARE(b.find<QStackedWidget>("stackedWidgetPath")->currentIndex(), 1);
+        QCOMPARE(b.find<QLineEdit>("txtFileName")->text(), QStringLiteral("fixed.csv"));
+        QCOMPARE(b.find<QSpinBox>("spnWriteLineCount")->value(), 3);
+        // The stored choice of no curves leaves every box unticked.
+        for (const char *name : { "chkCurve_1", "chkCurve_2", "chkCurve_3" })
+            QVERIFY(!b.find<QCheckBox>(name)->isChecked());
+        QCOMPARE(b.info("plot_tags_list").toStringList(), QStringList{ QStringLiteral("empty") });
+    }
+
+    // Values of a device that is not checked change nothing.
+    void uncheckedDeviceIgnoresValues()
+    {
+        Bench b;
+        b.row(7.0);
+        QCOMPARE(b.cell(0, 1), QStringLiteral("<none>"));
+        QVERIFY(b.check());
+        b.row(7.0);
+        QCOMPARE(b.cell(0, 1), QStringLiteral("7"));
+    }
+
+    // A row is complete when every queued channel has a value; a later
+    // value of a channel replaces the earlier one.
+    void rowsCompleteWithEveryQueuedValue()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        const QDateTime t = b.time;
+        b.send(QStringLiteral("ch1_value"), 1.0, t);
+        b.send(QStringLiteral("ch1_value"), 2.0, t);
+        b.send(QStringLiteral("ch_t_value"), 3.0, t);
+        QCOMPARE(b.cell(0, 1), QStringLiteral("<none>"));
+        b.send(QStringLiteral("ch_r_value"), 4.0, t);
+        QCOMPARE(b.table()->rowCount(), 1);
+        QCOMPARE(b.cell(0, 0), QStringLiteral("12.12.2026 04:10:34"));
+        QCOMPARE(b.cell(0, 1), QStringLiteral("2"));
+        QCOMPARE(b.cell(0, 3), QStringLiteral("4"));
+        QVERIFY(b.find<QPushButton>("btnSaveCustomFile")->isEnabled());
+
+        // A, B, C, A: the row closes at C, the second A waits.
+        b.send(QStringLiteral("ch1_value"), 5.0, t);
+        b.send(QStringLiteral("ch_t_value"), 6.0, t);
+        b.send(QStringLiteral("ch_r_value"), 7.0, t);
+        b.send(QStringLiteral("ch1_value"), 8.0, t);
+        QCOMPARE(b.table()->rowCount(), 2);
+        QCOMPARE(b.cell(1, 1), QStringLiteral("5"));
+        b.send(QStringLiteral("ch_t_value"), 9.0, t);
+        b.send(QStringLiteral("ch_r_value"), 10.0, t);
+        QCOMPARE(b.cell(2, 1), QStringLiteral("8"));
+    }
+
+    void valueTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("three decimals") << 7.0123 << QStringLiteral("7.012");
+        QTest::newRow("no trailing zeros") << 23.5 << QStringLiteral("23.5");
+        QTest::newRow("six digits") << 1234.5678 << QStringLiteral("1234.57");
+        QTest::newRow("large") << 1500000.0 << QStringLiteral("1.5e+06");
+        QTest::newRow("rounded up") << 0.0006 << QStringLiteral("0.001");
+    }
+    void valueTexts()
+    {
+        QFETCH(double, value);
+        Bench b;
+        QVERIFY(b.check());
+        b.row(value);
+        QTEST(b.cell(0, 1), "text");
+    }
+
+    // Recording during polling: the header, lines "%1;%2;%3" with the row
+    // counter, the row time and every channel's text (an unqueued channel
+    // empty), all written by the flush at the stop.
+    void recordedLines()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.find<QCheckBox>("chkAutoSaveFile")->setChecked(true);
+        emit b.editor->startPeriod();
+        const QString file = b.page->fileThread().fileName();
+        QVERIFY(file.startsWith(AppSettings::archivesDir()));
+        QVERIFY(QFileInfo(file).fileName().startsWith(kName + QLatin1Char('_')));
+        QVERIFY(!b.find<QWidget>("tabFile")->isEnabled());
+
+        b.row(7.0123, 23.5, 1152);
+        b.editor->setChannelTagQueued(QStringLiteral("ch_t_value"), false);
+        b.time = b.time.addSecs(1);
+        b.send(QStringLiteral("ch1_value"), 7.5, b.time);
+        b.send(QStringLiteral("ch_r_value"), 1.5e6, b.time);
+        emit b.editor->stopPeriod();
+        QVERIFY(b.find<QWidget>("tabFile")->isEnabled());
+
+        QTRY_COMPARE(textFileLines(file).size(), 3);
+        const QStringList lines = textFileLines(file);
+        QVERIFY(lines.first().contains(QStringLiteral(" ; %1 ; ").arg(kName)));
+        QCOMPARE(lines.first().split(QLatin1Char(';')).size(), 10);
+        QCOMPARE(lines.at(1), QStringLiteral("1;2026-12-12 04:10:35;7.012;23.5;1152;"));
+        QCOMPARE(lines.at(2), QStringLiteral("2;2026-12-12 04:10:36;7.5;;1.5e+06;"));
+        QTRY_VERIFY(b.find<QLabel>("lbFileName")->text().endsWith(QStringLiteral("[2]")));
+        // The unqueued channel left the plot and the stored choice.
+        QVERIFY(!b.find<QCheckBox>("chkCurve_2")->isChecked());
+        QCOMPARE(b.info("plot_tags_list").toStringList(), QStringList{ QStringLiteral("ch1_value") });
+    }
+
+    // Recording off: no file, and the label is emptied at each row.
+    void recordingOff()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        emit b.editor->startPeriod();
+        b.find<QLabel>("lbFileName")->setText(QStringLiteral("old"));
+        b.row(1);
+        QVERIFY(b.find<QLabel>("lbFileName")->text().isEmpty());
+        QVERIFY(QDir(AppSettings::archivesDir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    // With 10 rows at most, the 11th removes the first and every later
+    // line carries 11.
+    void trimmingToMaxRows()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.find<QSpinBox>("spnMaxRows")->setValue(10);
+        QCOMPARE(b.info("max_rows").toInt(), 10);
+        b.find<QCheckBox>("chkAutoSaveFile")->setChecked(true);
+        emit b.editor->startPeriod();
+        for (int i = 1; i <= 12; ++i)
+            b.row(i);
+        QCOMPARE(b.table()->rowCount(), 10);
+        QCOMPARE(b.cell(0, 1), QStringLiteral("3"));
+        QCOMPARE(b.cell(9, 1), QStringLiteral("12"));
+        emit b.editor->stopPeriod();
+        const QString file = b.page->fileThread().fileName();
+        QTRY_COMPARE(textFileLines(file).size(), 13);
+        const QStringList lines = textFileLines(file);
+        QVERIFY(lines.at(10).startsWith(QStringLiteral("10;")));
+        QVERIFY(lines.at(11).startsWith(QStringLiteral("11;")));
+        QVERIFY(lines.at(12).startsWith(QStringLiteral("11;")));
+    }
+
+    // The plot shows 60 polling periods from the first point.
+    void spanOfSixtyPeriods()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.editor->setDevicePollingPeriod(5000);
+        b.row(5.0);
+        const PlotSettings s = b.page->plotter()->plotSettings();
+        const double first = double(b.time.toSecsSinceEpoch());
+        QVERIFY(s.minX <= first && first < s.minX + 60);
+        QVERIFY(s.maxX >= first + 300);
+        QVERIFY(s.maxX < first + 400);
+        // Y: a band one unit wide around the first value, adjusted.
+        QVERIFY(s.minY <= 4.5 && s.maxY >= 5.5);
+    }
+
+    // In current range mode a view without height, or a value far away,
+    // no longer makes the page scroll one step at a time forever: the
+    // steps are counted at once, and a view that cannot move keeps still.
+    void followingNeverLoopsForever_data()
+    {
+        QTest::addColumn<double>("minY");
+        QTest::addColumn<double>("maxY");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("inView");
+        QTest::newRow("view without height") << 5.0 << 5.0 << 3.0 << false;
+        QTest::newRow("far below") << 0.0 << 10.0 << -1e7 << true;
+        QTest::newRow("far above") << 0.0 << 10.0 << 1e7 << true;
+        QTest::newRow("beyond the precision of the view") << 0.0 << 10.0 << 1e30 << false;
+    }
+    void followingNeverLoopsForever()
+    {
+        QFETCH(double, minY);
+        QFETCH(double, maxY);
+        QFETCH(double, value);
+        QFETCH(bool, inView);
+        Bench b;
+        QVERIFY(b.check());
+        b.row(5.0);
+        b.row(5.0);
+        // Current range mode with the chosen Y range.
+        b.find<QPushButton>("btnShowFullPlot")->click();
+        QVERIFY(b.find<QWidget>("tabCurrentRange")->isEnabled());
+        PlotSettings s = b.page->plotter()->curZoomPlotSettings();
+        s.minY = minY;
+        s.maxY = maxY;
+        b.page->plotter()->setCurZoomPlotSettings(s);
+        {
+            testsupport::Watchdog watchdog(30);
+            b.row(value);
+        }
+        const PlotSettings after = b.page->plotter()->curZoomPlotSettings();
+        QCOMPARE(after.maxY - after.minY, maxY - minY);
+        if (inView) {
+            const double half = (after.maxY - after.minY) / after.numYTicks / 2;
+            QVERIFY(after.minY + half <= value && value <= after.maxY - half);
+        }
+    }
+
+    // "Save ALL" and reading the file back give the same times and values;
+    // the Cyrillic device name and channel survive; an empty value reads
+    // as "0".
+    void saveAllAndReadBack()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.row(7.0123, 23.5, 1152);
+        b.row(-3.25, 24, 1.5e6);
+        b.editor->setChannelTagQueued(QStringLiteral("ch_t_value"), false);
+        b.time = b.time.addSecs(1);
+        b.send(QStringLiteral("ch1_value"), 8.0, b.time);
+        b.send(QStringLiteral("ch_r_value"), 9.0, b.time);
+        QCOMPARE(b.table()->rowCount(), 3);
+
+        const QString name = QDir(AppSettings::archivesDir()).filePath(QStringLiteral("таблица.csv"));
+        QString proposed;
+        b.fixture.boxes().queueDialog([&](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(files);
+            proposed = files->selectedFiles().value(0);
+            files->selectFile(name);
+            dialog->accept();
+        });
+        b.find<QPushButton>("btnSaveCustomFile")->click();
+        QVERIFY(QFileInfo(proposed).fileName().startsWith(kName + QStringLiteral("_261212_041035-261212_041037")));
+        const QStringList lines = textFileLines(name);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.first().split(QLatin1Char(';')).size(), 10);
+        QVERIFY(lines.first().contains(kName));
+        QVERIFY(lines.first().contains(QStringLiteral(" ; 3 ;")));
+        QCOMPARE(lines.at(3), QStringLiteral("2026-12-12 04:10:37;8;;9;"));
+
+        QStringList before;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                before << b.cell(r, c);
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.find<QPushButton>("btnClear")->click();
+        QCOMPARE(b.table()->rowCount(), 0);
+
+        QVERIFY(b.page->readArchiveFile(name));
+        QCOMPARE(b.table()->rowCount(), 3);
+        QStringList after;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                after << b.cell(r, c);
+        before[2 * 4 + 2] = QStringLiteral("0"); // the empty value
+        QCOMPARE(after, before);
+        QVERIFY(b.find<QLabel>("lbFileName")->text().endsWith(QStringLiteral("таблица.csv")));
+    }
+
+    // Reading a measurement file: the line count from the lines themselves,
+    // times from the second field, values after it.
+    void readsMeasurementFile()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        const QString name = QStringLiteral("measure.csv");
+        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 04:10:35 ; @ ; -1 ;\n"
+                                                   "17;2026-12-12 04:10:35;7.012;;23.5;\n18;not a time;1;2;3;\n")
+                                            .arg(b.editor->deviceIdText(), kName)
+                                            .toUtf8()));
+        QVERIFY(b.page->readArchiveFile(name));
+        QVERIFY(b.fixture.boxes().boxes.isEmpty());
+        QCOMPARE(b.table()->rowCount(), 2);
+        QCOMPARE((QStringList{ b.cell(0, 0), b.cell(0, 1), b.cell(0, 2), b.cell(0, 3) }),
+                 (QStringList{ QStringLiteral("12.12.2026 04:10:35"), QStringLiteral("7.012"), QStringLiteral("0"),
+                               QStringLiteral("23.5") }));
+        QCOMPARE(b.cell(1, 0), QStringLiteral("Invalid data format"));
+    }
+
+    // A header of other than ten fields asks first; Cancel reads nothing,
+    // Yes goes on and then asks about a differing identification.
+    void headerQuestions()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.row(1);
+        const QString name = QStringLiteral("nine.csv");
+        QVERIFY(writeTextFile(name, "other ; a ; b ; c ; 1 ; 1000ms ; x ; y ; 1\n2026-12-12 04:10:35;5;6;7;\n"));
+
+        b.fixture.boxes().queue(QMessageBox::Cancel);
+        QVERIFY(!b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().boxes.size(), 1);
+        QVERIFY(b.fixture.boxes().boxes.last().text.startsWith(QStringLiteral("Header format is invalid!")));
+        QCOMPARE(b.fixture.boxes().boxes.last().defaultButton, QMessageBox::Cancel);
+        QCOMPARE(b.cell(0, 1), QStringLiteral("1"));
+
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        QVERIFY(b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().boxes.size(), 3);
+        QVERIFY(b.fixture.boxes().boxes.last().text.startsWith(QStringLiteral("Device versions are not equal!")));
+        QCOMPARE(b.cell(0, 1), QStringLiteral("5"));
+    }
+
+    // A header that claims more rows than the file holds sizes the table by
+    // the lines really read.
+    void forgedRowCountIsBounded()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        const QString name = QStringLiteral("forged.csv");
+        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; n ; c ; p ; 1 ; 1000ms ; x ; y ; 2000000000 ;\n"
+                                                   "2026-12-12 04:10:35;5;6;7;\n2026-12-12 04:10:36;5;6;7;\n")
+                                            .arg(b.editor->deviceIdText())
+                                            .toUtf8()));
+        QVERIFY(b.page->readArchiveFile(name));
+        QCOMPARE(b.table()->rowCount(), 2);
+    }
+
+    // Choosing an existing file as the fixed measurement file keeps what it
+    // holds (the writer continues it).
+    void choosingAFixedFileKeepsItsContent()
+    {
+        Bench b;
+        const QString name = QDir::current().absoluteFilePath(QStringLiteral("continued.csv"));
+        QVERIFY(writeTextFile(name, "header\n1;line;\n"));
+        b.fixture.boxes().queueDialog([&](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            files->selectFile(name);
+            // Accepted outside the answerer: the dialog asks whether to
+            // replace the file, and that box must be answered too.
+            QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
+        });
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.find<QCheckBox>("chkAutoSaveFile")->setChecked(true);
+        b.find<QCheckBox>("chkDefaultFileName")->setChecked(false);
+        b.find<QPushButton>("btnSelectFile")->click();
+        QCOMPARE(b.fixture.boxes().dialogCount, 1);
+        QCOMPARE(b.fixture.boxes().boxes.size(), 1); // replace it? Yes
+        QCOMPARE(textFileLines(name), (QStringList{ QStringLiteral("header"), QStringLiteral("1;line;") }));
+        QCOMPARE(b.info("archive_file_name").toString(), name);
+        QCOMPARE(b.info("archive_path_name").toString(), QString());
+    }
+
+    // The whole road against the instrument: polling fills rows and the
+    // measurement file.
+    void pollingRecordsRows()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.find<QCheckBox>("chkAutoSaveFile")->setChecked(true);
+        b.find<QSpinBox>("spnWriteLineCount")->setValue(1);
+        b.editor->StartReadChannels(200);
+        QTRY_VERIFY_WITH_TIMEOUT(b.table()->rowCount() >= 3, 10000);
+        QVERIFY(!b.find<QPushButton>("btnClear")->isEnabled());
+        b.editor->StopReadChannels();
+        QVERIFY(b.find<QPushButton>("btnClear")->isEnabled());
+        QCOMPARE(b.cell(0, 1), QStringLiteral("7"));
+        QCOMPARE(b.cell(0, 2), QStringLiteral("23.5"));
+        QCOMPARE(b.cell(0, 3), QStringLiteral("1152"));
+        const QString file = b.page->fileThread().fileName();
+        QTRY_VERIFY(textFileLines(file).size() >= 4);
+        QVERIFY(textFileLines(file).at(1).endsWith(QStringLiteral(";7;23.5;1152;")));
+        QVERIFY(b.page->plotter()->curveCount() == 2);
+    }
+};
+
+QTEST_MAIN(MeasureWidgetTest)
+#include "tst_measurewidget.moc"

@@ -1,0 +1,274 @@
+// The QL-7201 page against the simulated instrument: the factory's choice,
+// the refresh road with live values, error text and access marks, the input
+// mode rules on a fill and on the user's change, what "Write changes" and
+// "Write All" send, and combo boxes that keep the instrument's value.
+
+#include "support/pagefixture.h"
+#include "support/pagebench.h"
+
+#include "core/device.h"
+#include "core/tag.h"
+#include "editors/deviceeditor.h"
+#include "models/ql7201/ql7201editor.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QtTest>
+
+using testsupport::ModbusRequest;
+using testsupport::PageFixture;
+namespace page = testsupport::page;
+
+namespace {
+
+// Input mode, compensation and access as the instrument holds them; every
+// other setting inside its field's range (S and R0 100, Ei 0).
+void seed(PageFixture &f, int inputMode, int compensation, int access)
+{
+    f.setRegisters(0x0005, {0});                 // decimal_point
+    f.setRegisters(0x0006, {quint16(access)});   // access
+    f.setRegisters(0x0007, {0});                 // indication_mode
+    f.setRegisters(0x007F, {0});                 // resistor_type
+    f.setRegisters(0x0080, {0x42C8, 0x0000});    // resistance_ts_0celsius 100
+    f.setRegisters(0x0082, {0x0000, 0x0000});    // t_for_correction 0
+    f.setRegisters(0x0084, {0x40E0, 0x0000});    // phi_isopotential_point 7
+    f.setRegisters(0x0086, {0x0000, 0x0000});    // ei_isopotential_point 0
+    f.setRegisters(0x0088, {0x42C8, 0x0000});    // steepness 100
+    f.setRegisters(0x008A, {0x41C8, 0x0000});    // t_value_hand_correction 25
+    f.setRegisters(0x0091, {0});                 // very_clean_water
+    f.setRegisters(0x0092, {quint16(compensation)});
+    f.setRegisters(0x0094, {0xC4F9, 0xE000});    // min_indication -1999
+    f.setRegisters(0x0096, {0x461C, 0x3C00});    // max_indication 9999
+    f.setRegisters(0x00AB, {quint16(inputMode)});
+    f.setRegisters(0x00AC, {5, 5, 0, 10, 0, 10}); // averages, accelerators off, thresholds 10
+}
+
+struct Bench : page::PageBench {
+    explicit Bench(PageFixture::Transport transport = PageFixture::Tcp)
+        : PageBench(QStringLiteral("QL-7201"), transport)
+    {
+    }
+};
+
+} // namespace
+
+class QL7201PageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void factoryChoosesThePage_data()
+    {
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QString>("editorClass");
+        QTest::newRow("QL-7201") << "QL-7201" << "QL7201Editor";
+        QTest::newRow("NVT-6310") << "NVT-6310" << "NVT6310Editor";
+    }
+
+    void factoryChoosesThePage()
+    {
+        QFETCH(QString, templateName);
+        QFETCH(QString, editorClass);
+        PageFixture f;
+        f.addDeviceFromTemplate(templateName);
+        DeviceEditor *editor = f.openEditor();
+        QVERIFY(editor);
+        QCOMPARE(QString::fromLatin1(editor->metaObject()->className()), editorClass);
+        auto *tabs = f.find<QTabWidget>(QStringLiteral("tabMainWidget"));
+        QVERIFY(tabs);
+        QStringList titles;
+        for (int i = 0; i < tabs->count(); ++i)
+            titles << tabs->tabText(i);
+        QCOMPARE(titles.mid(0, 2), (QStringList{"Main", "Input"}));
+        QVERIFY(titles.contains(QStringLiteral("Net")));
+        QVERIFY(titles.contains(QStringLiteral("Register Map")));
+    }
+
+    void refreshReadsChannelsThenAccess_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::newRow("tcp") << int(PageFixture::Tcp);
+        QTest::newRow("rtu") << int(PageFixture::Rtu);
+    }
+
+    void refreshReadsChannelsThenAccess()
+    {
+        QFETCH(int, transport);
+        Bench b{PageFixture::Transport(transport)};
+        QVERIFY(b.fixture.isValid());
+        b.fixture.setRegisters(0x00C8, {0x40EB, 0x126F}); // ch1_value 7.346
+        b.fixture.setRegisters(0x00C7, {3});              // error
+        b.fixture.setRegisters(0x0006, {10});             // access: Metrologic and AnalogInput
+        b.fixture.clearRequests();
+
+        page::refresh(b.editor);
+
+        QList<int> reads;
+        for (const ModbusRequest &r : b.fixture.requests()) {
+            if (r.function == 3)
+                reads << r.address;
+        }
+        QCOMPARE(reads, (QList<int>{0x00C8, 0x00CE, 0x00CA, 0x00CC, 0x00C7, 0x0006}));
+        QCOMPARE(b.find<QLCDNumber>("lcd_pH_Value")->value(), 7.35);
+        QCOMPARE(b.text("lbErrorCode"), QStringLiteral("3"));
+        QCOMPARE(b.find<QPlainTextEdit>("txtErrorText")->toPlainText(),
+                 QStringLiteral("обрыв датчика температуры, или темпертура выше 150 °С"));
+        QCOMPARE(b.text("lbMetrologic"), QStringLiteral("+"));
+        QCOMPARE(b.text("lbAnalogInput"), QStringLiteral("+"));
+        QCOMPARE(b.text("lbInterface"), QStringLiteral("-"));
+        QCOMPARE(b.text("lbIzmParam"), QStringLiteral("pH-метр (pH)"));
+        QVERIFY(b.editor->statusText().contains(QLatin1String("color: green;")));
+        QVERIFY(b.editor->statusText().contains(QLatin1String("completed successfully")));
+    }
+
+    void refreshWithAFailedAccessReadReportsErrors()
+    {
+        Bench b;
+        b.fixture.instrument().setReplyFilter([](const QByteArray &request, const QByteArray &reply) {
+            // The access register (6) gets no answer; everything else does.
+            const QByteArray pdu = request.mid(7);
+            const bool access = pdu.size() >= 3 && quint8(pdu.at(0)) == 3 && pdu.at(1) == 0 && pdu.at(2) == 6;
+            return access ? QByteArray() : reply;
+        });
+        page::refresh(b.editor);
+        QVERIFY(b.editor->statusText().contains(QLatin1String("color: red;")));
+        QVERIFY(b.editor->statusText().contains(QLatin1String("completed with errors")));
+    }
+
+    void refreshOfASilentInstrumentShowsTheCheckingError()
+    {
+        Bench b;
+        b.fixture.instrument().setSilent(true);
+        page::refresh(b.editor);
+        QCOMPARE(b.editor->statusText(),
+                 QStringLiteral("<p style=\"color: red;\">Device QL-7201 checking error.</p>"));
+        for (const char *lcd : {"lcd_pH_Value", "lcd_T_Value", "lcd_U_Value", "lcd_R_Value"})
+            QCOMPARE(b.find<QLCDNumber>(lcd)->value(), 0.0);
+        QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
+    }
+
+    void redoxFillShowsTheRedoxFields()
+    {
+        Bench b;
+        seed(b.fixture, 1, 1, 2);
+        page::readAll(b.editor);
+
+        QCOMPARE(b.find<QComboBox>("cmbInputMode")->currentText(), QStringLiteral("ОВП-метр"));
+        QCOMPARE(b.find<QLCDNumber>("lcd_pH_Value")->digitCount(), 7);
+        QVERIFY(!b.find<QComboBox>("cmbDecimalPoint")->isHidden());
+        QVERIFY(!b.find<QLabel>("lbDecimalPoint")->isHidden());
+        for (const char *hidden : {"cmbVeryCleanWater", "lbVeryCleanWater", "cmbCompensationMode",
+                                   "lbCompensationMode", "dspnpHi"})
+            QVERIFY2(b.find<QWidget>(hidden)->isHidden(), hidden);
+        QCOMPARE(b.find<QWidget>("stackedWidgetPH")->property("currentIndex").toInt(), 1);
+        QCOMPARE(b.find<QWidget>("stackedWidgetTermParam")->property("currentIndex").toInt(), 0);
+        for (const char *on : {"cmbResistorType", "dspnResistanceTS0", "dspnThermalCorrection"})
+            QVERIFY2(b.find<QWidget>(on)->isEnabled(), on);
+        for (Tag *tag : b.fixture.device()->tags())
+            QVERIFY2(!tag->isModified(), qPrintable(tag->name()));
+    }
+
+    void switchingToRedoxWritesTheFieldsItShows()
+    {
+        Bench b;
+        seed(b.fixture, 0, 0, 2);
+        page::readAll(b.editor);
+        b.fixture.clearRequests();
+
+        b.find<QComboBox>("cmbInputMode")->setCurrentIndex(1);
+        page::writeChanges(b.fixture);
+
+        for (const ModbusRequest &r : b.fixture.writes())
+            QCOMPARE(r.function, 16);
+        QCOMPARE(page::writtenAddresses(b.fixture), (QList<int>{0x00AB, 0x0086, 0x0088, 0x007F, 0x0080, 0x0082, 0x0005}));
+        QCOMPARE(b.fixture.writes().first().words, (QVector<quint16>{1}));
+    }
+
+    void writeChangesWithoutAccessSendsNothing()
+    {
+        Bench b;
+        seed(b.fixture, 0, 0, 8); // Metrologic only
+        page::readAll(b.editor);
+        b.fixture.clearRequests();
+
+        b.find<QComboBox>("cmbInputMode")->setCurrentIndex(1);
+        page::writeChanges(b.fixture);
+
+        QVERIFY(b.fixture.writes().isEmpty());
+        QVERIFY(b.editor->statusText().contains(QLatin1String("No access for writing these registers.")));
+    }
+
+    void combosHiddenByTheLastFillKeepTheInstrumentsValue()
+    {
+        Bench b;
+        seed(b.fixture, 1, 0, 2);
+        page::readAll(b.editor);
+        // The instrument is switched to pH with both pH-only settings on.
+        b.fixture.setRegisters(0x00AB, {0});
+        b.fixture.setRegisters(0x0091, {1});
+        b.fixture.setRegisters(0x0092, {1});
+        page::readAll(b.editor);
+
+        QCOMPARE(b.find<QComboBox>("cmbVeryCleanWater")->currentText(), QStringLiteral("включена"));
+        QCOMPARE(b.find<QComboBox>("cmbCompensationMode")->currentText(), QStringLiteral("автоматическая"));
+        b.fixture.clearRequests();
+        page::writeAll(b.fixture);
+        QCOMPARE(page::wordsWrittenAt(b.fixture, 0x0091), (QVector<quint16>{1}));
+        QCOMPARE(page::wordsWrittenAt(b.fixture, 0x0092), (QVector<quint16>{1}));
+    }
+
+    void compensationRuleAndAccelerators()
+    {
+        Bench b;
+        seed(b.fixture, 0, 1, 2);
+        page::readAll(b.editor);
+
+        // Manual temperature: its field is shown and marked, the thermometer's go.
+        b.find<QComboBox>("cmbCompensationMode")->setCurrentIndex(0);
+        QCOMPARE(b.find<QWidget>("stackedWidgetTermParam")->property("currentIndex").toInt(), 1);
+        QVERIFY(b.find<QWidget>("dspnHandSetTemperature")->isEnabled());
+        QVERIFY(b.isModified("t_value_hand_correction"));
+        QVERIFY(b.find<QWidget>("cmbResistorType")->isHidden());
+        QVERIFY(!b.isModified("resistor_type"));
+
+        // An accelerator switched on marks its threshold; off disables it, still visible.
+        auto *accel = b.find<QComboBox>("cmbFiltrUAccel");
+        auto *threshold = b.find<QSpinBox>("spnFiltrUSetpoint");
+        QVERIFY(!threshold->isEnabled());
+        accel->setCurrentIndex(1);
+        QVERIFY(threshold->isEnabled());
+        QVERIFY(b.isModified("filtr_setpoint_u"));
+        accel->setCurrentIndex(0);
+        QVERIFY(!threshold->isEnabled());
+        QVERIFY(!threshold->isHidden());
+        QVERIFY(!b.isModified("filtr_setpoint_u"));
+    }
+
+    void russianLabels()
+    {
+        Bench b;
+        seed(b.fixture, 1, 1, 2);
+        page::readAll(b.editor);
+        QCOMPARE(b.text("lbIzmParam"), QStringLiteral("ОВП-метр (mV)"));
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/lang/ru_ru.qm")));
+        QCoreApplication::installTranslator(&russian);
+        QCoreApplication::processEvents();
+        QCOMPARE(b.text("lbIzmParam"), QStringLiteral("ОВП-метр (мВ)"));
+        auto *tabs = b.find<QTabWidget>("tabMainWidget");
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Главная"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Вход"));
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::processEvents();
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Main"));
+    }
+};
+
+QTEST_MAIN(QL7201PageTest)
+#include "tst_ql7201page.moc"

@@ -1,0 +1,90 @@
+#include "support/pagebench.h"
+
+#include "core/tag.h"
+#include "editors/deviceeditor.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace testsupport::page {
+
+PageBench::PageBench(const QString &templateName, PageFixture::Transport transport,
+                     const std::function<void(PageFixture &, Device *)> &prepare)
+    : fixture(transport)
+{
+    Device *device = fixture.addDeviceFromTemplate(templateName);
+    if (prepare)
+        prepare(fixture, device);
+    editor = fixture.openEditor();
+}
+
+bool PageBench::isModified(const char *tag) const
+{
+    const Tag *found = fixture.tag(QLatin1String(tag));
+    if (!found)
+        qFatal("no tag %s", tag);
+    return found->isModified();
+}
+
+QAbstractButton *button(const QWidget *root, const char *name)
+{
+    auto *found = root ? root->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    if (!found)
+        qFatal("no button %s", name);
+    return found;
+}
+
+void refresh(DeviceEditor *editor)
+{
+    button(editor, "btnRefresh")->click();
+}
+
+void readAll(DeviceEditor *editor)
+{
+    button(editor, "btnGetTagsFromDevice")->click();
+}
+
+namespace {
+
+void triggerWrite(PageFixture &fixture, const char *actionName)
+{
+    auto *action = fixture.editor()->findChild<QAction *>(QLatin1String(actionName));
+    if (!action)
+        qFatal("no action %s", actionName);
+    fixture.boxes().queue(QMessageBox::Yes);
+    action->trigger();
+}
+
+} // namespace
+
+void writeAll(PageFixture &fixture)
+{
+    triggerWrite(fixture, "actionWriteAll");
+}
+
+void writeChanges(PageFixture &fixture)
+{
+    triggerWrite(fixture, "actionWriteChanges");
+}
+
+QVector<quint16> wordsWrittenAt(const PageFixture &fixture, int address)
+{
+    QVector<quint16> words;
+    for (const ModbusRequest &r : fixture.writes()) {
+        if (r.address == address)
+            words += r.words;
+    }
+    return words;
+}
+
+QList<int> writtenAddresses(const PageFixture &fixture)
+{
+    QList<int> addresses;
+    for (const ModbusRequest &r : fixture.writes())
+        addresses << r.address;
+    return addresses;
+}
+
+} // namespace testsupport::page

@@ -1,0 +1,59 @@
+#pragma once
+
+// A model page under test and what a user does on it: the page's Refresh,
+// the editor's "From device", "Write All" and "Write changes" (the question
+// answered Yes), and what the instrument was sent.
+
+#include "support/pagefixture.h"
+
+#include <QLabel>
+#include <QVector>
+
+#include <functional>
+
+class DeviceEditor;
+class QAbstractButton;
+class QWidget;
+
+namespace testsupport::page {
+
+// The device made from a built-in template and its page opened through the
+// editor stack's factory; `prepare` runs before the page opens (a variant,
+// registers the first fill should see).
+struct PageBench {
+    explicit PageBench(const QString &templateName, PageFixture::Transport transport = PageFixture::Tcp,
+                       const std::function<void(PageFixture &, Device *)> &prepare = {});
+
+    // A widget of the page the test cannot go on without.
+    template<class T>
+    T *find(const char *name) const
+    {
+        T *widget = fixture.find<T>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    QString text(const char *label) const { return find<QLabel>(label)->text(); }
+    bool isModified(const char *tag) const;
+
+    PageFixture fixture;
+    DeviceEditor *editor = nullptr;
+};
+
+// A button of the editor or its pages by object name (the test fails hard without it).
+QAbstractButton *button(const QWidget *root, const char *name);
+
+// Clicks the page's Refresh button.
+void refresh(DeviceEditor *editor);
+// "From device": reads every tag into the form.
+void readAll(DeviceEditor *editor);
+// "Write All" and "Write changes", answering their question with Yes.
+void writeAll(PageFixture &fixture);
+void writeChanges(PageFixture &fixture);
+
+// The words of the write requests to a register (empty when none went there).
+QVector<quint16> wordsWrittenAt(const PageFixture &fixture, int address);
+// The register addresses of the write requests, in order.
+QList<int> writtenAddresses(const PageFixture &fixture);
+
+} // namespace testsupport::page
