@@ -2,6 +2,7 @@
 
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
+#include "measure/archivewidget.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -42,6 +43,7 @@ QL7222P2Widget::QL7222P2Widget(DeviceEditor *editor)
     frame.channelChoice = true;
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive,
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    m_archiveWidget = qobject_cast<ArchiveWidget *>(childPage(StandardPages::key(StandardPage::Archive)));
     addCommandButton(btnRefresh);
 }
 
@@ -90,6 +92,10 @@ void QL7222P2Widget::changeEvent(QEvent *event)
     retranslateUi(this);
     cmbVariant->setCurrentIndex(variant);
     DeviceWidget::changeEvent(event);
+    if (m_archiveWidget) {
+        m_archiveWidget->setArchiveHeaderLabels(
+            {tr("Date"), tr("pH (OVD) 1"), tr("pH (OVD) 2"), tr("Temperature 1"), tr("Temperature 2")});
+    }
     analyser().showSettingTexts();
 }
 
