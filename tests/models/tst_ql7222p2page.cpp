@@ -3,7 +3,7 @@
 // display, the mounting variant with the relay block, the language change
 // with the archive captions, and the faults the page mends.
 
-#include "support/fieldranges.h"
+#include "support/pagechecks.h"
 #include "support/pagebench.h"
 
 #include "core/device.h"
@@ -62,16 +62,6 @@ QStringList headerTexts(const QTableWidget *table)
     return texts;
 }
 
-// A tag of a hand-made device map.
-TagDef tagDef(const QString &name, const QString &type = QStringLiteral("uint16"), int address = 0)
-{
-    TagDef def;
-    def.name = name;
-    def.type = type;
-    def.address = address;
-    return def;
-}
-
 } // namespace
 
 class QL7222P2PageTest : public QObject
@@ -115,8 +105,7 @@ private slots:
         QFETCH(QString, templateName);
         QFETCH(bool, picked);
         PageFixture fixture;
-        fixture.addDevice(testsupport::deviceMap(templateName, {tagDef(QStringLiteral("input_mode_1"))}));
-        QVERIFY(fixture.openEditor());
+        QVERIFY(testsupport::openEditorForTemplateName(fixture, templateName));
         QCOMPARE(bool(qobject_cast<QL7222P2Editor *>(fixture.editor())), picked);
     }
 
@@ -143,7 +132,10 @@ private slots:
         QCOMPARE(b.editor->fieldByTag(QStringLiteral("realtimer_correction")), b.find<QWidget>("spnTimerCorrection"));
 
         PageFixture bare;
-        bare.addDevice(testsupport::deviceMap(kTemplate, {tagDef(QStringLiteral("input_mode_1"), QStringLiteral("uint16"), 0x112)}));
+        TagDef mode;
+        mode.name = QStringLiteral("input_mode_1");
+        mode.address = InputMode1Reg;
+        bare.addDevice(testsupport::deviceMap(kTemplate, {mode}));
         QVERIFY(bare.openEditor());
         for (const char *name : {"spnTimerCorrection", "lbTimerCorrection", "lbUnitTimerCorrection"})
             QVERIFY2(bare.findWidget(QLatin1String(name))->isHidden(), name);
@@ -212,8 +204,7 @@ private slots:
         QVERIFY(!b.hidden("dspnS_1"));
         // The group stays in view in every mode.
         QCOMPARE(b.find<QStackedWidget>("stackedWidgetUseTerm_1")->currentIndex(), 0);
-        for (Tag *tag : b.fixture.device()->tags())
-            QVERIFY2(!tag->isModified(), qPrintable(tag->name()));
+        QCOMPARE(testsupport::markedTags(b.fixture.device()), QStringList());
     }
 
     void userSwitchesToMillivolts()
@@ -466,13 +457,10 @@ private slots:
     {
         Bench b;
         b.fixture.device()->setVariant(QStringLiteral("1"));
-        QSignalSpy changed(b.editor, &IServerItemEditor::changed);
-        QSignalSpy modified(b.editor, &DeviceEditor::modified);
-        b.editor->showTagsInFields();
-        QCOMPARE(changed.count(), 0);
-        QCOMPARE(modified.count(), 0);
-        for (Tag *tag : b.fixture.device()->tags())
-            QVERIFY2(!tag->isModified(), qPrintable(tag->name()));
+        const testsupport::FillReport fill = testsupport::refillPage(b.editor, b.fixture.device());
+        QCOMPARE(fill.changed, 0);
+        QCOMPARE(fill.modified, 0);
+        QCOMPARE(fill.marked, QStringList());
         QCOMPARE(b.fixture.device()->variant(), QStringLiteral("1"));
     }
 

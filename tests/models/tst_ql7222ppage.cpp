@@ -3,7 +3,7 @@
 // thermal compensation, the lamps, the mounting variant, the language
 // change, and the faults the page mends.
 
-#include "support/fieldranges.h"
+#include "support/pagechecks.h"
 #include "support/pagebench.h"
 
 #include "core/device.h"
@@ -48,16 +48,6 @@ enum Register {
 
 const QStringList kSensorFields1 = {"cmbResistorType_1", "dspnResistanceTS0celsius_1", "dspnThermalCorrection_1",
                                     "spnAverageTime_1"};
-
-// A tag of a hand-made device map.
-TagDef tagDef(const QString &name, const QString &type = QStringLiteral("uint16"), int address = 0)
-{
-    TagDef def;
-    def.name = name;
-    def.type = type;
-    def.address = address;
-    return def;
-}
 
 } // namespace
 
@@ -107,8 +97,7 @@ private slots:
         QFETCH(QString, templateName);
         QFETCH(bool, picked);
         PageFixture fixture;
-        fixture.addDevice(testsupport::deviceMap(templateName, {tagDef(QStringLiteral("input_mode_1"))}));
-        QVERIFY(fixture.openEditor());
+        QVERIFY(testsupport::openEditorForTemplateName(fixture, templateName));
         QCOMPARE(bool(qobject_cast<QL7222PEditor *>(fixture.editor())), picked);
     }
 
@@ -170,8 +159,7 @@ private slots:
         QCOMPARE(!b.hidden("dspnHandSetTemperature_1"), hand);
         QVERIFY(!b.hidden("dspnEi_1"));
         QVERIFY(!b.hidden("dspnS_1"));
-        for (Tag *tag : b.fixture.device()->tags())
-            QVERIFY2(!tag->isModified(), qPrintable(tag->name()));
+        QCOMPARE(testsupport::markedTags(b.fixture.device()), QStringList());
     }
 
     void secondInputTakesTheFirstOnesTemperature()
@@ -289,7 +277,10 @@ private slots:
     void clockCorrectionIsWrittenWhereTheDeviceHasIt()
     {
         PageFixture fixture;
-        TagDef clock = tagDef(QStringLiteral("realtimer_correction"), QStringLiteral("int16"), 0x014);
+        TagDef clock;
+        clock.name = QStringLiteral("realtimer_correction");
+        clock.type = QStringLiteral("int16");
+        clock.address = 0x014;
         clock.limits = {-99, 99};
         fixture.addDevice(testsupport::deviceMap(kTemplate, {clock}));
         DeviceEditor *editor = fixture.openEditor();
@@ -370,13 +361,10 @@ private slots:
     {
         Bench b;
         b.fixture.device()->setVariant(QStringLiteral("1"));
-        QSignalSpy changed(b.editor, &IServerItemEditor::changed);
-        QSignalSpy modified(b.editor, &DeviceEditor::modified);
-        b.editor->showTagsInFields();
-        QCOMPARE(changed.count(), 0);
-        QCOMPARE(modified.count(), 0);
-        for (Tag *tag : b.fixture.device()->tags())
-            QVERIFY2(!tag->isModified(), qPrintable(tag->name()));
+        const testsupport::FillReport fill = testsupport::refillPage(b.editor, b.fixture.device());
+        QCOMPARE(fill.changed, 0);
+        QCOMPARE(fill.modified, 0);
+        QCOMPARE(fill.marked, QStringList());
     }
 
     // Fault: fields narrower than their registers clamped the shown value,

@@ -1,13 +1,50 @@
-#include "support/fieldranges.h"
+#include "support/pagechecks.h"
+
+#include "support/pagefixture.h"
 
 #include "core/device.h"
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
 
 #include <QDoubleSpinBox>
+#include <QSignalSpy>
 #include <QSpinBox>
 
 namespace testsupport {
+
+QStringList markedTags(const Device *device)
+{
+    QStringList names;
+    if (!device)
+        return names;
+    for (Tag *tag : device->tags()) {
+        if (tag->isModified())
+            names << tag->name();
+    }
+    return names;
+}
+
+FillReport refillPage(DeviceEditor *editor, const Device *device)
+{
+    FillReport report;
+    if (!editor)
+        return report;
+    QSignalSpy changed(editor, &IServerItemEditor::changed);
+    QSignalSpy modified(editor, &DeviceEditor::modified);
+    editor->showTagsInFields();
+    report.changed = int(changed.count());
+    report.modified = int(modified.count());
+    report.marked = markedTags(device);
+    return report;
+}
+
+DeviceEditor *openEditorForTemplateName(PageFixture &fixture, const QString &templateName)
+{
+    TagDef tag;
+    tag.name = QStringLiteral("input_mode_1");
+    fixture.addDevice(deviceMap(templateName, {tag}));
+    return fixture.openEditor();
+}
 
 FieldRangeReport checkFieldRanges(const DeviceEditor *editor, const Device *device)
 {
