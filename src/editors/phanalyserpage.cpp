@@ -57,20 +57,17 @@ PhAnalyserPage::PhAnalyserPage(DeviceEditor *editor, QWidget *form, const Rules 
     : m_editor(editor)
     , m_form(form)
     , m_rules(rules)
-    , m_relays(OutputFamilies::make(editor, form, OutputFamilies::relays(), kRelays,
-                                    FieldFamily::indexBelow(kFirstEventBinding)))
-    , m_lamps(OutputFamilies::make(editor, form, OutputFamilies::lamps(), kLamps,
-                                   FieldFamily::indexBelow(kFirstEventBinding)))
-    , m_outputs(OutputFamilies::make(editor, form, OutputFamilies::currentOutputs(), kOutputs))
+    , m_outputs(editor, form, kRelays, kLamps, kOutputs, kFirstEventBinding)
     , m_ranges(OutputFamilies::make(editor, form, OutputFamilies::currentRanges(), kOutputs,
                                     FieldFamily::indexIs(OutputFamilies::bilinearRange())))
     , m_plots(editor, form, Channels)
     , m_variant(editor, form, RelayBlockVariant::Layout{6, 5, kFirstEventBinding})
 {
-    const auto unit = [this](int index) { return bindingUnit(index); };
-    m_relays.setUnitText(unit);
-    m_lamps.setUnitText(unit);
-    m_outputs.setUnitText(unit);
+    m_outputs.setUnits([this] {
+        const QString ph = translate("pH (mV)");
+        const QString celsius = QStringLiteral("\u00B0C");
+        return QStringList{ph, ph, celsius, celsius, translate("l/h")};
+    });
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
     m_variant.setLampsReloaded([this] { showBindingUnits(); });
     if (relaySwitch)
@@ -181,12 +178,7 @@ void PhAnalyserPage::bindTemperatureAndPlots(int channel)
 
 void PhAnalyserPage::bindOutputs()
 {
-    FieldTable::bind(m_editor, m_form, OutputFamilies::relayBindings(), 1, kRelays);
-    m_relays.applyAll();
-    FieldTable::bind(m_editor, m_form, OutputFamilies::lampBindings(), 1, kLamps);
-    m_lamps.applyAll();
-    FieldTable::bind(m_editor, m_form, OutputFamilies::currentOutputBindings(), 1, kOutputs);
-    m_outputs.applyAll();
+    m_outputs.bind();
     m_ranges.applyAll();
 }
 
@@ -253,30 +245,16 @@ void PhAnalyserPage::showPlotUnits(int channel)
 
 QString PhAnalyserPage::bindingUnit(int index) const
 {
-    switch (index) {
-    case 0:
-    case 1:
-        return translate("pH (mV)");
-    case 2:
-    case 3:
-        return QStringLiteral("\u00B0C");
-    case 4:
-        return translate("l/h");
-    default:
-        return QString();
-    }
+    return m_outputs.unit(index);
 }
 
 void PhAnalyserPage::setUnitLabel(QLabel *label, const QComboBox *binding) const
 {
-    if (label)
-        label->setText(bindingUnit(binding ? binding->currentIndex() : -1));
+    m_outputs.setUnitLabel(label, binding);
 }
 
 void PhAnalyserPage::showBindingUnits()
 {
-    m_relays.updateUnitLabels();
-    m_lamps.updateUnitLabels();
     m_outputs.updateUnitLabels();
 }
 
@@ -293,17 +271,17 @@ void PhAnalyserPage::showSettingTexts()
 
 void PhAnalyserPage::relayBindingChanged(int relay, int index)
 {
-    m_relays.apply(relay, index);
+    m_outputs.relays().apply(relay, index);
 }
 
 void PhAnalyserPage::lampBindingChanged(int lamp, int index)
 {
-    m_lamps.apply(lamp, index);
+    m_outputs.lamps().apply(lamp, index);
 }
 
 void PhAnalyserPage::outputBindingChanged(int output, int index)
 {
-    m_outputs.apply(output, index);
+    m_outputs.outputs().apply(output, index);
 }
 
 void PhAnalyserPage::outputRangeChanged(int output, int index)

@@ -133,9 +133,7 @@ private:
     DeviceEditor *m_editor;
     QWidget *m_form;
     Rules m_rules;
-    FieldFamily m_relays;
-    FieldFamily m_lamps;
-    FieldFamily m_outputs;
+    OutputFamilies::BoundOutputs m_outputs;
     FieldFamily m_ranges;
     OutputFamilies::PlotScaleGroups m_plots;
     RelayBlockVariant m_variant;

@@ -77,7 +77,6 @@ private:
             if (checked && editor)
                 editor->checkDevice(-1, -1);
         }
-        Tag *tag(const char *name) const { return fixture.tag(QLatin1String(name)); }
         bool hidden(const char *name) const { return find<QWidget>(name)->isHidden(); }
         DeviceWidget *page() const { return editor->findChild<DeviceWidget *>(QStringLiteral("QL7222P2Widget")); }
     };
@@ -87,26 +86,17 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_russian.load(QStringLiteral(":/lang/ru_ru.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&m_russian));
-    }
-
-    void factoryPicksThePage_data()
-    {
-        QTest::addColumn<QString>("templateName");
-        QTest::addColumn<bool>("picked");
-        QTest::newRow("built-in") << kTemplate << true;
-        QTest::newRow("user copy") << QStringLiteral("Lab QL-7222Pv2 copy") << true;
-        QTest::newRow("predecessor") << QStringLiteral("QL-7222P") << false;
+        QVERIFY(installRussian(m_russian));
     }
 
     void factoryPicksThePage()
     {
-        QFETCH(QString, templateName);
-        QFETCH(bool, picked);
-        PageFixture fixture;
-        QVERIFY(testsupport::openEditorForTemplateName(fixture, templateName));
-        QCOMPARE(bool(qobject_cast<QL7222P2Editor *>(fixture.editor())), picked);
+        QCOMPARE(wrongEditorClasses({{"QL-7222Pv2", "QL7222P2Editor"},
+                                     {"Lab QL-7222Pv2 copy", "QL7222P2Editor"},
+                                     {"QL-7222P", "QL7222PEditor"}}),
+                 QStringList());
+        Bench b(false);
+        QVERIFY(qobject_cast<QL7222P2Editor *>(b.editor));
     }
 
     void pageFrame()

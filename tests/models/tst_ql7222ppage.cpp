@@ -63,7 +63,6 @@ private:
             if (checked && editor)
                 editor->checkDevice(-1, -1);
         }
-        Tag *tag(const char *name) const { return fixture.tag(QLatin1String(name)); }
         bool hidden(const char *name) const { return find<QWidget>(name)->isHidden(); }
         bool hidden(const QString &name) const { return hidden(qPrintable(name)); }
         DeviceWidget *page() const { return editor->findChild<DeviceWidget *>(QStringLiteral("QL7222PWidget")); }
@@ -79,26 +78,17 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_russian.load(QStringLiteral(":/lang/ru_ru.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&m_russian));
-    }
-
-    void factoryPicksThePage_data()
-    {
-        QTest::addColumn<QString>("templateName");
-        QTest::addColumn<bool>("picked");
-        QTest::newRow("built-in") << kTemplate << true;
-        QTest::newRow("longer name") << QStringLiteral("QL-7222P lab") << false;
-        QTest::newRow("successor") << QStringLiteral("QL-7222Pv2") << false;
+        QVERIFY(installRussian(m_russian));
     }
 
     void factoryPicksThePage()
     {
-        QFETCH(QString, templateName);
-        QFETCH(bool, picked);
-        PageFixture fixture;
-        QVERIFY(testsupport::openEditorForTemplateName(fixture, templateName));
-        QCOMPARE(bool(qobject_cast<QL7222PEditor *>(fixture.editor())), picked);
+        QCOMPARE(wrongEditorClasses({{"QL-7222P", "QL7222PEditor"},
+                                     {"QL-7222P lab", "DefaultEditor"},
+                                     {"QL-7222Pv2", "QL7222P2Editor"}}),
+                 QStringList());
+        Bench b(false);
+        QVERIFY(qobject_cast<QL7222PEditor *>(b.editor));
     }
 
     void measurementPage()

@@ -1,7 +1,5 @@
 #include "support/pagechecks.h"
 
-#include "support/pagefixture.h"
-
 #include "core/device.h"
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
@@ -36,14 +34,6 @@ FillReport refillPage(DeviceEditor *editor, const Device *device)
     report.modified = int(modified.count());
     report.marked = markedTags(device);
     return report;
-}
-
-DeviceEditor *openEditorForTemplateName(PageFixture &fixture, const QString &templateName)
-{
-    TagDef tag;
-    tag.name = QStringLiteral("input_mode_1");
-    fixture.addDevice(deviceMap(templateName, {tag}));
-    return fixture.openEditor();
 }
 
 FieldRangeReport checkFieldRanges(const DeviceEditor *editor, const Device *device)

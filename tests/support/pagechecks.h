@@ -1,7 +1,7 @@
 #pragma once
 
-// Checks that hold on every model page: what a fill leaves marked, whether
-// the fields can hold their tags' ranges, which editor a template name gets.
+// Checks that hold on every model page: what a fill leaves marked and
+// whether the fields can hold their tags' ranges.
 
 #include <QStringList>
 
@@ -9,8 +9,6 @@ class Device;
 class DeviceEditor;
 
 namespace testsupport {
-
-class PageFixture;
 
 // The names of the device's tags marked modified.
 QStringList markedTags(const Device *device);
@@ -22,10 +20,6 @@ struct FillReport {
     QStringList marked;
 };
 FillReport refillPage(DeviceEditor *editor, const Device *device);
-
-// The editor the factory makes for a device of that template name (a
-// hand-made device with one tag; null when none is made).
-DeviceEditor *openEditorForTemplateName(PageFixture &fixture, const QString &templateName);
 
 // The tags whose bound spin box cannot hold the whole range of the tag's
 // limits ("name: field min..max, limits min..max"), and how many bound spin
