@@ -11,6 +11,8 @@
 #include "models/nvt6322pi/nvt6322PIeditor.h"
 #include "models/ow2fr/ow2freditor.h"
 #include "models/ql7201/ql7201editor.h"
+#include "models/ql7222p/ql7222Peditor.h"
+#include "models/ql7222p2/ql7222P2editor.h"
 #include "models/sdw8402/sdw8402editor.h"
 #include "models/sdw8412c/sdw8412Ceditor.h"
 #include "models/yoh4/yoh4editor.h"
@@ -46,8 +48,8 @@ const ModelRow kModels[] = {
     {true, "QL-7231", "QL7210Editor", nullptr},
     {false, "QL-7210v2", "QL7231V2Editor", nullptr},
     {false, "QL-7231v2", "QL7231V2Editor", nullptr},
-    {false, "QL-7222Pv2", "QL7222P2Editor", nullptr},
-    {true, "QL-7222P", "QL7222PEditor", nullptr},
+    {false, "QL-7222Pv2", "QL7222P2Editor", make<QL7222P2Editor>},
+    {true, "QL-7222P", "QL7222PEditor", make<QL7222PEditor>},
     {false, "NVT-6310", "NVT6310Editor", make<NVT6310Editor>},
     {false, "NVT-6330", "NVT6330Editor", nullptr},
     {false, "NVT-6322PI", "NVT6322PIEditor", make<NVT6322PIEditor>},
