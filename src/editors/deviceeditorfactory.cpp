@@ -11,6 +11,7 @@
 #include "models/nvt6322pi/nvt6322PIeditor.h"
 #include "models/ow2fr/ow2freditor.h"
 #include "models/ql7201/ql7201editor.h"
+#include "models/ql7231v2/ql7231v2editor.h"
 #include "models/sdw8402/sdw8402editor.h"
 #include "models/sdw8412c/sdw8412Ceditor.h"
 #include "models/yoh4/yoh4editor.h"
@@ -44,8 +45,8 @@ const ModelRow kModels[] = {
     {false, "QL-7201", "QL7201Editor", make<QL7201Editor>},
     {true, "QL-7210", "QL7210Editor", nullptr},
     {true, "QL-7231", "QL7210Editor", nullptr},
-    {false, "QL-7210v2", "QL7231V2Editor", nullptr},
-    {false, "QL-7231v2", "QL7231V2Editor", nullptr},
+    {false, "QL-7210v2", "QL7231V2Editor", make<QL7231V2Editor>},
+    {false, "QL-7231v2", "QL7231V2Editor", make<QL7231V2Editor>},
     {false, "QL-7222Pv2", "QL7222P2Editor", nullptr},
     {true, "QL-7222P", "QL7222PEditor", nullptr},
     {false, "NVT-6310", "NVT6310Editor", make<NVT6310Editor>},
