@@ -128,6 +128,14 @@ void QL7231V2Widget::initWidget()
     DeviceWidget::initWidget();
 }
 
+void QL7231V2Widget::showEvent(QShowEvent *event)
+{
+    DeviceWidget::showEvent(event);
+    // The scroll area shows no scroll bars: the comment and start/stop pages
+    // must fit, and their sizes are known once they are shown.
+    scrollArea->setMinimumSize(scrollAreaWidgetContents->minimumSizeHint());
+}
+
 bool QL7231V2Widget::validateInput()
 {
     return true;
