@@ -251,13 +251,16 @@ void QL7231V2Widget::setMainUnitLabel()
     const QString input = QStringLiteral("input_mode");
     const QString unit = inputModeUnit(editor->tagValueToInt(input));
     lbIzmParam->setText(QStringLiteral("%1 (%2)").arg(editor->tagValueText(input), unit));
-    for (QLabel *label : {lbPlotUnitMin, lbPlotUnitMax, lbArchPlotUnitMin, lbArchPlotUnitMax})
-        label->setText(unit);
+    showPlotUnit(unit);
 }
 
 void QL7231V2Widget::setPlotUnitLabels()
 {
-    const QString unit = inputModeUnit(cmbInputMode->currentIndex());
+    showPlotUnit(inputModeUnit(cmbInputMode->currentIndex()));
+}
+
+void QL7231V2Widget::showPlotUnit(const QString &unit)
+{
     for (QLabel *label : {lbPlotUnitMin, lbPlotUnitMax, lbArchPlotUnitMin, lbArchPlotUnitMax})
         label->setText(unit);
 }

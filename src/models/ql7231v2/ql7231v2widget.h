@@ -68,6 +68,7 @@ private:
     int boundParameter(int index) const;
     QString bindingUnit(int index) const;
     QString inputModeUnit(int mode) const;
+    void showPlotUnit(const QString &unit);
     void setArchiveLabels();
 
     ArchiveWidget *archivePage = nullptr;
