@@ -108,7 +108,6 @@ private:
         }
         QL7231V2Editor *model() const { return qobject_cast<QL7231V2Editor *>(editor); }
         DeviceWidget *page() const { return find<DeviceWidget>("QL7231V2Widget"); }
-        Tag *tag(const char *name) const { return fixture.tag(QLatin1String(name)); }
         bool shown(const QString &name) const { return !find<QWidget>(qPrintable(name))->isHidden(); }
         QStringList archiveHeaders() const
         {
@@ -125,30 +124,33 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_russian.load(QStringLiteral(":/lang/ru_ru.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&m_russian));
+        QVERIFY(installRussian(m_russian));
+    }
+
+    void factoryChoosesByTemplateName()
+    {
+        QCOMPARE(wrongEditorClasses({{k7231, "QL7231V2Editor"},
+                                     {k7210, "QL7231V2Editor"},
+                                     {"QL-7231", "QL7210Editor"},
+                                     {"QL-7210", "QL7210Editor"},
+                                     {"QL-7231v2 (spare)", "QL7231V2Editor"}}),
+                 QStringList());
     }
 
     void factoryPicksThePageForBothTemplates_data()
     {
         QTest::addColumn<QString>("templateName");
-        QTest::addColumn<bool>("ours");
-        QTest::newRow("QL-7231v2") << k7231 << true;
-        QTest::newRow("QL-7210v2") << k7210 << true;
-        QTest::newRow("QL-7231") << QStringLiteral("QL-7231") << false;
-        QTest::newRow("QL-7210") << QStringLiteral("QL-7210") << false;
+        QTest::newRow("QL-7231v2") << k7231;
+        QTest::newRow("QL-7210v2") << k7210;
     }
 
     void factoryPicksThePageForBothTemplates()
     {
         QFETCH(QString, templateName);
-        QFETCH(bool, ours);
         PageFixture fixture;
         fixture.addDeviceFromTemplate(templateName);
         DeviceEditor *editor = fixture.openEditor();
-        QCOMPARE(qobject_cast<QL7231V2Editor *>(editor) != nullptr, ours);
-        if (!ours)
-            return;
+        QVERIFY(qobject_cast<QL7231V2Editor *>(editor));
         auto *tabs = fixture.find<QTabWidget>(QStringLiteral("tabMainWidget"));
         QStringList titles;
         for (int i = 0; i < tabs->count(); ++i)
@@ -366,9 +368,9 @@ private slots:
     void uncheckedDeviceShowsZeros()
     {
         PageBench b(k7231);
-        b.fixture.tag(QStringLiteral("ch_pH_value"))->setValue(7.5);
-        b.fixture.tag(QStringLiteral("rele_outputs"))->setValue(7);
-        b.fixture.tag(QStringLiteral("error"))->setValue(3);
+        b.tag(QStringLiteral("ch_pH_value"))->setValue(7.5);
+        b.tag(QStringLiteral("rele_outputs"))->setValue(7);
+        b.tag(QStringLiteral("error"))->setValue(3);
         b.editor->showDeviceState();
         QCOMPARE(b.find<QLCDNumber>("lcd_pH_Value")->value(), 0.0);
         QCOMPARE(b.text("lbRele1State"), QStringLiteral("<p style=\"color: grey;\">OFF</p>"));

@@ -78,9 +78,7 @@ QList<FieldBinding> plotBindings(const PlotGroup &plot)
 
 QL7231V2Widget::QL7231V2Widget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays))
-    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps))
-    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_outputs(editor, this, kRelays, kLamps, kOutputs, kFirstStateBinding)
     , m_ranges(OutputFamilies::make(editor, this, OutputFamilies::currentRanges(), kOutputs,
                                     FieldFamily::indexIs(OutputFamilies::bilinearRange())))
 {
@@ -88,13 +86,10 @@ QL7231V2Widget::QL7231V2Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &QL7231V2Widget::onUpdateButtons);
 
+    m_outputs.setUnits([this] { return bindingUnits(); });
     const auto followsValue = [this](int index) { return boundParameter(index) < kFirstStateBinding; };
-    const auto unit = [this](int index) { return bindingUnit(index); };
-    for (FieldFamily *family : {&m_relays, &m_lamps}) {
-        family->setRule(followsValue);
-        family->setUnitText(unit);
-    }
-    m_outputs.setUnitText(unit);
+    m_outputs.relays().setRule(followsValue);
+    m_outputs.lamps().setRule(followsValue);
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
     for (const PlotGroup &plot : kPlots)
         m_plots.append(OutputFamilies::make(editor, this, plotMembers(plot), 1, FieldFamily::indexIs(0)));
@@ -198,11 +193,7 @@ void QL7231V2Widget::showTagsInFields()
         FieldTable::bind(editor, this, plotBindings(kPlots[plot]));
         m_plots[plot].applyAll();
     }
-    FieldTable::bind(editor, this, OutputFamilies::relayBindings(), 1, kRelays);
-    m_relays.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::lampBindings(), 1, kLamps);
-    m_lamps.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::currentOutputBindings(), 1, kOutputs);
+    m_outputs.bind();
     m_ranges.applyAll();
     setParamUnitLabels();
     DeviceWidget::showTagsInFields();
@@ -272,34 +263,22 @@ int QL7231V2Widget::boundParameter(int index) const
     return index >= kRiBinding && !editor->hasTag(kRiTag) ? index + 1 : index;
 }
 
-QString QL7231V2Widget::bindingUnit(int index) const
+// The units by binding index, in the device's own list (the QL-7210v2's lacks Rи).
+QStringList QL7231V2Widget::bindingUnits() const
 {
-    switch (boundParameter(index)) {
-    case 0:
-        return tr("pH (mV)");
-    case 1:
-        return QStringLiteral("\u00B0C");
-    case 2:
-        return tr("kOm");
-    case 3:
-        return tr("MOm");
-    case 4:
-        return tr("l/h");
-    default:
-        return QString();
-    }
+    QStringList units = {tr("pH (mV)"), QStringLiteral("\u00B0C"), tr("kOm"), tr("MOm"), tr("l/h")};
+    if (!editor->hasTag(kRiTag))
+        units.removeAt(kRiBinding);
+    return units;
 }
 
 void QL7231V2Widget::setParamUnitLabel(QLabel *label, QComboBox *binding)
 {
-    if (label)
-        label->setText(bindingUnit(binding ? binding->currentIndex() : -1));
+    m_outputs.setUnitLabel(label, binding);
 }
 
 void QL7231V2Widget::setParamUnitLabels()
 {
-    m_relays.updateUnitLabels();
-    m_lamps.updateUnitLabels();
     m_outputs.updateUnitLabels();
 }
 
@@ -315,47 +294,47 @@ void QL7231V2Widget::on_cmbCompensationMode_currentIndexChanged(int index)
 
 void QL7231V2Widget::on_cmbRelay1_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(1, index);
+    m_outputs.relays().apply(1, index);
 }
 
 void QL7231V2Widget::on_cmbRelay2_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(2, index);
+    m_outputs.relays().apply(2, index);
 }
 
 void QL7231V2Widget::on_cmbRelay3_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(3, index);
+    m_outputs.relays().apply(3, index);
 }
 
 void QL7231V2Widget::on_cmbLD1_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(1, index);
+    m_outputs.lamps().apply(1, index);
 }
 
 void QL7231V2Widget::on_cmbLD2_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(2, index);
+    m_outputs.lamps().apply(2, index);
 }
 
 void QL7231V2Widget::on_cmbLD3_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(3, index);
+    m_outputs.lamps().apply(3, index);
 }
 
 void QL7231V2Widget::on_cmbLD4_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(4, index);
+    m_outputs.lamps().apply(4, index);
 }
 
 void QL7231V2Widget::on_cmbIout1_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(1, index);
+    m_outputs.outputs().apply(1, index);
 }
 
 void QL7231V2Widget::on_cmbIout2_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(2, index);
+    m_outputs.outputs().apply(2, index);
 }
 
 void QL7231V2Widget::on_cmbIout1_Diap_currentIndexChanged(int index)

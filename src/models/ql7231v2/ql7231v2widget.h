@@ -2,6 +2,7 @@
 
 #include "editors/devicewidget.h"
 #include "editors/fieldfamily.h"
+#include "editors/outputfamilies.h"
 
 #include "ui_ql7231v2widget.h"
 
@@ -66,15 +67,13 @@ private:
     // the measuring electrode's resistance (3), so its later entries stand
     // one place higher in the QL-7231v2's lists, which the rules are read in.
     int boundParameter(int index) const;
-    QString bindingUnit(int index) const;
+    QStringList bindingUnits() const;
     QString inputModeUnit(int mode) const;
     void showPlotUnit(const QString &unit);
     void setArchiveLabels();
 
     ArchiveWidget *archivePage = nullptr;
-    FieldFamily m_relays;
-    FieldFamily m_lamps;
-    FieldFamily m_outputs;
+    OutputFamilies::BoundOutputs m_outputs;
     FieldFamily m_ranges;
     QList<FieldFamily> m_plots; // live, live temperature, archive, archive temperature
 };
