@@ -2081,6 +2081,84 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>QL7231V2Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QL7231V2Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>pH (OVD) </source>
+        <translation>pH (ОВД)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>R cp</source>
+        <translation>R cp</translation>
+    </message>
+    <message>
+        <source>Consumption</source>
+        <translation>Расход</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>pH (mV)</source>
+        <translation>pH (мВ)</translation>
+    </message>
+    <message>
+        <source>kOm</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>MOm</source>
+        <translation>МОм</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Внутренняя ошибка</translation>
+    </message>
+    <message>
+        <source>Temperature sensor is failed</source>
+        <translation>Неисправность датчика температуры</translation>
+    </message>
+</context>
+<context>
     <name>RTUPortEditor</name>
     <message>
         <source>Form</source>

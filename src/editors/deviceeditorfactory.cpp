@@ -13,6 +13,7 @@
 #include "models/ql7201/ql7201editor.h"
 #include "models/ql7222p/ql7222Peditor.h"
 #include "models/ql7222p2/ql7222P2editor.h"
+#include "models/ql7231v2/ql7231v2editor.h"
 #include "models/sdw8402/sdw8402editor.h"
 #include "models/sdw8412c/sdw8412Ceditor.h"
 #include "models/yoh4/yoh4editor.h"
@@ -46,8 +47,8 @@ const ModelRow kModels[] = {
     {false, "QL-7201", "QL7201Editor", make<QL7201Editor>},
     {true, "QL-7210", "QL7210Editor", nullptr},
     {true, "QL-7231", "QL7210Editor", nullptr},
-    {false, "QL-7210v2", "QL7231V2Editor", nullptr},
-    {false, "QL-7231v2", "QL7231V2Editor", nullptr},
+    {false, "QL-7210v2", "QL7231V2Editor", make<QL7231V2Editor>},
+    {false, "QL-7231v2", "QL7231V2Editor", make<QL7231V2Editor>},
     {false, "QL-7222Pv2", "QL7222P2Editor", make<QL7222P2Editor>},
     {true, "QL-7222P", "QL7222PEditor", make<QL7222PEditor>},
     {false, "NVT-6310", "NVT6310Editor", make<NVT6310Editor>},
