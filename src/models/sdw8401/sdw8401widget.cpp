@@ -119,8 +119,6 @@ SDW8401Widget::SDW8401Widget(DeviceEditor *editor)
                              StandardPages::measureChannel(tr("Pressure"), "ch_P_value", 3, false)};
     addStandardPages(frame, StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
-    // The scroll area shows no horizontal bar: the start/stop row must fit.
-    scrollArea->setMinimumWidth(scrollAreaWidgetContents->minimumSizeHint().width());
 }
 
 SDW8401Widget::~SDW8401Widget() = default;
@@ -160,6 +158,14 @@ void SDW8401Widget::changeEvent(QEvent *event)
     DeviceWidget::changeEvent(event);
     // The form puts its own unit text back; the units are the bindings'.
     updateParamUnitLabels();
+}
+
+void SDW8401Widget::showEvent(QShowEvent *event)
+{
+    DeviceWidget::showEvent(event);
+    // The scroll area shows no horizontal bar: the start/stop row must fit
+    // (its pages know their size once they are polished).
+    scrollArea->setMinimumWidth(scrollAreaWidgetContents->minimumSizeHint().width());
 }
 
 void SDW8401Widget::on_btnRefresh_clicked()
