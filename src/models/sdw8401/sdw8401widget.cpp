@@ -4,7 +4,6 @@
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/outputfamilies.h"
-#include "editors/statetexts.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -102,6 +101,11 @@ SDW8401Widget::SDW8401Widget(DeviceEditor *editor)
     for (const PlotNames &plot : kPlotNames)
         m_plots.append(OutputFamilies::make(editor, this, plotScale(plot), 1, FieldFamily::indexIs(0)));
 
+    m_state.timeToStartCleaning = lbTimeToStartCleaning;
+    m_state.cleaningTime = lbCleaningTime;
+    m_state.holdTime = lbHoldTime;
+    m_state.relays = {lbRele1State, lbRele2State, lbRele3State};
+    m_state.lamps = {lbLD1State, lbLD2State, lbLD3State, lbLD4State};
     m_lcds = {{"ch1_value", lcd_Value},
               {"ch_C_value", lcd_C_Value},
               {"ch_T_value", lcd_T_Value},
@@ -255,25 +259,13 @@ void SDW8401Widget::showDeviceChannels(const QString &tag, QVariant value)
             txtCh5OutputCurrent->setValue(float(x));
         else if (tag == QLatin1String("ch_current_output2"))
             txtCh6OutputCurrent->setValue(float(x));
-    } else {
+    } else if (tag == QLatin1String("error")) {
         const int n = shown.toInt();
-        if (tag == QLatin1String("time_to_start_cleaning")) {
-            lbTimeToStartCleaning->setText(StateTexts::duration(shown.toLongLong()));
-        } else if (tag == QLatin1String("cleaning_time")) {
-            lbCleaningTime->setText(StateTexts::tenths(n));
-        } else if (tag == QLatin1String("hold_time")) {
-            lbHoldTime->setText(QString::number(n));
-        } else if (tag == QLatin1String("error")) {
-            const QStringList texts = {tr("Internal error"), tr("Temperature sensor short circuit"),
-                                       tr("Break in temperature sensor"), tr("Pressure measurement error")};
-            PageDisplay::showErrorCode(lbErrorCode, txtErrorText, n, PageDisplay::bitTexts(n, texts));
-        } else if (tag == QLatin1String("rele_outputs")) {
-            PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State}, n, StateTexts::relayOn(),
-                                       StateTexts::relayOff());
-        } else if (tag == QLatin1String("lightdiods_outputs")) {
-            PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, n, StateTexts::lampOn(),
-                                       QString());
-        }
+        const QStringList texts = {tr("Internal error"), tr("Temperature sensor short circuit"),
+                                   tr("Break in temperature sensor"), tr("Pressure measurement error")};
+        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, n, PageDisplay::bitTexts(n, texts));
+    } else {
+        m_state.show(tag, shown);
     }
     if (!value.isNull())
         DeviceWidget::showDeviceChannels(tag, value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/analyserstatedisplay.h"
 #include "editors/devicewidget.h"
 #include "editors/fieldfamily.h"
 #include "editors/pagedisplay.h"
@@ -64,6 +65,7 @@ private:
     void bindPlot(Plot plot);
 
     QList<LcdChannel> m_lcds;
+    AnalyserStateDisplay m_state;
     FieldFamily m_relays;
     FieldFamily m_lamps;
     FieldFamily m_outputs;
