@@ -132,12 +132,11 @@ private:
         explicit Bench(bool checked = true, PageFixture::Transport transport = PageFixture::Tcp)
             : PageBench(kTemplate, transport)
         {
-            if (checked && editor)
-                editor->checkDevice(-1, -1);
+            if (checked)
+                check();
         }
         SDW8401Editor *model() const { return qobject_cast<SDW8401Editor *>(editor); }
-        Tag *tag(const char *name) const { return fixture.tag(QLatin1String(name)); }
-        bool hidden(const char *name) const { return find<QWidget>(name)->isHidden(); }
+        bool hidden(const QString &name) const { return widget(name)->isHidden(); }
         void seedSettings()
         {
             for (const Setting &s : kSettings)
@@ -163,6 +162,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_russian.load(QStringLiteral(":/lang/ru_ru.qm")));
+    }
+
+    void factoryChoosesByTemplateName()
+    {
+        QCOMPARE(wrongEditorClasses({{"SDW-8401", "SDW8401Editor"},
+                                     {"SDW-8401 boiler", "SDW8401Editor"},
+                                     {"SDW-8402", "SDW8402Editor"},
+                                     {"SDW-8412C", "SDW8412CEditor"}}),
+                 QStringList());
     }
 
     void factoryPicksThePage_data()
@@ -488,12 +496,12 @@ private slots:
         for (const QString &other : all) {
             for (const char *object : {"dspn%1_Min", "lb%1_Min", "dspn%1_Max", "lb%1_Max"}) {
                 const QString name = QString::fromLatin1(object).arg(other);
-                QVERIFY2(b.fixture.findWidget(name)->isHidden() == (other == plot), qPrintable(name));
+                QVERIFY2(b.hidden(name) == (other == plot), qPrintable(name));
             }
         }
         // Autoscaling off by hand: the limits return and are written again.
         b.fixture.find<QComboBox>(QStringLiteral("cmb%1_Autoscaling").arg(plot))->setCurrentIndex(0);
-        QVERIFY(!b.fixture.findWidget(QStringLiteral("dspn%1_Max").arg(plot))->isHidden());
+        QVERIFY(!b.hidden(QStringLiteral("dspn%1_Max").arg(plot)));
         b.fixture.clearRequests();
         writeChanges(b.fixture);
         QCOMPARE(writtenAddresses(b.fixture), (QList<int>{address, address + 1, address + 3}));

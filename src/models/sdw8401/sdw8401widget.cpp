@@ -83,20 +83,13 @@ const QStringList kStateTags = {"ch1_value",          "ch_T_value",         "ch_
 
 SDW8401Widget::SDW8401Widget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays,
-                                    FieldFamily::indexBelow(kMeasuredBindings)))
-    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps,
-                                   FieldFamily::indexBelow(kMeasuredBindings)))
-    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_outputs(editor, this, kRelays, kLamps, kOutputs, kMeasuredBindings)
 {
     LOG_INFO << "";
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &SDW8401Widget::onUpdateButtons);
 
-    const auto unit = [this](int index) { return bindingUnit(index); };
-    m_relays.setUnitText(unit);
-    m_lamps.setUnitText(unit);
-    m_outputs.setUnitText(unit);
+    m_outputs.setUnits([this] { return bindingUnits(); });
     // Autoscaling "off" (index 0) is when the limits mean something.
     for (const PlotNames &plot : kPlotNames)
         m_plots.append(OutputFamilies::make(editor, this, plotScale(plot), 1, FieldFamily::indexIs(0)));
@@ -193,12 +186,7 @@ void SDW8401Widget::showTagsInFields()
         bindPlot(Plot(plot));
     FieldTable::bind(editor, this, kArchiveLineFields);
 
-    FieldTable::bind(editor, this, OutputFamilies::relayBindings(), 1, kRelays);
-    m_relays.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::lampBindings(), 1, kLamps);
-    m_lamps.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::currentOutputBindings(), 1, kOutputs);
-    m_outputs.applyAll();
+    m_outputs.bind();
 
     updateParamUnitLabels();
     DeviceWidget::showTagsInFields();
@@ -273,81 +261,65 @@ void SDW8401Widget::showDeviceChannels(const QString &tag, QVariant value)
 
 // ---- outputs ---------------------------------------------------------------------------------
 
-QString SDW8401Widget::bindingUnit(int index) const
+QStringList SDW8401Widget::bindingUnits() const
 {
     // Every binding list of the instrument starts with the same five values.
-    switch (index) {
-    case 0:
-        return tr("mkg/l");
-    case 1:
-        return QStringLiteral("%");
-    case 2:
-        return QStringLiteral("\u00B0C");
-    case 3:
-        return tr("mmHg");
-    case 4:
-        return tr("l/h");
-    default:
-        return QString();
-    }
+    return {tr("mkg/l"), QStringLiteral("%"), QStringLiteral("\u00B0C"), tr("mmHg"), tr("l/h")};
 }
 
 void SDW8401Widget::setUnitLabelByParam(QLabel *label, QComboBox *binding)
 {
-    if (label)
-        label->setText(bindingUnit(binding ? binding->currentIndex() : -1));
+    m_outputs.setUnitLabel(label, binding);
 }
 
 void SDW8401Widget::updateParamUnitLabels()
 {
-    m_relays.updateUnitLabels();
-    m_lamps.updateUnitLabels();
     m_outputs.updateUnitLabels();
 }
 
 void SDW8401Widget::on_cmbRelay1_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(1, index);
+    m_outputs.relays().apply(1, index);
 }
 
 void SDW8401Widget::on_cmbRelay2_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(2, index);
+    m_outputs.relays().apply(2, index);
 }
 
 void SDW8401Widget::on_cmbRelay3_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(3, index);
+    m_outputs.relays().apply(3, index);
 }
 
 void SDW8401Widget::on_cmbLD1_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(1, index);
+    m_outputs.lamps().apply(1, index);
 }
 
 void SDW8401Widget::on_cmbLD2_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(2, index);
+    m_outputs.lamps().apply(2, index);
 }
 
 void SDW8401Widget::on_cmbLD3_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(3, index);
+    m_outputs.lamps().apply(3, index);
 }
 
 void SDW8401Widget::on_cmbLD4_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(4, index);
+    m_outputs.lamps().apply(4, index);
 }
 
 void SDW8401Widget::on_cmbIout1_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(1, index);
+    m_outputs.outputs().apply(1, index);
 }
 
 void SDW8401Widget::on_cmbIout2_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(2, index);
+    m_outputs.outputs().apply(2, index);
 }
 
 void SDW8401Widget::on_cmbPlotO_Autoscaling_currentIndexChanged(int index)

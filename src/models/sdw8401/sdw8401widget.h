@@ -3,6 +3,7 @@
 #include "editors/analyserstatedisplay.h"
 #include "editors/devicewidget.h"
 #include "editors/fieldfamily.h"
+#include "editors/outputfamilies.h"
 #include "editors/pagedisplay.h"
 #include "ui_sdw8401widget.h"
 
@@ -59,15 +60,13 @@ private:
     enum Plot { PlotO, PlotOp, PlotT, PlotP, ArchPlotO, ArchPlotOp, ArchPlotT, ArchPlotP };
 
     // The unit of what an output is bound to, by the binding's index.
-    QString bindingUnit(int index) const;
+    QStringList bindingUnits() const;
     void applyTemperatureSource(int index);
     void applyPressureSource(int index);
     void bindPlot(Plot plot);
 
     QList<LcdChannel> m_lcds;
     AnalyserStateDisplay m_state;
-    FieldFamily m_relays;
-    FieldFamily m_lamps;
-    FieldFamily m_outputs;
+    OutputFamilies::BoundOutputs m_outputs;
     QList<FieldFamily> m_plots;
 };
