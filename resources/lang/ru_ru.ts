@@ -2226,6 +2226,76 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>SDW8401Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SDW8401Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Oxygen %</source>
+        <translation>Конц. О2 %</translation>
+    </message>
+    <message>
+        <source>Concentr</source>
+        <translation>Конц О2 мкг/л</translation>
+    </message>
+    <message>
+        <source>Temper</source>
+        <translation>Темп-ра</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Внутренняя ошибка</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit</source>
+        <translation>Замыкание датчика температуры</translation>
+    </message>
+    <message>
+        <source>Break in temperature sensor</source>
+        <translation>Обрыв датчика температуры</translation>
+    </message>
+    <message>
+        <source>Pressure measurement error</source>
+        <translation>Ошибка измерения давления</translation>
+    </message>
+    <message>
+        <source>mkg/l</source>
+        <translation>мкг/л</translation>
+    </message>
+    <message>
+        <source>mmHg</source>
+        <translation>мм.рт.ст.</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+</context>
+<context>
     <name>SDW8402Editor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>

@@ -14,6 +14,7 @@
 #include "models/ql7222p/ql7222Peditor.h"
 #include "models/ql7222p2/ql7222P2editor.h"
 #include "models/ql7231v2/ql7231v2editor.h"
+#include "models/sdw8401/sdw8401editor.h"
 #include "models/sdw8402/sdw8402editor.h"
 #include "models/sdw8412c/sdw8412Ceditor.h"
 #include "models/yoh4/yoh4editor.h"
@@ -57,7 +58,7 @@ const ModelRow kModels[] = {
     {false, "NVT-6322P", "NVT6322PEditor", nullptr},
     {false, "SDW-8412A", "SDW8412AEditor", nullptr},
     {false, "SDW-8412C", "SDW8412CEditor", make<SDW8412CEditor>},
-    {false, "SDW-8401", "SDW8401Editor", nullptr},
+    {false, "SDW-8401", "SDW8401Editor", make<SDW8401Editor>},
     {false, "SDW-8402", "SDW8402Editor", make<SDW8402Editor>},
     {false, "EZ-2922", "EZ2922Editor", make<EZ2922Editor>},
     {false, "BFJ6Y", "BFJ6YEditor", nullptr},
