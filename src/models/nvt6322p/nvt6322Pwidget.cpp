@@ -3,7 +3,6 @@
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
-#include "editors/statetexts.h"
 #include "measure/archivewidget.h"
 
 #include <QEvent>
@@ -199,21 +198,19 @@ void NVT6322PWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     LOG_INFO << "******* LanguageChange";
-    // The variant is kept, and its slot, which switches relay tags, stays quiet.
-    const int variant = cmbVariant->currentIndex();
-    const QSignalBlocker variantBlocker(cmbVariant);
-    retranslateUi(this);
-    cmbVariant->setCurrentIndex(variant);
-    DeviceWidget::changeEvent(event);
-    if (m_archiveWidget) {
-        m_archiveWidget->setArchiveHeaderLabels(
-            {tr("Date"), tr("UEP 1"), tr("UEP 2"), tr("Temperature 1"), tr("Temperature 2")});
-    }
-    setMainUnitLabels1();
-    setMainUnitLabels2();
-    setBindingUnitLabels();
-    setPlotUnitLabels1();
-    setPlotUnitLabels2();
+    m_variant.retranslateKeepingVariant([this, event] {
+        retranslateUi(this);
+        DeviceWidget::changeEvent(event);
+        if (m_archiveWidget) {
+            m_archiveWidget->setArchiveHeaderLabels(
+                {tr("Date"), tr("UEP 1"), tr("UEP 2"), tr("Temperature 1"), tr("Temperature 2")});
+        }
+        setMainUnitLabels1();
+        setMainUnitLabels2();
+        setBindingUnitLabels();
+        setPlotUnitLabels1();
+        setPlotUnitLabels2();
+    });
 }
 
 // ---- the settings -----------------------------------------------------------------------
@@ -343,13 +340,8 @@ void NVT6322PWidget::showDeviceChannels(const QString &tag, QVariant value)
         }
     } else if (tag == kError) {
         showErrorList(shown.toInt());
-    } else if (tag == QLatin1String("rele_outputs")) {
-        PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State, lbRele5State, lbRele6State,
-                                    lbRele7State, lbRele8State},
-                                   shown.toInt(), StateTexts::relayOn(), StateTexts::relayOff());
-    } else if (tag == QLatin1String("lightdiods_outputs")) {
-        PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, shown.toInt(),
-                                   StateTexts::lampOn(), QString());
+    } else {
+        m_variant.showOutputStates(tag, shown.toInt());
     }
     // A null value (the re-show of the state) is not a reading: the child pages get none.
     if (!value.isNull())
