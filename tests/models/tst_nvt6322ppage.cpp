@@ -123,6 +123,29 @@ private slots:
         QCOMPARE(qobject_cast<NVT6322PEditor *>(fixture.editor()) != nullptr, ours);
     }
 
+    // One list serves both generations: every writable tag of either, in
+    // the order the instrument wants them, the interface tags left to "Net".
+    void settingsListCoversBothTemplates()
+    {
+        Bench b(kFirst, false);
+        QStringList settings = b.editor->settingsTagList();
+        QCOMPARE(settings.size(), 137);
+        QCOMPARE(settings.removeDuplicates(), 0);
+        QCOMPARE(settings.first(), QStringLiteral("input_mode_1"));
+        QCOMPARE(settings.indexOf("arch_plot_dotted_line"), 32);
+        QCOMPARE(settings.indexOf("relay1_function"), 64);
+        QCOMPARE(settings.mid(134), (QStringList{"hxn_6", "measure_mode", "signal_by_sound"}));
+        for (const QString &name : {kFirst, kSecond}) {
+            for (const QVariant &tag : templateDevice(name).value(QStringLiteral("tags")).toList()) {
+                const QVariantMap map = tag.toMap();
+                const QString tagName = map.value(QStringLiteral("name")).toString();
+                const bool channel = map.value(QStringLiteral("config_group")).toList().value(0) == QStringLiteral("Channel");
+                const bool net = QStringList{"baudrate", "parity", "address"}.contains(tagName);
+                QVERIFY2(settings.contains(tagName) != (channel || net), qPrintable(tagName));
+            }
+        }
+    }
+
     void tabsAndPanelsFollowTheTemplate_data()
     {
         QTest::addColumn<QString>("templateName");
