@@ -86,7 +86,6 @@ private:
             if (checked && editor)
                 editor->checkDevice(-1, -1);
         }
-        Tag *tag(const char *name) const { return fixture.tag(QLatin1String(name)); }
         QComboBox *combo(const char *name) const { return find<QComboBox>(name); }
         QString errorText() const { return find<QPlainTextEdit>("txtErrorText")->toPlainText(); }
         double lcd(const char *name) const { return find<QLCDNumber>(name)->value(); }
@@ -100,27 +99,15 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_russian.load(QStringLiteral(":/lang/ru_ru.qm")));
-        QVERIFY(QCoreApplication::installTranslator(&m_russian));
-    }
-
-    void factoryPicksThePage_data()
-    {
-        QTest::addColumn<QString>("templateName");
-        QTest::addColumn<bool>("ours");
-        QTest::newRow("first generation") << kFirst << true;
-        QTest::newRow("archive generation") << kSecond << true;
-        QTest::newRow("acid sibling") << QStringLiteral("NVT-6322PI") << false;
+        QVERIFY(installRussian(m_russian));
     }
 
     void factoryPicksThePage()
     {
-        QFETCH(QString, templateName);
-        QFETCH(bool, ours);
-        PageFixture fixture;
-        fixture.addDeviceFromTemplate(templateName);
-        QVERIFY(fixture.openEditor());
-        QCOMPARE(qobject_cast<NVT6322PEditor *>(fixture.editor()) != nullptr, ours);
+        QCOMPARE(wrongEditorClasses({{kFirst, "NVT6322PEditor"},
+                                     {kSecond, "NVT6322PEditor"},
+                                     {"NVT-6322PI", "NVT6322PIEditor"}}),
+                 QStringList());
     }
 
     // One list serves both generations: every writable tag of either, in
@@ -450,7 +437,7 @@ private slots:
         QVERIFY(!b.find<QWidget>("cmbCompType_1")->isHidden());
         QVERIFY(b.isModified("compensation_ratio_1"));
         QVERIFY(b.isModified("compensation_type_1"));
-        QVERIFY(!b.tag("alfa_const_1"));
+        QVERIFY(!b.fixture.tag(QStringLiteral("alfa_const_1")));
     }
 
     // A decimal point bound while out of use keeps the instrument's value and

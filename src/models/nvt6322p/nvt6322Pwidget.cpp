@@ -90,11 +90,7 @@ QString captionWithUnit(const QString &name, const QString &unit)
 
 NVT6322PWidget::NVT6322PWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays,
-                                    FieldFamily::indexBelow(kFirstConditionBinding)))
-    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps,
-                                   FieldFamily::indexBelow(kFirstConditionBinding)))
-    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_outputs(editor, this, kRelays, kLamps, kOutputs, kFirstConditionBinding)
     , m_ranges(OutputFamilies::make(editor, this, OutputFamilies::currentRanges(), kOutputs,
                                     FieldFamily::indexIs(OutputFamilies::bilinearRange())))
     , m_plots(editor, this, kChannels)
@@ -104,10 +100,7 @@ NVT6322PWidget::NVT6322PWidget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &NVT6322PWidget::onUpdateButtons);
 
-    const auto unit = [this](int index) { return bindingUnit(index); };
-    m_relays.setUnitText(unit);
-    m_lamps.setUnitText(unit);
-    m_outputs.setUnitText(unit);
+    m_outputs.setUnits([this] { return bindingUnits(); });
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
 
     m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
@@ -223,20 +216,7 @@ void NVT6322PWidget::showTagsInFields()
     FieldTable::bind(editor, this, kArchiveLines);
     showChannelInput(2);
 
-    for (int relay = 1; relay <= kRelays; ++relay) {
-        const QList<FieldBinding> fields = FieldTable::member(OutputFamilies::relayBindings(), relay);
-        FieldTable::bind(editor, this, fields.mid(0, 2));
-        m_relays.apply(relay, m_relays.selector(relay)->currentIndex());
-        FieldTable::bind(editor, this, fields.mid(2));
-    }
-    for (int lamp = 1; lamp <= kLamps; ++lamp) {
-        const QList<FieldBinding> fields = FieldTable::member(OutputFamilies::lampBindings(), lamp);
-        FieldTable::bind(editor, this, fields.mid(0, 2));
-        m_lamps.apply(lamp, m_lamps.selector(lamp)->currentIndex());
-        FieldTable::bind(editor, this, fields.mid(2));
-    }
-    FieldTable::bind(editor, this, OutputFamilies::currentOutputBindings(), 1, kOutputs);
-    m_outputs.applyAll();
+    m_outputs.bind();
     m_ranges.applyAll();
 
     // Variant and execution code come from the device's variant string;
@@ -444,33 +424,19 @@ void NVT6322PWidget::setPlotUnitLabels(int channel)
 
 // A relay, lamp or output bound to a channel's main value takes that
 // channel's unit; the temperatures and the flow have their own.
-QString NVT6322PWidget::bindingUnit(int index) const
+QStringList NVT6322PWidget::bindingUnits() const
 {
-    switch (index) {
-    case 0:
-        return unitTextByInputMode(cmbInputMode_1->currentIndex());
-    case 1:
-        return unitTextByInputMode(cmbInputMode_2->currentIndex());
-    case 2:
-    case 3:
-        return QStringLiteral("\u00B0C");
-    case 4:
-        return tr("l/h");
-    default:
-        return QString();
-    }
+    return {unitTextByInputMode(cmbInputMode_1->currentIndex()), unitTextByInputMode(cmbInputMode_2->currentIndex()),
+            QStringLiteral("\u00B0C"), QStringLiteral("\u00B0C"), tr("l/h")};
 }
 
 void NVT6322PWidget::setUnitLabelByBinding(QLabel *label, QComboBox *binding)
 {
-    if (label)
-        label->setText(bindingUnit(binding ? binding->currentIndex() : -1));
+    m_outputs.setUnitLabel(label, binding);
 }
 
 void NVT6322PWidget::setBindingUnitLabels()
 {
-    m_relays.updateUnitLabels();
-    m_lamps.updateUnitLabels();
     m_outputs.updateUnitLabels();
 }
 
@@ -639,72 +605,72 @@ void NVT6322PWidget::on_tabWidgetChannel_2_currentChanged(int index)
 
 void NVT6322PWidget::on_cmbRelay1_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(1, index);
+    m_outputs.relays().apply(1, index);
 }
 
 void NVT6322PWidget::on_cmbRelay2_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(2, index);
+    m_outputs.relays().apply(2, index);
 }
 
 void NVT6322PWidget::on_cmbRelay3_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(3, index);
+    m_outputs.relays().apply(3, index);
 }
 
 void NVT6322PWidget::on_cmbRelay4_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(4, index);
+    m_outputs.relays().apply(4, index);
 }
 
 void NVT6322PWidget::on_cmbRelay5_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(5, index);
+    m_outputs.relays().apply(5, index);
 }
 
 void NVT6322PWidget::on_cmbRelay6_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(6, index);
+    m_outputs.relays().apply(6, index);
 }
 
 void NVT6322PWidget::on_cmbRelay7_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(7, index);
+    m_outputs.relays().apply(7, index);
 }
 
 void NVT6322PWidget::on_cmbRelay8_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(8, index);
+    m_outputs.relays().apply(8, index);
 }
 
 void NVT6322PWidget::on_cmbLD1_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(1, index);
+    m_outputs.lamps().apply(1, index);
 }
 
 void NVT6322PWidget::on_cmbLD2_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(2, index);
+    m_outputs.lamps().apply(2, index);
 }
 
 void NVT6322PWidget::on_cmbLD3_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(3, index);
+    m_outputs.lamps().apply(3, index);
 }
 
 void NVT6322PWidget::on_cmbLD4_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(4, index);
+    m_outputs.lamps().apply(4, index);
 }
 
 void NVT6322PWidget::on_cmbIout1_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(1, index);
+    m_outputs.outputs().apply(1, index);
 }
 
 void NVT6322PWidget::on_cmbIout2_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(2, index);
+    m_outputs.outputs().apply(2, index);
 }
 
 void NVT6322PWidget::on_cmbIout1_Diap_currentIndexChanged(int index)

@@ -101,16 +101,16 @@ private:
     void setHandTemperatureShown(int channel, int compensationMode);
     void setMainUnitLabels(int channel);
     void setPlotUnitLabels(int channel);
-    QString bindingUnit(int index) const;
+    // The units of the binding indexes: a channel's main value, the
+    // temperatures, the flow.
+    QStringList bindingUnits() const;
     void showErrorList(int code);
     // The displays of the measured values; the view of both channels shows
     // each channel's quantity of its measuring mode.
     QList<LcdChannel> liveDisplays() const;
 
     QPointer<ArchiveWidget> m_archiveWidget;
-    FieldFamily m_relays;
-    FieldFamily m_lamps;
-    FieldFamily m_outputs;
+    OutputFamilies::BoundOutputs m_outputs;
     FieldFamily m_ranges;
     OutputFamilies::PlotScaleGroups m_plots;
     RelayBlockVariant m_variant;
