@@ -1658,6 +1658,13 @@ for calculating the sensor constant to %2?</source>
     </message>
 </context>
 <context>
+    <name>NVT6322PEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>NVT6322PIEditor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
@@ -1749,6 +1756,113 @@ for calculating the sensor constant to %2?</source>
     <message>
         <source>Break of temperature sensor (channel 2)</source>
         <translation>Обрыв датчика температуры (канал 2)</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6322PWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>UEP 1</source>
+        <translation>УЭП 1</translation>
+    </message>
+    <message>
+        <source>Concentr 1</source>
+        <translation>Концентр 1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>UEP 2</source>
+        <translation>УЭП 2</translation>
+    </message>
+    <message>
+        <source>Concentr 2</source>
+        <translation>Концентр 2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Temperature 1</source>
+        <translation>Температура 1</translation>
+    </message>
+    <message>
+        <source>Temperature 2</source>
+        <translation>Температура 2</translation>
+    </message>
+    <message>
+        <source>Communication error with HXN-6</source>
+        <translation>ошибка связи с ХКН-6</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 1)</source>
+        <translation>Внутренняя ошибка (канал 1)</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 2)</source>
+        <translation>Внутренняя ошибка (канал 2)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit (channel 1)</source>
+        <translation>Короткое замыкание датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Break of temperature sensor (channel 1)</source>
+        <translation>Обрыв датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit (channel 2)</source>
+        <translation>Короткое замыкание датчика температуры (канал 2)</translation>
+    </message>
+    <message>
+        <source>Break of temperature sensor (channel 2)</source>
+        <translation>Обрыв датчика температуры (канал 2)</translation>
+    </message>
+    <message>
+        <source>mkSm/sm</source>
+        <translation>мкСм/см</translation>
+    </message>
+    <message>
+        <source>mSm/sm</source>
+        <translation>мСм/см</translation>
+    </message>
+    <message>
+        <source>MOm</source>
+        <translation>МОм</translation>
+    </message>
+    <message>
+        <source>mg/l</source>
+        <translation>мг/л</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
     </message>
 </context>
 <context>

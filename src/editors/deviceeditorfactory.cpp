@@ -8,6 +8,7 @@
 #include "models/ez2922/ez2922editor.h"
 #include "models/hxn61/hxn61editor.h"
 #include "models/nvt6310/nvt6310editor.h"
+#include "models/nvt6322p/nvt6322Peditor.h"
 #include "models/nvt6322pi/nvt6322PIeditor.h"
 #include "models/ow2fr/ow2freditor.h"
 #include "models/ql7201/ql7201editor.h"
@@ -55,7 +56,7 @@ const ModelRow kModels[] = {
     {false, "NVT-6310", "NVT6310Editor", make<NVT6310Editor>},
     {false, "NVT-6330", "NVT6330Editor", nullptr},
     {false, "NVT-6322PI", "NVT6322PIEditor", make<NVT6322PIEditor>},
-    {false, "NVT-6322P", "NVT6322PEditor", nullptr},
+    {false, "NVT-6322P", "NVT6322PEditor", make<NVT6322PEditor>},
     {false, "SDW-8412A", "SDW8412AEditor", nullptr},
     {false, "SDW-8412C", "SDW8412CEditor", make<SDW8412CEditor>},
     {false, "SDW-8401", "SDW8401Editor", make<SDW8401Editor>},
