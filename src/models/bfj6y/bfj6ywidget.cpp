@@ -16,19 +16,15 @@ BFJ6YWidget::BFJ6YWidget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &BFJ6YWidget::onUpdateButtons);
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.channelChoice = true;
-    frame.measureChannels = {
+    const QList<QVariantMap> channels = {
         StandardPages::measureChannel(tr("Channel 1"), QStringLiteral("ch1_value"), 0, true),
         StandardPages::measureChannel(tr("Temper 1"), QStringLiteral("ch1_t_value"), 1, true),
         StandardPages::measureChannel(tr("Channel 2"), QStringLiteral("ch2_value"), 2, true),
         StandardPages::measureChannel(tr("Temper 2"), QStringLiteral("ch2_t_value"), 3, true),
     };
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive64K,
-                             StandardPage::Measure, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels},
+                     {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive64K,
+                      StandardPage::Measure, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     // Each channel keeps its own pair of archive columns (the page's default).
     m_archive = qobject_cast<Archive64KWidget *>(childPage(StandardPages::key(StandardPage::Archive64K)));
     addCommandButton(btnRefresh);

@@ -17,16 +17,13 @@ QL7210Widget::QL7210Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &QL7210Widget::onUpdateButtons);
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.measureChannels = {
+    const QList<QVariantMap> channels = {
         StandardPages::measureChannel(tr("pH (OVP"), QStringLiteral("ch1_value"), 0, true),
         StandardPages::measureChannel(tr("Temper"), QStringLiteral("ch1_t_value"), 1, true),
     };
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive64K,
-                             StandardPage::Measure, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive64K,
+                      StandardPage::Measure, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     // One channel: a record's values fill the archive columns from the first on.
     m_archive = qobject_cast<Archive64KWidget *>(childPage(StandardPages::key(StandardPage::Archive64K)));
     if (m_archive)
