@@ -317,6 +317,60 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>BFJ6YEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BFJ6YWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Канал 1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Канал 2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>ИЗМЕРЕНИЕ</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>ПРОГРАММИРОВАНИЕ</translation>
+    </message>
+</context>
+<context>
     <name>BFX3335Editor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
@@ -1866,6 +1920,65 @@ for calculating the sensor constant to %2?</source>
     </message>
 </context>
 <context>
+    <name>NVT6330Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6330Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Conductivity</source>
+        <translation>Проводимость</translation>
+    </message>
+    <message>
+        <source>mSm/sm</source>
+        <translation>мСм/см</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Концентрация</translation>
+    </message>
+    <message>
+        <source>Current measurement result: %1
+</source>
+        <translation>Текущий результат измерения: %1
+</translation>
+    </message>
+    <message>
+        <source>Do you really want to set the conductivity value
+for calculating the sensor constant to %2?</source>
+        <translation>Вы действительно хотите установить 
+значение проводимости для вычисления 
+константы датчика: %2?</translation>
+    </message>
+</context>
+<context>
     <name>OW2FREditor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
@@ -2044,6 +2157,36 @@ Do you really want to continue?</source>
     <message>
         <source>mV</source>
         <translation>мВ</translation>
+    </message>
+</context>
+<context>
+    <name>QL7210Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QL7210Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Temper</source>
+        <translation>Темп-ра</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>ИЗМЕРЕНИЕ</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>ПРОГРАММИРОВАНИЕ</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,16 @@ bool DeviceWidget::refreshDevice(const std::function<bool()> &readChannels)
     return ok;
 }
 
+bool DeviceWidget::refreshDeviceReading(const QStringList &tags)
+{
+    return refreshDevice([this, tags] {
+        bool ok = true;
+        for (const QString &tag : tags)
+            ok = editor->readTag(tag) && ok;
+        return editor->readChannels() && ok;
+    });
+}
+
 void DeviceWidget::showRefreshResult(bool ok)
 {
     editor->showMessage(tr("<p style=\"color: %1;\">Update of measurement results completed %2</p>")

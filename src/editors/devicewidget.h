@@ -92,6 +92,9 @@ protected:
     // The same with the page's own reads of channels (one channel of
     // several, say) in place of all the device's channels.
     bool refreshDevice(const std::function<bool()> &readChannels);
+    // The same, reading the listed tags (what the page shows besides the
+    // channels) before the channels; a failed read of them fails the refresh too.
+    bool refreshDeviceReading(const QStringList &tags);
     // The paragraph that ends a refresh.
     void showRefreshResult(bool ok);
 

@@ -1,0 +1,164 @@
+// The QL-7210 page (which also serves the QL-7231) against the simulated
+// instrument: the tabs and the one-channel archive, the caption of the input
+// type and the unit labels, a write of a relay's function, a refresh whose
+// read of the input type fails, and settings beyond the form's old ranges.
+
+#include "support/pageactions.h"
+#include "support/pagebench.h"
+#include "support/pageinspect.h"
+
+#include "editors/deviceeditor.h"
+#include "measure/archive64kwidget.h"
+
+#include <QComboBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QTranslator>
+#include <QtTest>
+
+using testsupport::PageFixture;
+using testsupport::floatWords;
+using testsupport::requestLines;
+namespace page = testsupport::page;
+
+namespace {
+
+constexpr int kInputType = 0x05; // bits 0-3; the mode in bits 8-10
+constexpr int kCh1Value = 0x06;
+constexpr int kCh1TValue = 0x09;
+constexpr int kRelay1 = 0x0B;    // binding bits 0-3, function bits 8-11
+constexpr int kRelay2 = 0x10;
+constexpr int kRelay2Step = 0x13;
+constexpr int kOutput1 = 0x15;
+constexpr int kOutput1Max = 0x18;
+
+struct Bench : page::PageBench {
+    explicit Bench(const QString &templateName = QStringLiteral("QL-7210"),
+                   PageFixture::Transport transport = PageFixture::Tcp)
+        : PageBench(templateName, transport)
+    {
+    }
+};
+
+} // namespace
+
+class QL7210PageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bothTemplatesOpenThePage_data()
+    {
+        QTest::addColumn<QString>("templateName");
+        QTest::newRow("QL-7210") << "QL-7210";
+        QTest::newRow("QL-7231") << "QL-7231";
+    }
+
+    void bothTemplatesOpenThePage()
+    {
+        QFETCH(QString, templateName);
+        Bench b{templateName};
+        QCOMPARE(QString::fromLatin1(b.editor->metaObject()->className()), QStringLiteral("QL7210Editor"));
+        QCOMPARE(page::tabTitles(b.editor), (QStringList{"Текущее состояние", "Выходы", "Archive", "Measure", "Net",
+                                                         "Modbus Log", "Register Map"}));
+        // One channel: the archive holds no columns free for a second one.
+        QVERIFY(!b.editor->findChild<Archive64KWidget *>()->twoChannelLayout);
+    }
+
+    void captionAndUnitsFollowTheInputType_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::addColumn<int>("binding");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("tcp, parameter") << int(PageFixture::Tcp) << 0 << "мВ";
+        QTest::newRow("tcp, temperature") << int(PageFixture::Tcp) << 1 << "°C";
+        QTest::newRow("rtu, parameter") << int(PageFixture::Rtu) << 0 << "мВ";
+    }
+
+    void captionAndUnitsFollowTheInputType()
+    {
+        QFETCH(int, transport);
+        QFETCH(int, binding);
+        QFETCH(QString, unit);
+        Bench b{QStringLiteral("QL-7210"), PageFixture::Transport(transport)};
+        QVERIFY(b.fixture.isValid());
+        b.fixture.setRegisters(kInputType, {1});
+        b.fixture.setRegisters(kRelay1, {quint16(binding)});
+        b.fixture.setRegisters(kOutput1, {quint16(binding)});
+        b.fixture.setRegisters(kCh1Value, floatWords(-153.456f));
+        page::readAll(b.editor);
+        // The archive table keeps its own headers but the first value column's.
+        QVERIFY(page::downloadOneArchiveRecord(b.fixture, b.editor));
+        page::refresh(b.editor);
+        QVERIFY(b.editor->statusText().contains(QLatin1String("completed successfully")));
+        QCOMPARE(b.text("lbIzmParam_1"), QStringLiteral("ОВП (мВ)"));
+        QCOMPARE(page::archiveHeader(b.editor, 1), QStringLiteral("ОВП (мВ)"));
+        QCOMPARE(b.text("lbRelay1_Unit"), unit);
+        QCOMPARE(b.text("lbIout1_UnitMin"), unit);
+        QCOMPARE(b.text("lbIout1_UnitMax"), unit);
+        QCOMPARE(b.find<QLCDNumber>("lcd_Value_1")->value(), -153.46);
+        QCOMPARE(b.text("lbMode"), QStringLiteral("Measurement"));
+    }
+
+    void aLanguageChangeSetsTheCaptionAndUnitsAgain()
+    {
+        Bench b;
+        b.fixture.setRegisters(kInputType, {0});
+        page::readAll(b.editor);
+        QCOMPARE(b.text("lbRelay2_Unit"), QStringLiteral("pH"));
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/lang/ru_ru.qm")));
+        QCoreApplication::installTranslator(&russian);
+        QCoreApplication::processEvents();
+        QCOMPARE(b.text("lbIzmParam_1"), QStringLiteral("pH (pH)"));
+        QCOMPARE(b.text("lbRelay2_Unit"), QStringLiteral("pH"));
+        QCOMPARE(b.text("lbIout2_UnitMax"), QStringLiteral("pH"));
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::processEvents();
+    }
+
+    // The function shares its register with the binding: the register is
+    // read, then written with only the function's bits changed.
+    void aChangedFunctionWritesItsBits()
+    {
+        Bench b;
+        b.fixture.setRegisters(kRelay2, {0x0001});
+        page::readAll(b.editor);
+        b.find<QComboBox>("cmbRelay2_Function")->setCurrentIndex(1);
+        b.fixture.clearRequests();
+        page::writeChanges(b.fixture);
+        // The binding shares the register: it is read back after the write.
+        QCOMPARE(requestLines(b.fixture.requests()), (QStringList{"3 0010 1", "16 0010 101", "3 0010 1"}));
+    }
+
+    void refreshWithAFailedInputTypeReadReportsErrors()
+    {
+        Bench b;
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        b.fixture.instrument().setReplyFilter(testsupport::exceptionAt(kInputType, b.fixture.isTcp()));
+        b.fixture.clearRequests();
+        page::refresh(b.editor);
+        QVERIFY(b.editor->statusText().contains(QLatin1String("color: red;")));
+        QVERIFY(b.editor->statusText().contains(QLatin1String("completed with errors")));
+        QList<int> read;
+        for (const testsupport::ModbusRequest &r : b.fixture.requests())
+            read << r.address;
+        QVERIFY(read.contains(kCh1Value));
+        QVERIFY(read.contains(kCh1TValue));
+    }
+
+    void writeAllKeepsValuesBeyondTheOldRanges()
+    {
+        Bench b;
+        b.fixture.setRegisters(kOutput1Max, floatWords(5000.0f));
+        b.fixture.setRegisters(kRelay2Step, floatWords(-5.0f));
+        page::readAll(b.editor);
+        b.fixture.clearRequests();
+        page::writeAll(b.fixture);
+        QCOMPARE(page::wordsWrittenAt(b.fixture, kOutput1Max), floatWords(5000.0f));
+        QCOMPARE(page::wordsWrittenAt(b.fixture, kRelay2Step), floatWords(-5.0f));
+    }
+};
+
+QTEST_MAIN(QL7210PageTest)
+#include "tst_ql7210page.moc"
