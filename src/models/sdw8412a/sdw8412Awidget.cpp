@@ -86,8 +86,6 @@ SDW8412AWidget::SDW8412AWidget(DeviceEditor *editor)
                              StandardPage::Measure, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     archivePage = qobject_cast<ArchiveWidget *>(childPage(StandardPages::key(StandardPage::Archive)));
     addCommandButton(btnRefresh);
-    // The scroll area shows no horizontal bar: the start/stop row must fit.
-    scrollArea->setMinimumWidth(scrollAreaWidgetContents->minimumSizeHint().width());
 }
 
 SDW8412AWidget::~SDW8412AWidget() = default;
@@ -130,6 +128,14 @@ void SDW8412AWidget::changeEvent(QEvent *event)
         archivePage->setArchiveHeaderLabels({tr("Date"), tr("Oxygen 1"), tr("Oxygen 2"), tr("Consumption")});
     // The form has put its own unit back into every label.
     setParamUnitLabels();
+}
+
+void SDW8412AWidget::showEvent(QShowEvent *event)
+{
+    DeviceWidget::showEvent(event);
+    // The hosted comment and start/stop pages have their size once shown;
+    // the area has no scroll bars, so it takes them whole.
+    scrollArea->setMinimumSize(scrollAreaWidgetContents->minimumSizeHint());
 }
 
 void SDW8412AWidget::on_btnRefresh_clicked()
