@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -57,7 +58,11 @@ enum Register {
     CleaningDurationReg = 0x169,
     ErrorReg = 0x178,
     Ch1ValueReg = 0x17D,
+    CleaningStartReg = 0x181,
+    CleaningTimeReg = 0x183,
     RelaysReg = 0x185,
+    LampsReg = 0x186,
+    Output1CurrentReg = 0x18A,
 };
 
 const QStringList kRelay1Thresholds = {"cmbRelay1_Function", "lbRelay1_Function", "dspnRelay1_Setpoint",
@@ -294,6 +299,22 @@ private slots:
         QCOMPARE((QStringList{b.text("lbRele1State"), b.text("lbRele2State"), b.text("lbRele3State"),
                               b.text("lbRele4State")}),
                  (QStringList{kOn, kOff, kOn, kOff}));
+    }
+
+    void cleaningCountersAndLamps()
+    {
+        Bench b;
+        b.fixture.setRegisters(CleaningStartReg, {0x0000, 0x0E8D}); // 3725 s
+        b.fixture.setRegisters(CleaningTimeReg, {25, 7});            // 2.5 s, hold 7 s
+        b.fixture.setRegisters(LampsReg, {8});
+        b.fixture.setRegisters(Output1CurrentReg, {0x4145, 0x8794}); // 12.3456
+        refresh(b.editor);
+        QCOMPARE(b.text("lbTimeToStartCleaning"), QStringLiteral("01h02m05s"));
+        QCOMPARE(b.text("lbCleaningTime"), QStringLiteral("2.5"));
+        QCOMPARE(b.text("lbHoldTime"), QStringLiteral("7"));
+        QCOMPARE((QStringList{b.text("lbLD1State"), b.text("lbLD2State"), b.text("lbLD3State"), b.text("lbLD4State")}),
+                 (QStringList{"", "", "", "<p style=\"color: red;\">o</p>"}));
+        QCOMPARE(b.find<QLineEdit>("txtCh5OutputCurrent")->text(), QStringLiteral("12.3500"));
     }
 
     void oxygenIsShownRoundedAndRecordedWhole()

@@ -3,7 +3,6 @@
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
-#include "editors/statetexts.h"
 #include "measure/archivewidget.h"
 
 #include <QEvent>
@@ -69,6 +68,13 @@ SDW8412AWidget::SDW8412AWidget(DeviceEditor *editor)
     m_outputs.setUnitText(&SDW8412AWidget::unitText);
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
 
+    m_stateCells.timeToStartCleaning = lbTimeToStartCleaning;
+    m_stateCells.cleaningTime = lbCleaningTime;
+    m_stateCells.holdTime = lbHoldTime;
+    m_stateCells.errorCode = lbErrorCode;
+    m_stateCells.errorText = txtErrorText;
+    m_stateCells.relays = {lbRele1State, lbRele2State, lbRele3State, lbRele4State};
+    m_stateCells.lamps = {lbLD1State, lbLD2State, lbLD3State, lbLD4State};
     m_lcds = {{"ch1_value", lcd_Value_1},     {"ch1_value", lcd_Value_11},  {"ch1_I_value", lcd_I_Value_1},
               {"ch2_value", lcd_Value_2},     {"ch2_value", lcd_Value_22},  {"ch2_I_value", lcd_I_Value_2},
               {"ch_consumption_value", lcdConsumptionValue}};
@@ -166,23 +172,7 @@ void SDW8412AWidget::showDeviceChannels(const QString &tag, QVariant value)
         else if (tag == QLatin1String("ch_current_output2"))
             txtCh6OutputCurrent->setValue(float(x));
     } else {
-        const int n = shown.toInt();
-        if (tag == QLatin1String("time_to_start_cleaning")) {
-            lbTimeToStartCleaning->setText(StateTexts::duration(n));
-        } else if (tag == QLatin1String("cleaning_time")) {
-            lbCleaningTime->setText(StateTexts::tenths(n));
-        } else if (tag == QLatin1String("hold_time")) {
-            lbHoldTime->setText(QString::number(n));
-        } else if (tag == QLatin1String("error")) {
-            const QStringList texts = {tr("Internal error (channel 1)"), tr("Internal error (channel 2)")};
-            PageDisplay::showErrorCode(lbErrorCode, txtErrorText, n, PageDisplay::bitTexts(n, texts));
-        } else if (tag == QLatin1String("rele_outputs")) {
-            PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State}, n,
-                                       StateTexts::relayOn(), StateTexts::relayOff());
-        } else if (tag == QLatin1String("lightdiods_outputs")) {
-            PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, n, StateTexts::lampOn(),
-                                       QString());
-        }
+        m_stateCells.show(tag, shown.toLongLong(), {tr("Internal error (channel 1)"), tr("Internal error (channel 2)")});
     }
     if (!value.isNull())
         DeviceWidget::showDeviceChannels(tag, value);

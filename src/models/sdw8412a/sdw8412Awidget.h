@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/analyserstatecells.h"
 #include "editors/devicewidget.h"
 #include "editors/fieldfamily.h"
 #include "editors/outputfamilies.h"
@@ -62,6 +63,7 @@ private:
 
     ArchiveWidget *archivePage = nullptr;
     QList<LcdChannel> m_lcds;
+    AnalyserStateCells m_stateCells;
     FieldFamily m_relays;
     FieldFamily m_lamps;
     FieldFamily m_outputs;
