@@ -1,6 +1,7 @@
 #include "editors/outputfamilies.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace OutputFamilies {
 
@@ -152,6 +153,47 @@ void PlotScaleGroups::bind(int channel)
 void PlotScaleGroups::apply(Plot plot, int channel, int index)
 {
     m_families[int(plot)].apply(channel, index);
+}
+
+BoundOutputs::BoundOutputs(DeviceEditor *editor, QWidget *form, int relays, int lamps, int outputs, int firstEvent)
+    : m_editor(editor)
+    , m_form(form)
+    , m_relays(make(editor, form, OutputFamilies::relays(), relays, FieldFamily::indexBelow(firstEvent)))
+    , m_lamps(make(editor, form, OutputFamilies::lamps(), lamps, FieldFamily::indexBelow(firstEvent)))
+    , m_outputs(make(editor, form, currentOutputs(), outputs))
+{
+    const auto unitOf = [this](int index) { return unit(index); };
+    m_relays.setUnitText(unitOf);
+    m_lamps.setUnitText(unitOf);
+    m_outputs.setUnitText(unitOf);
+}
+
+QString BoundOutputs::unit(int index) const
+{
+    return m_units && index >= 0 ? m_units().value(index) : QString();
+}
+
+void BoundOutputs::setUnitLabel(QLabel *label, const QComboBox *binding) const
+{
+    if (label)
+        label->setText(unit(binding ? binding->currentIndex() : -1));
+}
+
+void BoundOutputs::bind()
+{
+    FieldTable::bind(m_editor, m_form, relayBindings(), 1, m_relays.count());
+    m_relays.applyAll();
+    FieldTable::bind(m_editor, m_form, lampBindings(), 1, m_lamps.count());
+    m_lamps.applyAll();
+    FieldTable::bind(m_editor, m_form, currentOutputBindings(), 1, m_outputs.count());
+    m_outputs.applyAll();
+}
+
+void BoundOutputs::updateUnitLabels()
+{
+    m_relays.updateUnitLabels();
+    m_lamps.updateUnitLabels();
+    m_outputs.updateUnitLabels();
 }
 
 } // namespace OutputFamilies

@@ -3,6 +3,11 @@
 #include "editors/fieldfamily.h"
 #include "editors/fieldtable.h"
 
+#include <functional>
+
+class QComboBox;
+class QLabel;
+
 // The object and tag names that the analyser pages share for their relays,
 // lamps, current outputs and plot scale groups; "%1" is the member's number
 // (relay, lamp, output or channel). Objects a form lacks are skipped, so one
@@ -48,6 +53,44 @@ private:
     DeviceEditor *m_editor;
     QWidget *m_form;
     QList<FieldFamily> m_families;
+};
+
+// The relays, lamps and current outputs of an analyser page, each following
+// what it is bound to: relays and lamps bound to an index from `firstEvent`
+// on follow an event, so their function, setpoint and hysteresis are hidden.
+// A unit label shows the unit of its binding index in the page's table.
+class BoundOutputs
+{
+public:
+    // One unit text per binding index, asked for at each use: the texts
+    // follow the language and the channels' measuring modes.
+    using Units = std::function<QStringList()>;
+
+    BoundOutputs(DeviceEditor *editor, QWidget *form, int relays, int lamps, int outputs, int firstEvent);
+
+    void setUnits(Units units) { m_units = std::move(units); }
+    // The unit of a binding index; none past the table or for no index (-1).
+    QString unit(int index) const;
+    // The unit of a binding combo box's current index in the label.
+    void setUnitLabel(QLabel *label, const QComboBox *binding) const;
+
+    // Binds the relays', lamps' and outputs' tags, in this order, each
+    // family applied with its bound values.
+    void bind();
+    // Every unit label again, from its binding combo box.
+    void updateUnitLabels();
+
+    FieldFamily &relays() { return m_relays; }
+    FieldFamily &lamps() { return m_lamps; }
+    FieldFamily &outputs() { return m_outputs; }
+
+private:
+    DeviceEditor *m_editor;
+    QWidget *m_form;
+    Units m_units;
+    FieldFamily m_relays;
+    FieldFamily m_lamps;
+    FieldFamily m_outputs;
 };
 
 } // namespace OutputFamilies

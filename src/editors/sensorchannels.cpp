@@ -2,6 +2,7 @@
 
 #include "editors/deviceeditor.h"
 #include "editors/devicewidget.h"
+#include "measure/measurewidget.h"
 
 #include <QMessageBox>
 #include <QTextCodec>
@@ -30,13 +31,19 @@ QString decodeName(quint32 first, quint32 second)
 
 void setPolled(DeviceEditor *editor, DeviceWidget *measurePage, const QStringList &tags, bool polled)
 {
-    Q_UNUSED(measurePage)
     if (!editor)
         return;
+    auto *measure = qobject_cast<MeasureWidget *>(measurePage);
     for (const QString &tag : tags) {
         if (polled) {
+            if (measure)
+                measure->addQueuedTag(tag);
             editor->addChannel(tag);
         } else {
+            if (measure) {
+                measure->removeQueuedTag(tag);
+                measure->removePlotTag(tag);
+            }
             editor->removeChannel(tag);
             editor->setTagValue(tag, 0);
         }

@@ -2,10 +2,13 @@
 
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
+#include "editors/deviceeditorfactory.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QWidget>
 
 namespace testsupport::page {
@@ -26,6 +29,43 @@ bool PageBench::isModified(const char *tag) const
     if (!found)
         qFatal("no tag %s", tag);
     return found->isModified();
+}
+
+Tag *PageBench::tag(const QString &name) const
+{
+    Tag *found = fixture.tag(name);
+    if (!found)
+        qFatal("no tag %s", qPrintable(name));
+    return found;
+}
+
+QWidget *PageBench::widget(const QString &name) const
+{
+    QWidget *found = fixture.findWidget(name);
+    if (!found)
+        qFatal("no widget %s", qPrintable(name));
+    return found;
+}
+
+bool PageBench::check() const
+{
+    return editor && editor->checkDevice(-1, -1);
+}
+
+QStringList wrongEditorClasses(const QList<QPair<QString, QString>> &cases)
+{
+    QStringList wrong;
+    for (const auto &[name, editorClass] : cases) {
+        const QString chosen = DeviceEditorFactory::editorClassName(name);
+        if (chosen != editorClass)
+            wrong << QStringLiteral("%1: %2").arg(name, chosen);
+    }
+    return wrong;
+}
+
+bool installRussian(QTranslator &translator)
+{
+    return translator.load(QStringLiteral(":/lang/ru_ru.qm")) && QCoreApplication::installTranslator(&translator);
 }
 
 QAbstractButton *button(const QWidget *root, const char *name)

@@ -7,12 +7,16 @@
 #include "support/pagefixture.h"
 
 #include <QLabel>
+#include <QPair>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
 
 class DeviceEditor;
 class QAbstractButton;
+class QTranslator;
+class Tag;
 class QWidget;
 
 namespace testsupport::page {
@@ -35,10 +39,22 @@ struct PageBench {
     }
     QString text(const char *label) const { return find<QLabel>(label)->text(); }
     bool isModified(const char *tag) const;
+    // A tag of the device or a widget of the page the test cannot go on without.
+    Tag *tag(const QString &name) const;
+    QWidget *widget(const QString &name) const;
+    // The device checked, as the editor's check does it; false when it did not answer.
+    bool check() const;
 
     PageFixture fixture;
     DeviceEditor *editor = nullptr;
 };
+
+// The editor factory's choice for each {template name, editor class} case:
+// the cases it gets wrong, as "name: got class", none when all hold.
+QStringList wrongEditorClasses(const QList<QPair<QString, QString>> &cases);
+
+// The Russian catalogue loaded and installed for the whole test program.
+bool installRussian(QTranslator &translator);
 
 // A button of the editor or its pages by object name (the test fails hard without it).
 QAbstractButton *button(const QWidget *root, const char *name);

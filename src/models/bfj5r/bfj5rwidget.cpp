@@ -5,11 +5,9 @@
 #include "editors/fieldtable.h"
 #include "editors/limitscheck.h"
 #include "editors/relayswitch.h"
+#include "editors/sensorchannels.h"
 #include "editors/statetexts.h"
-#if __has_include("measure/measurewidget.h")
 #include "measure/measurewidget.h"
-#define FT_HAS_MEASURE
-#endif
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -84,11 +82,8 @@ BFJ5RWidget::BFJ5RWidget(DeviceEditor *editor)
                                                                    channelTag("ch%1_value", channel), channel - 1,
                                                                    true));
     }
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
-#ifdef FT_HAS_MEASURE
+    addStandardPages(frame, StandardPages::measuredModelPages());
     m_measure = qobject_cast<MeasureWidget *>(childPage(StandardPages::key(StandardPage::Measure)));
-#endif
 
     addCommandButton(btnRefresh);
     for (int channel = 1; channel <= kChannels; ++channel) {
@@ -312,23 +307,7 @@ void BFJ5RWidget::indicateChannelStateChanged(int state)
 
 void BFJ5RWidget::indicateChannel(int channel, bool on)
 {
-    const QString tag = channelTag("ch%1_value", channel);
-    if (on) {
-#ifdef FT_HAS_MEASURE
-        if (m_measure)
-            m_measure->addQueuedTag(tag);
-#endif
-        editor->addChannel(tag);
-    } else {
-#ifdef FT_HAS_MEASURE
-        if (m_measure) {
-            m_measure->removeQueuedTag(tag);
-            m_measure->removePlotTag(tag);
-        }
-#endif
-        editor->removeChannel(tag);
-        editor->setTagValue(tag, 0);
-    }
+    SensorChannels::setPolled(editor, m_measure, {channelTag("ch%1_value", channel)}, on);
 }
 
 void BFJ5RWidget::on_chkIndicate_1_stateChanged(int state)

@@ -3,6 +3,7 @@
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
+#include "editors/measurechannels.h"
 #include "editors/outputfamilies.h"
 #include "editors/statetexts.h"
 
@@ -77,11 +78,7 @@ QString channelTag(const char *pattern, int channel)
 
 NVT6322PIWidget::NVT6322PIWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays,
-                                    FieldFamily::indexBelow(kFirstEventBinding)))
-    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps,
-                                   FieldFamily::indexBelow(kFirstEventBinding)))
-    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_outputs(editor, this, kRelays, kLamps, kOutputs, kFirstEventBinding)
     , m_compensation(OutputFamilies::make(editor, this, compensationMembers(), kChannels, FieldFamily::indexIs(1)))
     , m_plots(editor, this, kChannels)
     , m_variant(editor, this, RelayBlockVariant::Layout{6, 5, kFirstEventBinding})
@@ -90,10 +87,7 @@ NVT6322PIWidget::NVT6322PIWidget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &NVT6322PIWidget::onUpdateButtons);
 
-    const auto unit = [this](int index) { return bindingUnit(index); };
-    m_relays.setUnitText(unit);
-    m_lamps.setUnitText(unit);
-    m_outputs.setUnitText(unit);
+    m_outputs.setUnits([this] { return bindingUnits(); });
 
     m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
     m_variant.setLampsReloaded([this] { setBindingUnitLabels(); });
@@ -106,19 +100,14 @@ NVT6322PIWidget::NVT6322PIWidget(DeviceEditor *editor)
               {"ch2_T_value", lcd_T_Value_22}, {"ch2_C_value", lcd_C_Value_2},
               {"ch_consumption_value", lcdConsumptionValue}};
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.channelChoice = true;
-    frame.measureChannels = {StandardPages::measureChannel(tr("UEP 1"), "ch1_value", 0, true),
-                             StandardPages::measureChannel(tr("Concentr 1"), "ch1_C_value", 1, true),
-                             StandardPages::measureChannel(tr("Temper 1"), "ch1_T_value", 2, true),
-                             StandardPages::measureChannel(tr("UEP 2"), "ch2_value", 3, true),
-                             StandardPages::measureChannel(tr("Concentr 2"), "ch2_C_value", 4, true),
-                             StandardPages::measureChannel(tr("Temper 2"), "ch2_T_value", 5, true)};
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    const auto channels = MeasureChannels::drawn({{tr("UEP 1"), QStringLiteral("ch1_value")},
+                                                  {tr("Concentr 1"), QStringLiteral("ch1_C_value")},
+                                                  {tr("Temper 1"), QStringLiteral("ch1_T_value")},
+                                                  {tr("UEP 2"), QStringLiteral("ch2_value")},
+                                                  {tr("Concentr 2"), QStringLiteral("ch2_C_value")},
+                                                  {tr("Temper 2"), QStringLiteral("ch2_T_value")}});
+    const PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels};
+    addStandardPages(frame, StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
 }
 
@@ -211,12 +200,7 @@ void NVT6322PIWidget::showTagsInFields()
     showChannelInput(2);
     m_plots.bind(2);
 
-    FieldTable::bind(editor, this, OutputFamilies::relayBindings(), 1, kRelays);
-    m_relays.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::lampBindings(), 1, kLamps);
-    m_lamps.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::currentOutputBindings(), 1, kOutputs);
-    m_outputs.applyAll();
+    m_outputs.bind();
 
     // The variant is applied last: it decides which relays and lamp
     // bindings exist. Nothing of it leaves the editor as a change.
@@ -450,32 +434,22 @@ void NVT6322PIWidget::setMainUnitLabels2(int)
 
 // Conductivity is shown in g/l where its channel measures concentration; the
 // acid concentrations in % have no unit of their own beside a setpoint.
-QString NVT6322PIWidget::bindingUnit(int index) const
+QStringList NVT6322PIWidget::bindingUnits() const
 {
-    switch (index) {
-    case 0:
-    case 1:
-        return inputMode(index + 1)->currentIndex() == 1 ? tr("g/l") : tr("mSm/sm");
-    case 2:
-    case 3:
-        return QStringLiteral("\u00B0C");
-    case 4:
-        return tr("l/h");
-    default:
-        return QString();
-    }
+    const auto conductivity = [this](int channel) {
+        return inputMode(channel)->currentIndex() == 1 ? tr("g/l") : tr("mSm/sm");
+    };
+    const QString celsius = QStringLiteral("\u00B0C");
+    return {conductivity(1), conductivity(2), celsius, celsius, tr("l/h")};
 }
 
 void NVT6322PIWidget::setUnitLabelByBinding(QLabel *label, QComboBox *binding)
 {
-    if (label)
-        label->setText(bindingUnit(binding ? binding->currentIndex() : -1));
+    m_outputs.setUnitLabel(label, binding);
 }
 
 void NVT6322PIWidget::setBindingUnitLabels()
 {
-    m_relays.updateUnitLabels();
-    m_lamps.updateUnitLabels();
     m_outputs.updateUnitLabels();
 }
 
@@ -535,72 +509,72 @@ void NVT6322PIWidget::on_tabWidgetChannel2_currentChanged(int index)
 
 void NVT6322PIWidget::on_cmbRelay1_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(1, index);
+    m_outputs.relays().apply(1, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay2_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(2, index);
+    m_outputs.relays().apply(2, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay3_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(3, index);
+    m_outputs.relays().apply(3, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay4_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(4, index);
+    m_outputs.relays().apply(4, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay5_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(5, index);
+    m_outputs.relays().apply(5, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay6_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(6, index);
+    m_outputs.relays().apply(6, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay7_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(7, index);
+    m_outputs.relays().apply(7, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay8_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(8, index);
+    m_outputs.relays().apply(8, index);
 }
 
 void NVT6322PIWidget::on_cmbLD1_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(1, index);
+    m_outputs.lamps().apply(1, index);
 }
 
 void NVT6322PIWidget::on_cmbLD2_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(2, index);
+    m_outputs.lamps().apply(2, index);
 }
 
 void NVT6322PIWidget::on_cmbLD3_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(3, index);
+    m_outputs.lamps().apply(3, index);
 }
 
 void NVT6322PIWidget::on_cmbLD4_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(4, index);
+    m_outputs.lamps().apply(4, index);
 }
 
 void NVT6322PIWidget::on_cmbIout1_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(1, index);
+    m_outputs.outputs().apply(1, index);
 }
 
 void NVT6322PIWidget::on_cmbIout2_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(2, index);
+    m_outputs.outputs().apply(2, index);
 }
 
 // ---- variant and relay block --------------------------------------------------------------------

@@ -88,8 +88,8 @@ private:
     void showChannelInput(int channel);
     void changeInputMode(int channel, int index);
     void setHandTemperatureShown(int channel, int compensationMode);
-    // The unit beside a value bound to the quantity of a binding index.
-    QString bindingUnit(int index) const;
+    // The unit beside a value bound to each binding index.
+    QStringList bindingUnits() const;
     QComboBox *inputMode(int channel) const;
     void showErrorList(int code);
     // The displays of the measured values; the combined view shows each
@@ -97,9 +97,7 @@ private:
     QList<LcdChannel> liveDisplays() const;
 
     QList<LcdChannel> m_lcds;
-    FieldFamily m_relays;
-    FieldFamily m_lamps;
-    FieldFamily m_outputs;
+    OutputFamilies::BoundOutputs m_outputs;
     FieldFamily m_compensation;
     OutputFamilies::PlotScaleGroups m_plots;
     RelayBlockVariant m_variant;

@@ -2,6 +2,7 @@
 
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
+#include "editors/measurechannels.h"
 #include "editors/outputfamilies.h"
 #include "editors/pagedisplay.h"
 #include "editors/statetexts.h"
@@ -16,6 +17,9 @@ namespace {
 const int kRelays = 8;
 const int kLamps = 4;
 const int kOutputs = 2;
+// Relays and lamps bound to an index from here on follow an event, not a
+// value: function, setpoint and hysteresis mean nothing then.
+const int kFirstEventBinding = 5;
 const int kChannels = 2;
 const QString kError = QStringLiteral("error");
 
@@ -67,22 +71,17 @@ const QStringList kStateTags = {"ch1_value",      "ch1_T_value",         "ch1_C_
 
 SDW8402Widget::SDW8402Widget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays, FieldFamily::indexBelow(5)))
-    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps, FieldFamily::indexBelow(5)))
-    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_outputs(editor, this, kRelays, kLamps, kOutputs, kFirstEventBinding)
     , m_ranges(OutputFamilies::make(editor, this, OutputFamilies::currentRanges(), kOutputs,
                                     FieldFamily::indexIs(OutputFamilies::bilinearRange())))
     , m_plots(editor, this, kChannels)
-    , m_variant(editor, this, RelayBlockVariant::Layout{7, 6, 5})
+    , m_variant(editor, this, RelayBlockVariant::Layout{7, 6, kFirstEventBinding})
 {
     LOG_INFO << "";
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &SDW8402Widget::onUpdateButtons);
 
-    const auto unit = [this](int index) { return bindingUnit(index); };
-    m_relays.setUnitText(unit);
-    m_lamps.setUnitText(unit);
-    m_outputs.setUnitText(unit);
+    m_outputs.setUnits([this] { return bindingUnits(); });
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
 
     m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
@@ -96,19 +95,14 @@ SDW8402Widget::SDW8402Widget(DeviceEditor *editor)
               {"ch_P_value", lcdPressValue},   {"ch_P_value", lcdPressValue_2},
               {"ch_consumption_value", lcdConsumptionValue}};
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.channelChoice = true;
-    frame.measureChannels = {StandardPages::measureChannel(tr("Oxygen 1"), "ch1_value", 0, true),
-                             StandardPages::measureChannel(tr("Concentr 1"), "ch1_C_value", 1, true),
-                             StandardPages::measureChannel(tr("Temper 1"), "ch1_T_value", 2, true),
-                             StandardPages::measureChannel(tr("Oxygen 2"), "ch2_value", 3, true),
-                             StandardPages::measureChannel(tr("Concentr 2"), "ch2_C_value", 4, true),
-                             StandardPages::measureChannel(tr("Temper 2"), "ch2_T_value", 5, true)};
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    const auto channels = MeasureChannels::drawn({{tr("Oxygen 1"), QStringLiteral("ch1_value")},
+                                                  {tr("Concentr 1"), QStringLiteral("ch1_C_value")},
+                                                  {tr("Temper 1"), QStringLiteral("ch1_T_value")},
+                                                  {tr("Oxygen 2"), QStringLiteral("ch2_value")},
+                                                  {tr("Concentr 2"), QStringLiteral("ch2_C_value")},
+                                                  {tr("Temper 2"), QStringLiteral("ch2_T_value")}});
+    const PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels};
+    addStandardPages(frame, StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
     // The scroll area shows no horizontal bar: the start/stop row must fit.
     scrollArea->setMinimumWidth(scrollAreaWidgetContents->minimumSizeHint().width());
@@ -182,12 +176,7 @@ void SDW8402Widget::showTagsInFields()
     for (int channel = 1; channel <= kChannels; ++channel)
         showChannelInput(channel);
 
-    FieldTable::bind(editor, this, OutputFamilies::relayBindings(), 1, kRelays);
-    m_relays.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::lampBindings(), 1, kLamps);
-    m_lamps.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::currentOutputBindings(), 1, kOutputs);
-    m_outputs.applyAll();
+    m_outputs.bind();
     m_ranges.applyAll();
 
     // The variant is applied last: it decides which relays and lamp
@@ -388,106 +377,91 @@ void SDW8402Widget::on_tabWidgetChannel2_currentChanged(int index)
 
 // ---- outputs ---------------------------------------------------------------------------------
 
-QString SDW8402Widget::bindingUnit(int index) const
+QStringList SDW8402Widget::bindingUnits() const
 {
-    switch (index) {
-    case 0:
-        return unitByInputMode(cmbInputMode_1->currentIndex());
-    case 1:
-        return unitByInputMode(cmbInputMode_2->currentIndex());
-    case 2:
-    case 3:
-        return QStringLiteral("\u00B0C");
-    case 4:
-        return tr("mmHg");
-    case 5:
-        return tr("l/h");
-    default:
-        return QString();
-    }
+    const QString celsius = QStringLiteral("\u00B0C");
+    return {unitByInputMode(cmbInputMode_1->currentIndex()), unitByInputMode(cmbInputMode_2->currentIndex()),
+            celsius, celsius, tr("mmHg"), tr("l/h")};
 }
 
 void SDW8402Widget::setUnitLabelByParam(QLabel *label, QComboBox *binding)
 {
-    if (label)
-        label->setText(bindingUnit(binding ? binding->currentIndex() : -1));
+    m_outputs.setUnitLabel(label, binding);
 }
 
 void SDW8402Widget::updateOutputUnitLabels()
 {
-    m_relays.updateUnitLabels();
-    m_lamps.updateUnitLabels();
     m_outputs.updateUnitLabels();
 }
 
 void SDW8402Widget::on_cmbRelay1_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(1, index);
+    m_outputs.relays().apply(1, index);
 }
 
 void SDW8402Widget::on_cmbRelay2_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(2, index);
+    m_outputs.relays().apply(2, index);
 }
 
 void SDW8402Widget::on_cmbRelay3_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(3, index);
+    m_outputs.relays().apply(3, index);
 }
 
 void SDW8402Widget::on_cmbRelay4_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(4, index);
+    m_outputs.relays().apply(4, index);
 }
 
 void SDW8402Widget::on_cmbRelay5_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(5, index);
+    m_outputs.relays().apply(5, index);
 }
 
 void SDW8402Widget::on_cmbRelay6_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(6, index);
+    m_outputs.relays().apply(6, index);
 }
 
 void SDW8402Widget::on_cmbRelay7_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(7, index);
+    m_outputs.relays().apply(7, index);
 }
 
 void SDW8402Widget::on_cmbRelay8_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(8, index);
+    m_outputs.relays().apply(8, index);
 }
 
 void SDW8402Widget::on_cmbLD1_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(1, index);
+    m_outputs.lamps().apply(1, index);
 }
 
 void SDW8402Widget::on_cmbLD2_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(2, index);
+    m_outputs.lamps().apply(2, index);
 }
 
 void SDW8402Widget::on_cmbLD3_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(3, index);
+    m_outputs.lamps().apply(3, index);
 }
 
 void SDW8402Widget::on_cmbLD4_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(4, index);
+    m_outputs.lamps().apply(4, index);
 }
 
 void SDW8402Widget::on_cmbIout1_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(1, index);
+    m_outputs.outputs().apply(1, index);
 }
 
 void SDW8402Widget::on_cmbIout2_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(2, index);
+    m_outputs.outputs().apply(2, index);
 }
 
 void SDW8402Widget::on_cmbIout1_Diap_currentIndexChanged(int index)

@@ -77,7 +77,7 @@ private slots:
 
 private:
     // The unit of what an output is bound to, by the binding's index.
-    QString bindingUnit(int index) const;
+    QStringList bindingUnits() const;
     void showChannelInput(int channel);
     void showErrorList(int code);
     // The displays of the measured values; the combined view shows the
@@ -86,9 +86,7 @@ private:
     void setHandTemperatureShown(int channel, int source);
 
     QList<LcdChannel> m_lcds;
-    FieldFamily m_relays;
-    FieldFamily m_lamps;
-    FieldFamily m_outputs;
+    OutputFamilies::BoundOutputs m_outputs;
     FieldFamily m_ranges;
     OutputFamilies::PlotScaleGroups m_plots;
     RelayBlockVariant m_variant;

@@ -2,6 +2,7 @@
 
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
+#include "editors/measurechannels.h"
 #include "editors/outputfamilies.h"
 #include "editors/sensorchannels.h"
 #include "editors/statetexts.h"
@@ -16,6 +17,9 @@ namespace {
 const int kRelays = 4;
 const int kLamps = 4;
 const int kOutputs = 2;
+// Relays and lamps bound to an index from here on follow an event, not a
+// value: function, setpoint and hysteresis mean nothing then.
+const int kFirstEventBinding = 5;
 const int kChannels = 2;
 
 const QStringList kSensor2Tags = {"ch2_value", "ch2_ppm_value", "ch2_T_value"};
@@ -31,19 +35,14 @@ const QStringList kStateTags = {"ch1_value",          "ch1_ppm_value",      "ch1
 
 SDW8412CWidget::SDW8412CWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays, FieldFamily::indexBelow(5)))
-    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps, FieldFamily::indexBelow(5)))
-    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_outputs(editor, this, kRelays, kLamps, kOutputs, kFirstEventBinding)
     , m_plots(editor, this, kChannels)
 {
     LOG_INFO << "";
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &SDW8412CWidget::onUpdateButtons);
 
-    const auto unit = [this](int index) { return bindingUnit(index); };
-    m_relays.setUnitText(unit);
-    m_lamps.setUnitText(unit);
-    m_outputs.setUnitText(unit);
+    m_outputs.setUnits([this] { return bindingUnits(); });
 
     m_lcds = {{"ch1_value", lcd_Value_1},         {"ch1_ppm_value", lcd_ppm_Value_1},
               {"ch1_T_value", lcd_T_Value_1},     {"ch1_T_value", lcd_T_Value_11},
@@ -51,19 +50,14 @@ SDW8412CWidget::SDW8412CWidget(DeviceEditor *editor)
               {"ch2_T_value", lcd_T_Value_2},     {"ch2_T_value", lcd_T_Value_22},
               {"ch_consumption_value", lcdConsumptionValue}};
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.channelChoice = false;
-    frame.measureChannels = {StandardPages::measureChannel(tr("Oxygen 1"), "ch1_value", 0, true),
-                             StandardPages::measureChannel(tr("Concentr 1"), "ch1_ppm_value", 1, true),
-                             StandardPages::measureChannel(tr("Temper 1"), "ch1_T_value", 2, true),
-                             StandardPages::measureChannel(tr("Oxygen 2"), "ch2_value", 3, true),
-                             StandardPages::measureChannel(tr("Concentr 2"), "ch2_ppm_value", 4, true),
-                             StandardPages::measureChannel(tr("Temper 2"), "ch2_T_value", 5, true)};
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    const auto channels = MeasureChannels::drawn({{tr("Oxygen 1"), QStringLiteral("ch1_value")},
+                                                  {tr("Concentr 1"), QStringLiteral("ch1_ppm_value")},
+                                                  {tr("Temper 1"), QStringLiteral("ch1_T_value")},
+                                                  {tr("Oxygen 2"), QStringLiteral("ch2_value")},
+                                                  {tr("Concentr 2"), QStringLiteral("ch2_ppm_value")},
+                                                  {tr("Temper 2"), QStringLiteral("ch2_T_value")}});
+    const PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels};
+    addStandardPages(frame, StandardPages::measuredModelPages());
     m_measureWidget = childPage(StandardPages::key(StandardPage::Measure));
     addCommandButton(btnRefresh);
     // The scroll area shows no horizontal bar: the start/stop row must fit.
@@ -285,12 +279,7 @@ void SDW8412CWidget::showTagsInFields()
     const QSignalBlocker units2Blocker(cmbUnits_2);
     showChannelSettings(2);
 
-    FieldTable::bind(editor, this, OutputFamilies::relayBindings(), 1, kRelays);
-    m_relays.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::lampBindings(), 1, kLamps);
-    m_lamps.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::currentOutputBindings(), 1, kOutputs);
-    m_outputs.applyAll();
+    m_outputs.bind();
     updateOutputUnitLabels();
     DeviceWidget::showTagsInFields();
 }
@@ -314,84 +303,70 @@ void SDW8412CWidget::showChannelSettings(int channel)
 
 // ---- outputs ---------------------------------------------------------------------------------
 
-QString SDW8412CWidget::bindingUnit(int index) const
+QStringList SDW8412CWidget::bindingUnits() const
 {
-    switch (index) {
-    case 0:
-        return unitText(units(1));
-    case 1:
-        return unitText(units(2));
-    case 2:
-    case 3:
-        return QStringLiteral("\u00B0C");
-    case 4:
-        return tr("l/h");
-    default:
-        return QString();
-    }
+    const QString celsius = QStringLiteral("\u00B0C");
+    return {unitText(units(1)), unitText(units(2)), celsius, celsius, tr("l/h")};
 }
 
 void SDW8412CWidget::setUnitLabelByParam(QLabel *label, QComboBox *binding)
 {
-    if (label)
-        label->setText(bindingUnit(binding ? binding->currentIndex() : -1));
+    m_outputs.setUnitLabel(label, binding);
 }
 
 void SDW8412CWidget::updateOutputUnitLabels()
 {
-    m_relays.updateUnitLabels();
-    m_lamps.updateUnitLabels();
     m_outputs.updateUnitLabels();
 }
 
 void SDW8412CWidget::on_cmbRelay1_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(1, index);
+    m_outputs.relays().apply(1, index);
 }
 
 void SDW8412CWidget::on_cmbRelay2_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(2, index);
+    m_outputs.relays().apply(2, index);
 }
 
 void SDW8412CWidget::on_cmbRelay3_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(3, index);
+    m_outputs.relays().apply(3, index);
 }
 
 void SDW8412CWidget::on_cmbRelay4_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(4, index);
+    m_outputs.relays().apply(4, index);
 }
 
 void SDW8412CWidget::on_cmbLD1_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(1, index);
+    m_outputs.lamps().apply(1, index);
 }
 
 void SDW8412CWidget::on_cmbLD2_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(2, index);
+    m_outputs.lamps().apply(2, index);
 }
 
 void SDW8412CWidget::on_cmbLD3_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(3, index);
+    m_outputs.lamps().apply(3, index);
 }
 
 void SDW8412CWidget::on_cmbLD4_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(4, index);
+    m_outputs.lamps().apply(4, index);
 }
 
 void SDW8412CWidget::on_cmbIout1_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(1, index);
+    m_outputs.outputs().apply(1, index);
 }
 
 void SDW8412CWidget::on_cmbIout2_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(2, index);
+    m_outputs.outputs().apply(2, index);
 }
 
 void SDW8412CWidget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)

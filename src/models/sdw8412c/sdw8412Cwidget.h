@@ -69,13 +69,12 @@ private:
     int units(int channel) const;
     void chooseUnits(int channel, int index);
     void showChannelSettings(int channel);
-    QString bindingUnit(int index) const;
+    // The unit beside a value bound to each binding index.
+    QStringList bindingUnits() const;
     QList<LcdChannel> liveDisplays() const;
 
     DeviceWidget *m_measureWidget = nullptr;
     QList<LcdChannel> m_lcds;
-    FieldFamily m_relays;
-    FieldFamily m_lamps;
-    FieldFamily m_outputs;
+    OutputFamilies::BoundOutputs m_outputs;
     OutputFamilies::PlotScaleGroups m_plots;
 };
