@@ -119,6 +119,7 @@ private slots:
 
     void factoryPicksThePageWithItsTabs()
     {
+        QCOMPARE(wrongEditorClasses({{kTemplate, "SDW8412AEditor"}, {"SDW-8412C", "SDW8412CEditor"}}), QStringList());
         Bench b(false);
         QVERIFY(b.model());
         auto *tabs = b.find<QTabWidget>("tabMainWidget");

@@ -3,6 +3,7 @@
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
+#include "editors/measurechannels.h"
 #include "measure/archivewidget.h"
 
 #include <QEvent>
@@ -50,11 +51,7 @@ const QStringList kStateTags = {"ch1_value",          "ch1_I_value",        "ch2
 
 SDW8412AWidget::SDW8412AWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_relays(OutputFamilies::make(editor, this, OutputFamilies::relays(), kRelays,
-                                    FieldFamily::indexBelow(kRelayThresholdBindings)))
-    , m_lamps(OutputFamilies::make(editor, this, OutputFamilies::lamps(), kLamps,
-                                   FieldFamily::indexBelow(kLampThresholdBindings)))
-    , m_outputs(OutputFamilies::make(editor, this, OutputFamilies::currentOutputs(), kOutputs))
+    , m_outputs(editor, this, kRelays, kLamps, kOutputs, kRelayThresholdBindings)
     , m_ranges(OutputFamilies::make(editor, this, OutputFamilies::currentRanges(), kOutputs,
                                     FieldFamily::indexIs(OutputFamilies::bilinearRange())))
     , m_plots(editor, this, kChannels)
@@ -63,9 +60,8 @@ SDW8412AWidget::SDW8412AWidget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &SDW8412AWidget::onUpdateButtons);
 
-    m_relays.setUnitText(&SDW8412AWidget::unitText);
-    m_lamps.setUnitText(&SDW8412AWidget::unitText);
-    m_outputs.setUnitText(&SDW8412AWidget::unitText);
+    m_outputs.lamps().setRule(FieldFamily::indexBelow(kLampThresholdBindings));
+    m_outputs.setUnits(&SDW8412AWidget::bindingUnits);
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
 
     m_stateCells.timeToStartCleaning = lbTimeToStartCleaning;
@@ -84,10 +80,10 @@ SDW8412AWidget::SDW8412AWidget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
-    frame.measureChannels = {StandardPages::measureChannel(tr("Oxygen 1"), "ch1_value", 0, true),
-                             StandardPages::measureChannel(tr("Input 1"), "ch1_I_value", 1, true),
-                             StandardPages::measureChannel(tr("Oxygen 2"), "ch2_value", 2, true),
-                             StandardPages::measureChannel(tr("Input 2"), "ch2_I_value", 3, true)};
+    frame.measureChannels = MeasureChannels::drawn({{tr("Oxygen 1"), QStringLiteral("ch1_value")},
+                                                    {tr("Input 1"), QStringLiteral("ch1_I_value")},
+                                                    {tr("Oxygen 2"), QStringLiteral("ch2_value")},
+                                                    {tr("Input 2"), QStringLiteral("ch2_I_value")}});
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive,
                              StandardPage::Measure, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     archivePage = qobject_cast<ArchiveWidget *>(childPage(StandardPages::key(StandardPage::Archive)));
@@ -188,12 +184,7 @@ void SDW8412AWidget::showTagsInFields()
     FieldTable::bind(editor, this, kLinesAndCleaning);
     showChannelSettings(2);
 
-    FieldTable::bind(editor, this, OutputFamilies::relayBindings(), 1, kRelays);
-    m_relays.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::lampBindings(), 1, kLamps);
-    m_lamps.applyAll();
-    FieldTable::bind(editor, this, OutputFamilies::currentOutputBindings(), 1, kOutputs);
-    m_outputs.applyAll();
+    m_outputs.bind();
     m_ranges.applyAll();
     DeviceWidget::showTagsInFields();
 }
@@ -213,85 +204,70 @@ void SDW8412AWidget::showChannelSettings(int channel)
 
 // The binding lists of relays, lamps and outputs share their first entries:
 // the two oxygen channels, then the flow.
-QString SDW8412AWidget::unitText(int index)
+QStringList SDW8412AWidget::bindingUnits()
 {
-    switch (index) {
-    case 0:
-    case 1:
-        return tr("mkg/dm3");
-    case 2:
-        return tr("l/h");
-    default:
-        return QString();
-    }
+    return {tr("mkg/dm3"), tr("mkg/dm3"), tr("l/h")};
 }
 
 void SDW8412AWidget::setParamUnitLabel(QLabel *label, QComboBox *binding)
 {
     if (label)
-        label->setText(unitText(binding ? binding->currentIndex() : -1));
+        label->setText(bindingUnits().value(binding ? binding->currentIndex() : -1));
 }
 
 void SDW8412AWidget::setParamUnitLabels()
 {
-    const QList<QPair<QLabel *, QComboBox *>> pairs = {
-        {lbRelay1_Unit, cmbRelay1_Param},     {lbRelay2_Unit, cmbRelay2_Param},     {lbRelay3_Unit, cmbRelay3_Param},
-        {lbRelay4_Unit, cmbRelay4_Param},     {lbLD1_Unit, cmbLD1_Param},           {lbLD2_Unit, cmbLD2_Param},
-        {lbLD3_Unit, cmbLD3_Param},           {lbLD4_Unit, cmbLD4_Param},           {lbIout1_UnitMin, cmbIout1_Param},
-        {lbIout1_UnitMax, cmbIout1_Param},    {lbIout1_UnitBiLine, cmbIout1_Param}, {lbIout2_UnitMin, cmbIout2_Param},
-        {lbIout2_UnitMax, cmbIout2_Param},    {lbIout2_UnitBiLine, cmbIout2_Param}};
-    for (const auto &pair : pairs)
-        setParamUnitLabel(pair.first, pair.second);
+    m_outputs.updateUnitLabels();
 }
 
 void SDW8412AWidget::on_cmbRelay1_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(1, index);
+    m_outputs.relays().apply(1, index);
 }
 
 void SDW8412AWidget::on_cmbRelay2_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(2, index);
+    m_outputs.relays().apply(2, index);
 }
 
 void SDW8412AWidget::on_cmbRelay3_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(3, index);
+    m_outputs.relays().apply(3, index);
 }
 
 void SDW8412AWidget::on_cmbRelay4_Param_currentIndexChanged(int index)
 {
-    m_relays.apply(4, index);
+    m_outputs.relays().apply(4, index);
 }
 
 void SDW8412AWidget::on_cmbLD1_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(1, index);
+    m_outputs.lamps().apply(1, index);
 }
 
 void SDW8412AWidget::on_cmbLD2_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(2, index);
+    m_outputs.lamps().apply(2, index);
 }
 
 void SDW8412AWidget::on_cmbLD3_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(3, index);
+    m_outputs.lamps().apply(3, index);
 }
 
 void SDW8412AWidget::on_cmbLD4_Param_currentIndexChanged(int index)
 {
-    m_lamps.apply(4, index);
+    m_outputs.lamps().apply(4, index);
 }
 
 void SDW8412AWidget::on_cmbIout1_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(1, index);
+    m_outputs.outputs().apply(1, index);
 }
 
 void SDW8412AWidget::on_cmbIout2_Param_currentIndexChanged(int index)
 {
-    m_outputs.apply(2, index);
+    m_outputs.outputs().apply(2, index);
 }
 
 void SDW8412AWidget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)

@@ -58,15 +58,13 @@ private slots:
     void on_cmbIout2_Diap_currentIndexChanged(int index);
 
 private:
-    static QString unitText(int index);
+    static QStringList bindingUnits();
     void showChannelSettings(int channel);
 
     ArchiveWidget *archivePage = nullptr;
     QList<LcdChannel> m_lcds;
     AnalyserStateCells m_stateCells;
-    FieldFamily m_relays;
-    FieldFamily m_lamps;
-    FieldFamily m_outputs;
+    OutputFamilies::BoundOutputs m_outputs;
     FieldFamily m_ranges;
     OutputFamilies::PlotScaleGroups m_plots;
 };
