@@ -1658,6 +1658,13 @@ for calculating the sensor constant to %2?</source>
     </message>
 </context>
 <context>
+    <name>NVT6322PEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>NVT6322PIEditor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
@@ -1749,6 +1756,113 @@ for calculating the sensor constant to %2?</source>
     <message>
         <source>Break of temperature sensor (channel 2)</source>
         <translation>Обрыв датчика температуры (канал 2)</translation>
+    </message>
+</context>
+<context>
+    <name>NVT6322PWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>UEP 1</source>
+        <translation>УЭП 1</translation>
+    </message>
+    <message>
+        <source>Concentr 1</source>
+        <translation>Концентр 1</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Темп-ра 1</translation>
+    </message>
+    <message>
+        <source>UEP 2</source>
+        <translation>УЭП 2</translation>
+    </message>
+    <message>
+        <source>Concentr 2</source>
+        <translation>Концентр 2</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Темп-ра 2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Temperature 1</source>
+        <translation>Температура 1</translation>
+    </message>
+    <message>
+        <source>Temperature 2</source>
+        <translation>Температура 2</translation>
+    </message>
+    <message>
+        <source>Communication error with HXN-6</source>
+        <translation>ошибка связи с ХКН-6</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 1)</source>
+        <translation>Внутренняя ошибка (канал 1)</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 2)</source>
+        <translation>Внутренняя ошибка (канал 2)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit (channel 1)</source>
+        <translation>Короткое замыкание датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Break of temperature sensor (channel 1)</source>
+        <translation>Обрыв датчика температуры (канал 1)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit (channel 2)</source>
+        <translation>Короткое замыкание датчика температуры (канал 2)</translation>
+    </message>
+    <message>
+        <source>Break of temperature sensor (channel 2)</source>
+        <translation>Обрыв датчика температуры (канал 2)</translation>
+    </message>
+    <message>
+        <source>mkSm/sm</source>
+        <translation>мкСм/см</translation>
+    </message>
+    <message>
+        <source>mSm/sm</source>
+        <translation>мСм/см</translation>
+    </message>
+    <message>
+        <source>MOm</source>
+        <translation>МОм</translation>
+    </message>
+    <message>
+        <source>mg/l</source>
+        <translation>мг/л</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
     </message>
 </context>
 <context>
@@ -1933,6 +2047,232 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>QL7222P2Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QL7222P2Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Communication error with HXN-6</source>
+        <translation>ошибка связи с ХКН-6</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 1)</source>
+        <translation>Внутренняя ошибка (канал 1)</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 2)</source>
+        <translation>Внутренняя ошибка (канал 2)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor of the channel 1 is failed</source>
+        <translation>Неисправность датчика температуры канала 1</translation>
+    </message>
+    <message>
+        <source>Temperature sensor of the channel 2 is failed</source>
+        <translation>неисправность датчика температуры канала 2</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>pH (mV)</source>
+        <translation>pH (мВ)</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>pH (OVD) 1</source>
+        <translation>pH (ОВД) 1</translation>
+    </message>
+    <message>
+        <source>pH (OVD) 2</source>
+        <translation>pH (ОВД) 2</translation>
+    </message>
+    <message>
+        <source>Temperature 1</source>
+        <translation>Температура 1</translation>
+    </message>
+    <message>
+        <source>Temperature 2</source>
+        <translation>Температура 2</translation>
+    </message>
+</context>
+<context>
+    <name>QL7222PEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QL7222PWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Communication error with HXN-6</source>
+        <translation>ошибка связи с ХКН-6</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 1)</source>
+        <translation>Внутренняя ошибка (канал 1)</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 2)</source>
+        <translation>Внутренняя ошибка (канал 2)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor of the channel 1 is failed</source>
+        <translation>Неисправность датчика температуры канала 1</translation>
+    </message>
+    <message>
+        <source>Temperature sensor of the channel 2 is failed</source>
+        <translation>неисправность датчика температуры канала 2</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>pH (mV)</source>
+        <translation>pH (мВ)</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>Temper 1</source>
+        <translation>Температура 1</translation>
+    </message>
+    <message>
+        <source>Temper 2</source>
+        <translation>Температура 2</translation>
+    </message>
+    <message>
+        <source>Consumption</source>
+        <translation>Расход</translation>
+    </message>
+</context>
+<context>
+    <name>QL7231V2Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QL7231V2Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>pH (OVD) </source>
+        <translation>pH (ОВД)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>R cp</source>
+        <translation>R cp</translation>
+    </message>
+    <message>
+        <source>Consumption</source>
+        <translation>Расход</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>pH (mV)</source>
+        <translation>pH (мВ)</translation>
+    </message>
+    <message>
+        <source>kOm</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>MOm</source>
+        <translation>МОм</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Внутренняя ошибка</translation>
+    </message>
+    <message>
+        <source>Temperature sensor is failed</source>
+        <translation>Неисправность датчика температуры</translation>
+    </message>
+</context>
+<context>
     <name>RTUPortEditor</name>
     <message>
         <source>Form</source>
@@ -1997,6 +2337,76 @@ Do you really want to continue?</source>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SDW8401Editor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SDW8401Widget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Oxygen %</source>
+        <translation>Конц. О2 %</translation>
+    </message>
+    <message>
+        <source>Concentr</source>
+        <translation>Конц О2 мкг/л</translation>
+    </message>
+    <message>
+        <source>Temper</source>
+        <translation>Темп-ра</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Внутренняя ошибка</translation>
+    </message>
+    <message>
+        <source>Temperature sensor short circuit</source>
+        <translation>Замыкание датчика температуры</translation>
+    </message>
+    <message>
+        <source>Break in temperature sensor</source>
+        <translation>Обрыв датчика температуры</translation>
+    </message>
+    <message>
+        <source>Pressure measurement error</source>
+        <translation>Ошибка измерения давления</translation>
+    </message>
+    <message>
+        <source>mkg/l</source>
+        <translation>мкг/л</translation>
+    </message>
+    <message>
+        <source>mmHg</source>
+        <translation>мм.рт.ст.</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
     </message>
 </context>
 <context>

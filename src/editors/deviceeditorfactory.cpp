@@ -8,9 +8,14 @@
 #include "models/ez2922/ez2922editor.h"
 #include "models/hxn61/hxn61editor.h"
 #include "models/nvt6310/nvt6310editor.h"
+#include "models/nvt6322p/nvt6322Peditor.h"
 #include "models/nvt6322pi/nvt6322PIeditor.h"
 #include "models/ow2fr/ow2freditor.h"
 #include "models/ql7201/ql7201editor.h"
+#include "models/ql7222p/ql7222Peditor.h"
+#include "models/ql7222p2/ql7222P2editor.h"
+#include "models/ql7231v2/ql7231v2editor.h"
+#include "models/sdw8401/sdw8401editor.h"
 #include "models/sdw8402/sdw8402editor.h"
 #include "models/sdw8412a/sdw8412Aeditor.h"
 #include "models/sdw8412c/sdw8412Ceditor.h"
@@ -45,17 +50,17 @@ const ModelRow kModels[] = {
     {false, "QL-7201", "QL7201Editor", make<QL7201Editor>},
     {true, "QL-7210", "QL7210Editor", nullptr},
     {true, "QL-7231", "QL7210Editor", nullptr},
-    {false, "QL-7210v2", "QL7231V2Editor", nullptr},
-    {false, "QL-7231v2", "QL7231V2Editor", nullptr},
-    {false, "QL-7222Pv2", "QL7222P2Editor", nullptr},
-    {true, "QL-7222P", "QL7222PEditor", nullptr},
+    {false, "QL-7210v2", "QL7231V2Editor", make<QL7231V2Editor>},
+    {false, "QL-7231v2", "QL7231V2Editor", make<QL7231V2Editor>},
+    {false, "QL-7222Pv2", "QL7222P2Editor", make<QL7222P2Editor>},
+    {true, "QL-7222P", "QL7222PEditor", make<QL7222PEditor>},
     {false, "NVT-6310", "NVT6310Editor", make<NVT6310Editor>},
     {false, "NVT-6330", "NVT6330Editor", nullptr},
     {false, "NVT-6322PI", "NVT6322PIEditor", make<NVT6322PIEditor>},
-    {false, "NVT-6322P", "NVT6322PEditor", nullptr},
+    {false, "NVT-6322P", "NVT6322PEditor", make<NVT6322PEditor>},
     {false, "SDW-8412A", "SDW8412AEditor", make<SDW8412AEditor>},
     {false, "SDW-8412C", "SDW8412CEditor", make<SDW8412CEditor>},
-    {false, "SDW-8401", "SDW8401Editor", nullptr},
+    {false, "SDW-8401", "SDW8401Editor", make<SDW8401Editor>},
     {false, "SDW-8402", "SDW8402Editor", make<SDW8402Editor>},
     {false, "EZ-2922", "EZ2922Editor", make<EZ2922Editor>},
     {false, "BFJ6Y", "BFJ6YEditor", nullptr},

@@ -3,8 +3,10 @@
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/pagedisplay.h"
+#include "editors/statetexts.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -150,4 +152,32 @@ void RelayBlockVariant::showErrors(QLabel *codeLabel, QPlainTextEdit *textBox, i
 {
     const QStringList bits = isWall() ? QStringList(blockText) + texts : texts;
     PageDisplay::showErrorCode(codeLabel, textBox, code, PageDisplay::bitTexts(code, bits));
+}
+
+bool RelayBlockVariant::showOutputStates(const QString &tag, int bits) const
+{
+    const auto labels = [this](const char *pattern, int count) {
+        QList<QLabel *> found;
+        for (int number = 1; number <= count; ++number)
+            found << qobject_cast<QLabel *>(find(QString::fromLatin1(pattern), number));
+        found.removeAll(nullptr);
+        return found;
+    };
+    if (tag == QLatin1String("rele_outputs"))
+        PageDisplay::showBitStates(labels("lbRele%1State", kRelays), bits, StateTexts::relayOn(), StateTexts::relayOff());
+    else if (tag == QLatin1String("lightdiods_outputs"))
+        PageDisplay::showBitStates(labels("lbLD%1State", kLamps), bits, StateTexts::lampOn(), QString());
+    else
+        return false;
+    return true;
+}
+
+void RelayBlockVariant::retranslateKeepingVariant(const std::function<void()> &retranslate) const
+{
+    auto *variant = qobject_cast<QComboBox *>(find(QStringLiteral("cmbVariant")));
+    const int index = variant ? variant->currentIndex() : -1;
+    const QSignalBlocker blocker(variant);
+    retranslate();
+    if (variant)
+        variant->setCurrentIndex(index);
 }

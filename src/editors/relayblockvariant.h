@@ -62,6 +62,13 @@ public:
     // blockText at bit 0 and the others one bit higher.
     void showErrors(QLabel *codeLabel, QPlainTextEdit *textBox, int code, const QString &blockText,
                     const QStringList &texts) const;
+    // The state word of "rele_outputs" (bit 0 relay 1, in "lbRele%1State")
+    // or "lightdiods_outputs" (bit 0 lamp 1, in "lbLD%1State"); false for
+    // any other tag.
+    bool showOutputStates(const QString &tag, int bits) const;
+    // A language change of the form: the retranslation refills "cmbVariant",
+    // which keeps the variant shown and whose slot stays quiet.
+    void retranslateKeepingVariant(const std::function<void()> &retranslate) const;
 
 private:
     QWidget *find(const QString &name, int number = 0) const;

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -114,6 +115,8 @@ private slots:
     {
         Bench b;
         b.fixture.setRegisters(ShowMaskReg, {5});
+        // The fill logs the mask it shows, bit by bit.
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("channels_showmask --> 00000101")));
         readAll(b.editor);
         QCOMPARE(b.indicated(), (QList<int>{1, 3}));
         QVERIFY(b.measured("ch1_value"));

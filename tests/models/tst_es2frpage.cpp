@@ -37,8 +37,12 @@ private slots:
         QCOMPARE(DeviceEditorFactory::editorClassName(QStringLiteral("ES-2FR")), QStringLiteral("ES2FREditor"));
         Bench b;
         QCOMPARE(b.fixture.openEditor()->metaObject()->className(), "ES2FREditor");
-        // The form's linearisation tab is not this model's.
-        QCOMPARE(b.find<QTabWidget>("tabWidget")->count(), 1);
+        // The form's linearisation tab is not this model's (the measurement
+        // page has a "tabWidget" of its own: the form's is the config tab's).
+        auto *tabs = qobject_cast<QTabWidget *>(b.find<QWidget>("tabConfig")->parentWidget()->parentWidget());
+        QVERIFY(tabs);
+        QCOMPARE(tabs->objectName(), QStringLiteral("tabWidget"));
+        QCOMPARE(tabs->count(), 1);
     }
 
     void unitBesideTheValue()

@@ -64,13 +64,11 @@ SDW8412AWidget::SDW8412AWidget(DeviceEditor *editor)
     m_outputs.setUnits(&SDW8412AWidget::bindingUnits);
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
 
-    m_stateCells.timeToStartCleaning = lbTimeToStartCleaning;
-    m_stateCells.cleaningTime = lbCleaningTime;
-    m_stateCells.holdTime = lbHoldTime;
-    m_stateCells.errorCode = lbErrorCode;
-    m_stateCells.errorText = txtErrorText;
-    m_stateCells.relays = {lbRele1State, lbRele2State, lbRele3State, lbRele4State};
-    m_stateCells.lamps = {lbLD1State, lbLD2State, lbLD3State, lbLD4State};
+    m_stateDisplay.timeToStartCleaning = lbTimeToStartCleaning;
+    m_stateDisplay.cleaningTime = lbCleaningTime;
+    m_stateDisplay.holdTime = lbHoldTime;
+    m_stateDisplay.relays = {lbRele1State, lbRele2State, lbRele3State, lbRele4State};
+    m_stateDisplay.lamps = {lbLD1State, lbLD2State, lbLD3State, lbLD4State};
     m_lcds = {{"ch1_value", lcd_Value_1},     {"ch1_value", lcd_Value_11},  {"ch1_I_value", lcd_I_Value_1},
               {"ch2_value", lcd_Value_2},     {"ch2_value", lcd_Value_22},  {"ch2_I_value", lcd_I_Value_2},
               {"ch_consumption_value", lcdConsumptionValue}};
@@ -168,7 +166,13 @@ void SDW8412AWidget::showDeviceChannels(const QString &tag, QVariant value)
         else if (tag == QLatin1String("ch_current_output2"))
             txtCh6OutputCurrent->setValue(float(x));
     } else {
-        m_stateCells.show(tag, shown.toLongLong(), {tr("Internal error (channel 1)"), tr("Internal error (channel 2)")});
+        if (tag == QLatin1String("error")) {
+            const int code = shown.toInt();
+            const QStringList texts = {tr("Internal error (channel 1)"), tr("Internal error (channel 2)")};
+            PageDisplay::showErrorCode(lbErrorCode, txtErrorText, code, PageDisplay::bitTexts(code, texts));
+        } else {
+            m_stateDisplay.show(tag, shown);
+        }
     }
     if (!value.isNull())
         DeviceWidget::showDeviceChannels(tag, value);

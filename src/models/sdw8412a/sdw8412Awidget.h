@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/analyserstatecells.h"
+#include "editors/analyserstatedisplay.h"
 #include "editors/devicewidget.h"
 #include "editors/fieldfamily.h"
 #include "editors/outputfamilies.h"
@@ -63,7 +63,7 @@ private:
 
     ArchiveWidget *archivePage = nullptr;
     QList<LcdChannel> m_lcds;
-    AnalyserStateCells m_stateCells;
+    AnalyserStateDisplay m_stateDisplay;
     OutputFamilies::BoundOutputs m_outputs;
     FieldFamily m_ranges;
     OutputFamilies::PlotScaleGroups m_plots;

@@ -1,0 +1,33 @@
+#include "editors/analyserstatedisplay.h"
+
+#include "editors/pagedisplay.h"
+#include "editors/statetexts.h"
+
+#include <QLabel>
+
+bool AnalyserStateDisplay::show(const QString &tag, const QVariant &value) const
+{
+    QLabel *label = nullptr;
+    QString text;
+    if (tag == QLatin1String("time_to_start_cleaning")) {
+        label = timeToStartCleaning;
+        text = StateTexts::duration(value.toLongLong());
+    } else if (tag == QLatin1String("cleaning_time")) {
+        label = cleaningTime;
+        text = StateTexts::tenths(value.toInt());
+    } else if (tag == QLatin1String("hold_time")) {
+        label = holdTime;
+        text = QString::number(value.toInt());
+    } else if (tag == QLatin1String("rele_outputs")) {
+        PageDisplay::showBitStates(relays, value.toInt(), StateTexts::relayOn(), StateTexts::relayOff());
+        return true;
+    } else if (tag == QLatin1String("lightdiods_outputs")) {
+        PageDisplay::showBitStates(lamps, value.toInt(), StateTexts::lampOn(), QString());
+        return true;
+    } else {
+        return false;
+    }
+    if (label)
+        label->setText(text);
+    return true;
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "editors/fieldfamily.h"
+#include "editors/fieldtable.h"
+#include "editors/outputfamilies.h"
+#include "editors/pagedisplay.h"
+#include "editors/relayblockvariant.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class DeviceEditor;
+class QComboBox;
+class QLabel;
+class QWidget;
+
+// What the pages of the two-channel pH analysers with eight relays, four
+// lamps and two current outputs share, by the object names of their forms:
+// the live display of both inputs, the consumption, the output currents, the
+// error bits and the relay and lamp states; the fields that follow each
+// input's measurement and compensation modes with the units they imply; the
+// units beside the outputs' setpoints; the plot scale groups, the mounting
+// variant and the relay block; the binding tables of the forms and the
+// settings list made from them. Each model page gives its own rules and
+// keeps its slots; texts are translated in the page's own context. The
+// object holds no state of its own (everything lives in the form, the
+// editor and the device), so a page makes one whenever it needs it.
+class PhAnalyserPage
+{
+public:
+    struct Rules {
+        // The measurement modes in pH units; the fields of the pH electrode
+        // and the thermal compensation follow them.
+        std::function<bool(int mode)> isPh;
+        // The modes whose values and limits are millivolts; they take the
+        // temperature from the sensor (compensation mode 2).
+        std::function<bool(int mode)> isMillivolt;
+        // Compensation mode 2 shows the sensor's fields as mode 0 does
+        // (otherwise it hides every temperature field and keeps the page).
+        bool compensation2ShowsSensor = false;
+        // The caption that comes and goes with the compensation combo box
+        // ("%1" the input), none when its group box holds it.
+        QString compensationCaption;
+        // Further fields that exist in the pH modes only ("%1" the input).
+        QStringList phOnlyFields;
+        // The whole thermal compensation group leaves in the millivolt modes.
+        bool thermalGroupFollowsPh = false;
+        // A lamp that is off.
+        QString lampOff;
+        // Further input rows bound after the compensation combo box.
+        QList<FieldBinding> inputExtras;
+    };
+
+    static constexpr int Channels = 2;
+
+    // `relaySwitch` is the page's own operation that makes a relay usable
+    // or not (RelayBlockVariant::setRelayEnabled() by default).
+    PhAnalyserPage(DeviceEditor *editor, QWidget *form, const Rules &rules,
+                   RelayBlockVariant::RelaySwitch relaySwitch = {});
+    PhAnalyserPage(const PhAnalyserPage &) = delete;
+    PhAnalyserPage &operator=(const PhAnalyserPage &) = delete;
+
+    // ---- binding tables and the settings list -----------------------------------------------
+    static QList<FieldBinding> inputFields(const QList<FieldBinding> &extras);
+    static QList<FieldBinding> temperatureFields();
+    // The thermal compensation of very clean water, on the inputs that have it.
+    static QList<FieldBinding> veryCleanWaterFields();
+    // The editor's settings list, in the order the instrument takes them:
+    // both inputs with their plots, relays, lamps, current outputs, then the
+    // device-wide settings with the clock correction last.
+    static QStringList settingsTags(const QList<FieldBinding> &inputExtras);
+
+    // ---- filling the form ----------------------------------------------------------------
+    // The device-wide settings; the clock correction is shown and bound only
+    // when the device has its tag.
+    void bindGeneral();
+    void bindInput(int channel);
+    int inputMode(int channel) const;
+    int compensationMode(int channel) const;
+    // The temperature settings and plot scale groups of an input (after its
+    // mode rules); the archive plot lines follow those of input 1.
+    void bindTemperatureAndPlots(int channel);
+    // Relays, lamps and current outputs with the fields their bindings and
+    // ranges decide on.
+    void bindOutputs();
+
+    // ---- modes of an input ----------------------------------------------------------------
+    // The fields and pages of a measurement mode, and the captions it implies.
+    void applyInputMode(int channel, int mode);
+    // The compensation mode a measurement mode applies (the temperature of
+    // the sensor in the millivolt modes, otherwise the chosen one).
+    int compensationFor(int channel, int mode) const;
+    void applyCompensationMode(int channel, int mode);
+
+    // ---- captions and units -------------------------------------------------------------------
+    // The value captions of an input: its mode's name and unit, as the tag holds them.
+    void showValueCaption(int channel);
+    // The unit of an input's plot limits, as its combo box holds the mode.
+    void showPlotUnits(int channel);
+    QString bindingUnit(int index) const;
+    void setUnitLabel(QLabel *label, const QComboBox *binding) const;
+    // The units of every relay, lamp and current output.
+    void showBindingUnits();
+    // What a language change resets: the captions and units of the settings.
+    void showSettingTexts();
+
+    // ---- outputs, plots, variant ---------------------------------------------------------------
+    void relayBindingChanged(int relay, int index);
+    void lampBindingChanged(int lamp, int index);
+    void outputBindingChanged(int output, int index);
+    void outputRangeChanged(int output, int index);
+    void plotScalingChanged(OutputFamilies::Plot plot, int channel, int index);
+    RelayBlockVariant &variant() { return m_variant; }
+
+    // ---- live values ------------------------------------------------------------------------------
+    // The channel tags of the state display, in the order they are shown.
+    static const QStringList &stateTags();
+    // Shows a value as the page shows it (0 while the device is not
+    // checked, the tag's own for a null value).
+    void showValue(const QString &tag, const QVariant &shown);
+
+private:
+    QList<LcdChannel> lcdsOf(const QString &tag) const;
+    QList<QLabel *> labels(const QString &pattern, int count) const;
+    QWidget *find(const QString &pattern, int number = 0) const;
+    QComboBox *combo(const QString &pattern, int number = 0) const;
+    QString translate(const char *text) const;
+
+    DeviceEditor *m_editor;
+    QWidget *m_form;
+    Rules m_rules;
+    OutputFamilies::BoundOutputs m_outputs;
+    FieldFamily m_ranges;
+    OutputFamilies::PlotScaleGroups m_plots;
+    RelayBlockVariant m_variant;
+};

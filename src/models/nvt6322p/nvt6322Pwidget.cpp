@@ -1,0 +1,704 @@
+#include "models/nvt6322p/nvt6322Pwidget.h"
+
+#include "core/debugqt.h"
+#include "editors/deviceeditor.h"
+#include "editors/fieldtable.h"
+#include "measure/archivewidget.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+using OutputFamilies::Plot;
+
+namespace {
+
+const int kChannels = 2;
+const int kRelays = 8;
+const int kLamps = 4;
+const int kOutputs = 2;
+const QString kError = QStringLiteral("error");
+
+// A relay or lamp bound to an index from here on follows a condition, not
+// a value: function, setpoint and hysteresis mean nothing then.
+const int kFirstConditionBinding = 5;
+
+// Execution code (position 1 of the variant string, "cmbIspCode"): the
+// conductivity unit, and "K" has no units at all.
+const int kCodeMicro = 0;
+const int kCodeMilli = 1;
+const int kCodeK = 2;
+
+enum InputMode { Conductivity = 0, Resistance = 1, Concentration = 2 };
+
+const QList<FieldBinding> kDeviceFields = {{"cmbSoundSignal", "signal_by_sound", ""},
+                                           {"cmbHXN6", "hxn_6", ""},
+                                           {"cmbVisualMode", "measure_mode", ""}};
+// A channel's input ("%1" the channel), in binding order. The averaging and
+// the compensation coefficients come in one of two layouts by template.
+const QList<FieldBinding> kInputHead = {{"cmbInputMode_%1", "input_mode_%1", ""},
+                                        {"dspnSensorConst_%1", "sensor_%1_constant", ""},
+                                        {"cmbDecimalPoint_%1", "decimal_point_%1", ""}};
+const QList<FieldBinding> kAveragePair = {{"spnAvTimeSmallSignal_%1", "small_signal_%1_average_time", ""},
+                                          {"spnAvTimeBigSignal_%1", "big_signal_%1_average_time", ""},
+                                          {"dspnBigSignalSetpoint_%1", "big_signal_%1_setpoint", ""}};
+const QList<FieldBinding> kAverageSingle = {{"spnAverageTime_%1", "average_time_%1", ""}};
+const QList<FieldBinding> kCompensation = {{"cmbThermCompState_%1", "compensation_state_%1", ""},
+                                           {"cmbThermCompMode_%1", "compensation_mode_%1", ""}};
+const QList<FieldBinding> kCoefficients = {{"dspnAlfa_%1", "alfa_const_%1", ""},
+                                           {"dspnBeta_%1", "beta_const_%1", ""}};
+const QList<FieldBinding> kRatioAndType = {{"dspnCompRatio_%1", "compensation_ratio_%1", ""},
+                                           {"cmbCompType_%1", "compensation_type_%1", ""}};
+const QList<FieldBinding> kInputTail = {{"dspnThermalReduction_%1", "t_reduction_%1", ""},
+                                        {"dspnHandSetTemperature_%1", "hand_t_%1", ""},
+                                        {"cmbResistorType_%1", "resistor_type_%1", ""},
+                                        {"dspnResistanceTS0_%1", "ts%1_resistance0", ""},
+                                        {"dspnThermalCorrection_%1", "t%1_value_for_correction", ""},
+                                        {"spnTempAverageTime_%1", "average_time_t_%1", ""}};
+// The archive plot's lines are instrument settings shown on both channel
+// pages: the second combo box of a tag is the first one's twin.
+const QList<FieldBinding> kArchiveLines = {{"cmbSolidLine_1", "arch_plot_solid_line", ""},
+                                           {"cmbSolidLine_2", "arch_plot_solid_line", ""},
+                                           {"cmbDottedLine_1", "arch_plot_dotted_line", ""},
+                                           {"cmbDottedLine_2", "arch_plot_dotted_line", ""}};
+
+// A channel's settings in the order the editor writes them.
+const QStringList kChannelSettings = {"input_mode_%1",       "sensor_%1_constant",    "decimal_point_%1",
+                                      "small_signal_%1_average_time", "big_signal_%1_average_time",
+                                      "big_signal_%1_setpoint", "average_time_%1",   "compensation_state_%1",
+                                      "compensation_mode_%1", "compensation_type_%1", "alfa_const_%1",
+                                      "beta_const_%1",       "t_reduction_%1",        "compensation_ratio_%1",
+                                      "hand_t_%1",           "resistor_type_%1",      "ts%1_resistance0",
+                                      "t%1_value_for_correction", "average_time_t_%1"};
+
+// Shown by showDeviceState(), in this order.
+const QStringList kStateTags = {"ch1_value",  "ch1_T_value", "ch1_C_value",          "ch1_R_value",
+                                "ch2_value",  "ch2_T_value", "ch2_C_value",          "ch2_R_value",
+                                "ch_consumption_value",      "ch_current_output1",   "ch_current_output2",
+                                "error",      "rele_outputs", "lightdiods_outputs"};
+
+QString numbered(const char *pattern, int number)
+{
+    return QString::fromLatin1(pattern).arg(number);
+}
+
+QString captionWithUnit(const QString &name, const QString &unit)
+{
+    return unit.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, unit);
+}
+
+} // namespace
+
+NVT6322PWidget::NVT6322PWidget(DeviceEditor *editor)
+    : DeviceWidget(editor)
+    , m_outputs(editor, this, kRelays, kLamps, kOutputs, kFirstConditionBinding)
+    , m_ranges(OutputFamilies::make(editor, this, OutputFamilies::currentRanges(), kOutputs,
+                                    FieldFamily::indexIs(OutputFamilies::bilinearRange())))
+    , m_plots(editor, this, kChannels)
+    , m_variant(editor, this, RelayBlockVariant::Layout{6, 5, kFirstConditionBinding})
+{
+    LOG_INFO;
+    setupUi(this);
+    connect(editor, &DeviceEditor::updateWidgetButtons, this, &NVT6322PWidget::onUpdateButtons);
+
+    m_outputs.setUnits([this] { return bindingUnits(); });
+    m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
+
+    m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
+    m_variant.setLampsReloaded([this] { setBindingUnitLabels(); });
+    // The error bits are laid out by the variant: whenever the variant is
+    // set, the stored code is listed again in its layout.
+    m_variant.setVariantShown([this] { showErrorList(liveValue(kError, QVariant()).toInt()); });
+
+    PageFrame frame;
+    frame.tabs = tabMainWidget;
+    frame.startStopStack = stackedStartWidget;
+    frame.commentStack = stackedCommentWidget;
+    frame.channelChoice = true;
+    frame.measureChannels = {StandardPages::measureChannel(tr("UEP 1"), "ch1_value", 0, true),
+                             StandardPages::measureChannel(tr("Concentr 1"), "ch1_C_value", 1, true),
+                             StandardPages::measureChannel(tr("Temper 1"), "ch1_T_value", 2, true),
+                             StandardPages::measureChannel(tr("UEP 2"), "ch2_value", 3, true),
+                             StandardPages::measureChannel(tr("Concentr 2"), "ch2_C_value", 4, true),
+                             StandardPages::measureChannel(tr("Temper 2"), "ch2_T_value", 5, true)};
+    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive,
+                             StandardPage::Measure, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    m_archiveWidget = qobject_cast<ArchiveWidget *>(childPage(StandardPages::key(StandardPage::Archive)));
+    addCommandButton(btnRefresh);
+}
+
+NVT6322PWidget::~NVT6322PWidget() = default;
+
+QStringList NVT6322PWidget::settingsTagNames()
+{
+    QStringList names;
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        for (const QString &pattern : kChannelSettings)
+            names << pattern.arg(channel);
+        for (Plot plot : OutputFamilies::plots())
+            names += FieldTable::tagNames(OutputFamilies::plotBindings(plot), channel);
+        if (channel == 1)
+            names << QStringLiteral("arch_plot_solid_line") << QStringLiteral("arch_plot_dotted_line");
+    }
+    names += FieldTable::tagNames(OutputFamilies::relayBindings(), 1, kRelays);
+    names += FieldTable::tagNames(OutputFamilies::lampBindings(), 1, kLamps);
+    names += FieldTable::tagNames(OutputFamilies::currentOutputBindings(), 1, kOutputs);
+    names << QStringLiteral("hxn_6") << QStringLiteral("measure_mode") << QStringLiteral("signal_by_sound");
+    return names;
+}
+
+// ---- lifecycle ------------------------------------------------------------------------
+
+void NVT6322PWidget::initWidget()
+{
+    for (QLCDNumber *lcd : {lcd_Value_1, lcd_Value_2, lcd_Value_11, lcd_Value_22, lcd_C_Value_1, lcd_R_Value_1,
+                            lcd_C_Value_2, lcd_R_Value_2, lcdConsumptionValue})
+        lcd->setDigitCount(6);
+    // Only the generation with the alpha/beta compensation keeps an archive.
+    if (!editor->hasTag(QStringLiteral("alfa_const_1")) && !editor->hasTag(QStringLiteral("beta_const_1"))) {
+        removeChildWidgetFromTab(StandardPages::key(StandardPage::Archive));
+        m_archiveWidget = nullptr;
+    }
+    DeviceWidget::initWidget();
+    // The placeholder keeps the combo boxes' size in the form; it is no page.
+    const int placeholder = tabWidgetInputConfig->indexOf(tab_3);
+    if (placeholder >= 0)
+        tabWidgetInputConfig->removeTab(placeholder);
+}
+
+bool NVT6322PWidget::validateInput()
+{
+    return true;
+}
+
+void NVT6322PWidget::disconnectWidget()
+{
+    LOG_INFO;
+    DeviceWidget::disconnectWidget();
+}
+
+void NVT6322PWidget::onUpdateButtons()
+{
+}
+
+void NVT6322PWidget::on_btnRefresh_clicked()
+{
+    refreshDevice();
+}
+
+void NVT6322PWidget::changeEvent(QEvent *event)
+{
+    const QSignalBlocker blocker(this);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    LOG_INFO << "******* LanguageChange";
+    m_variant.retranslateKeepingVariant([this, event] {
+        retranslateUi(this);
+        DeviceWidget::changeEvent(event);
+        if (m_archiveWidget) {
+            m_archiveWidget->setArchiveHeaderLabels(
+                {tr("Date"), tr("UEP 1"), tr("UEP 2"), tr("Temperature 1"), tr("Temperature 2")});
+        }
+        setMainUnitLabels1();
+        setMainUnitLabels2();
+        setBindingUnitLabels();
+        setPlotUnitLabels1();
+        setPlotUnitLabels2();
+    });
+}
+
+// ---- the settings -----------------------------------------------------------------------
+
+void NVT6322PWidget::showTagsInFields()
+{
+    LOG_INFO << "********** START ******************";
+    FieldTable::bind(editor, this, kDeviceFields);
+    showChannelInput(1);
+    FieldTable::bind(editor, this, kArchiveLines);
+    showChannelInput(2);
+
+    m_outputs.bind();
+    m_ranges.applyAll();
+
+    // Variant and execution code come from the device's variant string;
+    // showing them is no change of the configuration.
+    const QSignalBlocker editorBlocker(editor);
+    {
+        const QSignalBlocker variantBlocker(cmbVariant);
+        cmbVariant->setCurrentIndex(m_variant.storedVariant());
+        on_cmbVariant_currentIndexChanged(cmbVariant->currentIndex());
+        const QSignalBlocker codeBlocker(cmbIspCode);
+        cmbIspCode->setCurrentIndex(editor->deviceVariant(1, 1).toInt());
+        on_cmbIspCode_currentIndexChanged(cmbIspCode->currentIndex());
+        setBindingUnitLabels();
+        DeviceWidget::showTagsInFields();
+    }
+}
+
+bool NVT6322PWidget::hasTagPair(const QString &first, const QString &second) const
+{
+    return editor->hasTag(first) && editor->hasTag(second);
+}
+
+QWidget *NVT6322PWidget::channelField(const char *pattern, int channel) const
+{
+    return FieldTable::find(this, numbered(pattern, channel));
+}
+
+void NVT6322PWidget::showChannelInput(int channel)
+{
+    FieldTable::bind(editor, this, FieldTable::member(kInputHead, channel));
+    auto *average = static_cast<QStackedWidget *>(channelField("stackedWidgetAverage_%1", channel));
+    if (hasTagPair(numbered("small_signal_%1_average_time", channel), numbered("big_signal_%1_average_time", channel))) {
+        average->setCurrentIndex(0);
+        FieldTable::bind(editor, this, FieldTable::member(kAveragePair, channel));
+    } else {
+        average->setCurrentIndex(1);
+        FieldTable::bind(editor, this, FieldTable::member(kAverageSingle, channel));
+    }
+    FieldTable::bind(editor, this, FieldTable::member(kCompensation, channel));
+
+    const int mode = static_cast<QComboBox *>(channelField("cmbInputMode_%1", channel))->currentIndex();
+    const int state = static_cast<QComboBox *>(channelField("cmbThermCompState_%1", channel))->currentIndex();
+    LOG_INFO << "InputMode:" << mode;
+    LOG_INFO << "CompensationMode:" << state;
+    setCompensationFields(channel, state);
+    if (channel == 1)
+        ControlFieldsByInputMode_1(mode);
+    else
+        ControlFieldsByInputMode_2(mode);
+
+    auto *coefficients = static_cast<QStackedWidget *>(channelField("stackedWidgetTermParam_%1", channel));
+    if (hasTagPair(numbered("alfa_const_%1", channel), numbered("beta_const_%1", channel))) {
+        coefficients->setCurrentIndex(1);
+        FieldTable::bind(editor, this, FieldTable::member(kCoefficients, channel));
+    } else {
+        coefficients->setCurrentIndex(0);
+        FieldTable::bind(editor, this, FieldTable::member(kRatioAndType, channel));
+    }
+    FieldTable::bind(editor, this, FieldTable::member(kInputTail, channel));
+    m_plots.bind(channel);
+}
+
+// ---- the live display -------------------------------------------------------------------
+
+void NVT6322PWidget::showDeviceState()
+{
+    LOG_INFO;
+    for (const QString &tag : kStateTags)
+        showDeviceChannels(tag, QVariant());
+    DeviceWidget::showDeviceState();
+}
+
+void NVT6322PWidget::showDeviceChannels(const QString &tag, QVariant value)
+{
+    if (!editor->isDeviceChecked())
+        value = 0;
+    const QVariant shown = liveValue(tag, value);
+    if (tag.startsWith(QLatin1String("ch"))) {
+        const double x = PageDisplay::roundedValue(shown.toDouble(), 2);
+        const int mode1 = editor->tagValueToInt(QStringLiteral("input_mode_1"));
+        const int mode2 = editor->tagValueToInt(QStringLiteral("input_mode_2"));
+        if (tag == QLatin1String("ch1_C_value"))
+            lcd_C_Value_1->setVisible(mode1 == Concentration);
+        else if (tag == QLatin1String("ch1_R_value"))
+            lcd_R_Value_1->setVisible(mode1 == Resistance);
+        else if (tag == QLatin1String("ch2_C_value"))
+            lcd_C_Value_2->setVisible(mode2 == Concentration);
+        else if (tag == QLatin1String("ch2_R_value"))
+            lcd_R_Value_2->setVisible(mode2 == Resistance);
+        PageDisplay::showChannel(liveDisplays(), tag, x, 2);
+        if (tag == QLatin1String("ch1_value")) {
+            setMainUnitLabels1();
+            setPlotUnitLabels1();
+        } else if (tag == QLatin1String("ch2_value")) {
+            setMainUnitLabels2();
+            setPlotUnitLabels2();
+        } else if (tag == QLatin1String("ch_current_output1")) {
+            txtCh5OutputCurrent->setValue(float(x));
+        } else if (tag == QLatin1String("ch_current_output2")) {
+            txtCh6OutputCurrent->setValue(float(x));
+        }
+    } else if (tag == kError) {
+        showErrorList(shown.toInt());
+    } else {
+        m_variant.showOutputStates(tag, shown.toInt());
+    }
+    // A null value (the re-show of the state) is not a reading: the child pages get none.
+    if (!value.isNull())
+        DeviceWidget::showDeviceChannels(tag, value);
+}
+
+QList<LcdChannel> NVT6322PWidget::liveDisplays() const
+{
+    const auto selected = [this](int channel) {
+        switch (editor->tagValueToInt(numbered("input_mode_%1", channel))) {
+        case Conductivity:
+            return numbered("ch%1_value", channel);
+        case Resistance:
+            return numbered("ch%1_R_value", channel);
+        case Concentration:
+            return numbered("ch%1_C_value", channel);
+        default:
+            return QString(); // another mode keeps the last number
+        }
+    };
+    return {{"ch1_value", lcd_Value_1},       {"ch1_T_value", lcd_T_Value_1},  {"ch1_T_value", lcd_T_Value_11},
+            {"ch1_C_value", lcd_C_Value_1},   {"ch1_R_value", lcd_R_Value_1},  {"ch2_value", lcd_Value_2},
+            {"ch2_T_value", lcd_T_Value_2},   {"ch2_T_value", lcd_T_Value_22}, {"ch2_C_value", lcd_C_Value_2},
+            {"ch2_R_value", lcd_R_Value_2},   {"ch_consumption_value", lcdConsumptionValue},
+            {selected(1), lcd_Value_11},      {selected(2), lcd_Value_22}};
+}
+
+void NVT6322PWidget::showErrorList(int code)
+{
+    m_variant.showErrors(lbErrorCode, txtErrorText, code, tr("Communication error with HXN-6"),
+                         {tr("Internal error (channel 1)"), tr("Internal error (channel 2)"),
+                          tr("Temperature sensor short circuit (channel 1)"),
+                          tr("Break of temperature sensor (channel 1)"),
+                          tr("Temperature sensor short circuit (channel 2)"),
+                          tr("Break of temperature sensor (channel 2)")});
+}
+
+// ---- units ----------------------------------------------------------------------------------
+
+QString NVT6322PWidget::unitTextByInputMode(int inputMode) const
+{
+    const int code = cmbIspCode->currentIndex();
+    switch (inputMode) {
+    case Conductivity:
+        if (code == kCodeMicro)
+            return tr("mkSm/sm");
+        return code == kCodeMilli ? tr("mSm/sm") : QString();
+    case Resistance:
+        return tr("MOm");
+    default:
+        return code == kCodeK ? QString() : tr("mg/l");
+    }
+}
+
+void NVT6322PWidget::setMainUnitLabels1()
+{
+    setMainUnitLabels(1);
+}
+
+void NVT6322PWidget::setMainUnitLabels2()
+{
+    setMainUnitLabels(2);
+}
+
+void NVT6322PWidget::setMainUnitLabels(int channel)
+{
+    const QString modeTag = numbered("input_mode_%1", channel);
+    const int mode = editor->tagValueToInt(modeTag);
+    const QString title = captionWithUnit(editor->tagValueText(modeTag), unitTextByInputMode(mode));
+    const bool first = channel == 1;
+    (first ? lbConcentration_1 : lbConcentration_2)->setText(mode == Concentration ? title : QString());
+    (first ? lbResistance_1 : lbResistance_2)->setText(mode == Resistance ? title : QString());
+    (first ? lbIzmParam_11 : lbIzmParam_22)->setText(title);
+    const QComboBox *modes = first ? cmbInputMode_1 : cmbInputMode_2;
+    (first ? lbIzmParam_1 : lbIzmParam_2)
+        ->setText(captionWithUnit(modes->itemText(0), unitTextByInputMode(Conductivity)));
+}
+
+void NVT6322PWidget::setPlotUnitLabels1()
+{
+    setPlotUnitLabels(1);
+}
+
+void NVT6322PWidget::setPlotUnitLabels2()
+{
+    setPlotUnitLabels(2);
+}
+
+void NVT6322PWidget::setPlotUnitLabels(int channel)
+{
+    const bool first = channel == 1;
+    const QString unit = unitTextByInputMode((first ? cmbInputMode_1 : cmbInputMode_2)->currentIndex());
+    const QList<QLabel *> labels = first ? QList<QLabel *>{lbPlotUnitMin_1, lbPlotUnitMax_1, lbArchPlotUnitMin_1,
+                                                           lbArchPlotUnitMax_1}
+                                         : QList<QLabel *>{lbPlotUnitMin_2, lbPlotUnitMax_2, lbArchPlotUnitMin_2,
+                                                           lbArchPlotUnitMax_2};
+    for (QLabel *label : labels)
+        label->setText(unit);
+}
+
+// A relay, lamp or output bound to a channel's main value takes that
+// channel's unit; the temperatures and the flow have their own.
+QStringList NVT6322PWidget::bindingUnits() const
+{
+    return {unitTextByInputMode(cmbInputMode_1->currentIndex()), unitTextByInputMode(cmbInputMode_2->currentIndex()),
+            QStringLiteral("\u00B0C"), QStringLiteral("\u00B0C"), tr("l/h")};
+}
+
+void NVT6322PWidget::setUnitLabelByBinding(QLabel *label, QComboBox *binding)
+{
+    m_outputs.setUnitLabel(label, binding);
+}
+
+void NVT6322PWidget::setBindingUnitLabels()
+{
+    m_outputs.updateUnitLabels();
+}
+
+// ---- measuring mode, execution code, thermal compensation ----------------------------------------
+
+void NVT6322PWidget::on_cmbInputMode_1_currentIndexChanged(int index)
+{
+    changeInputMode(1, index);
+}
+
+void NVT6322PWidget::on_cmbInputMode_2_currentIndexChanged(int index)
+{
+    changeInputMode(2, index);
+}
+
+// The mode is stored first so that the captions follow at once. The values
+// measured in the old mode mean nothing in the new one: they are cleared on
+// the page, but no zero is handed on as a reading.
+void NVT6322PWidget::changeInputMode(int channel, int index)
+{
+    const QComboBox *modes = channel == 1 ? cmbInputMode_1 : cmbInputMode_2;
+    editor->setTagValue(numbered("input_mode_%1", channel), modes->itemData(index));
+    if (channel == 1)
+        ControlFieldsByInputMode_1(index);
+    else
+        ControlFieldsByInputMode_2(index);
+    clearChannelValues({numbered("ch%1_value", channel), numbered("ch%1_T_value", channel),
+                        numbered("ch%1_C_value", channel), numbered("ch%1_R_value", channel)});
+}
+
+void NVT6322PWidget::ControlFieldsByInputMode_1(int mode)
+{
+    LOG_INFO << mode;
+    setMainUnitLabels1();
+    setBindingUnitLabels();
+    setPlotUnitLabels1();
+    editor->setFieldEnabled(cmbDecimalPoint_1, mode > 0, lbDecimalPoint_1);
+}
+
+void NVT6322PWidget::ControlFieldsByInputMode_2(int mode)
+{
+    LOG_INFO << mode;
+    setMainUnitLabels2();
+    setBindingUnitLabels();
+    setPlotUnitLabels2();
+    editor->setFieldEnabled(cmbDecimalPoint_2, mode > 0, lbDecimalPoint_2);
+}
+
+void NVT6322PWidget::on_cmbIspCode_currentIndexChanged(int index)
+{
+    LOG_INFO << index;
+    if (index != -1 && index != editor->deviceVariant(1, 1).toInt())
+        editor->setDeviceVariant(1, QString::number(index));
+    setMainUnitLabels1();
+    setMainUnitLabels2();
+    setPlotUnitLabels1();
+    setPlotUnitLabels2();
+    setBindingUnitLabels();
+}
+
+void NVT6322PWidget::on_cmbThermCompState_1_currentIndexChanged(int index)
+{
+    setCompensationFields(1, index);
+}
+
+void NVT6322PWidget::on_cmbThermCompState_2_currentIndexChanged(int index)
+{
+    setCompensationFields(2, index);
+}
+
+// Compensation switched on shows its mode, its reduction temperature and
+// the coefficients of the instrument's generation (alpha and beta, or the
+// ratio and its kind); the others sit on the page not shown.
+void NVT6322PWidget::setCompensationFields(int channel, int state)
+{
+    const bool on = state == 1;
+    editor->setFieldEnabled(channelField("cmbThermCompMode_%1", channel), on,
+                            channelField("lbThermCompMode_%1", channel));
+    editor->setFieldEnabled(channelField("dspnThermalReduction_%1", channel), on,
+                            channelField("lbThermalReduction_%1", channel));
+    if (hasTagPair(numbered("alfa_const_%1", channel), numbered("beta_const_%1", channel))) {
+        editor->setFieldEnabled(channelField("dspnAlfa_%1", channel), on, channelField("lbAlfa_%1", channel));
+        editor->setFieldEnabled(channelField("dspnBeta_%1", channel), on, channelField("lbBeta_%1", channel));
+        channelField("lbAlfaUnit_%1", channel)->setVisible(on);
+        channelField("lbBetaUnit_%1", channel)->setVisible(on);
+    } else {
+        editor->setFieldEnabled(channelField("dspnCompRatio_%1", channel), on,
+                                channelField("lbCompRatio_%1", channel));
+        editor->setFieldEnabled(channelField("cmbCompType_%1", channel), on, channelField("lbCompType_%1", channel));
+        channelField("lbCompRatioUnit_%1", channel)->setVisible(on);
+    }
+    const auto *mode = static_cast<QComboBox *>(channelField("cmbThermCompMode_%1", channel));
+    setHandTemperatureShown(channel, on ? mode->currentIndex() : -1);
+}
+
+// The hand-set temperature stands in for the sensor in manual compensation.
+void NVT6322PWidget::setHandTemperatureShown(int channel, int compensationMode)
+{
+    editor->setFieldEnabled(channelField("dspnHandSetTemperature_%1", channel), compensationMode == 1,
+                            channelField("lbHandSetTemperature_%1", channel));
+}
+
+void NVT6322PWidget::on_cmbThermCompMode_1_currentIndexChanged(int index)
+{
+    setHandTemperatureShown(1, index);
+}
+
+void NVT6322PWidget::on_cmbThermCompMode_2_currentIndexChanged(int index)
+{
+    setHandTemperatureShown(2, index);
+}
+
+// ---- plots --------------------------------------------------------------------------------
+
+void NVT6322PWidget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Live, 1, index);
+}
+
+void NVT6322PWidget::on_cmbArchPlotIP_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Archive, 1, index);
+}
+
+void NVT6322PWidget::on_cmbPlotT_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::LiveTemperature, 1, index);
+}
+
+void NVT6322PWidget::on_cmbArchPlotT_Autoscaling_1_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::ArchiveTemperature, 1, index);
+}
+
+void NVT6322PWidget::on_cmbPlotIP_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Live, 2, index);
+}
+
+void NVT6322PWidget::on_cmbArchPlotIP_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::Archive, 2, index);
+}
+
+void NVT6322PWidget::on_cmbPlotT_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::LiveTemperature, 2, index);
+}
+
+void NVT6322PWidget::on_cmbArchPlotT_Autoscaling_2_currentIndexChanged(int index)
+{
+    m_plots.apply(Plot::ArchiveTemperature, 2, index);
+}
+
+void NVT6322PWidget::on_tabWidgetChannel_1_currentChanged(int index)
+{
+    tabWidgetChannel_2->setCurrentIndex(index);
+}
+
+void NVT6322PWidget::on_tabWidgetChannel_2_currentChanged(int index)
+{
+    tabWidgetChannel_1->setCurrentIndex(index);
+}
+
+// ---- outputs ---------------------------------------------------------------------------------
+
+void NVT6322PWidget::on_cmbRelay1_Param_currentIndexChanged(int index)
+{
+    m_outputs.relays().apply(1, index);
+}
+
+void NVT6322PWidget::on_cmbRelay2_Param_currentIndexChanged(int index)
+{
+    m_outputs.relays().apply(2, index);
+}
+
+void NVT6322PWidget::on_cmbRelay3_Param_currentIndexChanged(int index)
+{
+    m_outputs.relays().apply(3, index);
+}
+
+void NVT6322PWidget::on_cmbRelay4_Param_currentIndexChanged(int index)
+{
+    m_outputs.relays().apply(4, index);
+}
+
+void NVT6322PWidget::on_cmbRelay5_Param_currentIndexChanged(int index)
+{
+    m_outputs.relays().apply(5, index);
+}
+
+void NVT6322PWidget::on_cmbRelay6_Param_currentIndexChanged(int index)
+{
+    m_outputs.relays().apply(6, index);
+}
+
+void NVT6322PWidget::on_cmbRelay7_Param_currentIndexChanged(int index)
+{
+    m_outputs.relays().apply(7, index);
+}
+
+void NVT6322PWidget::on_cmbRelay8_Param_currentIndexChanged(int index)
+{
+    m_outputs.relays().apply(8, index);
+}
+
+void NVT6322PWidget::on_cmbLD1_Param_currentIndexChanged(int index)
+{
+    m_outputs.lamps().apply(1, index);
+}
+
+void NVT6322PWidget::on_cmbLD2_Param_currentIndexChanged(int index)
+{
+    m_outputs.lamps().apply(2, index);
+}
+
+void NVT6322PWidget::on_cmbLD3_Param_currentIndexChanged(int index)
+{
+    m_outputs.lamps().apply(3, index);
+}
+
+void NVT6322PWidget::on_cmbLD4_Param_currentIndexChanged(int index)
+{
+    m_outputs.lamps().apply(4, index);
+}
+
+void NVT6322PWidget::on_cmbIout1_Param_currentIndexChanged(int index)
+{
+    m_outputs.outputs().apply(1, index);
+}
+
+void NVT6322PWidget::on_cmbIout2_Param_currentIndexChanged(int index)
+{
+    m_outputs.outputs().apply(2, index);
+}
+
+void NVT6322PWidget::on_cmbIout1_Diap_currentIndexChanged(int index)
+{
+    m_ranges.apply(1, index);
+}
+
+void NVT6322PWidget::on_cmbIout2_Diap_currentIndexChanged(int index)
+{
+    m_ranges.apply(2, index);
+}
+
+// ---- variant and relay block --------------------------------------------------------------------
+
+void NVT6322PWidget::on_cmbVariant_currentIndexChanged(int index)
+{
+    LOG_INFO << index;
+    m_variant.applyVariant(index);
+}
+
+void NVT6322PWidget::on_cmbHXN6_currentIndexChanged(int index)
+{
+    LOG_INFO << index;
+    m_variant.applyRelayBlock(index);
+}
+
+void NVT6322PWidget::setReleTagEnabled(int relay, bool enabled)
+{
+    LOG_INFO << relay << " " << (enabled ? "true" : "false");
+    m_variant.setRelayEnabled(relay, enabled);
+}

@@ -1,0 +1,392 @@
+#include "models/ql7222p2/ql7222P2widget.h"
+
+#include "core/debugqt.h"
+#include "editors/deviceeditor.h"
+#include "measure/archivewidget.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+using OutputFamilies::Plot;
+
+namespace {
+
+// Modes 0 and 1 measure pH, the redox and EMF modes millivolts; there the
+// sensor's temperature is used (compensation mode 2, shown as mode 0).
+const PhAnalyserPage::Rules &pageRules()
+{
+    static const PhAnalyserPage::Rules rules = [] {
+        PhAnalyserPage::Rules r;
+        r.isPh = [](int mode) { return mode <= 1; };
+        r.isMillivolt = [](int mode) { return mode > 1; };
+        r.compensation2ShowsSensor = true;
+        r.compensationCaption = QStringLiteral("lbCompensationMode_%1");
+        r.lampOff = QStringLiteral(" ");
+        return r;
+    }();
+    return rules;
+}
+
+} // namespace
+
+QL7222P2Widget::QL7222P2Widget(DeviceEditor *editor)
+    : DeviceWidget(editor)
+{
+    LOG_INFO;
+    setupUi(this);
+    connect(editor, &DeviceEditor::updateWidgetButtons, this, &QL7222P2Widget::onUpdateButtons);
+
+    PageFrame frame;
+    frame.tabs = tabMainWidget;
+    frame.startStopStack = stackedStartWidget;
+    frame.commentStack = stackedCommentWidget;
+    frame.channelChoice = true;
+    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive,
+                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    m_archiveWidget = qobject_cast<ArchiveWidget *>(childPage(StandardPages::key(StandardPage::Archive)));
+    addCommandButton(btnRefresh);
+}
+
+QL7222P2Widget::~QL7222P2Widget() = default;
+
+PhAnalyserPage QL7222P2Widget::analyser()
+{
+    return PhAnalyserPage(editor, this, pageRules(), [this](int relay, bool enabled) {
+        setReleTagEnabled(relay, enabled);
+    });
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------------------
+
+void QL7222P2Widget::initWidget()
+{
+    lcdConsumptionValue->setDigitCount(6);
+    DeviceWidget::initWidget();
+}
+
+bool QL7222P2Widget::validateInput()
+{
+    return true;
+}
+
+void QL7222P2Widget::disconnectWidget()
+{
+    LOG_INFO;
+    DeviceWidget::disconnectWidget();
+}
+
+void QL7222P2Widget::onUpdateButtons()
+{
+    LOG_INFO << (editor->isDeviceChecked() ? "true" : "false");
+}
+
+void QL7222P2Widget::changeEvent(QEvent *event)
+{
+    const QSignalBlocker blocker(this);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    LOG_INFO << "******* LanguageChange";
+    // The variant is kept, and its slot, which switches relay tags, stays quiet.
+    const int variant = cmbVariant->currentIndex();
+    const QSignalBlocker variantBlocker(cmbVariant);
+    retranslateUi(this);
+    cmbVariant->setCurrentIndex(variant);
+    DeviceWidget::changeEvent(event);
+    if (m_archiveWidget) {
+        m_archiveWidget->setArchiveHeaderLabels(
+            {tr("Date"), tr("pH (OVD) 1"), tr("pH (OVD) 2"), tr("Temperature 1"), tr("Temperature 2")});
+    }
+    analyser().showSettingTexts();
+}
+
+// ---- the settings ---------------------------------------------------------------------------------------
+
+void QL7222P2Widget::showTagsInFields()
+{
+    LOG_INFO << "********** START ******************";
+    PhAnalyserPage page = analyser();
+    page.bindGeneral();
+    for (int channel = 1; channel <= PhAnalyserPage::Channels; ++channel) {
+        page.bindInput(channel);
+        const int mode = page.inputMode(channel);
+        const int compensation = page.compensationMode(channel);
+        LOG_INFO << "InputMode:" << mode;
+        LOG_INFO << "CompensationMode:" << compensation;
+        if (channel == 1) {
+            ControlFieldsByCompensationMode_1(compensation);
+            ControlFieldsByInputMode_1(mode);
+        } else {
+            ControlFieldsByCompensationMode_2(compensation);
+            ControlFieldsByInputMode_2(mode);
+        }
+        page.bindTemperatureAndPlots(channel);
+    }
+    page.bindOutputs();
+
+    // The variant comes last: it decides which relays and lamp bindings
+    // exist. Nothing of it leaves the editor as a change; the combo box
+    // itself is not held back, so its slot may run twice.
+    const QSignalBlocker editorBlocker(editor);
+    cmbVariant->setCurrentIndex(page.variant().storedVariant());
+    on_cmbVariant_currentIndexChanged(cmbVariant->currentIndex());
+    setUnitLabelsByParam();
+    DeviceWidget::showTagsInFields();
+}
+
+// ---- the live display -----------------------------------------------------------------------------------
+
+void QL7222P2Widget::on_btnRefresh_clicked()
+{
+    refreshDevice();
+}
+
+void QL7222P2Widget::showDeviceState()
+{
+    LOG_INFO;
+    for (const QString &tag : PhAnalyserPage::stateTags())
+        showDeviceChannels(tag, QVariant());
+    DeviceWidget::showDeviceState();
+}
+
+// The archive page is the only child page that shows values, and it takes
+// none from here.
+void QL7222P2Widget::showDeviceChannels(const QString &tag, QVariant value)
+{
+    analyser().showValue(tag, liveValue(tag, value));
+}
+
+void QL7222P2Widget::setMainUnitLabels1()
+{
+    analyser().showValueCaption(1);
+}
+
+void QL7222P2Widget::setMainUnitLabels2()
+{
+    analyser().showValueCaption(2);
+}
+
+void QL7222P2Widget::setPlotUnitLabels1()
+{
+    analyser().showPlotUnits(1);
+}
+
+void QL7222P2Widget::setPlotUnitLabels2()
+{
+    analyser().showPlotUnits(2);
+}
+
+// ---- modes of the inputs -------------------------------------------------------------------------------
+
+void QL7222P2Widget::ControlFieldsByInputMode_1(int mode)
+{
+    LOG_INFO << mode;
+    PhAnalyserPage page = analyser();
+    page.applyInputMode(1, mode);
+    LOG_INFO << "CompensationMode:" << cmbCompensationMode_1->currentIndex();
+    ControlFieldsByCompensationMode_1(page.compensationFor(1, mode));
+}
+
+void QL7222P2Widget::ControlFieldsByInputMode_2(int mode)
+{
+    LOG_INFO << mode;
+    PhAnalyserPage page = analyser();
+    page.applyInputMode(2, mode);
+    LOG_INFO << "CompensationMode:" << cmbCompensationMode_2->currentIndex();
+    ControlFieldsByCompensationMode_2(page.compensationFor(2, mode));
+}
+
+void QL7222P2Widget::ControlFieldsByCompensationMode_1(int mode)
+{
+    analyser().applyCompensationMode(1, mode);
+}
+
+void QL7222P2Widget::ControlFieldsByCompensationMode_2(int mode)
+{
+    analyser().applyCompensationMode(2, mode);
+}
+
+// A value measured in the old unit means nothing in the new one: it is
+// cleared on the page, and no zero is handed on as a reading.
+void QL7222P2Widget::on_cmbInputMode_1_currentIndexChanged(int index)
+{
+    ControlFieldsByInputMode_1(index);
+    clearChannelValues({QStringLiteral("ch1_pH_value")});
+}
+
+void QL7222P2Widget::on_cmbInputMode_2_currentIndexChanged(int index)
+{
+    ControlFieldsByInputMode_2(index);
+    clearChannelValues({QStringLiteral("ch2_pH_value")});
+}
+
+void QL7222P2Widget::on_cmbCompensationMode_1_currentIndexChanged(int index)
+{
+    ControlFieldsByCompensationMode_1(index);
+}
+
+void QL7222P2Widget::on_cmbCompensationMode_2_currentIndexChanged(int index)
+{
+    ControlFieldsByCompensationMode_2(index);
+}
+
+void QL7222P2Widget::on_tabWidgetChannel1_currentChanged(int index)
+{
+    tabWidgetChannel2->setCurrentIndex(index);
+}
+
+void QL7222P2Widget::on_tabWidgetChannel2_currentChanged(int index)
+{
+    tabWidgetChannel1->setCurrentIndex(index);
+}
+
+// ---- outputs --------------------------------------------------------------------------------------------
+
+void QL7222P2Widget::setUnitLabelByParam(QLabel *label, QComboBox *binding)
+{
+    analyser().setUnitLabel(label, binding);
+}
+
+void QL7222P2Widget::setUnitLabelsByParam()
+{
+    analyser().showBindingUnits();
+}
+
+void QL7222P2Widget::on_cmbRelay1_Param_currentIndexChanged(int index)
+{
+    analyser().relayBindingChanged(1, index);
+}
+
+void QL7222P2Widget::on_cmbRelay2_Param_currentIndexChanged(int index)
+{
+    analyser().relayBindingChanged(2, index);
+}
+
+void QL7222P2Widget::on_cmbRelay3_Param_currentIndexChanged(int index)
+{
+    analyser().relayBindingChanged(3, index);
+}
+
+void QL7222P2Widget::on_cmbRelay4_Param_currentIndexChanged(int index)
+{
+    analyser().relayBindingChanged(4, index);
+}
+
+void QL7222P2Widget::on_cmbRelay5_Param_currentIndexChanged(int index)
+{
+    analyser().relayBindingChanged(5, index);
+}
+
+void QL7222P2Widget::on_cmbRelay6_Param_currentIndexChanged(int index)
+{
+    analyser().relayBindingChanged(6, index);
+}
+
+void QL7222P2Widget::on_cmbRelay7_Param_currentIndexChanged(int index)
+{
+    analyser().relayBindingChanged(7, index);
+}
+
+void QL7222P2Widget::on_cmbRelay8_Param_currentIndexChanged(int index)
+{
+    analyser().relayBindingChanged(8, index);
+}
+
+void QL7222P2Widget::on_cmbLD1_Param_currentIndexChanged(int index)
+{
+    analyser().lampBindingChanged(1, index);
+}
+
+void QL7222P2Widget::on_cmbLD2_Param_currentIndexChanged(int index)
+{
+    analyser().lampBindingChanged(2, index);
+}
+
+void QL7222P2Widget::on_cmbLD3_Param_currentIndexChanged(int index)
+{
+    analyser().lampBindingChanged(3, index);
+}
+
+void QL7222P2Widget::on_cmbLD4_Param_currentIndexChanged(int index)
+{
+    analyser().lampBindingChanged(4, index);
+}
+
+void QL7222P2Widget::on_cmbIout1_Param_currentIndexChanged(int index)
+{
+    analyser().outputBindingChanged(1, index);
+}
+
+void QL7222P2Widget::on_cmbIout2_Param_currentIndexChanged(int index)
+{
+    analyser().outputBindingChanged(2, index);
+}
+
+void QL7222P2Widget::on_cmbIout1_Diap_currentIndexChanged(int index)
+{
+    analyser().outputRangeChanged(1, index);
+}
+
+void QL7222P2Widget::on_cmbIout2_Diap_currentIndexChanged(int index)
+{
+    analyser().outputRangeChanged(2, index);
+}
+
+void QL7222P2Widget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)
+{
+    analyser().plotScalingChanged(Plot::Live, 1, index);
+}
+
+void QL7222P2Widget::on_cmbArchPlotIP_Autoscaling_1_currentIndexChanged(int index)
+{
+    analyser().plotScalingChanged(Plot::Archive, 1, index);
+}
+
+void QL7222P2Widget::on_cmbPlotT_Autoscaling_1_currentIndexChanged(int index)
+{
+    analyser().plotScalingChanged(Plot::LiveTemperature, 1, index);
+}
+
+void QL7222P2Widget::on_cmbArchPlotT_Autoscaling_1_currentIndexChanged(int index)
+{
+    analyser().plotScalingChanged(Plot::ArchiveTemperature, 1, index);
+}
+
+void QL7222P2Widget::on_cmbPlotIP_Autoscaling_2_currentIndexChanged(int index)
+{
+    analyser().plotScalingChanged(Plot::Live, 2, index);
+}
+
+void QL7222P2Widget::on_cmbArchPlotIP_Autoscaling_2_currentIndexChanged(int index)
+{
+    analyser().plotScalingChanged(Plot::Archive, 2, index);
+}
+
+void QL7222P2Widget::on_cmbPlotT_Autoscaling_2_currentIndexChanged(int index)
+{
+    analyser().plotScalingChanged(Plot::LiveTemperature, 2, index);
+}
+
+void QL7222P2Widget::on_cmbArchPlotT_Autoscaling_2_currentIndexChanged(int index)
+{
+    analyser().plotScalingChanged(Plot::ArchiveTemperature, 2, index);
+}
+
+// ---- variant and relay block ----------------------------------------------------------------------------
+
+void QL7222P2Widget::on_cmbVariant_currentIndexChanged(int index)
+{
+    LOG_INFO << index;
+    analyser().variant().applyVariant(index);
+}
+
+void QL7222P2Widget::on_cmbHXN6_currentIndexChanged(int index)
+{
+    LOG_INFO << index;
+    analyser().variant().applyRelayBlock(index);
+}
+
+void QL7222P2Widget::setReleTagEnabled(int relay, bool enabled)
+{
+    LOG_INFO << relay << (enabled ? "true" : "false");
+    analyser().variant().setRelayEnabled(relay, enabled);
+}
