@@ -2,6 +2,7 @@
 
 #include "editors/deviceeditor.h"
 
+#include <QComboBox>
 #include <QWidget>
 
 void AcceleratorRule::apply(DeviceEditor *editor, QWidget *threshold, int index)
@@ -15,4 +16,13 @@ void AcceleratorRule::showThreshold(QWidget *threshold, int index)
 {
     if (threshold)
         threshold->setEnabled(index != 0);
+}
+
+void AcceleratorRule::bindFilter(DeviceEditor *editor, const QWidget *form, const FieldBinding &accelerator,
+                                 const FieldBinding &threshold, const FieldBinding &averaging)
+{
+    FieldTable::bind(editor, form, {accelerator});
+    if (auto *combo = qobject_cast<QComboBox *>(FieldTable::find(form, accelerator.field)))
+        showThreshold(FieldTable::find(form, threshold.field), combo->currentIndex());
+    FieldTable::bind(editor, form, {threshold, averaging});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editors/fieldtable.h"
+
 class DeviceEditor;
 class QWidget;
 
@@ -15,4 +17,9 @@ public:
     static void apply(DeviceEditor *editor, QWidget *threshold, int index);
     // The form is being filled: only the threshold's editable state follows.
     static void showThreshold(QWidget *threshold, int index);
+    // The fill of one filter, in binding order: the accelerator, the
+    // threshold's editable state from it, the threshold, then the number of
+    // averaged measurements.
+    static void bindFilter(DeviceEditor *editor, const QWidget *form, const FieldBinding &accelerator,
+                           const FieldBinding &threshold, const FieldBinding &averaging);
 };

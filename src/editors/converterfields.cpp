@@ -1,5 +1,8 @@
 #include "editors/converterfields.h"
 
+#include "editors/acceleratorrule.h"
+#include "editors/standardpages.h"
+
 const QList<FieldBinding> &ConverterFields::relay()
 {
     static const QList<FieldBinding> table = {
@@ -20,4 +23,34 @@ const QList<FieldBinding> &ConverterFields::currentOutput()
         {QStringLiteral("dspnIndicationMaxOutputCurrent"), QStringLiteral("indication_max_output_current")},
     };
     return table;
+}
+
+const QList<FieldBinding> &ConverterFields::signalInput()
+{
+    static const QList<FieldBinding> table = {
+        {QStringLiteral("dspnMinForIndication"), QStringLiteral("min_for_indication")},
+        {QStringLiteral("dspnMaxForIndication"), QStringLiteral("max_for_indication")},
+        {QStringLiteral("dspnIndicationForMin"), QStringLiteral("indication_for_min")},
+        {QStringLiteral("dspnIndicationForMax"), QStringLiteral("indication_for_max")},
+        {QStringLiteral("cmbConvertFunction"), QStringLiteral("convert_input")},
+        {QStringLiteral("dspnResistanceTs_0C"), QStringLiteral("resistance_ts_0celsius")},
+        {QStringLiteral("cmbFreeTailsCompensation"), QStringLiteral("free_tails_compensation")},
+        {QStringLiteral("cmbConnectRsSchem"), QStringLiteral("connect_ts")},
+        {QStringLiteral("cmbInputSignalType"), QStringLiteral("mode")},
+    };
+    return table;
+}
+
+void ConverterFields::bindFilter(DeviceEditor *editor, const QWidget *form)
+{
+    AcceleratorRule::bindFilter(editor, form, {QStringLiteral("cmbFiltrAccel"), QStringLiteral("filtr_accel")},
+                                {QStringLiteral("spnFiltrSetpoint"), QStringLiteral("filtr_setpoint")},
+                                {QStringLiteral("spnAverageCount"), QStringLiteral("average_count")});
+}
+
+QList<QVariantMap> ConverterFields::valueAndCurrentChannels(const QString &value, const QString &current,
+                                                            bool plotCurrent)
+{
+    return {StandardPages::measureChannel(value, QStringLiteral("ch1_value"), 0, true),
+            StandardPages::measureChannel(current, QStringLiteral("ch1_output_current"), 1, plotCurrent)};
 }

@@ -253,6 +253,20 @@ void DeviceWidget::addCommandButton(QAbstractButton *button, std::function<bool(
     updateCommandButtons();
 }
 
+void DeviceWidget::addCheckedCommandButtons(const QList<QAbstractButton *> &buttons)
+{
+    for (QAbstractButton *button : buttons)
+        addCommandButton(button, [this] { return editor->isDeviceChecked(); });
+}
+
+void DeviceWidget::retranslatePage(QEvent *event, const std::function<void()> &retranslateForm)
+{
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateForm();
+    DeviceWidget::changeEvent(event);
+}
+
 void DeviceWidget::updateCommandButtons()
 {
     const bool free = !DeviceEditor::isAnyEditorBusy();

@@ -67,6 +67,10 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // A model page's changeEvent: on a language change only, the form's
+    // texts again, then this base's handling (the child pages' tab titles);
+    // other events go no further.
+    void retranslatePage(QEvent *event, const std::function<void()> &retranslateForm);
 
     // ---- shared page helpers ---------------------------------------------------------
     // Creates the listed standard pages in order and enters them under their
@@ -102,6 +106,8 @@ protected:
     // Buttons that start device operations (Refresh, commands): disabled while
     // any editor is busy, otherwise enabled when the condition (if any) holds.
     void addCommandButton(QAbstractButton *button, std::function<bool()> condition = {});
+    // Command buttons that also wait for a checked device.
+    void addCheckedCommandButtons(const QList<QAbstractButton *> &buttons);
     void updateCommandButtons();
     // No device operation runs anywhere, so a command may start.
     bool canRunCommand() const;

@@ -4,6 +4,7 @@
 #include "editors/fieldtable.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QStackedWidget>
 
 namespace {
@@ -15,6 +16,13 @@ InputUnitsFields::InputUnitsFields(DeviceEditor *editor, QWidget *form, const QS
     , m_form(form)
     , m_unitsTag(unitsTag)
 {
+}
+
+void InputUnitsFields::bind(QComboBox *units) const
+{
+    if (auto *deviceUnit = qobject_cast<QLineEdit *>(FieldTable::find(m_form, QStringLiteral("txtDeviceUnit"))))
+        deviceUnit->setText(m_editor->tagValueText(kDeviceUnit));
+    m_editor->bindComboBox(m_unitsTag, units, QString());
 }
 
 void InputUnitsFields::apply(int index) const

@@ -3,6 +3,7 @@
 #include <QString>
 
 class DeviceEditor;
+class QComboBox;
 class QWidget;
 
 // The indication units of the pressure converters. Code 0 shows the value
@@ -18,6 +19,9 @@ class InputUnitsFields
 public:
     InputUnitsFields(DeviceEditor *editor, QWidget *form, const QString &unitsTag);
 
+    // The fill: the device's own unit into "txtDeviceUnit", then the units
+    // tag bound to its combo box (the combo's slot is the page's to call).
+    void bind(QComboBox *units) const;
     // The form for a units index (an empty combo box, -1, shows page 0).
     // Outside the form's filling the input-range fields take the mark of
     // their new state: written with the changes exactly when the conversion

@@ -2,6 +2,7 @@
 
 #include "editors/deviceeditor.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
 
@@ -29,4 +30,16 @@ bool LimitsCheck::confirm(const DeviceEditor *editor, QWidget *parent, const QLi
     const auto answer = QMessageBox::warning(parent, QStringLiteral("fieldtune"), text + question,
                                              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     return answer == QMessageBox::Yes;
+}
+
+bool LimitsCheck::confirmRanges(const DeviceEditor *editor, QWidget *page, QDoubleSpinBox *inputMin,
+                                QDoubleSpinBox *inputMax, QDoubleSpinBox *indicationMin,
+                                QDoubleSpinBox *indicationMax)
+{
+    const char *context = page->metaObject()->className();
+    const auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
+    return confirm(editor, page,
+                   {{inputMin, inputMax, tr("The min and max values should not be equal\n")},
+                    {indicationMin, indicationMax, tr("The min and max values for indication should not be equal\n")}},
+                   tr("\nDo you really want to continue?"));
 }

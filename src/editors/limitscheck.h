@@ -27,4 +27,12 @@ public:
     // default and escape button) and is true for Yes.
     static bool confirm(const DeviceEditor *editor, QWidget *parent, const QList<LimitPair> &pairs,
                         const QString &question);
+    // The converter pages' check: the input range (either field may be
+    // null: a form without one) and the indication range, with the texts
+    // "The min and max values should not be equal\n", "The min and max
+    // values for indication should not be equal\n" and "\nDo you really
+    // want to continue?" translated in the page's own context.
+    static bool confirmRanges(const DeviceEditor *editor, QWidget *page, QDoubleSpinBox *inputMin,
+                              QDoubleSpinBox *inputMax, QDoubleSpinBox *indicationMin,
+                              QDoubleSpinBox *indicationMax);
 };

@@ -1,6 +1,7 @@
 #include "editors/livedisplay.h"
 
 #include "editors/deviceeditor.h"
+#include "editors/devicewidget.h"
 #include "editors/pagedisplay.h"
 #include "editors/unibaseinput.h"
 
@@ -83,4 +84,17 @@ QVariant LiveDisplay::show(const QString &tag, QVariant value) const
         }
     }
     return value;
+}
+
+void LiveDisplay::showOnPage(DeviceWidget *page, const QString &tag, QVariant value) const
+{
+    value = show(tag, value);
+    if (!value.isNull())
+        page->DeviceWidget::showDeviceChannels(tag, value);
+}
+
+void LiveDisplay::showStored(DeviceWidget *page) const
+{
+    for (const QString &tag : tags())
+        page->showDeviceChannels(tag, QVariant());
 }

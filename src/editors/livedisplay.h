@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class DeviceEditor;
+class DeviceWidget;
 class QLCDNumber;
 class QLabel;
 class QPlainTextEdit;
@@ -31,6 +32,13 @@ public:
 
     // The tags with a display, in the order they were added.
     QStringList tags() const;
+
+    // The two halves of a page's channel display: shows the value and hands
+    // what is to be passed on to the page's child pages (its base's
+    // showDeviceChannels); and the stored values of every tag shown again
+    // through the page's own showDeviceChannels (a state refresh).
+    void showOnPage(DeviceWidget *page, const QString &tag, QVariant value) const;
+    void showStored(DeviceWidget *page) const;
 
 private:
     enum class Kind { Lcd, Number, Error, Bits };

@@ -37,12 +37,40 @@ private slots:
         QCOMPARE(DeviceEditorFactory::editorClassName(QStringLiteral("ES-2FR")), QStringLiteral("ES2FREditor"));
         Bench b;
         QCOMPARE(b.fixture.openEditor()->metaObject()->className(), "ES2FREditor");
-        // The form's linearisation tab is not this model's (the measurement
-        // page has a "tabWidget" of its own: the form's is the config tab's).
-        auto *tabs = qobject_cast<QTabWidget *>(b.find<QWidget>("tabConfig")->parentWidget()->parentWidget());
-        QVERIFY(tabs);
-        QCOMPARE(tabs->objectName(), QStringLiteral("tabWidget"));
-        QCOMPARE(tabs->count(), 1);
+    }
+
+    // The form's linearisation tab is not this model's: the "Input" tab's
+    // own tab widget (the measurement page has one of the same name) keeps
+    // "Конфигурация" alone, also after a second initialisation.
+    void linearisationTabRemoved()
+    {
+        Bench b;
+        DeviceEditor *editor = b.fixture.openEditor();
+        const auto innerTabs = [&b] {
+            QWidget *w = b.find<QWidget>(QStringLiteral("cmbInputUnits"));
+            while (w && !qobject_cast<QTabWidget *>(w))
+                w = w->parentWidget();
+            return qobject_cast<QTabWidget *>(w);
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            QTabWidget *tabs = innerTabs();
+            QVERIFY(tabs);
+            QCOMPARE(tabs->objectName(), QStringLiteral("tabWidget"));
+            QCOMPARE(tabs->count(), 1);
+            QCOMPARE(tabs->tabText(0), QStringLiteral("Конфигурация"));
+            editor->initWidget();
+        }
+    }
+
+    void commandButtonsWaitForTheCheck()
+    {
+        Bench b;
+        DeviceEditor *editor = b.fixture.openEditor();
+        for (const char *name : {"btnZeroCorrect", "btnGainCorrect"})
+            QVERIFY2(!b.find<QWidget>(name)->isEnabled(), name);
+        QVERIFY(editor->checkDevice(-1, -1));
+        for (const char *name : {"btnZeroCorrect", "btnGainCorrect"})
+            QVERIFY2(b.find<QWidget>(name)->isEnabled(), name);
     }
 
     void unitBesideTheValue()

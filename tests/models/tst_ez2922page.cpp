@@ -8,7 +8,9 @@
 
 #include "core/device.h"
 #include "core/tag.h"
+#include "core/channel.h"
 #include "editors/deviceeditor.h"
+#include "measure/measurewidget.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -198,6 +201,47 @@ private slots:
         b.find<QComboBox>("cmbPlotIP_Autoscaling_1")->setCurrentIndex(1);
         for (const char *hidden : {"dspnPlotIP_Min_1", "lbPlotIP_Min_1", "dspnPlotIP_Max_1", "lbPlotIP_Max_1"})
             QVERIFY2(b.find<QWidget>(hidden)->isHidden(), hidden);
+    }
+
+    // Switching sensor 2 off takes its channels out of polling and out of
+    // the measurement, so rows are recorded with channel 1 alone.
+    void sensorTwoOffLeavesPollingAndMeasurement()
+    {
+        const QStringList sensor2{QStringLiteral("ch2_value"), QStringLiteral("ch2_ctrl_value"),
+                                  QStringLiteral("ch2_T_value")};
+        Bench b;
+        b.fixture.setRegisters(0x0109, {1});               // sensor 2 on
+        b.fixture.setRegisters(0x016F, {0x4120, 0x0000}); // ch2_value 10
+        page::readAll(b.editor);
+        page::refresh(b.editor);
+        QVERIFY(b.editor->tagValueToFloat(QStringLiteral("ch2_value")) != 0);
+        auto *measure = b.editor->findChild<MeasureWidget *>();
+        QVERIFY(measure);
+        auto *table = measure->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        QVERIFY(table);
+        const auto polled = [&b] {
+            QStringList names;
+            for (Channel *channel : b.editor->channels())
+                names << channel->tagName();
+            return names;
+        };
+
+        b.find<QComboBox>("cmbSensor_2")->setCurrentIndex(0);
+        for (const QString &tag : sensor2) {
+            QCOMPARE(b.editor->tagValueToFloat(tag), 0.0f);
+            QVERIFY2(!polled().contains(tag), qPrintable(tag));
+            QVERIFY2(!b.editor->plotTagsList().contains(tag), qPrintable(tag));
+        }
+        int rows = table->rowCount();
+        page::refresh(b.editor);
+        QCOMPARE(table->rowCount(), rows + 1);
+
+        b.find<QComboBox>("cmbSensor_2")->setCurrentIndex(1);
+        for (const QString &tag : sensor2)
+            QVERIFY2(polled().contains(tag), qPrintable(tag));
+        rows = table->rowCount();
+        page::refresh(b.editor);
+        QCOMPARE(table->rowCount(), rows + 1);
     }
 
     void writeAllSendsEverySetting()

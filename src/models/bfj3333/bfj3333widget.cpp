@@ -38,27 +38,6 @@ SignalTypeFields::Table signalTypes()
     return table;
 }
 
-const QList<FieldBinding> kFields = {
-    {"cmbDecimalPoint", "decimal_point", {}},
-    {"cmbFiltrAccel", "filtr_accel", {}},
-};
-
-const QList<FieldBinding> kInputFields = {
-    {"spnFiltrSetpoint", "filtr_setpoint", {}},
-    {"spnAverageCount", "average_count", {}},
-    {"dspnMinForIndication", "min_for_indication", {}},
-    {"dspnMaxForIndication", "max_for_indication", {}},
-    {"dspnIndicationForMin", "indication_for_min", {}},
-    {"dspnIndicationForMax", "indication_for_max", {}},
-    {"cmbConvertFunction", "convert_input", {}},
-    {"dspnResistanceTs_0C", "resistance_ts_0celsius", {}},
-    {"cmbFreeTailsCompensation", "free_tails_compensation", {}},
-    {"cmbConnectRsSchem", "connect_ts", {}},
-    {"cmbInputSignalType", "mode", {}},
-};
-
-
-
 } // namespace
 
 BFJ3333Widget::BFJ3333Widget(DeviceEditor *editor)
@@ -70,10 +49,7 @@ BFJ3333Widget::BFJ3333Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &BFJ3333Widget::onUpdateButtons);
 
-    const QList<QVariantMap> channels = {
-        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
-        StandardPages::measureChannel(tr("Current"), QStringLiteral("ch1_output_current"), 1, true),
-    };
+    const QList<QVariantMap> channels = ConverterFields::valueAndCurrentChannels(tr("Value"), tr("Current"), true);
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
@@ -86,12 +62,8 @@ BFJ3333Widget::BFJ3333Widget(DeviceEditor *editor)
 
 void BFJ3333Widget::changeEvent(QEvent *event)
 {
-    const bool languageChange = event->type() == QEvent::LanguageChange;
-    LOG_INFO << languageChange;
-    if (!languageChange)
-        return;
-    retranslateUi(this);
-    DeviceWidget::changeEvent(event);
+    LOG_INFO << (event->type() == QEvent::LanguageChange);
+    retranslatePage(event, [this] { retranslateUi(this); });
 }
 
 void BFJ3333Widget::initWidget()
@@ -103,9 +75,9 @@ void BFJ3333Widget::initWidget()
 
 void BFJ3333Widget::showTagsInFields()
 {
-    FieldTable::bind(editor, this, kFields);
-    AcceleratorRule::showThreshold(spnFiltrSetpoint, cmbFiltrAccel->currentIndex());
-    FieldTable::bind(editor, this, kInputFields);
+    editor->bindComboBox(QStringLiteral("decimal_point"), cmbDecimalPoint, QString());
+    ConverterFields::bindFilter(editor, this);
+    FieldTable::bind(editor, this, ConverterFields::signalInput());
     const int type = cmbInputSignalType->currentIndex();
     LOG_INFO << "SignalType:" << type;
     ControlFieldsByInputSignalType(type);
@@ -117,26 +89,20 @@ void BFJ3333Widget::showTagsInFields()
 void BFJ3333Widget::showDeviceState()
 {
     LOG_INFO;
-    for (const QString &tag : m_display.tags())
-        showDeviceChannels(tag, QVariant());
+    m_display.showStored(this);
     showAccessMarks(AccessMarks::standard(this));
     DeviceWidget::showDeviceState();
 }
 
 void BFJ3333Widget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    value = m_display.show(tag, value);
-    if (!value.isNull())
-        DeviceWidget::showDeviceChannels(tag, value);
+    m_display.showOnPage(this, tag, value);
 }
 
 bool BFJ3333Widget::validateInput()
 {
-    return LimitsCheck::confirm(
-        editor, this,
-        {{dspnMinForIndication, dspnMaxForIndication, tr("The min and max values should not be equal\n")},
-         {dspnIndicationForMin, dspnIndicationForMax, tr("The min and max values for indication should not be equal\n")}},
-        tr("\nDo you really want to continue?"));
+    return LimitsCheck::confirmRanges(editor, this, dspnMinForIndication, dspnMaxForIndication, dspnIndicationForMin,
+                                      dspnIndicationForMax);
 }
 
 void BFJ3333Widget::onUpdateButtons()

@@ -10,14 +10,7 @@
 
 namespace {
 
-const QList<FieldBinding> kFilterFields = {
-    {"cmbDecimalPoint", "decimal_point", {}},
-    {"cmbFiltrAccel", "filtr_accel", {}},
-};
-
 const QList<FieldBinding> kInputFields = {
-    {"spnFiltrSetpoint", "filtr_setpoint", {}},
-    {"spnAverageCount", "average_count", {}},
     {"dspnMinInput", "min_input", {}},
     {"dspnMaxInput", "max_input", {}},
     {"dspnIndicationForMin", "min_indication", {}},
@@ -26,8 +19,6 @@ const QList<FieldBinding> kInputFields = {
     {"cmbTempComp", "temper_compensation", {}},
     {"spnLinePoints", "line_points", {}},
 };
-
-
 
 } // namespace
 
@@ -40,16 +31,11 @@ BFX3335Widget::BFX3335Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &BFX3335Widget::onUpdateButtons);
 
-    const QList<QVariantMap> channels = {
-        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
-        StandardPages::measureChannel(tr("Current"), QStringLiteral("ch1_output_current"), 1, false),
-    };
+    const QList<QVariantMap> channels = ConverterFields::valueAndCurrentChannels(tr("Value"), tr("Current"), false);
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
-    const auto checked = [editor] { return editor->isDeviceChecked(); };
-    addCommandButton(btnZeroCorrect, checked);
-    addCommandButton(btnGainCorrect, checked);
+    addCheckedCommandButtons({btnZeroCorrect, btnGainCorrect});
 
     m_display.addLcd("ch1_value", lcdCh1Value);
     m_display.addNumber("ch1_output_current", txtCh1OutputCurrent);
@@ -59,12 +45,8 @@ BFX3335Widget::BFX3335Widget(DeviceEditor *editor)
 
 void BFX3335Widget::changeEvent(QEvent *event)
 {
-    const bool languageChange = event->type() == QEvent::LanguageChange;
-    LOG_INFO << languageChange;
-    if (!languageChange)
-        return;
-    retranslateUi(this);
-    DeviceWidget::changeEvent(event);
+    LOG_INFO << (event->type() == QEvent::LanguageChange);
+    retranslatePage(event, [this] { retranslateUi(this); });
 }
 
 void BFX3335Widget::initWidget()
@@ -76,12 +58,11 @@ void BFX3335Widget::initWidget()
 
 void BFX3335Widget::showTagsInFields()
 {
-    FieldTable::bind(editor, this, kFilterFields);
-    AcceleratorRule::showThreshold(spnFiltrSetpoint, cmbFiltrAccel->currentIndex());
+    editor->bindComboBox(QStringLiteral("decimal_point"), cmbDecimalPoint, QString());
+    ConverterFields::bindFilter(editor, this);
     FieldTable::bind(editor, this, kInputFields);
-    txtDeviceUnit->setText(editor->tagValueText(QStringLiteral("device_unit")));
     showLinePoints();
-    editor->bindComboBox(QStringLiteral("indication_units"), cmbInputUnits, QString());
+    m_units.bind(cmbInputUnits);
     on_cmbInputUnits_currentIndexChanged(cmbInputUnits->currentIndex());
     FieldTable::bind(editor, this, ConverterFields::currentOutput());
     FieldTable::bind(editor, this, ConverterFields::relay(), 1, 2);
@@ -110,8 +91,7 @@ void BFX3335Widget::showLinePoints()
 void BFX3335Widget::showDeviceState()
 {
     LOG_INFO;
-    for (const QString &tag : m_display.tags())
-        showDeviceChannels(tag, QVariant());
+    m_display.showStored(this);
     showAccessMarks(AccessMarks::standard(this));
     lbUnit->setText(m_units.unitText());
     DeviceWidget::showDeviceState();
@@ -119,18 +99,13 @@ void BFX3335Widget::showDeviceState()
 
 void BFX3335Widget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    value = m_display.show(tag, value);
-    if (!value.isNull())
-        DeviceWidget::showDeviceChannels(tag, value);
+    m_display.showOnPage(this, tag, value);
 }
 
 bool BFX3335Widget::validateInput()
 {
-    return LimitsCheck::confirm(
-        editor, this,
-        {{dspnMinInput, dspnMaxInput, tr("The min and max values should not be equal\n")},
-         {dspnIndicationForMin, dspnIndicationForMax, tr("The min and max values for indication should not be equal\n")}},
-        tr("\nDo you really want to continue?"));
+    return LimitsCheck::confirmRanges(editor, this, dspnMinInput, dspnMaxInput, dspnIndicationForMin,
+                                      dspnIndicationForMax);
 }
 
 void BFX3335Widget::onUpdateButtons()

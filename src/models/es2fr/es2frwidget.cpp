@@ -35,9 +35,7 @@ ES2FRWidget::ES2FRWidget(DeviceEditor *editor)
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
-    const auto checked = [editor] { return editor->isDeviceChecked(); };
-    addCommandButton(btnZeroCorrect, checked);
-    addCommandButton(btnGainCorrect, checked);
+    addCheckedCommandButtons({btnZeroCorrect, btnGainCorrect});
 
     m_display.addLcd("ch1_value", lcdCh1Value);
     m_display.addError("error", lbErrorCode, txtErrorText);
@@ -45,12 +43,8 @@ ES2FRWidget::ES2FRWidget(DeviceEditor *editor)
 
 void ES2FRWidget::changeEvent(QEvent *event)
 {
-    const bool languageChange = event->type() == QEvent::LanguageChange;
-    LOG_INFO << languageChange;
-    if (!languageChange)
-        return;
-    retranslateUi(this);
-    DeviceWidget::changeEvent(event);
+    LOG_INFO << (event->type() == QEvent::LanguageChange);
+    retranslatePage(event, [this] { retranslateUi(this); });
 }
 
 void ES2FRWidget::initWidget()
@@ -66,8 +60,7 @@ void ES2FRWidget::initWidget()
 void ES2FRWidget::showTagsInFields()
 {
     FieldTable::bind(editor, this, kFields);
-    txtDeviceUnit->setText(editor->tagValueText(QStringLiteral("device_unit")));
-    editor->bindComboBox(QStringLiteral("measure_unit"), cmbInputUnits, QString());
+    m_units.bind(cmbInputUnits);
     on_cmbInputUnits_currentIndexChanged(cmbInputUnits->currentIndex());
     DeviceWidget::showTagsInFields();
 }
@@ -75,8 +68,7 @@ void ES2FRWidget::showTagsInFields()
 void ES2FRWidget::showDeviceState()
 {
     LOG_INFO;
-    for (const QString &tag : m_display.tags())
-        showDeviceChannels(tag, QVariant());
+    m_display.showStored(this);
     showAccessMarks(AccessMarks::standard(this));
     lbUnit->setText(m_units.unitText());
     DeviceWidget::showDeviceState();
@@ -84,18 +76,13 @@ void ES2FRWidget::showDeviceState()
 
 void ES2FRWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    value = m_display.show(tag, value);
-    if (!value.isNull())
-        DeviceWidget::showDeviceChannels(tag, value);
+    m_display.showOnPage(this, tag, value);
 }
 
 bool ES2FRWidget::validateInput()
 {
-    return LimitsCheck::confirm(
-        editor, this,
-        {{dspnMinInput, dspnMaxInput, tr("The min and max values should not be equal\n")},
-         {dspnIndicationForMin, dspnIndicationForMax, tr("The min and max values for indication should not be equal\n")}},
-        tr("\nDo you really want to continue?"));
+    return LimitsCheck::confirmRanges(editor, this, dspnMinInput, dspnMaxInput, dspnIndicationForMin,
+                                      dspnIndicationForMax);
 }
 
 void ES2FRWidget::onUpdateButtons()

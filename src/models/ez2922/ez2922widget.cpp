@@ -3,9 +3,10 @@
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
+#include "editors/sensorchannels.h"
+#include "measure/measurewidget.h"
 
 #include <QEvent>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTextCodec>
 
@@ -131,18 +132,15 @@ EZ2922Widget::EZ2922Widget(DeviceEditor *editor)
               {QStringLiteral("ch2_T_value"), lcd_T_Value_22},
               {QStringLiteral("ch_consumption_value"), lcdConsumptionValue}};
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.measureChannels = {
+    const QList<QVariantMap> channels = {
         StandardPages::measureChannel(tr("Turbidity 1"), QStringLiteral("ch1_value"), 0, true),
         StandardPages::measureChannel(tr("Temper 1"), QStringLiteral("ch1_T_value"), 1, true),
         StandardPages::measureChannel(tr("Turbidity 2"), QStringLiteral("ch2_value"), 2, true),
         StandardPages::measureChannel(tr("Temper 2"), QStringLiteral("ch2_T_value"), 3, true),
     };
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     StandardPages::measuredModelPages());
+    m_measureWidget = qobject_cast<MeasureWidget *>(childPage(StandardPages::key(StandardPage::Measure)));
     addCommandButton(btnRefresh);
 }
 
@@ -385,16 +383,7 @@ void EZ2922Widget::updateBindingUnitLabels()
 // plotted, and read 0.
 void EZ2922Widget::setSensor2ChannelsEnabled(bool enabled)
 {
-    for (const QString &tag : kChannel2Tags) {
-        if (enabled) {
-            // MEASURE: addQueuedTag
-            editor->addChannel(tag);
-        } else {
-            // MEASURE: removeQueuedTag, removePlotTag
-            editor->removeChannel(tag);
-            editor->setTagValue(tag, 0);
-        }
-    }
+    SensorChannels::setPolled(editor, m_measureWidget, kChannel2Tags, enabled);
 }
 
 // The unit is the page's own (kept in the variant); the instrument's unit is
@@ -402,11 +391,8 @@ void EZ2922Widget::setSensor2ChannelsEnabled(bool enabled)
 void EZ2922Widget::changeUnit(int channel, int index)
 {
     LOG_INFO << index;
-    if (index >= 0 && index != unitCode(channel)) {
-        editor->setDeviceVariant(channel - 1, QString::number(index));
-        QMessageBox::warning(this, QStringLiteral("fieldtune"),
-                             tr("This parameter must be changed in device via the dashboard"));
-    }
+    SensorChannels::storeUnitChoice(editor, this, channel - 1, index, unitCode(channel),
+                                    tr("This parameter must be changed in device via the dashboard"));
     showDeviceState();
     updateBindingUnitLabels();
 }

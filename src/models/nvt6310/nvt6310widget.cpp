@@ -2,9 +2,11 @@
 
 #include "core/debugqt.h"
 #include "editors/acceleratorrule.h"
+#include "editors/accessmarks.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/pagedisplay.h"
+#include "measure/measurewidget.h"
 
 #include <QEvent>
 
@@ -15,16 +17,13 @@ NVT6310Widget::NVT6310Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &NVT6310Widget::onUpdateButtons);
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.measureChannels = {
+    const QList<QVariantMap> channels = {
         StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
         StandardPages::measureChannel(tr("Temperature"), QStringLiteral("ch_t_value"), 1, true),
     };
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     StandardPages::measuredModelPages());
+    m_measureWidget = qobject_cast<MeasureWidget *>(childPage(StandardPages::key(StandardPage::Measure)));
     addCommandButton(btnRefresh);
     addCommandButton(btnSetConductForRecalc, [editor] { return editor->isDeviceChecked(); });
 }
@@ -60,10 +59,7 @@ void NVT6310Widget::showDeviceState()
 {
     for (const char *tag : {"ch1_value", "ch_t_value", "error"})
         showDeviceChannels(QLatin1String(tag), QVariant());
-    showAccessMarks({{lbMetrologic, QStringLiteral("Metrologic")},
-                     {lbAnalogInput, QStringLiteral("AnalogInput")},
-                     {lbInterface, QStringLiteral("Interface")}},
-                    tr("+"), tr("-"));
+    showAccessMarks(AccessMarks::standard(this), tr("+"), tr("-"));
     DeviceWidget::showDeviceState();
 }
 
@@ -93,17 +89,15 @@ void NVT6310Widget::showTagsInFields()
                       {QStringLiteral("dspnConductForSensorConst"), QStringLiteral("conduct_for_sensor_const")},
                       {QStringLiteral("dspnAlfa"), QStringLiteral("alfa_const")},
                       {QStringLiteral("dspnBeta"), QStringLiteral("beta_const")},
-                      {QStringLiteral("dspnReductionTemp"), QStringLiteral("reduction_t")},
-                      {QStringLiteral("cmbFiltrTempAccel"), QStringLiteral("filtr_accel_t")}});
-    AcceleratorRule::showThreshold(spnFiltrTempSetpoint, cmbFiltrTempAccel->currentIndex());
-    FieldTable::bind(editor, this,
-                     {{QStringLiteral("spnFiltrTempSetpoint"), QStringLiteral("filtr_setpoint_t")},
-                      {QStringLiteral("spnAverageCountTemp"), QStringLiteral("average_count_t")},
-                      {QStringLiteral("cmbFiltrConductAccel"), QStringLiteral("filtr_accel_cond")}});
-    AcceleratorRule::showThreshold(spnFiltrConductSetpoint, cmbFiltrConductAccel->currentIndex());
-    FieldTable::bind(editor, this,
-                     {{QStringLiteral("spnFiltrConductSetpoint"), QStringLiteral("filtr_setpoint_cond")},
-                      {QStringLiteral("spnAverageCountConduct"), QStringLiteral("average_count_cond")}});
+                      {QStringLiteral("dspnReductionTemp"), QStringLiteral("reduction_t")}});
+    AcceleratorRule::bindFilter(editor, this,
+                                {QStringLiteral("cmbFiltrTempAccel"), QStringLiteral("filtr_accel_t")},
+                                {QStringLiteral("spnFiltrTempSetpoint"), QStringLiteral("filtr_setpoint_t")},
+                                {QStringLiteral("spnAverageCountTemp"), QStringLiteral("average_count_t")});
+    AcceleratorRule::bindFilter(editor, this,
+                                {QStringLiteral("cmbFiltrConductAccel"), QStringLiteral("filtr_accel_cond")},
+                                {QStringLiteral("spnFiltrConductSetpoint"), QStringLiteral("filtr_setpoint_cond")},
+                                {QStringLiteral("spnAverageCountConduct"), QStringLiteral("average_count_cond")});
     DeviceWidget::showTagsInFields();
 }
 

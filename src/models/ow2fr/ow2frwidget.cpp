@@ -2,6 +2,7 @@
 
 #include "core/debugqt.h"
 #include "editors/accessmarks.h"
+#include "editors/converterfields.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/limitscheck.h"
@@ -35,20 +36,6 @@ SignalTypeFields::Table signalTypes()
     return table;
 }
 
-const QList<FieldBinding> kFields = {
-    {"cmbDecimalPoint", "decimal_point", {}},
-    {"spnAverageCount", "average_count", {}},
-    {"dspnMinForIndication", "min_for_indication", {}},
-    {"dspnMaxForIndication", "max_for_indication", {}},
-    {"dspnIndicationForMin", "indication_for_min", {}},
-    {"dspnIndicationForMax", "indication_for_max", {}},
-    {"cmbConvertFunction", "convert_input", {}},
-    {"dspnResistanceTs_0C", "resistance_ts_0celsius", {}},
-    {"cmbFreeTailsCompensation", "free_tails_compensation", {}},
-    {"cmbConnectRsSchem", "connect_ts", {}},
-    {"cmbInputSignalType", "mode", {}},
-};
-
 } // namespace
 
 OW2FRWidget::OW2FRWidget(DeviceEditor *editor)
@@ -72,12 +59,8 @@ OW2FRWidget::OW2FRWidget(DeviceEditor *editor)
 
 void OW2FRWidget::changeEvent(QEvent *event)
 {
-    const bool languageChange = event->type() == QEvent::LanguageChange;
-    LOG_INFO << languageChange;
-    if (!languageChange)
-        return;
-    retranslateUi(this);
-    DeviceWidget::changeEvent(event);
+    LOG_INFO << (event->type() == QEvent::LanguageChange);
+    retranslatePage(event, [this] { retranslateUi(this); });
 }
 
 void OW2FRWidget::initWidget()
@@ -88,7 +71,9 @@ void OW2FRWidget::initWidget()
 
 void OW2FRWidget::showTagsInFields()
 {
-    FieldTable::bind(editor, this, kFields);
+    editor->bindComboBox(QStringLiteral("decimal_point"), cmbDecimalPoint, QString());
+    editor->bindSpinBox(QStringLiteral("average_count"), spnAverageCount);
+    FieldTable::bind(editor, this, ConverterFields::signalInput());
     const int type = cmbInputSignalType->currentIndex();
     LOG_INFO << "SignalType:" << type;
     ControlFieldsByInputSignalType(type);
@@ -98,26 +83,20 @@ void OW2FRWidget::showTagsInFields()
 void OW2FRWidget::showDeviceState()
 {
     LOG_INFO;
-    for (const QString &tag : m_display.tags())
-        showDeviceChannels(tag, QVariant());
+    m_display.showStored(this);
     showAccessMarks(AccessMarks::standard(this));
     DeviceWidget::showDeviceState();
 }
 
 void OW2FRWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    value = m_display.show(tag, value);
-    if (!value.isNull())
-        DeviceWidget::showDeviceChannels(tag, value);
+    m_display.showOnPage(this, tag, value);
 }
 
 bool OW2FRWidget::validateInput()
 {
-    return LimitsCheck::confirm(
-        editor, this,
-        {{dspnMinForIndication, dspnMaxForIndication, tr("The min and max values should not be equal\n")},
-         {dspnIndicationForMin, dspnIndicationForMax, tr("The min and max values for indication should not be equal\n")}},
-        tr("\nDo you really want to continue?"));
+    return LimitsCheck::confirmRanges(editor, this, dspnMinForIndication, dspnMaxForIndication, dspnIndicationForMin,
+                                      dspnIndicationForMax);
 }
 
 void OW2FRWidget::onUpdateButtons()

@@ -2,9 +2,11 @@
 
 #include "core/debugqt.h"
 #include "editors/acceleratorrule.h"
+#include "editors/accessmarks.h"
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/pagedisplay.h"
+#include "measure/measurewidget.h"
 
 #include <QEvent>
 
@@ -15,18 +17,15 @@ QL7201Widget::QL7201Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &QL7201Widget::onUpdateButtons);
 
-    PageFrame frame;
-    frame.tabs = tabMainWidget;
-    frame.startStopStack = stackedStartWidget;
-    frame.commentStack = stackedCommentWidget;
-    frame.measureChannels = {
+    const QList<QVariantMap> channels = {
         StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
         StandardPages::measureChannel(tr("Temperature"), QStringLiteral("ch_t_value"), 1, true),
         StandardPages::measureChannel(tr("Voltage"), QStringLiteral("ch_u_value"), 2, true),
         StandardPages::measureChannel(tr("R"), QStringLiteral("ch_r_value"), 3, false),
     };
-    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
-                             StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
+                     StandardPages::measuredModelPages());
+    m_measureWidget = qobject_cast<MeasureWidget *>(childPage(StandardPages::key(StandardPage::Measure)));
     addCommandButton(btnRefresh);
 }
 
@@ -64,10 +63,7 @@ void QL7201Widget::showDeviceState()
 {
     for (const char *tag : {"ch1_value", "ch_t_value", "ch_u_value", "ch_r_value", "error"})
         showDeviceChannels(QLatin1String(tag), QVariant());
-    showAccessMarks({{lbMetrologic, QStringLiteral("Metrologic")},
-                     {lbAnalogInput, QStringLiteral("AnalogInput")},
-                     {lbInterface, QStringLiteral("Interface")}},
-                    tr("+"), tr("-"));
+    showAccessMarks(AccessMarks::standard(this), tr("+"), tr("-"));
     DeviceWidget::showDeviceState();
 }
 
@@ -102,17 +98,13 @@ void QL7201Widget::showTagsInFields()
                       {QStringLiteral("dspnThermalCorrection"), QStringLiteral("t_for_correction")},
                       {QStringLiteral("cmbDecimalPoint"), QStringLiteral("decimal_point")},
                       {QStringLiteral("dspnIndicationMin"), QStringLiteral("min_indication")},
-                      {QStringLiteral("dspnIndicationMax"), QStringLiteral("max_indication")},
-                      {QStringLiteral("cmbFiltrUAccel"), QStringLiteral("filtr_accel_u")}});
-    AcceleratorRule::showThreshold(spnFiltrUSetpoint, cmbFiltrUAccel->currentIndex());
-    FieldTable::bind(editor, this,
-                     {{QStringLiteral("spnFiltrUSetpoint"), QStringLiteral("filtr_setpoint_u")},
-                      {QStringLiteral("spnAverageCountU"), QStringLiteral("average_count_u")},
-                      {QStringLiteral("cmbFiltrRAccel"), QStringLiteral("filtr_accel_r")}});
-    AcceleratorRule::showThreshold(spnFiltrRSetpoint, cmbFiltrRAccel->currentIndex());
-    FieldTable::bind(editor, this,
-                     {{QStringLiteral("spnFiltrRSetpoint"), QStringLiteral("filtr_setpoint_r")},
-                      {QStringLiteral("spnAverageCountR"), QStringLiteral("average_count_r")}});
+                      {QStringLiteral("dspnIndicationMax"), QStringLiteral("max_indication")}});
+    AcceleratorRule::bindFilter(editor, this, {QStringLiteral("cmbFiltrUAccel"), QStringLiteral("filtr_accel_u")},
+                                {QStringLiteral("spnFiltrUSetpoint"), QStringLiteral("filtr_setpoint_u")},
+                                {QStringLiteral("spnAverageCountU"), QStringLiteral("average_count_u")});
+    AcceleratorRule::bindFilter(editor, this, {QStringLiteral("cmbFiltrRAccel"), QStringLiteral("filtr_accel_r")},
+                                {QStringLiteral("spnFiltrRSetpoint"), QStringLiteral("filtr_setpoint_r")},
+                                {QStringLiteral("spnAverageCountR"), QStringLiteral("average_count_r")});
     DeviceWidget::showTagsInFields();
 }
 

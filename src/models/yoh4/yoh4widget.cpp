@@ -19,22 +19,13 @@ constexpr int kPoints = 30;
 constexpr int kRelays = 9;
 constexpr int kFirstBlockRelay = 3; // relays 3 to 9 sit on the relay block
 
-const QList<FieldBinding> kFilterFields = {
-    {"cmbDecimalPoint", "decimal_point", {}},
-    {"cmbFiltrAccel", "filtr_accel", {}},
-};
-
 const QList<FieldBinding> kInputFields = {
-    {"spnFiltrSetpoint", "filtr_setpoint", {}},
-    {"spnAverageCount", "average_count", {}},
     {"dspnFluidDensity", "fluid_density", {}},
     {"dspnIndicationForMin", "indication_for_min", {}},
     {"dspnIndicationForMax", "indication_for_max", {}},
     {"dspnSlopCurrent", "slop_correction_m0", {}},
     {"dspnSlopFactor", "slop_correction_m1", {}},
 };
-
-
 
 const char *const kRelayTags[] = {"relay%1_function", "relay%1_function_if_error", "relay%1_setpoint",
                                   "relay%1_hysteresis", "relay%1_delay"};
@@ -59,16 +50,11 @@ YOH4Widget::YOH4Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &YOH4Widget::onUpdateButtons);
 
-    const QList<QVariantMap> channels = {
-        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
-        StandardPages::measureChannel(tr("Current"), QStringLiteral("ch1_output_current"), 1, true),
-    };
+    const QList<QVariantMap> channels = ConverterFields::valueAndCurrentChannels(tr("Value"), tr("Current"), true);
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
-    const auto checked = [editor] { return editor->isDeviceChecked(); };
-    addCommandButton(btnZeroCorrect, checked);
-    addCommandButton(btnSetSlopFactor, checked);
+    addCheckedCommandButtons({btnZeroCorrect, btnSetSlopFactor});
 
     m_display.addLcd("ch1_value", lcdCh1Value);
     m_display.addNumber("ch1_pure_value", txtPureValue);
@@ -120,8 +106,8 @@ void YOH4Widget::initWidget()
 void YOH4Widget::showTagsInFields()
 {
     LOG_INFO;
-    FieldTable::bind(editor, this, kFilterFields);
-    on_cmbFiltrAccel_currentIndexChanged(cmbFiltrAccel->currentIndex());
+    editor->bindComboBox(QStringLiteral("decimal_point"), cmbDecimalPoint, QString());
+    ConverterFields::bindFilter(editor, this);
     FieldTable::bind(editor, this, kInputFields);
     if (!pointsFieldsCreated)
         createPointsInputFields();
@@ -153,17 +139,12 @@ void YOH4Widget::showDeviceState()
 
 void YOH4Widget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    value = m_display.show(tag, value);
-    if (!value.isNull())
-        DeviceWidget::showDeviceChannels(tag, value);
+    m_display.showOnPage(this, tag, value);
 }
 
 bool YOH4Widget::validateInput()
 {
-    return LimitsCheck::confirm(
-        editor, this,
-        {{dspnIndicationForMin, dspnIndicationForMax, tr("The min and max values for indication should not be equal\n")}},
-        tr("\nDo you really want to continue?"));
+    return LimitsCheck::confirmRanges(editor, this, nullptr, nullptr, dspnIndicationForMin, dspnIndicationForMax);
 }
 
 void YOH4Widget::onUpdateButtons()
