@@ -2639,6 +2639,72 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>SDW8412AEditor</name>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор не проверялся&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SDW8412AWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Oxygen 1</source>
+        <translation>Кислород 1</translation>
+    </message>
+    <message>
+        <source>Input 1</source>
+        <translation>Вх. сигнал 1</translation>
+    </message>
+    <message>
+        <source>Oxygen 2</source>
+        <translation>Кислород 2</translation>
+    </message>
+    <message>
+        <source>Input 2</source>
+        <translation>Вх. сигнал 2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Consumption</source>
+        <translation>Расход</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 1)</source>
+        <translation>Внутренняя ошибка (канал 1)</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 2)</source>
+        <translation>Внутренняя ошибка (канал 2)</translation>
+    </message>
+    <message>
+        <source>mkg/dm3</source>
+        <translation>мкг/дм3</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+</context>
+<context>
     <name>SDW8412CEditor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>

@@ -20,6 +20,7 @@
 #include "models/ql7231v2/ql7231v2editor.h"
 #include "models/sdw8401/sdw8401editor.h"
 #include "models/sdw8402/sdw8402editor.h"
+#include "models/sdw8412a/sdw8412Aeditor.h"
 #include "models/sdw8412c/sdw8412Ceditor.h"
 #include "models/yoh4/yoh4editor.h"
 
@@ -60,7 +61,7 @@ const ModelRow kModels[] = {
     {false, "NVT-6330", "NVT6330Editor", make<NVT6330Editor>},
     {false, "NVT-6322PI", "NVT6322PIEditor", make<NVT6322PIEditor>},
     {false, "NVT-6322P", "NVT6322PEditor", make<NVT6322PEditor>},
-    {false, "SDW-8412A", "SDW8412AEditor", nullptr},
+    {false, "SDW-8412A", "SDW8412AEditor", make<SDW8412AEditor>},
     {false, "SDW-8412C", "SDW8412CEditor", make<SDW8412CEditor>},
     {false, "SDW-8401", "SDW8401Editor", make<SDW8401Editor>},
     {false, "SDW-8402", "SDW8402Editor", make<SDW8402Editor>},
