@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QTextBlock>
 
 LogWidget::LogWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
@@ -43,8 +44,15 @@ void LogWidget::appendModbusMessage(int address, const QString &text)
     // Only the newest maxLines lines of a burst can ever be shown.
     if (pendingLines.size() > 2 * maxLines)
         pendingLines.erase(pendingLines.begin(), pendingLines.end() - maxLines);
-    if (!flushTimer.isActive())
+    // A log out of sight keeps its lines until it is shown.
+    if (!flushTimer.isActive() && isVisible())
         flushTimer.start();
+}
+
+void LogWidget::showEvent(QShowEvent *event)
+{
+    DeviceWidget::showEvent(event);
+    flushPendingLines();
 }
 
 void LogWidget::flushPendingLines()
@@ -55,7 +63,7 @@ void LogWidget::flushPendingLines()
     if (pendingLines.size() > maxLines)
         pendingLines.erase(pendingLines.begin(), pendingLines.end() - maxLines);
     QPlainTextEdit *view = ui.modbusLogTextEdit;
-    // One insertion; the document drops its oldest lines beyond the limit.
+    dropOldestLines(int(pendingLines.size()));
     view->appendPlainText(pendingLines.join(QLatin1Char('\n')));
     pendingLines.clear();
     QScrollBar *bar = view->verticalScrollBar();
@@ -69,6 +77,25 @@ void LogWidget::flushPendingLines()
     const int hold = bar->maximum() - bar->pageStep() / 2;
     if (bar->value() > hold)
         bar->setValue(hold);
+}
+
+// Makes room for `incoming` lines under the limit. The document would drop
+// them itself, but it walks a cursor over every dropped line and lays each
+// one out first; a selection set by position costs no layout.
+void LogWidget::dropOldestLines(int incoming)
+{
+    QTextDocument *document = ui.modbusLogTextEdit->document();
+    const int lines = document->isEmpty() ? 0 : document->blockCount();
+    const int excess = lines + incoming - maxLines;
+    if (excess <= 0)
+        return;
+    if (excess >= lines) {
+        document->clear();
+        return;
+    }
+    QTextCursor cursor(document);
+    cursor.setPosition(document->findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 void LogWidget::on_btnClear_clicked()

@@ -39,9 +39,11 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void search(QTextDocument::FindFlags direction);
+    void dropOldestLines(int incoming);
     void warn(const QString &text);
 
     Ui_LogWidget ui;

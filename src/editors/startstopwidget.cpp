@@ -64,7 +64,9 @@ int StartStopWidget::unitFactor(int unitIndex)
 void StartStopWidget::setUnitRange(int unitIndex)
 {
     const UnitRange range = unitRange(unitIndex);
-    spnPeriod->setRange(range.minimum, range.maximum);
+    // Setting even the same range makes the whole page lay itself out again.
+    if (spnPeriod->minimum() != range.minimum || spnPeriod->maximum() != range.maximum)
+        spnPeriod->setRange(range.minimum, range.maximum);
 }
 
 void StartStopWidget::initWidget()
@@ -132,7 +134,8 @@ void StartStopWidget::showPeriod(int ms)
     const QSignalBlocker periodBlocker(spnPeriod);
     cmbTimes->setCurrentIndex(unit);
     setUnitRange(unit);
-    spnPeriod->setValue(ms / unitFactor(unit));
+    if (spnPeriod->value() != ms / unitFactor(unit))
+        spnPeriod->setValue(ms / unitFactor(unit));
 }
 
 void StartStopWidget::onUpdateButtons()

@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTabWidget>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -39,6 +40,7 @@ struct Page {
         editor = fixture.openEditor();
         log = editor->findChild<LogWidget *>();
         view = log->findChild<QPlainTextEdit *>(QStringLiteral("modbusLogTextEdit"));
+        testsupport::bringIntoView(log);
     }
     PageFixture fixture;
     Device *device = nullptr;
@@ -89,6 +91,7 @@ private slots:
     void keepsTheNewestLinesUpToTheLimit();
     void limitChangesDropButNeverRestore();
     void aBurstIsShownInOneBatch();
+    void aHiddenLogWaitsUntilShown();
     void initWidgetRefillsFromTheDevice();
     void clearLeavesTheDeviceMessages();
     void followsOrHoldsTheView();
@@ -165,6 +168,25 @@ void TestLogWidget::aBurstIsShownInOneBatch()
     QVERIFY2(changes <= 2, qPrintable(QString::number(changes)));
 }
 
+void TestLogWidget::aHiddenLogWaitsUntilShown()
+{
+    Page page;
+    appendLines(page.editor, Address, 0, 10);
+    QTRY_COMPARE(page.view->document()->blockCount(), 10);
+    auto *tabs = page.editor->findChild<QTabWidget *>(QStringLiteral("tabMainWidget"));
+    QVERIFY(tabs);
+    tabs->setCurrentIndex(0);
+    QVERIFY(!page.log->isVisible());
+    appendLines(page.editor, Address, 10, 6000);
+    QTest::qWait(20);
+    QCOMPARE(page.view->document()->lastBlock().text(), QStringLiteral("line 9"));
+    // In sight again: the newest lines up to the limit, in one go.
+    testsupport::bringIntoView(page.log);
+    QCOMPARE(page.view->document()->blockCount(), 5000);
+    QCOMPARE(page.view->document()->firstBlock().text(), QStringLiteral("line 1010"));
+    QCOMPARE(page.view->document()->lastBlock().text(), QStringLiteral("line 6009"));
+}
+
 void TestLogWidget::initWidgetRefillsFromTheDevice()
 {
     Page page;
@@ -221,6 +243,8 @@ void TestLogWidget::followsOrHoldsTheView()
 void TestLogWidget::togglingFollowAtTheBottomStepsUp()
 {
     Page page;
+    // The toggle's own steps, without the re-centring a view in sight adds.
+    page.editor->findChild<QTabWidget *>(QStringLiteral("tabMainWidget"))->setCurrentIndex(0);
     QScrollBar *bar = page.view->verticalScrollBar();
     appendLines(page.editor, Address, 0, 300);
     page.log->flushPendingLines();

@@ -10,6 +10,8 @@
 #include "settings/devicetemplatecatalog.h"
 
 #include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace testsupport {
 
@@ -286,6 +288,19 @@ QWidget *PageFixture::findWidget(const QString &name) const
     if (!m_editor)
         return nullptr;
     return m_editor->findChild<QWidget *>(name);
+}
+
+void bringIntoView(QWidget *widget)
+{
+    for (QWidget *page = widget; page; page = page->parentWidget()) {
+        QWidget *parent = page->parentWidget();
+        if (auto *stack = qobject_cast<QStackedWidget *>(parent)) {
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                tabs->setCurrentWidget(page);
+            else
+                stack->setCurrentWidget(page);
+        }
+    }
 }
 
 } // namespace testsupport

@@ -25,6 +25,8 @@ class Server;
 class ServerItemEditor;
 class Tag;
 
+class QWidget;
+
 namespace testsupport {
 
 // One request as the instrument received it.
@@ -151,5 +153,9 @@ T *PageFixture::find(const QString &name) const
 {
     return qobject_cast<T *>(findWidget(name));
 }
+
+// Turns the tabs and stacks above a widget of a shown page to it, as the
+// user does by clicking its tab.
+void bringIntoView(QWidget *widget);
 
 } // namespace testsupport
