@@ -10,8 +10,10 @@
 #include "platform/modbusframe.h"
 
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QMutexLocker>
 #include <QReadLocker>
+#include <QThread>
 #include <QWriteLocker>
 
 #include <cerrno>
@@ -512,7 +514,34 @@ void Device::appendMessage(const QString &text)
 void Device::postMessage(const QString &text)
 {
     appendMessage(text);
-    emit modbusMessage(address(), text);
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Device::modbusMessage)))
+        return;
+    if (QThread::currentThread() == thread()) {
+        deliverMessages(); // what other threads left first, in order
+        emit modbusMessage(address(), text);
+        return;
+    }
+    // A download or polling thread posts a few lines per exchange: waking the
+    // GUI thread for each would cost more than the exchange.
+    bool first = false;
+    {
+        QMutexLocker locker(&m_messageLock);
+        first = m_undeliveredMessages.isEmpty();
+        m_undeliveredMessages.append({address(), text});
+    }
+    if (first)
+        QMetaObject::invokeMethod(this, &Device::deliverMessages, Qt::QueuedConnection);
+}
+
+void Device::deliverMessages()
+{
+    QList<QPair<int, QString>> lines;
+    {
+        QMutexLocker locker(&m_messageLock);
+        lines.swap(m_undeliveredMessages);
+    }
+    for (const auto &line : std::as_const(lines))
+        emit modbusMessage(line.first, line.second);
 }
 
 QStringList Device::messages() const

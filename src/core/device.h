@@ -145,6 +145,8 @@ public:
 
     // Traffic texts (thread-safe; at most messageLimit(), oldest dropped).
     void appendMessage(const QString &text);
+    // Stores the line and emits modbusMessage() in the device's thread; the
+    // lines of other threads are delivered there in batches.
     void postMessage(const QString &text);
     QStringList messages() const;
     int messageLimit() const { return m_messageLimit; }
@@ -239,6 +241,8 @@ protected:
     void syncProperty(const QByteArray &name) override;
 
 private:
+    void deliverMessages();
+
     struct Settings {
         int address = 0;
         int access = 0;
@@ -278,6 +282,8 @@ private:
     int m_messageLimit = DefaultMessageLimit;
     QStringList m_messages;
     mutable QMutex m_messageLock;
+    // Lines posted by other threads, waiting for one queued delivery.
+    QList<QPair<int, QString>> m_undeliveredMessages;
     int m_tagState = StateFromFile;
     QMap<QString, Channel *> m_channels;
     QStringList m_queuedChannels;

@@ -422,6 +422,37 @@ private slots:
         QCoreApplication::processEvents();
     }
 
+    void linesOfOtherThreadsArriveInOrderInTheDeviceThread()
+    {
+        Tree tree;
+        Device *d = tree.device;
+        d->setAddress(9);
+        QStringList received;
+        bool inDeviceThread = true;
+        QObject receiver;
+        connect(d, &Device::modbusMessage, &receiver, [&](int address, const QString &text) {
+            inDeviceThread = inDeviceThread && QThread::currentThread() == d->thread() && address == 9;
+            received.append(text);
+        });
+        std::unique_ptr<QThread> poller(QThread::create([d] {
+            for (int i = 0; i < 500; ++i)
+                d->postMessage(QStringLiteral("w%1").arg(i));
+        }));
+        poller->start();
+        QVERIFY(poller->wait(10000));
+        // A line of the device's own thread comes after those waiting.
+        d->postMessage(QStringLiteral("gui"));
+        QCOMPARE(received.size(), 501);
+        QCOMPARE(received.first(), QStringLiteral("w0"));
+        QCOMPARE(received.at(499), QStringLiteral("w499"));
+        QCOMPARE(received.last(), QStringLiteral("gui"));
+        QVERIFY(inDeviceThread);
+        // The batch queued for them delivers nothing twice.
+        QCoreApplication::processEvents();
+        QCOMPARE(received.size(), 501);
+        QCOMPARE(d->messages().mid(d->messages().size() - 501), received);
+    }
+
     void archiveRecords()
     {
         Tree tree;
