@@ -169,8 +169,9 @@ void inform(QWidget *parent, const QString &text)
     QMessageBox::information(parent, QStringLiteral("fieldtune"), text, QMessageBox::Ok);
 }
 
-RecordRelay::RecordRelay(std::function<void(const QVariantMap &)> deliver, QObject *parent)
-    : QObject(parent), m_deliver(std::move(deliver))
+RecordRelay::RecordRelay(std::function<void(const QVariantMap &)> deliver, QObject *parent,
+                         std::function<void()> delivered)
+    : QObject(parent), m_deliver(std::move(deliver)), m_delivered(std::move(delivered))
 {
 }
 
@@ -210,6 +211,8 @@ void RecordRelay::flush()
         }
         for (const QVariantMap &record : std::as_const(records))
             m_deliver(record);
+        if (m_delivered)
+            m_delivered();
     }
     m_delivering = false;
 }

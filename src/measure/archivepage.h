@@ -83,7 +83,9 @@ class RecordRelay : public QObject
 {
     Q_OBJECT
 public:
-    RecordRelay(std::function<void(const QVariantMap &)> deliver, QObject *parent);
+    // `delivered`, when given, runs after each batch.
+    RecordRelay(std::function<void(const QVariantMap &)> deliver, QObject *parent,
+                std::function<void()> delivered = {});
     // Any thread.
     void push(const QVariantMap &record);
     // GUI thread: records not delivered yet are dropped.
@@ -94,6 +96,7 @@ private slots:
 
 private:
     std::function<void(const QVariantMap &)> m_deliver;
+    std::function<void()> m_delivered;
     QMutex m_lock;
     QList<QVariantMap> m_pending;
     bool m_posted = false;

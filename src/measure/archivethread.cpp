@@ -6,6 +6,11 @@
 #include "measure/blockarchive.h"
 
 #include <QMutexLocker>
+#include <QWaitCondition>
+
+#include <deque>
+#include <functional>
+#include <memory>
 
 #include <cstring>
 
@@ -33,6 +38,81 @@ float littleEndianFloat(const char *p)
     std::memcpy(&value, &bits, sizeof value);
     return value;
 }
+
+// Decodes the blocks of a download in a thread of its own, in the order they
+// came, so that the next request is on the wire while a block's records are
+// built and handed on. finish() (or the destructor) waits until every block
+// pushed so far is decoded.
+class BlockPipeline
+{
+public:
+    using Decode = std::function<void(quint32 address, const QByteArray &reply)>;
+
+    explicit BlockPipeline(Decode decode) : m_decode(std::move(decode))
+    {
+        m_thread.reset(QThread::create([this] { run(); }));
+        m_thread->start();
+    }
+    ~BlockPipeline() { finish(); }
+
+    void push(quint32 address, const QByteArray &reply)
+    {
+        QMutexLocker locker(&m_lock);
+        // A decoder that falls behind holds the download back rather than
+        // letting the blocks pile up.
+        while (m_blocks.size() >= kMaxQueued)
+            m_drained.wait(&m_lock);
+        m_blocks.push_back({address, reply});
+        // Woken for a few blocks at a time: a wake-up per block costs about
+        // as much as decoding it. A block alone waits at most kIdleMs.
+        if (m_blocks.size() >= kWakeBatch)
+            m_ready.wakeOne();
+    }
+
+    void finish()
+    {
+        if (!m_thread)
+            return;
+        {
+            QMutexLocker locker(&m_lock);
+            m_closed = true;
+            m_ready.wakeOne();
+        }
+        m_thread->wait();
+        m_thread.reset();
+    }
+
+private:
+    static constexpr size_t kMaxQueued = 64;
+    static constexpr size_t kWakeBatch = 8;
+    static constexpr unsigned long kIdleMs = 20;
+
+    void run()
+    {
+        for (;;) {
+            std::pair<quint32, QByteArray> block;
+            {
+                QMutexLocker locker(&m_lock);
+                while (m_blocks.empty() && !m_closed)
+                    m_ready.wait(&m_lock, kIdleMs);
+                if (m_blocks.empty())
+                    return;
+                block = std::move(m_blocks.front());
+                m_blocks.pop_front();
+                m_drained.wakeOne();
+            }
+            m_decode(block.first, block.second);
+        }
+    }
+
+    Decode m_decode;
+    QMutex m_lock;
+    QWaitCondition m_ready;
+    QWaitCondition m_drained;
+    std::deque<std::pair<quint32, QByteArray>> m_blocks;
+    bool m_closed = false;
+    std::unique_ptr<QThread> m_thread;
+};
 
 } // namespace
 
@@ -172,8 +252,9 @@ void ArchiveThread::downloadArchiveData()
     LOG_INFO << "block size:" << blockSize;
     quint32 address = m_startAddress;
     int retries = 0;
-    bool gap = false;
+    bool gap = false; // the decoder's alone once it runs
     m_emittedCount = 0;
+    BlockPipeline decoder([this, &gap](quint32 at, const QByteArray &reply) { decodeBlock(at, reply, gap); });
 
     for (;;) {
         if (m_paused) {
@@ -188,6 +269,7 @@ void ArchiveThread::downloadArchiveData()
             m_startTime = m_startTime.addMSecs(pausedAt.msecsTo(QDateTime::currentDateTime()));
         }
         if (m_cancelled) {
+            decoder.finish();
             endWith(blockarchive::cancelMarker());
             return;
         }
@@ -200,13 +282,14 @@ void ArchiveThread::downloadArchiveData()
             LOG_INFO << " *** Invalid responce!!! Response size: " << reply.size() << "Request size:" << length
                      << "\n *** " << to_hex(reply) << "try again...";
             if (++retries >= kMaxRetries) {
+                decoder.finish();
                 endWith(blockarchive::failureMarker());
                 return;
             }
             msleep(kRetryPauseMs);
             continue;
         }
-        decodeBlock(address, reply, gap);
+        decoder.push(address, reply);
         address += length;
         retries = 0;
     }

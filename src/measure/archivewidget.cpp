@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTextStream>
 
 #include <algorithm>
@@ -85,9 +86,12 @@ ArchiveWidget::ArchiveWidget(DeviceEditor *editor) : DeviceWidget(editor), ui(ne
     m_plotter = new Plotter(this);
     ui->archTabWidget->insertTab(1, m_plotter, tr("Plotter"));
     // Rows of a burst of records are painted together, with the progress.
-    m_tableBatch = std::make_unique<archivepage::PaintBatch>(
-        ui->tableWidget, [this] { ui->progressBar->setValue(m_receivedCount); });
-    m_relay = new archivepage::RecordRelay([this](const QVariantMap &record) { onAppendArchiveData(record); }, this);
+    m_tableBatch = std::make_unique<archivepage::PaintBatch>(ui->tableWidget, [this] {
+        flushPendingRows();
+        ui->progressBar->setValue(m_receivedCount);
+    });
+    m_relay = new archivepage::RecordRelay([this](const QVariantMap &record) { onAppendArchiveData(record); }, this,
+                                           [this] { flushPendingRows(); });
 
     auto *newPlotAction = new QAction(QStringLiteral("Build New Plot"), this);
     connect(newPlotAction, &QAction::triggered, this, &ArchiveWidget::newPlot);
@@ -398,21 +402,16 @@ void ArchiveWidget::onAppendArchiveData(const QVariantMap &record)
         return;
     }
 
-    QTableWidget *table = ui->tableWidget;
-    const int rows = table->rowCount();
     if (kind == RecordKind::Data) {
-        table->setRowCount(rows + 1);
-        setRow(rows, record, kind);
+        appendRow(record, kind);
         if (m_breakLine) {
             m_breakLine = false;
             editor->setEditorProperty(kBreakLine, false);
         }
     } else if (kind != RecordKind::Gap) {
-        table->setRowCount(rows + 1);
-        setRow(rows, record, kind);
+        appendRow(record, kind);
     } else if (!m_breakLine) {
-        table->setRowCount(rows + 1);
-        setRow(rows, record, kind);
+        appendRow(record, kind);
         m_breakLine = true;
         editor->setEditorProperty(kBreakLine, true);
     }
@@ -421,12 +420,14 @@ void ArchiveWidget::onAppendArchiveData(const QVariantMap &record)
     if (m_file.fileName().isEmpty() || !d)
         return;
     // The file gets every record, 500 at a time while the download runs.
-    if (table->rowCount() % kChunk == 0 && d->archiveRecordCount() - m_startWriteIndex >= kChunk)
+    if (shownRowCount() % kChunk == 0 && d->archiveRecordCount() - m_startWriteIndex >= kChunk)
         appendLastNRecords(false);
 
     // The table keeps the newest rows; rows leave with their list entries,
     // only when these are in the file.
-    if (table->rowCount() > m_numRecords + kChunk) {
+    if (shownRowCount() > m_numRecords + kChunk) {
+        flushPendingRows();
+        QTableWidget *table = ui->tableWidget;
         DownloadHold hold(m_archiveThread.data());
         const int total = d->archiveRecordCount();
         LOG_INFO << "archiveList count: " << total << "table:" << table->rowCount();
@@ -537,6 +538,7 @@ void ArchiveWidget::resetWidget()
             QThread::msleep(kDetachWaitMs);
     }
     m_connected = false;
+    flushPendingRows();
     ui->tableWidget->resizeColumnsToContents();
     ui->progressBar->setValue(0);
     ui->progressBar->hide();
@@ -563,8 +565,40 @@ void ArchiveWidget::setArchiveHeaderLabels(const QStringList &labels)
     ui->tableWidget->setHorizontalHeaderLabels(labels.mid(0, ui->tableWidget->columnCount()));
 }
 
+void ArchiveWidget::appendRow(const QVariantMap &record, RecordKind kind)
+{
+    m_pendingRows.append({record, kind});
+}
+
+void ArchiveWidget::flushPendingRows()
+{
+    if (m_pendingRows.isEmpty())
+        return;
+    QTableWidget *table = ui->tableWidget;
+    const int first = table->rowCount();
+    const int last = first + int(m_pendingRows.size()) - 1;
+    table->setRowCount(last + 1);
+    {
+        // The new rows' cells are announced in one change, not one each.
+        const QSignalBlocker quiet(table->isSortingEnabled() ? nullptr : table->model());
+        for (int i = 0; i < m_pendingRows.size(); ++i)
+            setRow(first + i, m_pendingRows.at(i).first, m_pendingRows.at(i).second);
+    }
+    m_pendingRows.clear();
+    if (!table->isSortingEnabled()) {
+        QAbstractItemModel *model = table->model();
+        emit model->dataChanged(model->index(first, 0), model->index(last, table->columnCount() - 1));
+    }
+}
+
+int ArchiveWidget::shownRowCount() const
+{
+    return ui->tableWidget->rowCount() + int(m_pendingRows.size());
+}
+
 void ArchiveWidget::initTableWidget()
 {
+    m_pendingRows.clear();
     QTableWidget *table = ui->tableWidget;
     table->clear();
     table->setRowCount(0);

@@ -97,6 +97,12 @@ private:
     archivepage::DownloadControls downloadControls();
     // One table row from a record (the date or marker text and the values).
     void setRow(int row, const QVariantMap &record, blockarchive::RecordKind kind);
+    // Rows of a download wait here until the burst of records ends and go
+    // into the table together: inserting them one by one would make the
+    // table slower than the download.
+    void appendRow(const QVariantMap &record, blockarchive::RecordKind kind);
+    void flushPendingRows();
+    int shownRowCount() const;
     // Whether a map the download sends adds an entry to the device's list.
     bool addsListEntry(blockarchive::RecordKind kind);
     void setFileButtonsEnabled(bool enabled);
@@ -127,4 +133,5 @@ private:
     bool m_connected = false;
     std::unique_ptr<archivepage::PaintBatch> m_tableBatch;
     archivepage::RecordRelay *m_relay = nullptr;
+    QList<QPair<QVariantMap, blockarchive::RecordKind>> m_pendingRows;
 };
