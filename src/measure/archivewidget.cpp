@@ -662,9 +662,19 @@ void ArchiveWidget::drawPlot()
     double lastX = 0;
     bool hasPoint = false;
     archivepage::EventPump pump;
+    // Records come day by day: the calendar is worked out once a day.
+    qint64 dayKey = -1;
+    double dayStart = 0;
     for (const QVariantMap &record : records) {
         if (recordKind(record) == RecordKind::Data) {
-            const double x = double(recordTime(recordYear(record), recordSeconds(record)).toSecsSinceEpoch());
+            const int year = recordYear(record);
+            const qint64 seconds = recordSeconds(record);
+            const qint64 day = seconds / 86400;
+            if (qint64(year) * 1000 + day != dayKey) {
+                dayKey = qint64(year) * 1000 + day;
+                dayStart = double(recordTime(year, day * 86400).toSecsSinceEpoch());
+            }
+            const double x = dayStart + double(seconds % 86400);
             if (firstX == 0)
                 firstX = x;
             const QVariantList params = recordParams(record);
