@@ -808,30 +808,37 @@ void Tag::appendModbusMessage(const QString &text)
 
 QVariantMap Tag::save()
 {
+    // One look under the lock for all settings: a device's snapshot saves
+    // every tag.
+    Settings set;
+    {
+        QReadLocker locker(&m_settingsLock);
+        set = m_settings;
+    }
     QVariantMap map;
     map.insert(kName, name());
     map.insert(kEnabled, isEnabled());
-    map.insert(kPollingPeriod, period());
-    map.insert(kAddress, addressText());
-    map.insert(kPriority, priority());
-    map.insert(kServerType, serverTypeName(serverType()));
-    map.insert(kDeviceType, deviceTypeName(deviceType()));
-    map.insert(kReadFunc, readFunc());
-    map.insert(kWriteFunc, writeFunc());
-    map.insert(kByteOrder, byteOrder());
-    map.insert(kByteOrderEnabled, byteOrderEnabled());
-    map.insert(kAccess, accessName(access()));
+    map.insert(kPollingPeriod, set.period);
+    map.insert(kAddress, set.addressText);
+    map.insert(kPriority, set.priority);
+    map.insert(kServerType, serverTypeName(set.serverType));
+    map.insert(kDeviceType, deviceTypeName(set.deviceType));
+    map.insert(kReadFunc, set.readFunc);
+    map.insert(kWriteFunc, set.writeFunc);
+    map.insert(kByteOrder, set.byteOrder);
+    map.insert(kByteOrderEnabled, set.byteOrderEnabled);
+    map.insert(kAccess, accessName(set.access));
     map.insert(kComment, comment());
-    map.insert(kRequestDelay, requestDelay());
-    map.insert(kResponseTimeout, responseTimeout());
-    map.insert(kByteTimeout, byteTimeout());
-    map.insert(kUseBitExtraction, useBitExtraction());
-    map.insert(kExtractBitFrom, extractBitFrom());
-    map.insert(kExtractBitTo, extractBitTo());
-    map.insert(kConfigGroup, configGroup());
+    map.insert(kRequestDelay, set.requestDelay);
+    map.insert(kResponseTimeout, set.responseTimeout);
+    map.insert(kByteTimeout, set.byteTimeout);
+    map.insert(kUseBitExtraction, set.useBitExtraction);
+    map.insert(kExtractBitFrom, set.firstBit);
+    map.insert(kExtractBitTo, set.lastBit);
+    map.insert(kConfigGroup, set.configGroup);
     map.insert(kValue, value());
-    map.insert(kLimits, limits());
-    map.insert(kValues, valueTexts());
+    map.insert(kLimits, set.limits);
+    map.insert(kValues, set.valueTexts);
     map.insert(kModified, isModified());
     return map;
 }
