@@ -29,7 +29,7 @@ using namespace testsupport;
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 10;
 constexpr quint32 kBlock = 240; // whole records of 16 bytes in one request
 
 template<class T>

@@ -4,7 +4,7 @@
 // that reads the same 300 registers one by one, over TCP to the simulated
 // instrument in the same run.
 //
-// Usage: bench_editor_readall [ROUNDS]   (default 10)
+// Usage: bench_editor_readall [ROUNDS]   (default 30)
 
 #include "core/debugqt.h"
 #include "core/device.h"
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;
+    const int rounds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 30;
     DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError | DebugQt::LevelWarning);
     testsupport::DataFolder folder;
 
