@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +37,23 @@ template<class T>
 T *child(QWidget *page, const char *name)
 {
     return page->findChild<T *>(QLatin1String(name));
+}
+
+// Runs the event loop as the program does until `done` holds. (QTest::qWaitFor
+// sleeps 10 ms between its passes, which a download would have to wait out.)
+template<class Predicate>
+bool runEventLoopUntil(Predicate done, int timeoutMs)
+{
+    QTimer tick; // wakes the loop now and then should nothing else come
+    tick.start(50);
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 // Seconds for the plain loop of block requests over the range.
@@ -67,7 +85,7 @@ double pageSeconds(PageFixture &f, ArchiveWidget *page, int records)
     get->click();
     if (!f.editor()->archiveThread())
         return -1;
-    if (!QTest::qWaitFor([&] { return !f.editor()->archiveThread() && get->isEnabled(); }, 600000))
+    if (!runEventLoopUntil([&] { return !f.editor()->archiveThread() && get->isEnabled(); }, 600000))
         return -1;
     child<QPushButton>(page, "btnPlotter")->click();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
