@@ -469,10 +469,11 @@ QByteArray ModbusSimulator::Private::execute(const QByteArray &body)
         if (size > MaxCount)
             return exceptionBody(body, 3);
         reply.append(ArchiveMarker);
-        for (int i = 0; i < size; ++i) {
-            const quint64 at = quint64(address) + quint64(i);
-            reply.append(at < quint64(archive.size()) ? archive.at(int(at)) : char(0));
-        }
+        // Bytes past the end of the bank read as zeros.
+        const qint64 stored = qBound(qint64(0), qint64(archive.size()) - qint64(address), qint64(size));
+        if (stored > 0)
+            reply.append(archive.constData() + address, stored);
+        reply.append(size - stored, char(0));
         return reply;
     }
     case 0x42:
