@@ -97,13 +97,24 @@ QDateTime recordTime(int year, qint64 seconds)
 
 QString tableTimeText(int year, qint64 seconds)
 {
-    const QDateTime time = recordTime(year, seconds);
-    if (!time.isValid())
+    if (year < 1 || seconds < 0)
         return QString();
-    // By hand: the table shows one per record while a download runs.
-    const QDate date = time.date();
-    const QTime clock = time.time();
-    const int fields[6] = {date.day(), date.month(), date.year() % 100, clock.hour(), clock.minute(), clock.second()};
+    // By hand, and the calendar worked out once a day: the table shows one
+    // per record while a download runs, and records come day by day.
+    struct Day {
+        int year = 0;
+        qint64 day = -1;
+        int fields[3] = {};
+    };
+    thread_local Day last;
+    const qint64 day = seconds / kSecondsPerDay;
+    if (last.year != year || last.day != day) {
+        const QDate date = recordTime(year, day * kSecondsPerDay).date();
+        last = {year, day, {date.day(), date.month(), date.year() % 100}};
+    }
+    const qint64 rest = seconds % kSecondsPerDay;
+    const int fields[6] = {last.fields[0], last.fields[1], last.fields[2],
+                           int(rest / 3600), int(rest / 60 % 60), int(rest % 60)};
     const char separators[6] = {'.', '.', ' ', ':', ':', '\0'};
     QChar text[17];
     for (int i = 0; i < 6; ++i) {

@@ -49,6 +49,9 @@ private slots:
         QTest::newRow("1 March") << 2015 << qint64(5097600) << "2015-03-01 00:00:00";
         QTest::newRow("29 February") << 2024 << qint64(5097600) << "2024-02-29 00:00:00";
         QTest::newRow("year end") << 2024 << qint64(31622399) << "2024-12-31 23:59:59";
+        // The same day again, then the same day number of another year.
+        QTest::newRow("year end, midnight") << 2024 << qint64(31536000) << "2024-12-31 00:00:00";
+        QTest::newRow("day 365 of 2023") << 2023 << qint64(31536000) << "2024-01-01 00:00:00";
         QTest::newRow("into the next year") << 2025 << qint64(31536000 + 3661) << "2026-01-01 01:01:01";
     }
     void recordTime()
