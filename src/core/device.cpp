@@ -14,12 +14,18 @@
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QThread>
+#include <QTimer>
 #include <QWriteLocker>
 
 #include <cerrno>
 #include <limits>
 
 namespace {
+
+// How long lines of other threads gather before they are delivered: long
+// enough that a fast download wakes the device's thread rarely, too short
+// for the eye.
+constexpr int kMessageGatherMs = 10;
 
 const QString kName = QStringLiteral("name");
 const QString kEnabled = QStringLiteral("enabled");
@@ -522,7 +528,7 @@ void Device::postMessage(const QString &text)
         return;
     }
     // A download or polling thread posts a few lines per exchange: waking the
-    // GUI thread for each would cost more than the exchange.
+    // device's thread for each would cost more than the exchange.
     bool first = false;
     {
         QMutexLocker locker(&m_messageLock);
@@ -530,7 +536,19 @@ void Device::postMessage(const QString &text)
         m_undeliveredMessages.append({address(), text});
     }
     if (first)
-        QMetaObject::invokeMethod(this, &Device::deliverMessages, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Device::gatherMessages, Qt::QueuedConnection);
+}
+
+void Device::gatherMessages()
+{
+    if (!m_messageGather) {
+        m_messageGather = new QTimer(this);
+        m_messageGather->setSingleShot(true);
+        m_messageGather->setInterval(kMessageGatherMs);
+        connect(m_messageGather, &QTimer::timeout, this, &Device::deliverMessages);
+    }
+    if (!m_messageGather->isActive())
+        m_messageGather->start();
 }
 
 void Device::deliverMessages()

@@ -13,6 +13,7 @@
 
 class Channel;
 class Port;
+class QTimer;
 
 // Archive recording intervals: index 0 ("_1s") to 12 ("1d").
 constexpr int ArchiveTypeCount = 13;
@@ -241,6 +242,7 @@ protected:
     void syncProperty(const QByteArray &name) override;
 
 private:
+    void gatherMessages();
     void deliverMessages();
 
     struct Settings {
@@ -282,8 +284,10 @@ private:
     int m_messageLimit = DefaultMessageLimit;
     QStringList m_messages;
     mutable QMutex m_messageLock;
-    // Lines posted by other threads, waiting for one queued delivery.
+    // Lines posted by other threads, gathered for a few milliseconds and
+    // delivered together.
     QList<QPair<int, QString>> m_undeliveredMessages;
+    QTimer *m_messageGather = nullptr;
     int m_tagState = StateFromFile;
     QMap<QString, Channel *> m_channels;
     QStringList m_queuedChannels;

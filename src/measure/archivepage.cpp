@@ -66,6 +66,10 @@ bool openInTextEditor(const QString &path)
 
 namespace {
 
+// How long records gather before the page takes them: a fast download wakes
+// the GUI thread every few milliseconds rather than for every block.
+constexpr int kGatherMs = 10;
+
 QString text(const char *source)
 {
     return QCoreApplication::translate("ArchivePage", source);
@@ -173,6 +177,9 @@ RecordRelay::RecordRelay(std::function<void(const QVariantMap &)> deliver, QObje
                          std::function<void()> delivered)
     : QObject(parent), m_deliver(std::move(deliver)), m_delivered(std::move(delivered))
 {
+    m_gather.setSingleShot(true);
+    m_gather.setInterval(kGatherMs);
+    connect(&m_gather, &QTimer::timeout, this, &RecordRelay::flush);
 }
 
 void RecordRelay::push(const QVariantMap &record)
@@ -182,7 +189,7 @@ void RecordRelay::push(const QVariantMap &record)
     if (m_posted)
         return;
     m_posted = true;
-    QMetaObject::invokeMethod(this, &RecordRelay::flush, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&m_gather, qOverload<>(&QTimer::start), Qt::QueuedConnection);
 }
 
 void RecordRelay::clear()

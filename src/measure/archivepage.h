@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <functional>
@@ -91,10 +92,12 @@ public:
     // GUI thread: records not delivered yet are dropped.
     void clear();
 
-private slots:
+public slots:
+    // GUI thread: delivers what waits now (say, when the download ended).
     void flush();
 
 private:
+    QTimer m_gather;
     std::function<void(const QVariantMap &)> m_deliver;
     std::function<void()> m_delivered;
     QMutex m_lock;

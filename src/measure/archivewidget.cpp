@@ -494,6 +494,8 @@ void ArchiveWidget::on_btnCancel_clicked()
 void ArchiveWidget::onFinishedArchiveData()
 {
     LOG_INFO << m_archiveThread.data();
+    // The last records may still be gathering.
+    m_relay->flush();
     resetWidget();
     appendLastNRecords(true);
     m_archiveThread = nullptr;

@@ -453,6 +453,23 @@ private slots:
         QCOMPARE(d->messages().mid(d->messages().size() - 501), received);
     }
 
+    void linesOfOtherThreadsArriveByThemselves()
+    {
+        Tree tree;
+        Device *d = tree.device;
+        QStringList received;
+        connect(d, &Device::modbusMessage, d, [&](int, const QString &text) { received.append(text); });
+        std::unique_ptr<QThread> poller(QThread::create([d] {
+            for (int i = 0; i < 10; ++i)
+                d->postMessage(QString::number(i));
+        }));
+        poller->start();
+        QVERIFY(poller->wait(10000));
+        QCOMPARE(received.size(), 0); // they gather until the event loop runs
+        QTRY_COMPARE(received.size(), 10);
+        QCOMPARE(received.last(), QStringLiteral("9"));
+    }
+
     void archiveRecords()
     {
         Tree tree;
