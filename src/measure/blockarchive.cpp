@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 
 namespace blockarchive {
@@ -194,7 +195,19 @@ QString valueText(const QVariant &param)
         return QStringLiteral("nan");
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
-    return QString::number(value, 'f', 6);
+    // std::to_chars is several times faster than QString::number, and the
+    // table and the file format a text per value. It rounds a tie to even
+    // where Qt rounds it away from zero; a float times 10^6 is exact in a
+    // double, so a tie is seen and moved off it by the smallest step.
+    double shown = value == 0 ? 0.0 : value; // a zero has no sign, as in Qt
+    const double scaled = std::fabs(shown) * 1e6;
+    if (scaled - std::floor(scaled) == 0.5)
+        shown = std::nextafter(shown, shown > 0 ? HUGE_VAL : -HUGE_VAL);
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, shown, std::chars_format::fixed, 6);
+    if (result.ec != std::errc())
+        return QString::number(value, 'f', 6);
+    return QString::fromLatin1(text, int(result.ptr - text));
 }
 
 QString headerLine(const FileHeader &header)

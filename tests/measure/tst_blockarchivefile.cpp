@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <limits>
 
@@ -102,6 +103,26 @@ private slots:
         QFETCH(float, value);
         QFETCH(QString, text);
         QCOMPARE(valueText(QVariant::fromValue(value)), text);
+    }
+
+    void valueTextsRoundAsQt()
+    {
+        // Ties at the sixth decimal (Qt rounds them away from zero), signed
+        // zeros, the float range's ends, and a spread of values.
+        QList<float> values{0.0f, -0.0f, 123456.789f, -123456.789f, 0.0078125f, -0.0078125f, 2.5e-7f, 1e-9f,
+                            -1e-9f, 0.1234565f, 3.4e38f, -3.4e38f, std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::min()};
+        quint32 bits = 0x12345678;
+        for (int i = 0; i < 20000; ++i) {
+            bits = bits * 1664525u + 1013904223u;
+            const quint32 finite = (bits & 0x807fffffu) | ((bits % 0xfe) << 23);
+            float v;
+            std::memcpy(&v, &finite, sizeof v);
+            values.append(v);
+            values.append(float(int(bits % 2000001) - 1000000) / 1024.0f);
+        }
+        for (float v : std::as_const(values))
+            QCOMPARE(valueText(QVariant::fromValue(v)), QString::number(double(v), 'f', 6));
     }
 
     void lines()
