@@ -86,10 +86,8 @@ ArchiveWidget::ArchiveWidget(DeviceEditor *editor) : DeviceWidget(editor), ui(ne
     m_plotter = new Plotter(this);
     ui->archTabWidget->insertTab(1, m_plotter, tr("Plotter"));
     // Rows of a burst of records are painted together, with the progress.
-    m_tableBatch = std::make_unique<archivepage::PaintBatch>(ui->tableWidget, [this] {
-        flushPendingRows();
-        ui->progressBar->setValue(m_receivedCount);
-    });
+    m_tableBatch = std::make_unique<archivepage::PaintBatch>(
+        ui->tableWidget, [this] { ui->progressBar->setValue(m_receivedCount); });
     m_relay = new archivepage::RecordRelay([this](const QVariantMap &record) { onAppendArchiveData(record); }, this,
                                            [this] { flushPendingRows(); });
 
