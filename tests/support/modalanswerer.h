@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,6 +38,9 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
         m_timer.start(5);
+        // A dialog that shows is answered as soon as its event loop runs,
+        // not at the next poll.
+        qApp->installEventFilter(this);
     }
 
     void queue(QMessageBox::StandardButton button) { m_buttons.enqueue(button); }
@@ -55,6 +59,18 @@ public:
     }
     void clear() { boxes.clear(); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (qobject_cast<QDialog *>(watched)) {
+            if (event->type() == QEvent::Show)
+                QTimer::singleShot(0, this, &ModalAnswerer::poll);
+            else if (event->type() == QEvent::Hide)
+                m_answered.removeAll(watched); // shown again, answered again
+        }
+        return false;
+    }
+
 private:
     static QMessageBox::StandardButton standardOf(const QMessageBox *box, QAbstractButton *button)
     {
@@ -64,9 +80,10 @@ private:
     void poll()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_lastSeen || !modal->isVisible())
+        if (!modal || !modal->isVisible() || m_answered.contains(modal))
             return;
-        m_lastSeen = modal;
+        m_answered.removeIf([](const QPointer<QWidget> &w) { return w.isNull(); });
+        m_answered.append(modal);
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                           standardOf(box, box->defaultButton()), standardOf(box, box->escapeButton())});
@@ -90,7 +107,7 @@ private:
     }
 
     QTimer m_timer;
-    QPointer<QWidget> m_lastSeen;
+    QList<QPointer<QWidget>> m_answered; // shown and answered already
     QMessageBox::StandardButton m_defaultAnswer;
     QQueue<QMessageBox::StandardButton> m_buttons;
     QQueue<std::function<void(QDialog *)>> m_dialogs;
