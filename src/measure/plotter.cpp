@@ -93,14 +93,14 @@ void Plotter::setPlotSettings(const PlotSettings &settings)
     m_curZoom = 0;
     m_zoomInButton->hide();
     m_zoomOutButton->hide();
-    refreshPixmap();
+    invalidatePicture();
     emit zoomChanged();
 }
 
 void Plotter::setCurZoomPlotSettings(const PlotSettings &settings)
 {
     m_zoomStack[m_curZoom] = settings;
-    refreshPixmap();
+    invalidatePicture();
     emit zoomChanged();
     LOG_INFO << "";
 }
@@ -120,7 +120,7 @@ void Plotter::setCurveData(int id, const QVector<QPointF> &points)
     m_curveMap[id] = points;
     m_summaryMap[id].rebuild(points);
     LOG_INFO << id << points.size();
-    refreshPixmap();
+    invalidatePicture();
 }
 
 bool Plotter::addpendCurveData(int id, const QPointF &point)
@@ -160,7 +160,7 @@ bool Plotter::addpendCurveData(int id, const QPointF &point)
     if (curve.size() > 2)
         refreshLastPoint(id);
     else
-        refreshPixmap();
+        invalidatePicture();
     return moved;
 }
 
@@ -169,7 +169,7 @@ void Plotter::clearCurve(int id)
     m_curveMap.remove(id);
     m_summaryMap.remove(id);
     m_polylineMap.remove(id);
-    refreshPixmap();
+    invalidatePicture();
 }
 
 void Plotter::clearCurves()
@@ -177,7 +177,7 @@ void Plotter::clearCurves()
     m_curveMap.clear();
     m_summaryMap.clear();
     m_polylineMap.clear();
-    refreshPixmap();
+    invalidatePicture();
 }
 
 QColor Plotter::curveColor(int id)
@@ -205,7 +205,7 @@ void Plotter::setMaxPoints(int n)
 void Plotter::scrollBy(int dx, int dy)
 {
     m_zoomStack[m_curZoom].scroll(dx, dy);
-    refreshPixmap();
+    invalidatePicture();
     emit zoomChanged();
     setFocus(Qt::OtherFocusReason);
 }
@@ -218,7 +218,7 @@ void Plotter::zoomIn()
     m_zoomInButton->setEnabled(m_curZoom < m_zoomStack.size() - 1);
     m_zoomOutButton->setEnabled(true);
     m_zoomOutButton->show();
-    refreshPixmap();
+    invalidatePicture();
     emit zoomChanged();
 }
 
@@ -230,7 +230,7 @@ void Plotter::zoomOut()
     m_zoomOutButton->setEnabled(m_curZoom > 0);
     m_zoomInButton->setEnabled(true);
     m_zoomInButton->show();
-    refreshPixmap();
+    invalidatePicture();
     emit zoomChanged();
 }
 
@@ -452,6 +452,8 @@ void Plotter::keyPressEvent(QKeyEvent *event)
 
 void Plotter::paintEvent(QPaintEvent *event)
 {
+    if (m_pictureStale)
+        drawPicture();
     // A paint shows the points of the frame in progress too; what of them
     // lies outside this paint is left to the frame.
     drawPendingPoints();
@@ -526,7 +528,7 @@ void Plotter::resizeEvent(QResizeEvent *)
         button->move(x, y);
         y += button->height() + 5;
     }
-    refreshPixmap();
+    invalidatePicture();
 }
 
 void Plotter::updateRubberBandRegion()
@@ -547,7 +549,25 @@ void Plotter::initPainter(QPainter *painter) const
 
 void Plotter::refreshPixmap()
 {
+    drawPicture();
+    update();
+}
+
+void Plotter::invalidatePicture()
+{
+    // Drawn when next painted: a burst of changes (curves set one by one,
+    // then the view) costs one drawing of every point, not one per change.
+    m_pictureStale = true;
+    m_undrawnPoints.clear();
+    m_frameDirty = QRect();
+    m_frameTimer.stop();
+    update();
+}
+
+void Plotter::drawPicture()
+{
     // The full picture holds every point.
+    m_pictureStale = false;
     m_undrawnPoints.clear();
     m_frameDirty = QRect();
     m_frameTimer.stop();
@@ -561,8 +581,6 @@ void Plotter::refreshPixmap()
     initPainter(&painter);
     drawGrid(&painter);
     drawCurves(&painter);
-    painter.end();
-    update();
 }
 
 void Plotter::drawGrid(QPainter *painter)
@@ -723,6 +741,8 @@ QRect Plotter::drawLastPoints(QPainter *painter, int id, int count)
 
 void Plotter::refreshLastPoint(int id)
 {
+    if (m_pictureStale)
+        return; // the whole picture is drawn anyway
     // New points are drawn into the picture once per frame, so a burst of
     // values costs one painter and one repaint, not one per point.
     ++m_undrawnPoints[id];

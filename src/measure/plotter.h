@@ -55,6 +55,7 @@ public:
     bool lineMode() const { return m_lineMode; }
     void setDrawModeButtonVisible(bool visible);
     void scrollBy(int dx, int dy);
+    // Draws the picture now (changes otherwise draw it at the next paint).
     void refreshPixmap();
 
     void setMaxPoints(int n);
@@ -93,6 +94,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void invalidatePicture();
+    void drawPicture();
     void updateRubberBandRegion();
     void drawGrid(QPainter *painter);
     void drawCurves(QPainter *painter);
@@ -141,4 +144,5 @@ private:
     QMap<int, int> m_undrawnPoints; // curve id -> newest points not drawn yet
     QRect m_frameDirty; // drawn into the picture, not repainted yet
     QTimer m_frameTimer;
+    bool m_pictureStale = false; // m_pixmap waits to be drawn again
 };
