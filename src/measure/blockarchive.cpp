@@ -23,7 +23,25 @@ constexpr quint32 kSecondsPerDay = 86400;
 // Signed 32-bit view of a number stored signed or unsigned.
 int asInt32(const QVariant &value)
 {
-    return int(quint32(value.toLongLong()));
+    // The download stores unsigned numbers, files signed ones: both are
+    // read without the conversion machinery.
+    switch (value.typeId()) {
+    case QMetaType::UInt:
+        return int(*static_cast<const uint *>(value.constData()));
+    case QMetaType::Int:
+        return *static_cast<const int *>(value.constData());
+    default:
+        return int(quint32(value.toLongLong()));
+    }
+}
+
+RecordKind kindOf(int year, int seconds)
+{
+    if (year >= 1 && seconds >= 0)
+        return RecordKind::Data;
+    if (year == 0)
+        return RecordKind::Gap;
+    return seconds == 0 ? RecordKind::Cancel : RecordKind::Failure;
 }
 
 QDateTime utcDateTime(const QDate &date, const QTime &time)
@@ -144,13 +162,27 @@ QVariantList recordParams(const QVariantMap &record)
 
 RecordKind recordKind(const QVariantMap &record)
 {
-    const int year = recordYear(record);
-    const int seconds = recordSeconds(record);
-    if (year >= 1 && seconds >= 0)
-        return RecordKind::Data;
-    if (year == 0)
-        return RecordKind::Gap;
-    return seconds == 0 ? RecordKind::Cancel : RecordKind::Failure;
+    return kindOf(recordYear(record), recordSeconds(record));
+}
+
+RecordKind RecordFields::kind() const
+{
+    return kindOf(year, seconds);
+}
+
+RecordFields recordFields(const QVariantMap &record)
+{
+    RecordFields fields;
+    for (auto it = record.cbegin(), end = record.cend(); it != end; ++it) {
+        const QString &key = it.key();
+        if (key == kYear)
+            fields.year = asInt32(it.value());
+        else if (key == kSeconds)
+            fields.seconds = asInt32(it.value());
+        else if (key == kParams)
+            fields.params = it.value().toList();
+    }
+    return fields;
 }
 
 QString markerText(RecordKind kind)
@@ -188,9 +220,17 @@ QVariantMap failureMarker()
     return {{kYear, -1}, {kSeconds, -1}};
 }
 
+float paramValue(const QVariant &param)
+{
+    // Downloads store floats: read without the conversion machinery.
+    if (param.typeId() == QMetaType::Float)
+        return *static_cast<const float *>(param.constData());
+    return param.toFloat();
+}
+
 QString valueText(const QVariant &param)
 {
-    const double value = double(param.toFloat());
+    const double value = double(paramValue(param));
     if (std::isnan(value))
         return QStringLiteral("nan");
     if (std::isinf(value))

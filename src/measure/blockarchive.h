@@ -44,6 +44,16 @@ RecordKind recordKind(const QVariantMap &record);
 int recordYear(const QVariantMap &record);
 int recordSeconds(const QVariantMap &record);
 QVariantList recordParams(const QVariantMap &record);
+// A parameter as the single-precision number it is.
+float paramValue(const QVariant &param);
+// A record's fields, read from its map in one pass.
+struct RecordFields {
+    int year = 0;
+    int seconds = 0;
+    QVariantList params;
+    RecordKind kind() const;
+};
+RecordFields recordFields(const QVariantMap &record);
 QString markerText(RecordKind kind); // translated
 
 QVariantMap dataRecord(quint32 year, quint32 seconds, const QVariantList &params);

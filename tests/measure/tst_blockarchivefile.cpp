@@ -78,12 +78,24 @@ private slots:
         QTest::newRow("cancel") << cancelMarker() << int(RecordKind::Cancel);
         QTest::newRow("failure") << failureMarker() << int(RecordKind::Failure);
         QTest::newRow("negative seconds") << record(2015, 0xffffffffu, {1.f}) << int(RecordKind::Failure);
+        QTest::newRow("signed numbers") << QVariantMap{{"year", 2015}, {"seconds", -1}} << int(RecordKind::Failure);
+        QTest::newRow("64-bit numbers") << QVariantMap{{"year", qint64(2015)}, {"seconds", qint64(0xffffffffu)}}
+                                        << int(RecordKind::Failure);
+        QTest::newRow("numbers as text") << QVariantMap{{"year", "2015"}, {"seconds", "7"}} << int(RecordKind::Data);
+        QTest::newRow("other keys") << QVariantMap{{"year", 2015u}, {"seconds", 7u}, {"extra", 1}, {"params", 2}}
+                                    << int(RecordKind::Data);
     }
+    // The fields read in one pass are those read one by one.
     void kinds()
     {
         QFETCH(QVariantMap, record);
         QFETCH(int, kind);
         QCOMPARE(int(recordKind(record)), kind);
+        const RecordFields fields = recordFields(record);
+        QCOMPARE(int(fields.kind()), kind);
+        QCOMPARE(fields.year, recordYear(record));
+        QCOMPARE(fields.seconds, recordSeconds(record));
+        QCOMPARE(fields.params, recordParams(record));
     }
 
     void valueTexts_data()
