@@ -68,7 +68,7 @@ namespace {
 
 // How long records gather before the page takes them: a fast download wakes
 // the GUI thread every few milliseconds rather than for every block.
-constexpr int kGatherMs = 10;
+constexpr int kGatherMs = 20;
 
 QString text(const char *source)
 {
@@ -242,6 +242,39 @@ void PaintBatch::hold()
         if (m_released)
             m_released();
     });
+}
+
+ProgressThrottle::ProgressThrottle(QProgressBar *bar, int everyMs, QObject *parent) : QObject(parent), m_bar(bar)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(everyMs);
+    connect(&m_timer, &QTimer::timeout, this, &ProgressThrottle::showWaiting);
+}
+
+void ProgressThrottle::show(int value)
+{
+    if (m_timer.isActive()) {
+        m_waiting = value;
+        return;
+    }
+    m_bar->setValue(value);
+    m_timer.start();
+}
+
+void ProgressThrottle::reset(int value)
+{
+    m_timer.stop();
+    m_waiting = -1;
+    m_bar->setValue(value);
+}
+
+void ProgressThrottle::showWaiting()
+{
+    if (m_waiting < 0)
+        return;
+    m_bar->setValue(m_waiting);
+    m_waiting = -1;
+    m_timer.start();
 }
 
 EventPump::EventPump(int everyMs, int forMs) : m_everyMs(everyMs), m_forMs(forMs)

@@ -122,6 +122,26 @@ private:
     bool m_held = false;
 };
 
+// Shows a running count on a progress bar at most every `everyMs`, the
+// newest count last. A bar that shows its value as text repaints at once
+// on every change, which costs more than the records of a batch.
+class ProgressThrottle : public QObject
+{
+    Q_OBJECT
+public:
+    ProgressThrottle(QProgressBar *bar, int everyMs, QObject *parent);
+    void show(int value);
+    // Shows `value` now and drops a count still waiting.
+    void reset(int value);
+
+private:
+    void showWaiting();
+
+    QProgressBar *m_bar;
+    QTimer m_timer;
+    int m_waiting = -1;
+};
+
 // Lets pending events run from a long loop, at most every `everyMs` and for
 // at most `forMs` each time.
 class EventPump

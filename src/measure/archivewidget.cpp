@@ -33,6 +33,7 @@ constexpr int kChunk = 500;
 constexpr int kColumns = 5;
 constexpr int kDefaultNumRecords = 100000;
 constexpr int kDetachWaitMs = 50;
+constexpr int kProgressEveryMs = 100;
 const char kTableTimeFormat[] = "dd.MM.yy hh:mm:ss";
 
 const QString kBeginDate = QStringLiteral("begin_date");
@@ -85,11 +86,15 @@ ArchiveWidget::ArchiveWidget(DeviceEditor *editor) : DeviceWidget(editor), ui(ne
         QRegularExpression(QStringLiteral("[\\w\\d_-]*"), QRegularExpression::UseUnicodePropertiesOption), this));
     m_plotter = new Plotter(this);
     ui->archTabWidget->insertTab(1, m_plotter, tr("Plotter"));
-    // Rows of a burst of records are painted together, with the progress.
-    m_tableBatch = std::make_unique<archivepage::PaintBatch>(
-        ui->tableWidget, [this] { ui->progressBar->setValue(m_receivedCount); });
+    // The rows of a batch of records go into the table together; rows added
+    // below the visible ones repaint nothing. The count follows at a pace the
+    // eye can read.
+    m_progress = new archivepage::ProgressThrottle(ui->progressBar, kProgressEveryMs, this);
     m_relay = new archivepage::RecordRelay([this](const QVariantMap &record) { onAppendArchiveData(record); }, this,
-                                           [this] { flushPendingRows(); });
+                                           [this] {
+                                               flushPendingRows();
+                                               m_progress->show(m_receivedCount);
+                                           });
 
     auto *newPlotAction = new QAction(QStringLiteral("Build New Plot"), this);
     connect(newPlotAction, &QAction::triggered, this, &ArchiveWidget::newPlot);
@@ -189,7 +194,7 @@ void ArchiveWidget::showTagsInFields()
         m_receivedCount = int(thread->emittedCount());
         m_recordCount = int(thread->recordCount());
         prepareWidgetToStartArchiveThread();
-        ui->progressBar->setValue(m_receivedCount);
+        m_progress->reset(m_receivedCount);
 
         const QVariantMap props = editor->editorProperties();
         m_startWriteIndex = props.value(kStartWriteIndex).toInt();
@@ -393,23 +398,23 @@ bool ArchiveWidget::addsListEntry(RecordKind kind)
 void ArchiveWidget::onAppendArchiveData(const QVariantMap &record)
 {
     ++m_receivedCount;
-    m_tableBatch->hold();
-    const RecordKind kind = recordKind(record);
+    const RecordFields fields = recordFields(record);
+    const RecordKind kind = fields.kind();
     if (addsListEntry(kind) && m_entriesToSkip > 0) {
         --m_entriesToSkip;
         return;
     }
 
     if (kind == RecordKind::Data) {
-        appendRow(record, kind);
+        appendRow(fields);
         if (m_breakLine) {
             m_breakLine = false;
             editor->setEditorProperty(kBreakLine, false);
         }
     } else if (kind != RecordKind::Gap) {
-        appendRow(record, kind);
+        appendRow(fields);
     } else if (!m_breakLine) {
-        appendRow(record, kind);
+        appendRow(fields);
         m_breakLine = true;
         editor->setEditorProperty(kBreakLine, true);
     }
@@ -516,6 +521,7 @@ void ArchiveWidget::prepareWidgetToStartArchiveThread()
         m_connected = true;
     }
     archivepage::showCountProgress(ui->progressBar, m_recordCount);
+    m_progress->reset(0);
     ui->btnPause->show();
     ui->btnCancel->show();
     m_breakLine = false;
@@ -540,7 +546,7 @@ void ArchiveWidget::resetWidget()
     m_connected = false;
     flushPendingRows();
     ui->tableWidget->resizeColumnsToContents();
-    ui->progressBar->setValue(0);
+    m_progress->reset(0);
     ui->progressBar->hide();
     ui->btnPause->hide();
     ui->btnContinue->hide();
@@ -565,9 +571,9 @@ void ArchiveWidget::setArchiveHeaderLabels(const QStringList &labels)
     ui->tableWidget->setHorizontalHeaderLabels(labels.mid(0, ui->tableWidget->columnCount()));
 }
 
-void ArchiveWidget::appendRow(const QVariantMap &record, RecordKind kind)
+void ArchiveWidget::appendRow(const RecordFields &record)
 {
-    m_pendingRows.append({record, kind});
+    m_pendingRows.append(record);
 }
 
 void ArchiveWidget::flushPendingRows()
@@ -582,7 +588,7 @@ void ArchiveWidget::flushPendingRows()
         // The new rows' cells are announced in one change, not one each.
         const QSignalBlocker quiet(table->isSortingEnabled() ? nullptr : table->model());
         for (int i = 0; i < m_pendingRows.size(); ++i)
-            setRow(first + i, m_pendingRows.at(i).first, m_pendingRows.at(i).second);
+            setRow(first + i, m_pendingRows.at(i));
     }
     m_pendingRows.clear();
     if (!table->isSortingEnabled()) {
@@ -608,18 +614,18 @@ void ArchiveWidget::initTableWidget()
     table->setHorizontalHeaderLabels(m_headerLabels.mid(0, kColumns));
 }
 
-void ArchiveWidget::setRow(int row, const QVariantMap &record, RecordKind kind)
+void ArchiveWidget::setRow(int row, const RecordFields &record)
 {
     QTableWidget *table = ui->tableWidget;
+    const RecordKind kind = record.kind();
     if (kind != RecordKind::Data) {
         table->setItem(row, 0, new QTableWidgetItem(markerText(kind)));
         return;
     }
-    table->setItem(row, 0, new QTableWidgetItem(tableTimeText(recordYear(record), recordSeconds(record))));
-    const QVariantList params = recordParams(record);
-    const int shown = std::min<int>(int(params.size()), kColumns - 1);
+    table->setItem(row, 0, new QTableWidgetItem(tableTimeText(record.year, record.seconds)));
+    const int shown = std::min<int>(int(record.params.size()), kColumns - 1);
     for (int k = 0; k < shown; ++k)
-        table->setItem(row, k + 1, new QTableWidgetItem(valueText(params.at(k))));
+        table->setItem(row, k + 1, new QTableWidgetItem(valueText(record.params.at(k))));
 }
 
 int ArchiveWidget::showArchiveList()
@@ -629,9 +635,9 @@ int ArchiveWidget::showArchiveList()
     const int n = int(records.size());
     ui->tableWidget->setRowCount(n);
     for (int i = 0; i < n; ++i) {
-        const QVariantMap &record = records.at(i);
-        const RecordKind kind = recordKind(record);
-        setRow(i, record, kind);
+        const RecordFields record = recordFields(records.at(i));
+        const RecordKind kind = record.kind();
+        setRow(i, record);
         if (kind == RecordKind::Data)
             m_breakLine = false;
         else if (kind == RecordKind::Gap)
@@ -666,9 +672,10 @@ void ArchiveWidget::drawPlot()
     qint64 dayKey = -1;
     double dayStart = 0;
     for (const QVariantMap &record : records) {
-        if (recordKind(record) == RecordKind::Data) {
-            const int year = recordYear(record);
-            const qint64 seconds = recordSeconds(record);
+        const RecordFields fields = recordFields(record);
+        if (fields.kind() == RecordKind::Data) {
+            const int year = fields.year;
+            const qint64 seconds = fields.seconds;
             const qint64 day = seconds / 86400;
             if (qint64(year) * 1000 + day != dayKey) {
                 dayKey = qint64(year) * 1000 + day;
@@ -677,12 +684,12 @@ void ArchiveWidget::drawPlot()
             const double x = dayStart + double(seconds % 86400);
             if (firstX == 0)
                 firstX = x;
-            const QVariantList params = recordParams(record);
+            const QVariantList &params = fields.params;
             for (int c : chosen) {
                 // A record without this parameter adds no point.
                 if (c - 1 >= params.size())
                     continue;
-                float v = params.at(c - 1).toFloat();
+                float v = paramValue(params.at(c - 1));
                 if (std::isnan(v) || std::isinf(v))
                     v = 0;
                 minY = std::min(minY, v);

@@ -15,7 +15,7 @@
 class ArchiveTextFile;
 namespace archivepage {
 struct DownloadControls;
-class PaintBatch;
+class ProgressThrottle;
 class RecordRelay;
 }
 class ArchiveThread;
@@ -96,11 +96,11 @@ private:
     void resetWidget();
     archivepage::DownloadControls downloadControls();
     // One table row from a record (the date or marker text and the values).
-    void setRow(int row, const QVariantMap &record, blockarchive::RecordKind kind);
+    void setRow(int row, const blockarchive::RecordFields &record);
     // Rows of a download wait here until the burst of records ends and go
     // into the table together: inserting them one by one would make the
     // table slower than the download.
-    void appendRow(const QVariantMap &record, blockarchive::RecordKind kind);
+    void appendRow(const blockarchive::RecordFields &record);
     void flushPendingRows();
     int shownRowCount() const;
     // Whether a map the download sends adds an entry to the device's list.
@@ -131,7 +131,7 @@ private:
     int m_entriesToSkip = 0;
     bool m_inGapRun = false;
     bool m_connected = false;
-    std::unique_ptr<archivepage::PaintBatch> m_tableBatch;
     archivepage::RecordRelay *m_relay = nullptr;
-    QList<QPair<QVariantMap, blockarchive::RecordKind>> m_pendingRows;
+    archivepage::ProgressThrottle *m_progress = nullptr;
+    QList<blockarchive::RecordFields> m_pendingRows;
 };

@@ -5,6 +5,7 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "editors/deviceeditor.h"
+#include "measure/archivepage.h"
 #include "measure/archivethread.h"
 #include "measure/archivewidget.h"
 #include "measure/blockarchive.h"
@@ -633,6 +634,29 @@ private slots:
         const int requests = f.requestCount();
         QTest::qWait(100);
         QCOMPARE(f.requestCount(), requests);
+    }
+
+    // The count on the bar: the first at once, the ones after it no more
+    // often than the interval, the newest in the end; a reset drops a count
+    // still waiting.
+    void progressThrottle()
+    {
+        QProgressBar bar;
+        bar.setRange(0, 100);
+        archivepage::ProgressThrottle progress(&bar, 50, nullptr);
+        progress.show(5);
+        QCOMPARE(bar.value(), 5);
+        progress.show(6);
+        progress.show(7);
+        QCOMPARE(bar.value(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.value(), 7, 1000);
+        progress.show(8);
+        progress.reset(0);
+        QCOMPARE(bar.value(), 0);
+        QTest::qWait(120);
+        QCOMPARE(bar.value(), 0);
+        progress.show(9);
+        QCOMPARE(bar.value(), 9);
     }
 };
 
