@@ -1,7 +1,8 @@
 // A block archive of N records (16 bytes each) downloaded from the
-// simulated instrument over TCP through the archive page (download thread,
-// table rows, then the plot of the result) against the same block requests
-// made by a plain loop over Device::getArchiveBlock, in the same run.
+// simulated instrument over TCP through the archive page on screen (download
+// thread, table rows, then the plot of the result drawn) against the same
+// block requests made by a plain loop over Device::getArchiveBlock, in the
+// same run.
 //
 // Usage: bench_archive_download [N]   (default 50000)
 
@@ -9,6 +10,7 @@
 #include "core/device.h"
 #include "editors/deviceeditor.h"
 #include "measure/archivewidget.h"
+#include "measure/plotter.h"
 #include "support/archivepagefixture.h"
 #include "support/pagefixture.h"
 
@@ -38,6 +40,22 @@ T *child(QWidget *page, const char *name)
 {
     return page->findChild<T *>(QLatin1String(name));
 }
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 // Runs the event loop as the program does until `done` holds. (QTest::qWaitFor
 // sleeps 10 ms between its passes, which a download would have to wait out.)
@@ -75,8 +93,9 @@ double pageSeconds(PageFixture &f, ArchiveWidget *page, int records)
 {
     auto *table = child<QTableWidget>(page, "tableWidget");
     auto *get = child<QPushButton>(page, "btnGetArchive");
-    // Each round starts from an empty page, as the first download does.
+    // Each round starts from an empty page on screen, as the first download does.
     table->setRowCount(0);
+    bringIntoView(table);
     f.editor()->clearDeviceArchiveRecords();
     QCoreApplication::processEvents();
     f.boxes().queue(QMessageBox::Yes);
@@ -87,7 +106,11 @@ double pageSeconds(PageFixture &f, ArchiveWidget *page, int records)
         return -1;
     if (!runEventLoopUntil([&] { return !f.editor()->archiveThread() && get->isEnabled(); }, 600000))
         return -1;
+    // The plot counts once it is on screen.
+    PaintCounter plotPaints(page->findChild<Plotter *>());
     child<QPushButton>(page, "btnPlotter")->click();
+    if (!runEventLoopUntil([&] { return plotPaints.count > 0; }, 10000))
+        return -1;
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     return table->rowCount() == records ? seconds : -1;
 }
