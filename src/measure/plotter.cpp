@@ -643,20 +643,38 @@ void Plotter::drawCurves(QPainter *painter)
         const CurveSummary &summary = m_summaryMap[id];
         painter->setPen(curveColor(id));
 
-        if (marks) {
-            const QVector<QPointF> at = markPositions(points, summary, map, s.minX, s.maxX, markArea);
-            QVector<QRectF> rects;
-            rects.reserve(at.size());
-            for (const QPointF &p : at)
-                rects.append(QRectF(p.x() - 1, p.y() - 1, size, size));
-            painter->drawRects(rects);
-        }
+        if (marks)
+            drawMarks(painter, markPositions(points, summary, map, s.minX, s.maxX, markArea), size);
         if (m_lineMode) {
             const QPolygonF polyline = reducedPolyline(points, summary, map, QRectF(clip.topLeft(), clip.bottomRight()));
             drawSegments(painter, polyline);
             m_polylineMap[id] = polyline;
         }
     }
+}
+
+void Plotter::drawMarks(QPainter *painter, const QVector<QPointF> &at, int size)
+{
+    if (size == 1) {
+        // The outline of a one-pixel square is the 2 x 2 pixels at its
+        // point: filled, they cost a fraction of stroking a dense curve's
+        // tens of thousands of outlines.
+        QVector<QRect> cells;
+        cells.reserve(at.size());
+        for (const QPointF &p : at)
+            cells.append(QRect(int(p.x()) - 1, int(p.y()) - 1, 2, 2));
+        painter->save();
+        painter->setBrush(painter->pen().color());
+        painter->setPen(Qt::NoPen);
+        painter->drawRects(cells);
+        painter->restore();
+        return;
+    }
+    QVector<QRectF> rects;
+    rects.reserve(at.size());
+    for (const QPointF &p : at)
+        rects.append(QRectF(p.x() - 1, p.y() - 1, size, size));
+    painter->drawRects(rects);
 }
 
 // Each segment is drawn whole, both ends included, so the picture is the

@@ -106,6 +106,8 @@ private:
     // Draws the points of the frame and repaints what they changed.
     void showFrame();
     static void drawSegments(QPainter *painter, const QPolygonF &polyline);
+    // Square marks of `size` pixels at the given pixel positions.
+    static void drawMarks(QPainter *painter, const QVector<QPointF> &at, int size);
     void refreshLastPoint(int id);
 
     void initPainter(QPainter *painter) const;

@@ -343,6 +343,10 @@ private slots:
                                           << randomWalk(4000, 1781000000, 0.25, 11) << true;
         QTest::newRow("points") << range(1781000000, 1781001000, -20, 30)
                                 << randomWalk(20000, 1781000000, 0.05, 13) << false;
+        QTest::newRow("points, 2-pixel marks") << range(1781000000, 1781000400, -20, 30)
+                                               << randomWalk(2000, 1781000000, 0.2, 19) << false;
+        QTest::newRow("points, 3-pixel marks") << range(1781000000, 1781000200, -20, 30)
+                                               << randomWalk(1000, 1781000000, 0.2, 23) << false;
         QVector<QPointF> back = randomWalk(3000, 1781000000, 1, 17);
         for (int i = 0; i < back.size(); i += 3)
             back[i].rx() -= 500; // times that go back and forth
