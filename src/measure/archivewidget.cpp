@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QSet>
@@ -34,6 +35,7 @@ constexpr int kColumns = 5;
 constexpr int kDefaultNumRecords = 100000;
 constexpr int kDetachWaitMs = 50;
 constexpr int kProgressEveryMs = 100;
+constexpr int kWidthSampleRows = 250;
 const char kTableTimeFormat[] = "dd.MM.yy hh:mm:ss";
 
 const QString kBeginDate = QStringLiteral("begin_date");
@@ -103,6 +105,10 @@ ArchiveWidget::ArchiveWidget(DeviceEditor *editor) : DeviceWidget(editor), ui(ne
     ui->tableWidget->addAction(newPlotAction);
     ui->tableWidget->addAction(addPlotAction);
     ui->tableWidget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The columns are fitted to the rows on screen and the rows around them
+    // at the end of each download, while the user waits: 250 rows instead of
+    // Qt's 1000, as every row's texts have the same form.
+    ui->tableWidget->horizontalHeader()->setResizeContentsPrecision(kWidthSampleRows);
 }
 
 ArchiveWidget::~ArchiveWidget()
