@@ -244,37 +244,37 @@ void PaintBatch::hold()
     });
 }
 
-ProgressThrottle::ProgressThrottle(QProgressBar *bar, int everyMs, QObject *parent) : QObject(parent), m_bar(bar)
+Throttle::Throttle(int everyMs, std::function<void()> run, QObject *parent)
+    : QObject(parent), m_run(std::move(run))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(everyMs);
-    connect(&m_timer, &QTimer::timeout, this, &ProgressThrottle::showWaiting);
+    connect(&m_timer, &QTimer::timeout, this, &Throttle::runWaiting);
 }
 
-void ProgressThrottle::show(int value)
+void Throttle::request()
 {
     if (m_timer.isActive()) {
-        m_waiting = value;
+        m_waiting = true;
         return;
     }
-    m_bar->setValue(value);
     m_timer.start();
+    m_run();
 }
 
-void ProgressThrottle::reset(int value)
+void Throttle::cancel()
 {
     m_timer.stop();
-    m_waiting = -1;
-    m_bar->setValue(value);
+    m_waiting = false;
 }
 
-void ProgressThrottle::showWaiting()
+void Throttle::runWaiting()
 {
-    if (m_waiting < 0)
+    if (!m_waiting)
         return;
-    m_bar->setValue(m_waiting);
-    m_waiting = -1;
+    m_waiting = false;
     m_timer.start();
+    m_run();
 }
 
 EventPump::EventPump(int everyMs, int forMs) : m_everyMs(everyMs), m_forMs(forMs)

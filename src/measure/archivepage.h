@@ -122,24 +122,24 @@ private:
     bool m_held = false;
 };
 
-// Shows a running count on a progress bar at most every `everyMs`, the
-// newest count last. A bar that shows its value as text repaints at once
-// on every change, which costs more than the records of a batch.
-class ProgressThrottle : public QObject
+// Runs `run` at most every `everyMs`: at once when it has not run for that
+// long, otherwise when the interval is over, so the last request is always
+// served. For displays that cost more to refresh than their data to gather.
+class Throttle : public QObject
 {
     Q_OBJECT
 public:
-    ProgressThrottle(QProgressBar *bar, int everyMs, QObject *parent);
-    void show(int value);
-    // Shows `value` now and drops a count still waiting.
-    void reset(int value);
+    Throttle(int everyMs, std::function<void()> run, QObject *parent);
+    void request();
+    // Drops a run still waiting.
+    void cancel();
 
 private:
-    void showWaiting();
+    void runWaiting();
 
-    QProgressBar *m_bar;
+    std::function<void()> m_run;
     QTimer m_timer;
-    int m_waiting = -1;
+    bool m_waiting = false;
 };
 
 // Lets pending events run from a long loop, at most every `everyMs` and for

@@ -34,7 +34,7 @@ constexpr int kChunk = 500;
 constexpr int kColumns = 5;
 constexpr int kDefaultNumRecords = 100000;
 constexpr int kDetachWaitMs = 50;
-constexpr int kProgressEveryMs = 100;
+constexpr int kDisplayEveryMs = 100;
 constexpr int kWidthSampleRows = 250;
 const char kTableTimeFormat[] = "dd.MM.yy hh:mm:ss";
 
@@ -88,15 +88,18 @@ ArchiveWidget::ArchiveWidget(DeviceEditor *editor) : DeviceWidget(editor), ui(ne
         QRegularExpression(QStringLiteral("[\\w\\d_-]*"), QRegularExpression::UseUnicodePropertiesOption), this));
     m_plotter = new Plotter(this);
     ui->archTabWidget->insertTab(1, m_plotter, tr("Plotter"));
-    // The rows of a batch of records go into the table together; rows added
-    // below the visible ones repaint nothing. The count follows at a pace the
-    // eye can read.
-    m_progress = new archivepage::ProgressThrottle(ui->progressBar, kProgressEveryMs, this);
+    // Rows are made as their records arrive, but the table takes them, and
+    // the count shows, at a pace the eye can follow: every change of the row
+    // count repaints the whole table, and the bar repaints at once.
+    m_display = new archivepage::Throttle(
+        kDisplayEveryMs,
+        [this] {
+            flushPendingRows();
+            ui->progressBar->setValue(m_receivedCount);
+        },
+        this);
     m_relay = new archivepage::RecordRelay([this](const QVariantMap &record) { onAppendArchiveData(record); }, this,
-                                           [this] {
-                                               flushPendingRows();
-                                               m_progress->show(m_receivedCount);
-                                           });
+                                           [this] { m_display->request(); });
 
     auto *newPlotAction = new QAction(QStringLiteral("Build New Plot"), this);
     connect(newPlotAction, &QAction::triggered, this, &ArchiveWidget::newPlot);
@@ -200,7 +203,7 @@ void ArchiveWidget::showTagsInFields()
         m_receivedCount = int(thread->emittedCount());
         m_recordCount = int(thread->recordCount());
         prepareWidgetToStartArchiveThread();
-        m_progress->reset(m_receivedCount);
+        ui->progressBar->setValue(m_receivedCount);
 
         const QVariantMap props = editor->editorProperties();
         m_startWriteIndex = props.value(kStartWriteIndex).toInt();
@@ -526,8 +529,8 @@ void ArchiveWidget::prepareWidgetToStartArchiveThread()
         connect(m_archiveThread, &QThread::finished, this, &ArchiveWidget::onFinishedArchiveData);
         m_connected = true;
     }
+    m_display->cancel();
     archivepage::showCountProgress(ui->progressBar, m_recordCount);
-    m_progress->reset(0);
     ui->btnPause->show();
     ui->btnCancel->show();
     m_breakLine = false;
@@ -550,9 +553,10 @@ void ArchiveWidget::resetWidget()
             QThread::msleep(kDetachWaitMs);
     }
     m_connected = false;
+    m_display->cancel();
     flushPendingRows();
     ui->tableWidget->resizeColumnsToContents();
-    m_progress->reset(0);
+    ui->progressBar->setValue(0);
     ui->progressBar->hide();
     ui->btnPause->hide();
     ui->btnContinue->hide();
@@ -577,14 +581,18 @@ void ArchiveWidget::setArchiveHeaderLabels(const QStringList &labels)
     ui->tableWidget->setHorizontalHeaderLabels(labels.mid(0, ui->tableWidget->columnCount()));
 }
 
+struct ArchiveWidget::PendingRow {
+    std::unique_ptr<QTableWidgetItem> cells[kColumns];
+};
+
 void ArchiveWidget::appendRow(const RecordFields &record)
 {
-    m_pendingRows.append(record);
+    m_pendingRows.push_back(makeRow(record));
 }
 
 void ArchiveWidget::flushPendingRows()
 {
-    if (m_pendingRows.isEmpty())
+    if (m_pendingRows.empty())
         return;
     QTableWidget *table = ui->tableWidget;
     const int first = table->rowCount();
@@ -593,8 +601,8 @@ void ArchiveWidget::flushPendingRows()
     {
         // The new rows' cells are announced in one change, not one each.
         const QSignalBlocker quiet(table->isSortingEnabled() ? nullptr : table->model());
-        for (int i = 0; i < m_pendingRows.size(); ++i)
-            setRow(first + i, m_pendingRows.at(i));
+        for (size_t i = 0; i < m_pendingRows.size(); ++i)
+            placeRow(first + int(i), &m_pendingRows[i]);
     }
     m_pendingRows.clear();
     if (!table->isSortingEnabled()) {
@@ -620,18 +628,33 @@ void ArchiveWidget::initTableWidget()
     table->setHorizontalHeaderLabels(m_headerLabels.mid(0, kColumns));
 }
 
-void ArchiveWidget::setRow(int row, const RecordFields &record)
+ArchiveWidget::PendingRow ArchiveWidget::makeRow(const RecordFields &record)
 {
-    QTableWidget *table = ui->tableWidget;
+    PendingRow row;
     const RecordKind kind = record.kind();
     if (kind != RecordKind::Data) {
-        table->setItem(row, 0, new QTableWidgetItem(markerText(kind)));
-        return;
+        row.cells[0] = std::make_unique<QTableWidgetItem>(markerText(kind));
+        return row;
     }
-    table->setItem(row, 0, new QTableWidgetItem(tableTimeText(record.year, record.seconds)));
+    row.cells[0] = std::make_unique<QTableWidgetItem>(tableTimeText(record.year, record.seconds));
     const int shown = std::min<int>(int(record.params.size()), kColumns - 1);
     for (int k = 0; k < shown; ++k)
-        table->setItem(row, k + 1, new QTableWidgetItem(valueText(record.params.at(k))));
+        row.cells[k + 1] = std::make_unique<QTableWidgetItem>(valueText(record.params.at(k)));
+    return row;
+}
+
+void ArchiveWidget::placeRow(int row, PendingRow *cells)
+{
+    for (int column = 0; column < kColumns; ++column) {
+        if (cells->cells[column])
+            ui->tableWidget->setItem(row, column, cells->cells[column].release());
+    }
+}
+
+void ArchiveWidget::setRow(int row, const RecordFields &record)
+{
+    PendingRow cells = makeRow(record);
+    placeRow(row, &cells);
 }
 
 int ArchiveWidget::showArchiveList()

@@ -11,11 +11,12 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <vector>
 
 class ArchiveTextFile;
 namespace archivepage {
 struct DownloadControls;
-class ProgressThrottle;
+class Throttle;
 class RecordRelay;
 }
 class ArchiveThread;
@@ -96,7 +97,10 @@ private:
     void resetWidget();
     archivepage::DownloadControls downloadControls();
     // One table row from a record (the date or marker text and the values).
+    struct PendingRow; // a row made ahead of its place in the table
     void setRow(int row, const blockarchive::RecordFields &record);
+    static PendingRow makeRow(const blockarchive::RecordFields &record);
+    void placeRow(int row, PendingRow *cells);
     // Rows of a download wait here until the burst of records ends and go
     // into the table together: inserting them one by one would make the
     // table slower than the download.
@@ -132,6 +136,6 @@ private:
     bool m_inGapRun = false;
     bool m_connected = false;
     archivepage::RecordRelay *m_relay = nullptr;
-    archivepage::ProgressThrottle *m_progress = nullptr;
-    QList<blockarchive::RecordFields> m_pendingRows;
+    archivepage::Throttle *m_display = nullptr; // table rows and count
+    std::vector<PendingRow> m_pendingRows;
 };

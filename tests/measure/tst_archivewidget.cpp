@@ -636,27 +636,26 @@ private slots:
         QCOMPARE(f.requestCount(), requests);
     }
 
-    // The count on the bar: the first at once, the ones after it no more
-    // often than the interval, the newest in the end; a reset drops a count
-    // still waiting.
-    void progressThrottle()
+    // A display throttled: the first request runs at once, the ones after
+    // it once when the interval is over; a cancel drops a run still waiting.
+    void throttle()
     {
-        QProgressBar bar;
-        bar.setRange(0, 100);
-        archivepage::ProgressThrottle progress(&bar, 50, nullptr);
-        progress.show(5);
-        QCOMPARE(bar.value(), 5);
-        progress.show(6);
-        progress.show(7);
-        QCOMPARE(bar.value(), 5);
-        QTRY_COMPARE_WITH_TIMEOUT(bar.value(), 7, 1000);
-        progress.show(8);
-        progress.reset(0);
-        QCOMPARE(bar.value(), 0);
+        int runs = 0;
+        archivepage::Throttle display(50, [&] { ++runs; }, nullptr);
+        display.request();
+        QCOMPARE(runs, 1);
+        display.request();
+        display.request();
+        QCOMPARE(runs, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(runs, 2, 1000);
         QTest::qWait(120);
-        QCOMPARE(bar.value(), 0);
-        progress.show(9);
-        QCOMPARE(bar.value(), 9);
+        QCOMPARE(runs, 2);
+        display.request();
+        QCOMPARE(runs, 3);
+        display.request();
+        display.cancel();
+        QTest::qWait(120);
+        QCOMPARE(runs, 3);
     }
 };
 
