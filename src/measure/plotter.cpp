@@ -572,9 +572,14 @@ void Plotter::drawPicture()
     m_frameDirty = QRect();
     m_frameTimer.stop();
 
+    // The picture's memory is kept while the size stays: a new one of a
+    // large plot is megabytes the system has to hand out again.
     const qreal ratio = devicePixelRatioF();
-    m_pixmap = QPixmap(size() * ratio);
-    m_pixmap.setDevicePixelRatio(ratio);
+    const QSize pixels = size() * ratio;
+    if (m_pixmap.size() != pixels || m_pixmap.devicePixelRatio() != ratio) {
+        m_pixmap = QPixmap(pixels);
+        m_pixmap.setDevicePixelRatio(ratio);
+    }
     m_pixmap.fill(palette().color(backgroundRole()));
 
     QPainter painter(&m_pixmap);
