@@ -556,8 +556,9 @@ void ArchiveWidget::resetWidget()
     m_display->cancel();
     flushPendingRows();
     ui->tableWidget->resizeColumnsToContents();
-    ui->progressBar->setValue(0);
+    // Hidden first: a bar on screen repaints at once when its value changes.
     ui->progressBar->hide();
+    ui->progressBar->setValue(0);
     ui->btnPause->hide();
     ui->btnContinue->hide();
     ui->btnCancel->hide();
