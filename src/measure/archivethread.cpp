@@ -89,19 +89,22 @@ private:
 
     void run()
     {
+        std::deque<std::pair<quint32, QByteArray>> taken;
         for (;;) {
-            std::pair<quint32, QByteArray> block;
             {
+                // All waiting blocks at once: the download takes the lock
+                // for every block, the decoder once per batch.
                 QMutexLocker locker(&m_lock);
                 while (m_blocks.empty() && !m_closed)
                     m_ready.wait(&m_lock, kIdleMs);
                 if (m_blocks.empty())
                     return;
-                block = std::move(m_blocks.front());
-                m_blocks.pop_front();
+                taken.swap(m_blocks);
                 m_drained.wakeOne();
             }
-            m_decode(block.first, block.second);
+            for (const auto &block : taken)
+                m_decode(block.first, block.second);
+            taken.clear();
         }
     }
 
