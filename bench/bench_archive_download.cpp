@@ -27,12 +27,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace testsupport;
 
 namespace {
 
-constexpr int kRounds = 10;
+constexpr int kRounds = 15;
 constexpr quint32 kBlock = 240; // whole records of 16 bytes in one request
 
 template<class T>
@@ -147,8 +148,12 @@ int main(int argc, char *argv[])
     child<QComboBox>(page, "cmbArchiveType")->setCurrentIndex(0);
     child<QSpinBox>(page, "spnNumRecords")->setValue(std::max(records, 1000));
 
+    // Each round times the loop and then the page, back to back; their ratio
+    // per round is steadier on a shared machine than the ratio of the best
+    // rounds, which may come from quiet moments far apart.
     double bestLoop = 1e300;
     double bestPage = 1e300;
+    std::vector<double> ratios;
     for (int round = 0; round < kRounds; ++round) {
         const double loop = loopSeconds(f.device(), records);
         const double viaPage = pageSeconds(f, page, records);
@@ -158,11 +163,16 @@ int main(int argc, char *argv[])
         }
         bestLoop = std::min(bestLoop, loop);
         bestPage = std::min(bestPage, viaPage);
+        ratios.push_back(viaPage / loop);
     }
-    std::printf("block archive, %d records of %d bytes over TCP (best of %d)\n", records, BlockArchiveBank::RecordSize,
+    std::sort(ratios.begin(), ratios.end());
+    const double median = ratios.size() % 2 ? ratios[ratios.size() / 2]
+                                            : (ratios[ratios.size() / 2 - 1] + ratios[ratios.size() / 2]) / 2;
+    std::printf("block archive, %d records of %d bytes over TCP, %d rounds\n", records, BlockArchiveBank::RecordSize,
                 kRounds);
-    std::printf("  exchanges alone (getArchiveBlock loop): %10.0f records/s\n", records / bestLoop);
-    std::printf("  through the page (thread, table, plot): %10.0f records/s\n", records / bestPage);
-    std::printf("  ratio: %.2fx (target: within 1.3x)\n", bestPage / bestLoop);
+    std::printf("  exchanges alone (getArchiveBlock loop): %10.0f records/s in the best round\n", records / bestLoop);
+    std::printf("  through the page (thread, table, plot): %10.0f records/s in the best round\n", records / bestPage);
+    std::printf("  ratio of the best rounds: %.2fx\n", bestPage / bestLoop);
+    std::printf("  ratio per round, median: %.2fx (target: within 1.3x)\n", median);
     return 0;
 }
