@@ -4,6 +4,7 @@
 #include "core/debugqt.h"
 #include "core/device.h"
 #include "editors/deviceeditor.h"
+#include "measure/archivecell.h"
 #include "measure/archivepage.h"
 #include "measure/archivetextfile.h"
 #include "measure/archivethread.h"
@@ -637,10 +638,11 @@ ArchiveWidget::PendingRow ArchiveWidget::makeRow(const RecordFields &record)
         row.cells[0] = std::make_unique<QTableWidgetItem>(markerText(kind));
         return row;
     }
-    row.cells[0] = std::make_unique<QTableWidgetItem>(tableTimeText(record.year, record.seconds));
+    // Texts are written when shown.
+    row.cells[0].reset(ArchiveCell::time(record.year, record.seconds));
     const int shown = std::min<int>(int(record.params.size()), kColumns - 1);
     for (int k = 0; k < shown; ++k)
-        row.cells[k + 1] = std::make_unique<QTableWidgetItem>(valueText(record.params.at(k)));
+        row.cells[k + 1].reset(ArchiveCell::value(paramValue(record.params.at(k))));
     return row;
 }
 

@@ -230,7 +230,12 @@ float paramValue(const QVariant &param)
 
 QString valueText(const QVariant &param)
 {
-    const double value = double(paramValue(param));
+    return valueText(paramValue(param));
+}
+
+QString valueText(float param)
+{
+    const double value = double(param);
     if (std::isnan(value))
         return QStringLiteral("nan");
     if (std::isinf(value))

@@ -64,6 +64,7 @@ QVariantMap failureMarker();
 // A parameter as a single-precision value in fixed notation with six
 // decimals ("7.250000"), "nan", "inf" or "-inf".
 QString valueText(const QVariant &param);
+QString valueText(float param);
 
 // ---- Block archive files ---------------------------------------------------
 
