@@ -558,19 +558,23 @@ void Plotter::invalidatePicture()
     // Drawn when next painted: a burst of changes (curves set one by one,
     // then the view) costs one drawing of every point, not one per change.
     m_pictureStale = true;
+    dropFrame();
+    update();
+}
+
+void Plotter::dropFrame()
+{
+    // A full drawing holds every point: the frame in progress has nothing
+    // left to add.
     m_undrawnPoints.clear();
     m_frameDirty = QRect();
     m_frameTimer.stop();
-    update();
 }
 
 void Plotter::drawPicture()
 {
-    // The full picture holds every point.
     m_pictureStale = false;
-    m_undrawnPoints.clear();
-    m_frameDirty = QRect();
-    m_frameTimer.stop();
+    dropFrame();
 
     // The picture's memory is kept while the size stays: a new one of a
     // large plot is megabytes the system has to hand out again.

@@ -96,6 +96,7 @@ protected:
 private:
     void invalidatePicture();
     void drawPicture();
+    void dropFrame();
     void updateRubberBandRegion();
     void drawGrid(QPainter *painter);
     void drawCurves(QPainter *painter);
