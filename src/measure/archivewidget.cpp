@@ -611,6 +611,10 @@ void ArchiveWidget::flushPendingRows()
         QAbstractItemModel *model = table->model();
         emit model->dataChanged(model->index(first, 0), model->index(last, table->columnCount() - 1));
     }
+    // The first rows of a download fit the columns, so that the texts are
+    // readable while it runs; all rows fit them again at its end.
+    if (first == 0 && m_connected)
+        table->resizeColumnsToContents();
 }
 
 int ArchiveWidget::shownRowCount() const

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -342,6 +343,10 @@ private slots:
         f.boxes().queue(QMessageBox::Yes);
         QVERIFY(p.start());
         QTRY_VERIFY(p.table()->rowCount() > 0);
+        // The first rows fit the columns while the download runs.
+        QHeaderView *header = p.table()->horizontalHeader();
+        QVERIFY(header->sectionSize(0) >= p.table()->fontMetrics().horizontalAdvance(p.cell(0, 0)));
+        QVERIFY(header->sectionSize(1) != header->defaultSectionSize());
         p.w<QPushButton>("btnPause")->click();
         QVERIFY(p.w<QPushButton>("btnPause")->isHidden());
         QVERIFY(!p.w<QPushButton>("btnContinue")->isHidden());
