@@ -37,6 +37,7 @@ constexpr int kDefaultNumRecords = 100000;
 constexpr int kDetachWaitMs = 50;
 constexpr int kDisplayEveryMs = 100;
 constexpr int kWidthSampleRows = 250;
+constexpr qint64 kSecondsPerDay = 86400;
 const char kTableTimeFormat[] = "dd.MM.yy hh:mm:ss";
 
 const QString kBeginDate = QStringLiteral("begin_date");
@@ -712,12 +713,12 @@ void ArchiveWidget::drawPlot()
         if (fields.kind() == RecordKind::Data) {
             const int year = fields.year;
             const qint64 seconds = fields.seconds;
-            const qint64 day = seconds / 86400;
+            const qint64 day = seconds / kSecondsPerDay;
             if (qint64(year) * 1000 + day != dayKey) {
                 dayKey = qint64(year) * 1000 + day;
-                dayStart = double(recordTime(year, day * 86400).toSecsSinceEpoch());
+                dayStart = double(recordTime(year, day * kSecondsPerDay).toSecsSinceEpoch());
             }
-            const double x = dayStart + double(seconds % 86400);
+            const double x = dayStart + double(seconds % kSecondsPerDay);
             if (firstX == 0)
                 firstX = x;
             const QVariantList &params = fields.params;
