@@ -284,6 +284,9 @@ EventPump::EventPump(int everyMs, int forMs) : m_everyMs(everyMs), m_forMs(forMs
 
 void EventPump::pump()
 {
+    if (++m_steps < kStepsPerReading)
+        return;
+    m_steps = 0;
     if (m_timer.elapsed() < m_everyMs)
         return;
     QCoreApplication::processEvents(QEventLoop::AllEvents, m_forMs);

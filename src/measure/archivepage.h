@@ -143,7 +143,8 @@ private:
 };
 
 // Lets pending events run from a long loop, at most every `everyMs` and for
-// at most `forMs` each time.
+// at most `forMs` each time. The loop's steps are short: the clock, which
+// costs more than a step in a virtual machine, is read every few steps.
 class EventPump
 {
 public:
@@ -151,9 +152,12 @@ public:
     void pump();
 
 private:
+    static constexpr int kStepsPerReading = 32;
+
     QElapsedTimer m_timer;
     int m_everyMs;
     int m_forMs;
+    int m_steps = 0;
 };
 
 } // namespace archivepage

@@ -63,9 +63,10 @@ public:
         while (m_blocks.size() >= kMaxQueued)
             m_drained.wait(&m_lock);
         m_blocks.push_back({address, reply});
-        // Woken for a few blocks at a time: a wake-up per block costs about
-        // as much as decoding it. A block alone waits at most kIdleMs.
-        if (m_blocks.size() >= kWakeBatch)
+        // Woken for many blocks at a time: a wake-up costs the download
+        // about as much as decoding a block costs the decoder. Blocks that
+        // come slowly (a serial line) wait at most kIdleMs.
+        if (m_blocks.size() == kWakeBatch)
             m_ready.wakeOne();
     }
 
@@ -83,8 +84,8 @@ public:
     }
 
 private:
-    static constexpr size_t kMaxQueued = 64;
-    static constexpr size_t kWakeBatch = 8;
+    static constexpr size_t kMaxQueued = 256;
+    static constexpr size_t kWakeBatch = 128;
     static constexpr unsigned long kIdleMs = 20;
 
     void run()
