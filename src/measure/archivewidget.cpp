@@ -704,6 +704,8 @@ void ArchiveWidget::drawPlot()
     double firstX = 0;
     double lastX = 0;
     bool hasPoint = false;
+    for (int c : chosen)
+        curves[c - 1].reserve(records.size());
     archivepage::EventPump pump;
     // Records come day by day: the calendar is worked out once a day.
     qint64 dayKey = -1;
