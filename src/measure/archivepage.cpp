@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QProgressBar>
 #include <QSet>
 #include <QTableWidget>
@@ -156,6 +157,29 @@ QList<int> plotColumns(const QTableWidget *table)
         chosen.append(1);
     std::sort(chosen.begin(), chosen.end());
     return chosen;
+}
+
+void widenColumns(QTableView *table, int first, int last, int samples)
+{
+    const int count = last - first + 1;
+    if (count <= 0 || samples <= 0)
+        return;
+    const QAbstractItemModel *model = table->model();
+    QHeaderView *header = table->horizontalHeader();
+    const int step = std::max(1, count / samples);
+    // As QTableView measures a column: the grid line takes a pixel.
+    const int grid = table->showGrid() ? 1 : 0;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (table->isColumnHidden(column))
+            continue;
+        int width = 0;
+        for (int row = first; row <= last; row += step)
+            width = std::max(width, table->sizeHintForIndex(model->index(row, column)).width());
+        if ((last - first) % step != 0)
+            width = std::max(width, table->sizeHintForIndex(model->index(last, column)).width());
+        if (width + grid > header->sectionSize(column))
+            header->resizeSection(column, width + grid);
+    }
 }
 
 QMessageBox::StandardButton warn(QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons)

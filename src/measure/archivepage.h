@@ -16,6 +16,7 @@ class DeviceEditor;
 class Port;
 class QAbstractButton;
 class QProgressBar;
+class QTableView;
 class QTableWidget;
 class QTimer;
 class QWidget;
@@ -68,6 +69,11 @@ void showCountProgress(QProgressBar *bar, int maximum);
 // values' first for the date column) and its right one; columns 1 to 4, in
 // order; column 1 when nothing is selected.
 QList<int> plotColumns(const QTableWidget *table);
+// Widens the columns of `table` to the texts of up to `samples` rows spread
+// evenly over rows first..last, the last one included; a column never
+// narrows. Rows that come while a download runs are judged this way, at a
+// cost that does not grow with their number.
+void widenColumns(QTableView *table, int first, int last, int samples);
 
 // A warning box titled "fieldtune"; Cancel, when offered, is the default
 // and the escape button.

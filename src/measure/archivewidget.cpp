@@ -37,6 +37,7 @@ constexpr int kDefaultNumRecords = 100000;
 constexpr int kDetachWaitMs = 50;
 constexpr int kDisplayEveryMs = 100;
 constexpr int kWidthSampleRows = 250;
+constexpr int kWidenSampleRows = 50;
 constexpr qint64 kSecondsPerDay = 86400;
 const char kTableTimeFormat[] = "dd.MM.yy hh:mm:ss";
 
@@ -110,9 +111,8 @@ ArchiveWidget::ArchiveWidget(DeviceEditor *editor) : DeviceWidget(editor), ui(ne
     ui->tableWidget->addAction(newPlotAction);
     ui->tableWidget->addAction(addPlotAction);
     ui->tableWidget->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // The columns are fitted to the rows on screen and the rows around them
-    // at the end of each download, while the user waits: 250 rows instead of
-    // Qt's 1000, as every row's texts have the same form.
+    // The columns are fitted to the rows on screen and the rows around them:
+    // 250 rows instead of Qt's 1000, as every row's texts have the same form.
     ui->tableWidget->horizontalHeader()->setResizeContentsPrecision(kWidthSampleRows);
 }
 
@@ -554,10 +554,10 @@ void ArchiveWidget::resetWidget()
         if (m_archiveThread->isRunning())
             QThread::msleep(kDetachWaitMs);
     }
-    m_connected = false;
     m_display->cancel();
+    // The last rows widen the columns like those before them.
     flushPendingRows();
-    ui->tableWidget->resizeColumnsToContents();
+    m_connected = false;
     // Hidden first: a bar on screen repaints at once when its value changes.
     ui->progressBar->hide();
     ui->progressBar->setValue(0);
@@ -613,9 +613,13 @@ void ArchiveWidget::flushPendingRows()
         emit model->dataChanged(model->index(first, 0), model->index(last, table->columnCount() - 1));
     }
     // The first rows of a download fit the columns, so that the texts are
-    // readable while it runs; all rows fit them again at its end.
-    if (first == 0 && m_connected)
+    // readable while it runs; later ones widen them where they need more.
+    if (!m_connected)
+        return;
+    if (first == 0)
         table->resizeColumnsToContents();
+    else
+        archivepage::widenColumns(table, first, last, kWidenSampleRows);
 }
 
 int ArchiveWidget::shownRowCount() const

@@ -330,6 +330,65 @@ private slots:
         QVERIFY(p.w<QPushButton>("btnGetArchive")->isEnabled());
     }
 
+    // Rows that come after the first ones widen the columns they need
+    // more of, down to the last row of the download.
+    void laterRowsWidenTheColumns()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
+        f.instrument().setDelay(20);
+        const int last = 299;
+        BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, last + 1, [last](int i) {
+            return QVector<float>{i == last ? -1234567.0f : 1.0f, i == last / 2 ? 7654321.0f : 2.0f};
+        });
+        Page p(f);
+        p.setRange(at(0), at(last + 1), 0);
+        f.boxes().queue(QMessageBox::Yes);
+        QVERIFY(p.start());
+        QVERIFY(p.waitForEnd());
+        QCOMPARE(p.table()->rowCount(), last + 1);
+        QCOMPARE(p.cell(last, 1), QStringLiteral("-1234567.000000"));
+        const auto fits = [&p](int row, int column) {
+            const QModelIndex index = p.table()->model()->index(row, column);
+            return p.table()->horizontalHeader()->sectionSize(column) > p.table()->sizeHintForIndex(index).width();
+        };
+        QVERIFY(fits(last, 1));
+        QVERIFY(fits(0, 0));
+        // A sample of the rows between: the widest may be missed, not the
+        // others.
+        QVERIFY(fits(last - 1, 2));
+    }
+
+    // The sample of rows widens a column exactly as Qt's own fit would for
+    // the same texts, keeps a wider column, and leaves hidden ones alone.
+    void widenColumns()
+    {
+        QTableWidget table(401, 3);
+        for (int row = 0; row < table.rowCount(); ++row) {
+            for (int column = 0; column < 3; ++column)
+                table.setItem(row, column, new QTableWidgetItem(QStringLiteral("1.000000")));
+        }
+        table.item(400, 0)->setText(QStringLiteral("-1234567.000000"));
+        table.item(400, 2)->setText(QStringLiteral("-1234567.000000"));
+        table.horizontalHeader()->resizeSection(0, 40);
+        table.horizontalHeader()->resizeSection(1, 300);
+        table.setColumnHidden(2, true);
+        archivepage::widenColumns(&table, 1, 400, 7);
+
+        QTableWidget reference(1, 1);
+        reference.setItem(0, 0, new QTableWidgetItem(QStringLiteral("-1234567.000000")));
+        reference.horizontalHeader()->hide();
+        reference.resizeColumnToContents(0);
+        QCOMPARE(table.horizontalHeader()->sectionSize(0), reference.horizontalHeader()->sectionSize(0));
+        QCOMPARE(table.horizontalHeader()->sectionSize(1), 300);
+        QVERIFY(table.isColumnHidden(2));
+        // An empty range or no samples change nothing.
+        table.horizontalHeader()->resizeSection(0, 40);
+        archivepage::widenColumns(&table, 5, 4, 7);
+        archivepage::widenColumns(&table, 1, 400, 0);
+        QCOMPARE(table.horizontalHeader()->sectionSize(0), 40);
+    }
+
     // Pause holds the download, continue resumes it, cancel ends it with
     // its marker row.
     void pauseContinueCancel()
