@@ -159,24 +159,33 @@ QList<int> plotColumns(const QTableWidget *table)
     return chosen;
 }
 
-void widenColumns(QTableView *table, int first, int last, int samples)
+void widenColumns(QTableView *table, int first, int last, int samples, const QList<int> &alsoRows)
 {
+    QList<int> rows;
     const int count = last - first + 1;
-    if (count <= 0 || samples <= 0)
-        return;
+    if (count > 0 && samples > 0) {
+        const int step = std::max(1, count / samples);
+        for (int row = first; row <= last; row += step)
+            rows.append(row);
+        if (rows.constLast() != last)
+            rows.append(last);
+    }
     const QAbstractItemModel *model = table->model();
+    for (int row : alsoRows) {
+        if (row >= 0 && row < model->rowCount())
+            rows.append(row);
+    }
+    if (rows.isEmpty())
+        return;
     QHeaderView *header = table->horizontalHeader();
-    const int step = std::max(1, count / samples);
     // As QTableView measures a column: the grid line takes a pixel.
     const int grid = table->showGrid() ? 1 : 0;
     for (int column = 0; column < model->columnCount(); ++column) {
         if (table->isColumnHidden(column))
             continue;
         int width = 0;
-        for (int row = first; row <= last; row += step)
+        for (int row : std::as_const(rows))
             width = std::max(width, table->sizeHintForIndex(model->index(row, column)).width());
-        if ((last - first) % step != 0)
-            width = std::max(width, table->sizeHintForIndex(model->index(last, column)).width());
         if (width + grid > header->sectionSize(column))
             header->resizeSection(column, width + grid);
     }

@@ -70,10 +70,10 @@ void showCountProgress(QProgressBar *bar, int maximum);
 // order; column 1 when nothing is selected.
 QList<int> plotColumns(const QTableWidget *table);
 // Widens the columns of `table` to the texts of up to `samples` rows spread
-// evenly over rows first..last, the last one included; a column never
-// narrows. Rows that come while a download runs are judged this way, at a
-// cost that does not grow with their number.
-void widenColumns(QTableView *table, int first, int last, int samples);
+// evenly over rows first..last, the last one included, and of the rows
+// `alsoRows`; a column never narrows. Rows that come while a download runs
+// are judged this way, at a cost that does not grow with their number.
+void widenColumns(QTableView *table, int first, int last, int samples, const QList<int> &alsoRows = {});
 
 // A warning box titled "fieldtune"; Cancel, when offered, is the default
 // and the escape button.

@@ -77,7 +77,8 @@ private:
 
 } // namespace
 
-ArchiveWidget::ArchiveWidget(DeviceEditor *editor) : DeviceWidget(editor), ui(new Ui::ArchiveWidget)
+ArchiveWidget::ArchiveWidget(DeviceEditor *editor)
+    : DeviceWidget(editor), ui(new Ui::ArchiveWidget), m_widestPending(kColumns)
 {
     LOG_INFO;
     ui->setupUi(this);
@@ -590,7 +591,16 @@ struct ArchiveWidget::PendingRow {
 
 void ArchiveWidget::appendRow(const RecordFields &record)
 {
+    const int index = int(m_pendingRows.size());
     m_pendingRows.push_back(makeRow(record));
+    // What may widen the columns, judged before any text is written.
+    if (record.kind() != RecordKind::Data) {
+        m_widestPending.addText(index, 0, int(m_pendingRows.back().cells[0]->text().size()));
+        return;
+    }
+    const int shown = std::min<int>(int(record.params.size()), kColumns - 1);
+    for (int k = 0; k < shown; ++k)
+        m_widestPending.addValue(index, k + 1, paramValue(record.params.at(k)));
 }
 
 void ArchiveWidget::flushPendingRows()
@@ -608,6 +618,8 @@ void ArchiveWidget::flushPendingRows()
             placeRow(first + int(i), &m_pendingRows[i]);
     }
     m_pendingRows.clear();
+    QList<int> widest = m_widestPending.rows();
+    m_widestPending.clear();
     if (!table->isSortingEnabled()) {
         QAbstractItemModel *model = table->model();
         emit model->dataChanged(model->index(first, 0), model->index(last, table->columnCount() - 1));
@@ -618,8 +630,9 @@ void ArchiveWidget::flushPendingRows()
         return;
     if (first == 0)
         table->resizeColumnsToContents();
-    else
-        archivepage::widenColumns(table, first, last, kWidenSampleRows);
+    for (int &row : widest)
+        row += first;
+    archivepage::widenColumns(table, first, last, first == 0 ? 0 : kWidenSampleRows, widest);
 }
 
 int ArchiveWidget::shownRowCount() const
@@ -630,6 +643,7 @@ int ArchiveWidget::shownRowCount() const
 void ArchiveWidget::initTableWidget()
 {
     m_pendingRows.clear();
+    m_widestPending.clear();
     QTableWidget *table = ui->tableWidget;
     table->clear();
     table->setRowCount(0);

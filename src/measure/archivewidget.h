@@ -2,6 +2,7 @@
 
 #include "editors/devicewidget.h"
 #include "measure/blockarchive.h"
+#include "measure/widestrows.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -138,4 +139,5 @@ private:
     archivepage::RecordRelay *m_relay = nullptr;
     archivepage::Throttle *m_display = nullptr; // table rows and count
     std::vector<PendingRow> m_pendingRows;
+    WidestRows m_widestPending; // of m_pendingRows
 };

@@ -336,10 +336,10 @@ private slots:
     {
         PageFixture f;
         f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
-        f.instrument().setDelay(20);
-        const int last = 299;
-        BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, last + 1, [last](int i) {
-            return QVector<float>{i == last ? -1234567.0f : 1.0f, i == last / 2 ? 7654321.0f : 2.0f};
+        const int last = 2999;
+        const int between = 1501;
+        BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, last + 1, [](int i) {
+            return QVector<float>{i == last ? -1234567.0f : 1.0f, i == between ? 7654321.0f : 2.0f};
         });
         Page p(f);
         p.setRange(at(0), at(last + 1), 0);
@@ -354,9 +354,8 @@ private slots:
         };
         QVERIFY(fits(last, 1));
         QVERIFY(fits(0, 0));
-        // A sample of the rows between: the widest may be missed, not the
-        // others.
-        QVERIFY(fits(last - 1, 2));
+        // A wide value between the sampled rows is found too.
+        QVERIFY(fits(between, 2));
     }
 
     // The sample of rows widens a column exactly as Qt's own fit would for
@@ -382,6 +381,11 @@ private slots:
         QCOMPARE(table.horizontalHeader()->sectionSize(0), reference.horizontalHeader()->sectionSize(0));
         QCOMPARE(table.horizontalHeader()->sectionSize(1), 300);
         QVERIFY(table.isColumnHidden(2));
+        // Rows named besides the sample are measured too.
+        table.item(200, 1)->setText(QStringLiteral("-1234567890123.000000"));
+        table.horizontalHeader()->resizeSection(1, 40);
+        archivepage::widenColumns(&table, 1, 400, 7, {200, -1, 401});
+        QVERIFY(table.horizontalHeader()->sectionSize(1) > table.fontMetrics().horizontalAdvance(table.item(200, 1)->text()));
         // An empty range or no samples change nothing.
         table.horizontalHeader()->resizeSection(0, 40);
         archivepage::widenColumns(&table, 5, 4, 7);
