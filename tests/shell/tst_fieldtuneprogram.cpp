@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -44,8 +45,18 @@ void TestFieldtuneProgram::firstRunInEmptyFolder()
     process.start(program, {});
     QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
 
+    // Start-up is over once the main window has logged its making; a
+    // sanitizer build under load may take seconds to get there.
+    const QByteArray windowMade(" MainWindow::MainWindow() : ");
+    QByteArray errors;
+    QElapsedTimer waited;
+    waited.start();
+    while (!errors.contains(windowMade) && process.state() == QProcess::Running && waited.elapsed() < 60000) {
+        process.waitForReadyRead(200);
+        errors += process.readAllStandardError();
+    }
     // Still running after its start-up: the event loop waits for the user.
-    QVERIFY(!process.waitForFinished(1500));
+    QVERIFY(!process.waitForFinished(500));
     QCOMPARE(process.state(), QProcess::Running);
     process.terminate();
     if (!process.waitForFinished(5000)) {
@@ -65,7 +76,8 @@ void TestFieldtuneProgram::firstRunInEmptyFolder()
 
     static const QRegularExpression record(QStringLiteral(
         "^(err|warn|info|usr1|usr2): \\d\\d:\\d\\d:\\d\\d\\.\\d{6} \\d+/\\d+ [\\w.]+\\[\\d+\\] \\w+::\\w+\\(\\) : .*$"));
-    const QStringList lines = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'));
+    errors += process.readAllStandardError();
+    const QStringList lines = QString::fromUtf8(errors).split(QLatin1Char('\n'));
     int records = 0;
     bool windowRecord = false;
     for (const QString &line : lines) {
