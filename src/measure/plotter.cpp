@@ -187,6 +187,10 @@ QColor Plotter::curveColor(int id)
 
 void Plotter::setDrawMode(bool lines)
 {
+    // The icon is read from its file only when the mode changes: a plot
+    // set up again and again keeps its mode.
+    if (lines == m_lineMode)
+        return;
     m_lineMode = lines;
     m_drawModeButton->setIcon(QIcon(lines ? QStringLiteral(":/images/line.png")
                                           : QStringLiteral(":/images/point.png")));

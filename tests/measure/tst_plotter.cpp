@@ -305,6 +305,24 @@ private slots:
         QCOMPARE(plot.curveData(0).size(), 500);
     }
 
+    // The mode button shows the mode's icon, however often the mode is set.
+    void drawModeIcon()
+    {
+        Plotter plot;
+        auto *button = plot.findChild<QToolButton *>(QStringLiteral("drawModeButton"));
+        QVERIFY(button);
+        const auto shows = [button](const char *file) {
+            const QSize size(16, 16);
+            return button->icon().pixmap(size).toImage() == QIcon(QLatin1String(file)).pixmap(size).toImage();
+        };
+        QVERIFY(shows(":/images/line.png"));
+        for (bool lines : {false, false, true, true, false, true}) {
+            plot.setDrawMode(lines);
+            QCOMPARE(plot.lineMode(), lines);
+            QVERIFY(shows(lines ? ":/images/line.png" : ":/images/point.png"));
+        }
+    }
+
     void appendingSwitchesToLineMode()
     {
         Plotter plot;
