@@ -102,9 +102,9 @@ private:
     void setRow(int row, const blockarchive::RecordFields &record);
     static PendingRow makeRow(const blockarchive::RecordFields &record);
     void placeRow(int row, PendingRow *cells);
-    // Rows of a download wait here until the burst of records ends and go
-    // into the table together: inserting them one by one would make the
-    // table slower than the download.
+    // Rows of a download are made as their records come and wait here for
+    // the display's next refresh, which places them together: inserting
+    // them one by one would make the table slower than the download.
     void appendRow(const blockarchive::RecordFields &record);
     void flushPendingRows();
     int shownRowCount() const;
