@@ -89,8 +89,13 @@ double loopSeconds(Device *device, int records)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+struct PageTimes {
+    double table = -1; // click to the last row in the table
+    double plot = -1;  // click to the plot of the result on screen
+};
+
 // Seconds from the click on "Выгрузить" to the table filled and the plot drawn.
-double pageSeconds(PageFixture &f, ArchiveWidget *page, int records)
+PageTimes pageSeconds(PageFixture &f, ArchiveWidget *page, int records)
 {
     auto *table = child<QTableWidget>(page, "tableWidget");
     auto *get = child<QPushButton>(page, "btnGetArchive");
@@ -104,16 +109,25 @@ double pageSeconds(PageFixture &f, ArchiveWidget *page, int records)
     timer.start();
     get->click();
     if (!f.editor()->archiveThread())
-        return -1;
+        return {};
     if (!runEventLoopUntil([&] { return !f.editor()->archiveThread() && get->isEnabled(); }, 600000))
-        return -1;
+        return {};
+    PageTimes times;
+    times.table = double(timer.nsecsElapsed()) / 1e9;
     // The plot counts once it is on screen.
     PaintCounter plotPaints(page->findChild<Plotter *>());
     child<QPushButton>(page, "btnPlotter")->click();
     if (!runEventLoopUntil([&] { return plotPaints.count > 0; }, 10000))
-        return -1;
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    return table->rowCount() == records ? seconds : -1;
+        return {};
+    times.plot = double(timer.nsecsElapsed()) / 1e9;
+    return table->rowCount() == records ? times : PageTimes();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
@@ -154,25 +168,26 @@ int main(int argc, char *argv[])
     double bestLoop = 1e300;
     double bestPage = 1e300;
     std::vector<double> ratios;
+    std::vector<double> tableRatios;
     for (int round = 0; round < kRounds; ++round) {
         const double loop = loopSeconds(f.device(), records);
-        const double viaPage = pageSeconds(f, page, records);
-        if (loop < 0 || viaPage < 0) {
+        const PageTimes viaPage = pageSeconds(f, page, records);
+        if (loop < 0 || viaPage.plot < 0) {
             std::fprintf(stderr, "a download failed\n");
             return 1;
         }
         bestLoop = std::min(bestLoop, loop);
-        bestPage = std::min(bestPage, viaPage);
-        ratios.push_back(viaPage / loop);
+        bestPage = std::min(bestPage, viaPage.plot);
+        ratios.push_back(viaPage.plot / loop);
+        tableRatios.push_back(viaPage.table / loop);
     }
-    std::sort(ratios.begin(), ratios.end());
-    const double median = ratios.size() % 2 ? ratios[ratios.size() / 2]
-                                            : (ratios[ratios.size() / 2 - 1] + ratios[ratios.size() / 2]) / 2;
     std::printf("block archive, %d records of %d bytes over TCP, %d rounds\n", records, BlockArchiveBank::RecordSize,
                 kRounds);
     std::printf("  exchanges alone (getArchiveBlock loop): %10.0f records/s in the best round\n", records / bestLoop);
     std::printf("  through the page (thread, table, plot): %10.0f records/s in the best round\n", records / bestPage);
     std::printf("  ratio of the best rounds: %.2fx\n", bestPage / bestLoop);
-    std::printf("  ratio per round, median: %.2fx (target: within 1.3x)\n", median);
+    std::printf("  ratio per round, median: %.2fx (target: within 1.3x)\n", median(ratios));
+    // The part before the plot: the download, its rows and the question before it.
+    std::printf("  the same up to the last row in the table, median: %.2fx\n", median(tableRatios));
     return 0;
 }
