@@ -94,7 +94,7 @@ struct PageTimes {
     double plot = -1;  // click to the plot of the result on screen
 };
 
-// Seconds from the click on "Выгрузить" to the table filled and the plot drawn.
+// Seconds from the click on "Выгрузить" to the table filled, and to the plot drawn.
 PageTimes pageSeconds(PageFixture &f, ArchiveWidget *page, int records)
 {
     auto *table = child<QTableWidget>(page, "tableWidget");
