@@ -225,10 +225,14 @@ int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int 
         frameLength = length + ModbusFrame::CrcLength;
     }
 
+    // Timed from before the write: the peer, woken by it, may answer before
+    // this thread runs again, and a response time must not come out shorter
+    // than the device took.
+    const int64_t sendingAtUs = nowUs();
     const int rc = state.tcp ? sendTcpFrame(ctx, frame, frameLength) : modbus_send_raw_request(ctx, request, length);
     if (rc < 1)
         return rc;
-    state.sentAtUs = nowUs();
+    state.sentAtUs = sendingAtUs;
     state.requestLength = length;
     state.tx.length = frameLength;
     if (rc != frameLength) {
