@@ -430,6 +430,10 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value)
         LOG_WARN << QStringLiteral("no answer from the polling thread for tag '%1'").arg(tag->path());
         tag->setState(TimeoutError, errorString(TimeoutError, 0));
         result = HandOverTimedOut;
+    } else if (finished && !tag->wasHandOverProcessed()) {
+        LOG_WARN << QStringLiteral("the polling queue dropped the request of tag '%1'").arg(tag->path());
+        tag->setState(TimeoutError, QStringLiteral("Request dropped by the polling queue"));
+        result = HandOverDropped;
     }
     LOG_INFO << "***************************" << quoted(tag->name());
     thread->setClearQueueIfTimeout(clearQueue);

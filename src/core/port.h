@@ -126,7 +126,7 @@ public:
     bool checkDevice(const QString &modbusId, int address, int *deviceCode, QString *replyText);
 
     // Periodic polling and hand-over of single requests (GUI thread).
-    enum HandOverResult { HandOverFinished = 0, HandOverTimedOut = -1 };
+    enum HandOverResult { HandOverFinished = 0, HandOverTimedOut = -1, HandOverDropped = -2 };
     static constexpr int HandOverTimeoutFactor = 3;
     bool attachDeviceToPeriodRequest(Device *device);
     // Unschedules the device; its queued requests are dropped and a request
@@ -139,8 +139,9 @@ public:
     // when no request has completed for HandOverTimeoutFactor times the
     // longest exchange the port's settings allow, or the worker has ended,
     // the tag gets "Timeout error", the request is dropped when its turn
-    // comes, and HandOverTimedOut is returned. HandOverFinished also covers a
-    // request the queue refused or dropped (the tag's state is then unchanged).
+    // comes, and HandOverTimedOut is returned. A request the queue refused or
+    // dropped unprocessed gives the tag an error state and HandOverDropped,
+    // so no caller takes an exchange that never happened for a success.
     int processTagByThread(Tag *tag, bool write, const QVariant &value);
     // The same; a write sends the tag's value of this moment, so the caller
     // stores the value to write in the tag first.

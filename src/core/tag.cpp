@@ -756,17 +756,25 @@ void Tag::tagRequested()
 {
     QMutexLocker locker(&m_handOverMutex);
     m_handOverPending = false;
+    m_handOverProcessed = true;
     m_handOverDone.wakeAll();
 }
 
-bool Tag::tagRequested(quint64 ticket)
+bool Tag::tagRequested(quint64 ticket, bool processed)
 {
     QMutexLocker locker(&m_handOverMutex);
     if (!m_handOverPending || ticket != m_handOverTicket)
         return false;
     m_handOverPending = false;
+    m_handOverProcessed = processed;
     m_handOverDone.wakeAll();
     return true;
+}
+
+bool Tag::wasHandOverProcessed() const
+{
+    QMutexLocker locker(&m_handOverMutex);
+    return m_handOverProcessed;
 }
 
 bool Tag::isHandOverPending() const

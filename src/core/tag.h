@@ -155,7 +155,11 @@ public:
     void tagRequested();
     // Ends the hand-over of this ticket; false (and nothing changes) when it
     // is no longer the pending one: finished, or abandoned by its waiter.
-    bool tagRequested(quint64 ticket);
+    // An unprocessed request (refused by a full queue, dropped by a
+    // clearing of it) ends the hand-over too, without an exchange.
+    bool tagRequested(quint64 ticket, bool processed = true);
+    // Whether the last hand-over that ended was processed.
+    bool wasHandOverProcessed() const;
     bool isHandOverPending() const;
     // Whether a GUI thread still waits for the hand-over of this ticket.
     bool isHandOverAwaited(quint64 ticket) const;
@@ -240,5 +244,6 @@ private:
     mutable QMutex m_handOverMutex;
     QWaitCondition m_handOverDone;
     bool m_handOverPending = false;
+    bool m_handOverProcessed = true;
     quint64 m_handOverTicket = 0;
 };

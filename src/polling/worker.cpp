@@ -53,7 +53,7 @@ int Worker::addRequests(const std::vector<Request> &requests)
     for (int i = queued; i < offered; ++i) {
         const Request &request = requests[size_t(i)];
         if (request.handOver())
-            request.tag()->tagRequested(request.handOverTicket());
+            request.tag()->tagRequested(request.handOverTicket(), false);
     }
     return queued;
 }
@@ -126,7 +126,7 @@ void Worker::finishHandOvers(const std::vector<Request> &requests)
 {
     for (const Request &request : requests) {
         if (request.handOver())
-            request.tag()->tagRequested(request.handOverTicket());
+            request.tag()->tagRequested(request.handOverTicket(), false);
     }
 }
 
@@ -168,7 +168,7 @@ void Worker::execute()
             LOG_INFO << QStringLiteral("dropping abandoned request of tag '%1'").arg(tag->path());
         }
         if (request.handOver())
-            tag->tagRequested(request.handOverTicket());
+            tag->tagRequested(request.handOverTicket(), wanted);
         recordOutcome(wanted, ok, ok ? qint64(tag->deviceProcessingTime()) : 0);
 
         {

@@ -287,10 +287,13 @@ private slots:
         const qint64 droppedBefore = thread->droppedCount();
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverFinished));
+        // Never taken for an exchange that happened: the tag fails.
+        QCOMPARE(tree.port->processTagByThread(reg, true, 77), int(Port::HandOverDropped));
         QVERIFY(clock.elapsed() < 700); // well before the slow read's reply
         QCOMPARE(reg->value().toInt(), 1);
-        QCOMPARE(reg->stateFlag(), int(ServerItem::StateNone));
+        QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
+        QCOMPARE(reg->stateFlag(), int(ServerItem::StateFailed));
+        QCOMPARE(tree.sim.registerValue(20), quint16(4242));
         QVERIFY(thread->droppedCount() > droppedBefore);
         if (helper)
             QVERIFY(helper->wait(5000));
