@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <cmath>
@@ -153,6 +154,9 @@ void DeviceEditor::setItem(ServerItem *item)
         disconnectEditor();
     }
     m_device = newDevice;
+    m_readInSession = false;
+    m_unreadTags.clear();
+    m_unknownTags.clear();
     initWidget();
     connect(newDevice, &Device::modbusErrorMessage, this, &DeviceEditor::appendModbusErrorMessage);
     connect(newDevice, &Device::modbusMessage, this, &DeviceEditor::appendModbusMessage);
@@ -290,6 +294,8 @@ void DeviceEditor::endBusy()
         return;
     busy = false;
     --s_busyEditors;
+    if (m_enablingDepth == 0)
+        finishFetches();
     if (m_statusPending)
         drawStatus();
     emit busyChanged(false);
@@ -317,6 +323,44 @@ DeviceEditor::BusyScope::~BusyScope()
 bool DeviceEditor::BusyScope::isCancelled() const
 {
     return !m_editor || !m_editor->busy || !m_editor->m_device;
+}
+
+DeviceEditor::EnablingScope::EnablingScope(DeviceEditor *editor)
+    : m_editor(editor)
+{
+    if (editor)
+        ++editor->m_enablingDepth;
+}
+
+DeviceEditor::EnablingScope::~EnablingScope()
+{
+    if (m_editor && --m_editor->m_enablingDepth == 0 && m_editor->m_busyDepth == 0) {
+        m_editor->finishFetches();
+        if (m_editor->m_statusPending)
+            m_editor->drawStatus();
+    }
+}
+
+void DeviceEditor::finishFetches()
+{
+    m_fetchLinkLost = false;
+    const QString notice = takeUnreadNotice();
+    if (notice.isEmpty())
+        return;
+    m_statusText = notice;
+    m_statusPending = true;
+}
+
+QString DeviceEditor::takeUnreadNotice()
+{
+    if (m_unreadInScope.isEmpty())
+        return QString();
+    const QString text = tr("Not read from the device: %1. These fields show no value and are not written "
+                            "until you set them.")
+                             .arg(m_unreadInScope.join(QStringLiteral(", ")));
+    m_unreadInScope.clear();
+    logModbusMessage(deviceAddress(), text);
+    return QStringLiteral("<p style=\"color: red;\">%1</p>").arg(text);
 }
 
 void DeviceEditor::on_btnModBusCancel_clicked()
@@ -559,6 +603,14 @@ QList<Tag *> DeviceEditor::deviceTags() const
     return m_device ? m_device->tags() : QList<Tag *>();
 }
 
+// Why the tag's last exchange failed: its own text (a request the polling
+// queue dropped never reached the device), else the device's.
+static QString failureText(const Tag *tag, const Device *device)
+{
+    const QString text = tag->errorText();
+    return text.isEmpty() ? device->errorText() : text;
+}
+
 // Looks a tag up without the device's "not found" record: pages ask for
 // tags that a model's older templates lack.
 static Tag *findTag(const Device *device, const QString &name)
@@ -685,12 +737,13 @@ bool DeviceEditor::readTag(const QString &name)
         return false;
     const int address = deviceAddress();
     if (tag->state() == ServerItem::NoError) {
+        tagWasRead(name);
         showMessage(tr("<p style=\"color: green;\">Successful reading of the tag '%1'.</p>").arg(name));
         logModbusMessage(address, QStringLiteral("v = %1").arg(tag->value().toString()));
         return true;
     }
     logModbusMessage(address, QStringLiteral(" "));
-    showMessage(tr("<p style=\"color: red;\">Failure to read tag '%1': %2.</p>").arg(name, m_device->errorText()));
+    showMessage(tr("<p style=\"color: red;\">Failure to read tag '%1': %2.</p>").arg(name, failureText(tag, m_device)));
     return false;
 }
 
@@ -770,53 +823,99 @@ bool DeviceEditor::readTagsFromDevice()
         showMessage(tr("<p style=\"color: red;\">Device %1 is not checked.</p>").arg(deviceName()));
         return false;
     }
-    int count = 0;
-    int failed = 0;
-    bool interrupted = false;
+    ReadCount count;
     {
         BusyScope scope(this);
-        showMessage(QString());
-        logModbusMessage(deviceAddress(), QString(66, QLatin1Char('-')));
-        updateButtons();
-        // The tags are followed through guarded pointers: events run between
-        // two reads, and a tag may go meanwhile.
-        QList<QPointer<Tag>> list;
-        for (Tag *tag : deviceTags())
-            list.append(tag);
-        for (const QPointer<Tag> &tag : list) {
-            if (scope.isCancelled())
-                break;
-            if (!tag)
-                continue;
-            if (tag->isEnabled()) {
-                ++count;
-                if (!readTag(tag->name()))
-                    ++failed;
-                if (tag && tag->isModified())
-                    tag->setModified(false);
-                letEventsRun();
-            } else {
-                tag->clearState();
-            }
-        }
-        interrupted = scope.isCancelled();
+        count = readEnabledTags();
         if (!m_device)
             return false;
-        LOG_INFO << failed << " / " << count;
-        if (count > 0 && failed < count)
-            emit changed();
-        if (!interrupted) {
-            const bool withErrors = failed > 0;
-            showMessage(tr("<p style=\"color: %1;\">Read data from device is completed %2.</p>")
-                            .arg(withErrors ? QStringLiteral("red") : QStringLiteral("green"),
-                                 withErrors ? tr("with errors") : tr("successfully")));
+        showReadResult(count);
+    }
+    m_lastReadComplete = !count.interrupted && count.failed == 0;
+    updateButtons();
+    return count.read == 0 || count.failed < count.read;
+}
+
+DeviceEditor::ReadCount DeviceEditor::readEnabledTags()
+{
+    ReadCount count;
+    m_readInSession = true;
+    showMessage(QString());
+    logModbusMessage(deviceAddress(), QString(66, QLatin1Char('-')));
+    updateButtons();
+    // The tags are followed through guarded pointers: events run between
+    // two reads, and a tag may go meanwhile.
+    QList<QPointer<Tag>> list;
+    for (Tag *tag : deviceTags())
+        list.append(tag);
+    for (const QPointer<Tag> &tag : list) {
+        if (!busy || !m_device) {
+            count.interrupted = true;
+            break;
+        }
+        if (!tag)
+            continue;
+        if (tag->isEnabled()) {
+            ++count.read;
+            // A tag that could not be read keeps the user's edit and its mark.
+            if (readTag(tag->name())) {
+                if (tag && tag->isModified())
+                    tag->setModified(false);
+            } else {
+                ++count.failed;
+            }
+            letEventsRun();
         } else {
-            showMessage(tr("<p style=\"color: red;\">Read data from device is interrupted.</p>"));
+            tag->clearState();
+            m_unreadTags.insert(tag->name());
         }
     }
-    m_lastReadComplete = !interrupted && failed == 0;
-    updateButtons();
-    return count == 0 || failed < count;
+    if (!m_device)
+        return count;
+    LOG_INFO << count.failed << " / " << count.read;
+    if (count.read > 0 && count.failed < count.read)
+        emit changed();
+    return count;
+}
+
+DeviceEditor::ReadCount DeviceEditor::readEnabledUnreadTags()
+{
+    ReadCount count;
+    QList<QPointer<Tag>> list;
+    for (Tag *tag : deviceTags()) {
+        if (tag->isEnabled() && m_unreadTags.contains(tag->name()) && !m_unknownTags.contains(tag->name()))
+            list.append(tag);
+    }
+    for (const QPointer<Tag> &tag : list) {
+        if (!busy || !m_device) {
+            count.interrupted = true;
+            break;
+        }
+        if (!tag)
+            continue;
+        ++count.read;
+        if (readTag(tag->name())) {
+            if (tag && tag->isModified())
+                tag->setModified(false);
+        } else {
+            ++count.failed;
+            setValueUnknown(tag->name(), true);
+        }
+        letEventsRun();
+    }
+    return count;
+}
+
+void DeviceEditor::showReadResult(const ReadCount &count)
+{
+    if (!count.interrupted) {
+        const bool withErrors = count.failed > 0;
+        showMessage(tr("<p style=\"color: %1;\">Read data from device is completed %2.</p>")
+                        .arg(withErrors ? QStringLiteral("red") : QStringLiteral("green"),
+                             withErrors ? tr("with errors") : tr("successfully")));
+    } else {
+        showMessage(tr("<p style=\"color: red;\">Read data from device is interrupted.</p>"));
+    }
 }
 
 void DeviceEditor::on_btnGetTagsFromDevice_clicked()
@@ -829,10 +928,44 @@ void DeviceEditor::on_btnGetTagsFromDevice_clicked()
             return;
     }
     reloadFileBuffer();
-    if (!readTagsFromDevice() || !m_device)
-        return;
+    m_lastReadComplete = false;
+    ReadCount total;
+    {
+        BusyScope scope(this);
+        total = readEnabledTags();
+        if (!m_device)
+            return;
+        if (total.read > 0 && total.failed == total.read) {
+            showReadResult(total);
+            return;
+        }
+        // The form's rules may enable tags the read skipped (a variant, a
+        // relay block, a point count): they are read as they are enabled,
+        // and what is enabled at the end has been read before the result.
+        constexpr int kMaxFillPasses = 4;
+        for (int pass = 0; pass < kMaxFillPasses && !total.interrupted; ++pass) {
+            m_fetchFailures = 0;
+            showTagsInFields();
+            if (!m_device)
+                return;
+            total.failed += m_fetchFailures;
+            const ReadCount more = readEnabledUnreadTags();
+            total.read += more.read;
+            total.failed += more.failed;
+            total.interrupted = total.interrupted || more.interrupted || scope.isCancelled();
+            if (more.read == 0)
+                break;
+        }
+        if (!m_device)
+            return;
+        showReadResult(total);
+        const QString notice = takeUnreadNotice();
+        if (!notice.isEmpty())
+            showMessage(statusText() + notice);
+    }
     // Only a read of every tag is the instrument's settings; after an error
     // or an abort the tags that were read just keep their new values.
+    m_lastReadComplete = !total.interrupted && total.failed == 0;
     if (m_lastReadComplete) {
         int state = Device::StateReadFromDevice | (m_device->tagState() & Device::StateReadingArchive);
         if (isAttachedToPeriodRequest())
@@ -840,7 +973,7 @@ void DeviceEditor::on_btnGetTagsFromDevice_clicked()
         m_device->setTagState(state);
         m_device->storeDeviceData();
     }
-    showTagsInFields();
+    updateButtons();
     emit changed();
 }
 
@@ -926,11 +1059,15 @@ bool DeviceEditor::writeTag(const QString &name, const QVariant &value, bool for
     const int address = deviceAddress();
     if (!ok) {
         logModbusMessage(address, QStringLiteral(" "));
-        showMessage(tr("<p style=\"color: red;\">Failure to write tag '%1': %2.</p>").arg(name, m_device->errorText()));
+        showMessage(tr("<p style=\"color: red;\">Failure to write tag '%1': %2.</p>").arg(name, failureText(tag, m_device)));
         return false;
     }
     showMessage(tr("<p style=\"color: green;\">Successful tag '%1' writing.</p>").arg(name));
     logModbusMessage(address, QStringLiteral("v = %1").arg(value.toString()));
+    // The instrument holds what the tag now holds.
+    m_unreadTags.remove(name);
+    setValueUnknown(name, false);
+    m_pendingWrites.remove(name);
     setTagModified(name, false, false);
     readBackSharedRegisters(tag);
     return true;
@@ -948,6 +1085,11 @@ void DeviceEditor::readBackSharedRegisters(Tag *written)
     QList<QPair<QPointer<Tag>, qint64>> shared;
     for (Tag *other : deviceTags()) {
         if (other == written || !other->isEnabled() || !accessAllowsRead(other->access()))
+            continue;
+        // An edit still to be written is the user's: its own write goes out
+        // later (a bit field into the word as the instrument then holds it),
+        // and the read-back of this register follows that write.
+        if (m_pendingWrites.contains(other->name()) || other->isModified())
             continue;
         const qint64 reg = sharedRegister(span, spanOf(other));
         if (reg >= 0)
@@ -970,6 +1112,10 @@ void DeviceEditor::readBackSharedRegisters(Tag *written)
 bool DeviceEditor::forceWriteTag(const QString &name, const QVariant &value, bool modifiedMark)
 {
     const bool ok = writeTag(name, value, true);
+    // The field follows what the instrument took, so no later save or
+    // write puts the old value back.
+    if (ok)
+        showTagInField(name);
     if (m_device) {
         // A write the instrument refused is no write to it.
         m_device->addTagState(ok ? Device::StateChanged | Device::StateWrittenToDevice : Device::StateChanged);
@@ -983,6 +1129,10 @@ QVariant DeviceEditor::fieldValue(const QString &tagName, QWidget *field) const
 {
     if (!field || !field->isEnabled())
         return QVariant();
+    if (m_unknownTags.contains(tagName)) {
+        LOG_INFO << quoted(tagName) << "was not read from the device; not written";
+        return QVariant();
+    }
     if (auto *box = qobject_cast<QComboBox *>(field)) {
         if (box->currentIndex() < 0) {
             LOG_INFO << quoted(tagName) << "has no entry for its value; not written";
@@ -1015,32 +1165,44 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
         logModbusMessage(deviceAddress(), QString(58, QLatin1Char('-')));
         showMessage(QString());
         updateButtons();
-        for (const QString &name : settingsTags) {
-            if (scope.isCancelled())
-                break;
+        // The values are the fields' as the user left them: a register read
+        // back after one write never changes what a later write sends.
+        struct Pending {
+            QString name;
+            QVariant value;
+        };
+        QList<Pending> writes;
+        for (const QString &name : std::as_const(settingsTags)) {
             QWidget *field = fieldsByTag.value(name);
             if (!field)
                 continue;
             const QVariant value = fieldValue(name, field);
-            if (!value.isValid()) {
-                letEventsRun();
+            if (!value.isValid() || (changesOnly && !isTagModified(name)))
                 continue;
-            }
-            if (changesOnly && !isTagModified(name))
-                continue;
+            writes.append({name, value});
+            m_pendingWrites.insert(name);
+        }
+        for (const Pending &write : std::as_const(writes)) {
+            if (scope.isCancelled())
+                break;
+            const QString &name = write.name;
             if (checkWriteAccess(name, false)) {
                 ++attempts;
-                if (writeTag(name, value, true)) {
+                m_pendingWrites.remove(name);
+                if (writeTag(name, write.value, true)) {
                     letEventsRun();
                     continue;
                 }
                 ++failures;
             } else {
                 ++refused;
+                m_pendingWrites.remove(name);
             }
-            LOG_INFO << name << " -" << field->metaObject()->className();
+            if (QWidget *field = fieldsByTag.value(name))
+                LOG_INFO << name << " -" << field->metaObject()->className();
             letEventsRun();
         }
+        m_pendingWrites.clear();
         interrupted = scope.isCancelled();
         if (!m_device)
             return;
@@ -1155,6 +1317,8 @@ void DeviceEditor::bindComboBox(const QString &tagName, QComboBox *box, const QS
     else if (!first)
         fieldsByTag.insert(tag->name(), box);
     connect(box, &QComboBox::currentIndexChanged, this, &DeviceEditor::onComboBoxIndexChanged, Qt::UniqueConnection);
+    if (m_unknownTags.contains(tag->name()))
+        box->setCurrentIndex(-1);
     setTagModified(tagName, true, false);
     box->blockSignals(false);
 }
@@ -1180,6 +1344,8 @@ void DeviceEditor::bindSpinBox(const QString &tagName, QSpinBox *box)
             connect(box, &QSpinBox::valueChanged, this, &DeviceEditor::onSpinBoxValueChanged, Qt::UniqueConnection);
             fieldsByTag.insert(tag->name(), box);
         }
+        if (m_unknownTags.contains(tag->name()))
+            showUnknownValue(box);
         updateFieldColor(tagName);
     }
     box->blockSignals(false);
@@ -1211,6 +1377,8 @@ void DeviceEditor::bindDoubleSpinBox(const QString &tagName, QDoubleSpinBox *box
                     Qt::UniqueConnection);
             fieldsByTag.insert(tag->name(), box);
         }
+        if (m_unknownTags.contains(tag->name()))
+            showUnknownValue(box);
         updateFieldColor(tagName);
     }
     box->blockSignals(false);
@@ -1233,7 +1401,7 @@ void DeviceEditor::showTagInField(const QString &tagName)
         Tag *tag = findTag(m_device, tagName);
         if (tag) {
             const QSignalBlocker blocker(box);
-            box->setCurrentIndex(box->findData(tag->value().toInt()));
+            box->setCurrentIndex(m_unknownTags.contains(tagName) ? -1 : box->findData(tag->value().toInt()));
             if (QComboBox *twin = qobject_cast<QComboBox *>(twinFields.value(box))) {
                 const QSignalBlocker twinBlocker(twin);
                 twin->setCurrentIndex(box->currentIndex());
@@ -1270,8 +1438,10 @@ void DeviceEditor::onComboBoxIndexChanged(int index)
         }
     }
     if (Tag *tag = tagByField(box)) {
-        if (box->isEnabled() && box->currentIndex() >= 0)
+        if (box->isEnabled() && box->currentIndex() >= 0) {
+            setValueUnknown(tag->name(), false);
             setTagValue(tag->name(), box->currentData());
+        }
     }
     setFieldModified(box, true, false);
     emit modified();
@@ -1283,6 +1453,7 @@ void DeviceEditor::onSpinBoxValueChanged(int value)
     auto *box = qobject_cast<QWidget *>(sender());
     if (Tag *tag = tagByField(box)) {
         m_approximateFields.remove(box);
+        setValueUnknown(tag->name(), false);
         setTagValue(tag->name(), value);
         setFieldModified(box, true, false);
     }
@@ -1295,6 +1466,7 @@ void DeviceEditor::onDoubleSpinBoxValueChanged(double value)
     auto *box = qobject_cast<QWidget *>(sender());
     if (Tag *tag = tagByField(box)) {
         m_approximateFields.remove(box);
+        setValueUnknown(tag->name(), false);
         setTagValue(tag->name(), value);
         setFieldModified(box, true, false);
     }
@@ -1353,13 +1525,109 @@ bool DeviceEditor::setTagEnabled(const QString &tagName, bool enabled, bool appl
     Tag *tag = findTag(m_device, tagName);
     if (!tag)
         return false;
+    const bool wasEnabled = tag->isEnabled();
     tag->setEnabled(enabled);
+    if (enabled && !wasEnabled && m_readInSession && m_unreadTags.contains(tagName)) {
+        QPointer<Tag> guard(tag);
+        fetchBeforeEnabling(tag);
+        if (!guard || !m_device)
+            return false;
+    }
     if (applyToField) {
         if (QWidget *field = fieldsByTag.value(tagName))
             setFieldEnabled(field, enabled, nullptr);
     }
     emit changed();
     return true;
+}
+
+void DeviceEditor::fetchBeforeEnabling(Tag *tag)
+{
+    const QString name = tag->name();
+    // A page may hold the editor's signals back while it switches a group:
+    // the busy state, the device check and the traffic lines still go out.
+    const bool wasBlocked = blockSignals(false);
+    const auto reblock = qScopeGuard([this, wasBlocked] { blockSignals(wasBlocked); });
+    BusyScope scope(this);
+    bool read = false;
+    if (!scope.isCancelled() && !m_fetchLinkLost) {
+        if (!isDeviceChecked())
+            emit connecting();
+        read = isDeviceChecked() && readTag(name);
+    }
+    if (!m_device || !findTag(m_device, name))
+        return;
+    if (read) {
+        showTagInField(name);
+        return;
+    }
+    // One lost link is enough: the other tags of the same choice are not
+    // tried, each would wait for its own time-out.
+    const int code = tag->state();
+    if (code == ServerItem::LinkError || code == ServerItem::TimeoutError || !isDeviceChecked())
+        m_fetchLinkLost = true;
+    ++m_fetchFailures;
+    if (!m_unreadInScope.contains(name))
+        m_unreadInScope.append(name);
+    setValueUnknown(name, true);
+}
+
+void DeviceEditor::forgetUnreadTags()
+{
+    // The values are the user's now (pasted, or the file's), to be written as they are.
+    m_unreadTags.clear();
+    const QSet<QString> unknown = m_unknownTags;
+    for (const QString &name : unknown)
+        setValueUnknown(name, false);
+}
+
+void DeviceEditor::tagWasRead(const QString &tagName)
+{
+    m_unreadTags.remove(tagName);
+    if (m_unknownTags.contains(tagName)) {
+        setValueUnknown(tagName, false);
+        showTagInField(tagName);
+    }
+}
+
+void DeviceEditor::setValueUnknown(const QString &tagName, bool unknown)
+{
+    QWidget *field = fieldsByTag.value(tagName);
+    if (unknown) {
+        m_unknownTags.insert(tagName);
+        showUnknownValue(field);
+        return;
+    }
+    if (!m_unknownTags.remove(tagName))
+        return;
+    for (QWidget *box : {field, twinFields.value(field)}) {
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(box))
+            spin->setSpecialValueText(spin->property("fieldtune_special_text").toString());
+    }
+}
+
+void DeviceEditor::showUnknownValue(QWidget *field)
+{
+    for (QWidget *box : {field, twinFields.value(field)}) {
+        if (!box)
+            continue;
+        const QSignalBlocker blocker(box);
+        if (auto *combo = qobject_cast<QComboBox *>(box)) {
+            combo->setCurrentIndex(-1);
+            continue;
+        }
+        auto *spin = qobject_cast<QAbstractSpinBox *>(box);
+        if (!spin)
+            continue;
+        // The blank special text shows at the minimum: no number at all.
+        if (!spin->property("fieldtune_special_text").isValid())
+            spin->setProperty("fieldtune_special_text", spin->specialValueText());
+        spin->setSpecialValueText(QStringLiteral(" "));
+        if (auto *ints = qobject_cast<QSpinBox *>(spin))
+            ints->setValue(ints->minimum());
+        else if (auto *doubles = qobject_cast<QDoubleSpinBox *>(spin))
+            doubles->setValue(doubles->minimum());
+    }
 }
 
 void DeviceEditor::setTagModified(const QString &tagName, bool modifiedMark, bool force)
@@ -1482,6 +1750,7 @@ void DeviceEditor::paste(const QVariantMap &settings)
     if (!m_device)
         return;
     m_device->load(settings);
+    forgetUnreadTags();
     m_device->setComment(m_device->comment() + tr("{copy}"));
     m_device->setTagState(Device::StateChanged | (m_device->tagState() & Device::StateReadingArchive));
     showTagsInFields();
@@ -1562,11 +1831,13 @@ void DeviceEditor::onRollbackToFileData()
         if (answer != QMessageBox::Yes || !m_device)
             return;
         m_device->rollbackToFileData();
+        forgetUnreadTags();
         showTagsInFields();
         markChangedFields();
         updateButtons();
     } else {
         m_device->rollbackToFileData();
+        forgetUnreadTags();
         showTagsInFields();
     }
     showMessage(tr("<p style=\"color: blue;\">Settings from file was restored to the input form</p>"));

@@ -173,6 +173,10 @@ public:
     bool isFieldValueApproximate(QWidget *field) const;
     // The field bound to the tag shows the tag's value again; no mark, no modified().
     void showTagInField(const QString &tagName);
+    // A tag that a rule enabled after the device was read, but that could
+    // not be read itself: its field shows no value and writes none until
+    // the user sets it.
+    bool isTagValueUnknown(const QString &tagName) const { return m_unknownTags.contains(tagName); }
 
     // ---- periodic polling, channels, variant, archives -------------------------------
     void StartReadChannels(int period);
@@ -217,6 +221,21 @@ public:
 
     private:
         Q_DISABLE_COPY(BusyScope)
+        QPointer<DeviceEditor> m_editor;
+    };
+
+    // A rule enables a group of tags (a variant, a relay block, more
+    // points): the reads before enabling them share one outcome. After a
+    // lost link the rest are not tried (each would wait for its time-out),
+    // and the status line names together what could not be read.
+    class EnablingScope
+    {
+    public:
+        explicit EnablingScope(DeviceEditor *editor);
+        ~EnablingScope();
+
+    private:
+        Q_DISABLE_COPY(EnablingScope)
         QPointer<DeviceEditor> m_editor;
     };
 
@@ -299,10 +318,33 @@ protected:
 
 private:
     friend class BusyScope;
+    struct ReadCount {
+        int read = 0;
+        int failed = 0;
+        bool interrupted = false;
+    };
+
     void beginBusy();
     void endBusy();
     void readBackSharedRegisters(Tag *written);
     QList<Tag *> deviceTags() const;
+    // Reads every enabled tag, clears the marks of the tags read, and
+    // notes the disabled ones as not read.
+    ReadCount readEnabledTags();
+    // The enabled tags that the last read of every tag skipped, read now.
+    ReadCount readEnabledUnreadTags();
+    void showReadResult(const ReadCount &count);
+    // A tag that the last read of every tag skipped is read before a rule
+    // enables it; without that read its field shows no value.
+    void fetchBeforeEnabling(Tag *tag);
+    void tagWasRead(const QString &tagName);
+    void forgetUnreadTags();
+    // The end of the reads before enabling: what could not be read is named.
+    void finishFetches();
+    // The red paragraph that names the tags not read, once; empty when none.
+    QString takeUnreadNotice();
+    void setValueUnknown(const QString &tagName, bool unknown);
+    void showUnknownValue(QWidget *field);
 
     void drawStatus();
     void letEventsRun();
@@ -316,5 +358,20 @@ private:
     bool m_lastReadComplete = false;
     // Spin boxes whose shown value is not their tag's (rounded or clamped).
     QSet<QWidget *> m_approximateFields;
+    // "From device" ran for this device: the form holds the instrument's values.
+    bool m_readInSession = false;
+    // Tags the last read of every tag skipped (disabled then) and not read since.
+    QSet<QString> m_unreadTags;
+    // Enabled after the read but not readable: shown blank, never written
+    // until the user sets their field.
+    QSet<QString> m_unknownTags;
+    // Not readable while a rule enabled them, in the running busy scope.
+    QStringList m_unreadInScope;
+    int m_fetchFailures = 0;
+    // A read before enabling lost the link: the scope tries no more of them.
+    bool m_fetchLinkLost = false;
+    int m_enablingDepth = 0;
+    // The tags a write loop has still to write, with the user's values.
+    QSet<QString> m_pendingWrites;
     static int s_busyEditors;
 };

@@ -79,6 +79,7 @@ void RelayBlockVariant::applyVariant(int index)
 {
     if (!m_editor)
         return;
+    const DeviceEditor::EnablingScope enabling(m_editor);
     if (index >= 0) {
         const bool wall = index == 1;
         m_editor->setFieldEnabled(find(QStringLiteral("cmbHXN6")), wall, find(QStringLiteral("lbHXN6")));
@@ -120,6 +121,7 @@ void RelayBlockVariant::applyRelayBlock(int index)
 {
     if (!m_editor)
         return;
+    const DeviceEditor::EnablingScope enabling(m_editor);
     // Switching the relays emits changed() per tag; the combo's own binding
     // reports the change once it has stored the value.
     const QSignalBlocker blocker(m_editor);

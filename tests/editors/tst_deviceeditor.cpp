@@ -6,6 +6,9 @@
 
 #include "core/port.h"
 #include "core/tag.h"
+#include "polling/portthread.h"
+#include "polling/worker.h"
+#include "support/pageactions.h"
 #include "editors/serveritemeditor.h"
 #include "editors/tagtablemodel.h"
 
@@ -705,6 +708,209 @@ private slots:
         QVERIFY(!b.editor->readTagsFromDevice());
         QVERIFY(b.fixture.requests().isEmpty());
         QVERIFY(!b.editor->readTag(QStringLiteral("no such tag")));
+    }
+
+    // A tag that "From device" skipped (disabled then) is read before a rule
+    // enables it, so the form never shows a template value as the
+    // instrument's; one that cannot be read shows no value and is not written.
+    void tagEnabledAfterTheReadIsReadFirst_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("read") << true;
+        QTest::newRow("not readable") << false;
+    }
+    void tagEnabledAfterTheReadIsReadFirst()
+    {
+        QFETCH(bool, readable);
+        Bench b;
+        QVERIFY(b.check());
+        const QString gain = QStringLiteral("gain");
+        QVERIFY(b.editor->setTagEnabled(gain, false, true));
+        b.readAll();
+        QCOMPARE(b.fixture.tag(gain)->value().toFloat(), 1.5f); // the template's, not read
+        if (!readable)
+            b.fixture.instrument().setReplyFilter(testsupport::exceptionAt(sample::GainReg, true));
+        b.fixture.clearRequests();
+
+        QVERIFY(b.editor->setTagEnabled(gain, true, true));
+        QCOMPARE(testsupport::requestLines(b.fixture.requests()), QStringList{QStringLiteral("3 0024 2")});
+        QDoubleSpinBox *field = b.page()->dspnGain;
+        QVERIFY(field->isEnabled());
+        if (readable) {
+            QCOMPARE(b.fixture.tag(gain)->value().toFloat(), 2.5f);
+            QCOMPARE(field->value(), 2.5);
+            QVERIFY(!b.editor->isTagValueUnknown(gain));
+        } else {
+            QVERIFY(b.editor->isTagValueUnknown(gain));
+            QCOMPARE(field->text().trimmed(), QString());
+            QVERIFY2(b.editor->statusText().contains(QLatin1String("Not read from the device: gain")),
+                     qPrintable(b.editor->statusText()));
+        }
+
+        // "Write All" sends the instrument's own value, or nothing for it.
+        b.fixture.instrument().setReplyFilter({});
+        b.fixture.clearRequests();
+        b.editor->writeFieldsInEnumTagsAndDevice(false);
+        const QVector<quint16> sent = [&] {
+            for (const ModbusRequest &r : b.fixture.writes()) {
+                if (r.address == sample::GainReg)
+                    return r.words;
+            }
+            return QVector<quint16>();
+        }();
+        QCOMPARE(sent, readable ? testsupport::floatWords(2.5f) : QVector<quint16>());
+
+        if (!readable) {
+            // Set by the user, it is the user's value and goes out.
+            field->setValue(3.75);
+            QVERIFY(!b.editor->isTagValueUnknown(gain));
+            b.fixture.clearRequests();
+            b.editor->writeFieldsInEnumTagsAndDevice(true);
+            QCOMPARE(b.fixture.writes().size(), 1);
+            QCOMPARE(b.fixture.writes().first().words, testsupport::floatWords(3.75f));
+        }
+    }
+
+    // Before any read the form shows what will be written: enabling reads nothing.
+    void enablingBeforeAnyReadReadsNothing()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        QVERIFY(b.editor->setTagEnabled(QStringLiteral("gain"), false, true));
+        b.fixture.clearRequests();
+        QVERIFY(b.editor->setTagEnabled(QStringLiteral("gain"), true, true));
+        QVERIFY(b.fixture.requests().isEmpty());
+        QCOMPARE(b.page()->dspnGain->value(), 1.5);
+    }
+
+    // What the fill after a read enables is read before the read reports,
+    // and the snapshot holds it; when it cannot be read the read is not complete.
+    void fromDeviceReadsWhatItsFillEnables_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("read") << true;
+        QTest::newRow("not readable") << false;
+    }
+    void fromDeviceReadsWhatItsFillEnables()
+    {
+        QFETCH(bool, readable);
+        Bench b;
+        const QString hidden = QStringLiteral("hidden_param");
+        // A rule of the form: the parameter exists only in mode "high".
+        b.page()->rules = [](SampleWidget *page) {
+            page->deviceEditor()->setTagEnabled(QStringLiteral("hidden_param"),
+                                                page->cmbMode->currentData().toInt() == 2, true);
+        };
+        b.editor->showTagsInFields(); // mode "low" from the template: disabled
+        QVERIFY(!b.fixture.tag(hidden)->isEnabled());
+        QVERIFY(b.check());
+        if (!readable)
+            b.fixture.instrument().setReplyFilter(testsupport::exceptionAt(sample::HiddenReg, true));
+        b.fixture.clearRequests();
+        b.readAll();
+
+        QVERIFY(b.fixture.tag(hidden)->isEnabled());
+        QVERIFY(testsupport::requestLines(b.fixture.requests()).contains(QStringLiteral("3 0028 1")));
+        if (readable) {
+            QCOMPARE(b.fixture.tag(hidden)->value().toInt(), 9);
+            QCOMPARE(b.page()->spnHidden->value(), 9);
+            QVERIFY(b.editor->statusText().contains(QLatin1String("completed successfully")));
+            QVERIFY(b.state() & Device::StateReadFromDevice);
+            QCOMPARE(b.device()->deviceDataTagValue(hidden).toInt(), 9);
+        } else {
+            QVERIFY(b.editor->statusText().contains(QLatin1String("with errors")));
+            QVERIFY(b.editor->statusText().contains(QLatin1String("Not read from the device: hidden_param")));
+            QVERIFY(!(b.state() & Device::StateReadFromDevice));
+            QVERIFY(!b.device()->hasDeviceData());
+            QVERIFY(b.editor->isTagValueUnknown(hidden));
+            b.fixture.clearRequests();
+            b.editor->writeFieldsInEnumTagsAndDevice(false);
+            for (const ModbusRequest &r : b.fixture.writes())
+                QVERIFY2(r.address != sample::HiddenReg, qPrintable(r.toString()));
+        }
+        // Nothing is marked after a read.
+        for (Tag *tag : b.device()->tags())
+            QVERIFY2(!tag->isModified(), qPrintable(tag->name()));
+    }
+
+    // A tag whose read fails keeps the user's edit and its mark.
+    void failedReadKeepsThePendingEdit()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.page()->dspnGain->setValue(3.25);
+        QVERIFY(b.fixture.tag(QStringLiteral("gain"))->isModified());
+        b.fixture.instrument().setReplyFilter(testsupport::exceptionAt(sample::GainReg, true));
+        b.readAll();
+        QVERIFY(b.fixture.tag(QStringLiteral("gain"))->isModified());
+        QVERIFY(!b.fixture.tag(QStringLiteral("offset"))->isModified());
+        QCOMPARE(b.page()->dspnGain->value(), 3.25);
+        b.fixture.instrument().setReplyFilter({});
+        b.fixture.clearRequests();
+        b.editor->writeFieldsInEnumTagsAndDevice(true);
+        QCOMPARE(testsupport::requestLines(b.fixture.writes()),
+                 QStringList{QStringLiteral("16 0024 4050 0")});
+    }
+
+    // A write that covers another edited tag's register does not read it
+    // back before its own write: both edits reach the instrument.
+    void sharedRegisterKeepsBothEdits()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.readAll();
+        b.page()->dspnTotal->setValue(double(0x50006));
+        b.page()->spnTotalLow->setValue(0x77);
+        b.fixture.clearRequests();
+        b.editor->writeFieldsInEnumTagsAndDevice(true);
+        QCOMPARE(testsupport::requestLines(b.fixture.requests()),
+                 (QStringList{QStringLiteral("16 0030 5 6"), QStringLiteral("16 0031 77"),
+                              QStringLiteral("3 0030 2")}));
+        QCOMPARE(b.fixture.registerValue(sample::TotalReg), quint16(5));
+        QCOMPARE(b.fixture.registerValue(sample::TotalLowReg), quint16(0x77));
+        QCOMPARE(b.page()->spnTotalLow->value(), 0x77);
+        QCOMPARE(b.page()->dspnTotal->value(), double(0x50077));
+        QVERIFY(b.editor->statusText().contains(QLatin1String("completed successfully")));
+        QVERIFY(!b.fixture.tag(QStringLiteral("total_low"))->isModified());
+    }
+
+    // After a command's accepted write the field shows the written value, so
+    // no later save or "Write All" sends the old one back.
+    void forcedWriteShowsInTheField()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        QVERIFY(b.editor->forceWriteTag(QStringLiteral("gain"), 4.5f, false));
+        QCOMPARE(b.page()->dspnGain->value(), 4.5);
+        b.editor->writeFieldsInTags();
+        QCOMPARE(b.fixture.tag(QStringLiteral("gain"))->value().toFloat(), 4.5f);
+        // A value the field cannot show is noted, not clamped into the tag.
+        QVERIFY(b.editor->forceWriteTag(QStringLiteral("setpoint"), 700, false));
+        QCOMPARE(b.page()->spnSetpoint->value(), 100);
+        QVERIFY(b.editor->isFieldValueApproximate(b.page()->spnSetpoint));
+        b.editor->writeFieldsInTags();
+        QCOMPARE(b.fixture.tag(QStringLiteral("setpoint"))->value().toInt(), 700);
+    }
+
+    // A write the polling queue refuses never reached the instrument: it is
+    // a failure, and the tag keeps its value.
+    void droppedWriteIsAFailure()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.editor->setChannelTagQueued(QStringLiteral("ch1_value"), true);
+        b.editor->StartReadChannels(1000);
+        QVERIFY(b.editor->isPortThreadRunning());
+        b.fixture.port()->portThread()->worker()->setMaxQueueSize(0);
+        b.fixture.clearRequests();
+        QVERIFY(!b.editor->writeTag(QStringLiteral("gain"), 6.0f, true));
+        QCOMPARE(b.fixture.tag(QStringLiteral("gain"))->value().toFloat(), 1.5f);
+        QCOMPARE(b.page()->dspnGain->value(), 1.5);
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("Failure to write tag 'gain'")),
+                 qPrintable(b.editor->statusText()));
+        QVERIFY(b.fixture.writes().isEmpty());
+        b.fixture.port()->portThread()->worker()->setMaxQueueSize(Worker::DefaultMaxQueueSize);
+        b.editor->StopReadChannels();
     }
 
     void disabledTagIsRefused()

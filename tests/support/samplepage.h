@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 // A field of a subclassed kind, as forms with promoted widgets have.
 class SampleDoubleSpinBox : public QDoubleSpinBox
 {
@@ -79,6 +81,8 @@ public:
                           {QStringLiteral("spnLocked"), QStringLiteral("locked"), QString()}});
         // The hidden parameter means something only in mode "high".
         editor->setFieldEnabled(spnHidden, cmbMode->currentData().toInt() == 2, nullptr);
+        if (rules)
+            rules(this);
         DeviceWidget::showTagsInFields();
     }
 
@@ -91,6 +95,8 @@ public:
     bool validateInput() override { return validInput; }
 
     bool validInput = true;
+    // A test's own form rules, run with every fill of the form.
+    std::function<void(SampleWidget *)> rules;
     QComboBox *cmbMode = nullptr;
     QComboBox *cmbModeTwin = nullptr;
     QComboBox *cmbUnit = nullptr;

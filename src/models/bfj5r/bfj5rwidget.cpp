@@ -544,6 +544,7 @@ void BFJ5RWidget::setReleTagEnabled(int relay, bool enabled)
 
 void BFJ5RWidget::setRelayBlockEnabled(int block, bool connected, bool showFirstTab)
 {
+    const DeviceEditor::EnablingScope enabling(editor);
     // Switching the relays emits changed() per tag; the stored variant has
     // reported the choice already.
     const QSignalBlocker blocker(editor);

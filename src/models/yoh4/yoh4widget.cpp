@@ -177,6 +177,7 @@ void YOH4Widget::on_cmbHXN6_currentIndexChanged(int index)
         return;
     if (index != stored)
         editor->setDeviceVariant(0, QString::number(index));
+    const DeviceEditor::EnablingScope enabling(editor);
     const QSignalBlocker blocker(editor);
     const bool connected = index == 1;
     for (int relay = kFirstBlockRelay; relay <= kRelays; ++relay)
@@ -286,6 +287,7 @@ void YOH4Widget::bindPointsInputFields()
 void YOH4Widget::showPointsInputFields(int count)
 {
     LOG_INFO << count;
+    const DeviceEditor::EnablingScope enabling(editor);
     const QSignalBlocker blocker(editor);
     for (int n = kPoints; n >= 2; --n) {
         auto *input = dynamic_cast<TableDoubleSpinBox *>(editor->fieldByTag(inputTag(n)));
