@@ -316,6 +316,26 @@ bool DeviceWidget::runCommand(const DeviceCommand &command)
     return ok;
 }
 
+bool DeviceWidget::runBitCommand(const QString &tag, int mask, bool on)
+{
+    if (!canRunCommand())
+        return false;
+    if (!editor->hasTag(tag)) {
+        editor->showMessage(tr("<p style=\"color: red;\">Tag '%1' not found.</p>").arg(tag));
+        return false;
+    }
+    bool ok = false;
+    {
+        DeviceEditor::BusyScope scope(editor);
+        int word = 0;
+        if (editor->readTag(tag, word) && !scope.isCancelled())
+            ok = editor->forceWriteTag(tag, on ? word | mask : word & ~mask, true);
+    }
+    if (editor->device())
+        editor->updateButtons();
+    return ok;
+}
+
 void DeviceWidget::showAccessMarks(const QList<AccessMark> &marks, const QString &on, const QString &off)
 {
     if (!editor)

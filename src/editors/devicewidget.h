@@ -118,6 +118,11 @@ protected:
     // is reported in the status line; nothing runs while an editor is busy.
     // True when the write went through.
     bool runCommand(const DeviceCommand &command);
+    // Sets (on) or clears the bits of mask in the tag's word on the
+    // instrument. The word is read first, in the same busy scope, so no
+    // other bit changes; nothing is sent when that read fails. The tag
+    // keeps the "modified" mark after the write. True when the word was written.
+    bool runBitCommand(const QString &tag, int mask, bool on);
 
     // Brings the device's access table up to date from its "access" tag and
     // sets each mark to `on` when the group may be written, else `off`.

@@ -1,6 +1,7 @@
-// The HXN-6 relay block page against the simulated instrument: a click
-// switches one bit of the stored word and writes the word; a word the
-// instrument did not take is not shown as taken; Refresh reads the state.
+// The HXN-6 relay block page against the simulated instrument: a click reads
+// the instrument's word and writes it with one bit switched; nothing is sent
+// when that read fails; a word the instrument did not take is not shown as
+// taken; Refresh reads the state.
 
 #include "support/pageactions.h"
 
@@ -79,7 +80,7 @@ private slots:
         QVERIFY(editor->statusText().contains(QLatin1String("with errors")));
     }
 
-    void clicksWriteTheStoredWordWithOneBitChanged()
+    void clicksWriteTheInstrumentsWordWithOneBitChanged()
     {
         Bench b;
         b.fixture.setRegisters(kOutputs, {5});
@@ -88,8 +89,48 @@ private slots:
         b.fixture.clearRequests();
         b.state(2)->click();
         b.state(1)->click();
-        QCOMPARE(requestLines(b.fixture.writes()), QStringList({"16 0008 7", "16 0008 6"}));
+        QCOMPARE(requestLines(b.fixture.requests()),
+                 QStringList({"3 0008 1", "16 0008 7", "3 0008 1", "16 0008 6"}));
         QCOMPARE(b.row(QStringLiteral("btnReleState")), QStringLiteral("01100000"));
+    }
+
+    // The word is the instrument's, not the one stored when the page was
+    // opened: relays switched on elsewhere stay on.
+    void clickStartsFromTheInstrumentsWord_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("address");
+        QTest::newRow("state") << QStringLiteral("btnReleState") << kOutputs;
+        QTest::newRow("link loss") << QStringLiteral("btnReleBreakState") << kBreak;
+        QTest::newRow("power") << QStringLiteral("btnRelePowerState") << kPower;
+    }
+    void clickStartsFromTheInstrumentsWord()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, address);
+        Bench b;
+        b.fixture.setRegisters(address, {0x00f0});
+        b.openChecked();
+        b.fixture.clearRequests();
+        b.button(prefix, 1)->click();
+        QCOMPARE(requestLines(b.fixture.writes()),
+                 QStringList{QStringLiteral("16 %1 f1").arg(address, 4, 16, QLatin1Char('0'))});
+        QCOMPARE(b.fixture.registerValue(address), quint16(0x00f1));
+        QCOMPARE(b.row(prefix), QStringLiteral("10001111"));
+    }
+
+    void failedReadOfTheWordSendsNothing()
+    {
+        Bench b;
+        b.fixture.setRegisters(kOutputs, {0x00f0});
+        DeviceEditor *editor = b.openChecked();
+        b.fixture.instrument().setReplyFilter(exceptionAt(kOutputs, b.fixture.isTcp(), Refused::Reads));
+        b.fixture.clearRequests();
+        b.state(1)->click();
+        QVERIFY(b.fixture.writes().isEmpty());
+        QCOMPARE(b.fixture.registerValue(kOutputs), quint16(0x00f0));
+        QVERIFY(editor->statusText().contains(QLatin1String("Failure to read tag 'outputs'")));
+        QVERIFY(!b.state(1)->isChecked());
     }
 
     void clickKeepsTheHighBits()
@@ -147,7 +188,7 @@ private slots:
         b.fixture.setRegisters(kOutputs, {5});
         DeviceEditor *editor = b.openChecked();
         refresh(b.fixture);
-        b.fixture.instrument().setReplyFilter(exceptionAt(kOutputs, b.fixture.isTcp()));
+        b.fixture.instrument().setReplyFilter(exceptionAt(kOutputs, b.fixture.isTcp(), Refused::Writes));
         b.state(2)->click();
         QVERIFY(editor->statusText().contains(QLatin1String("Failure to write tag 'outputs'")));
         QCOMPARE(editor->tagValueToInt(QStringLiteral("outputs")), 5);

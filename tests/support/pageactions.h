@@ -127,17 +127,23 @@ public:
     PageFixture fixture;
 };
 
+// Which requests to one register a filter refuses.
+enum class Refused { ReadsAndWrites, Reads, Writes };
+
 // A reply filter that answers reads or writes of one register with the
 // exception "illegal data address" and lets every other reply through.
-inline ModbusSimulator::ReplyFilter exceptionAt(int address, bool tcp)
+inline ModbusSimulator::ReplyFilter exceptionAt(int address, bool tcp, Refused refused = Refused::ReadsAndWrites)
 {
-    return [address, tcp](const QByteArray &request, const QByteArray &reply) -> QByteArray {
+    return [address, tcp, refused](const QByteArray &request, const QByteArray &reply) -> QByteArray {
         const int pdu = tcp ? 7 : 1;
         if (request.size() < pdu + 3)
             return reply;
         const int function = quint8(request.at(pdu));
         const int first = (quint8(request.at(pdu + 1)) << 8) | quint8(request.at(pdu + 2));
         if (function < 1 || function > 16 || first != address)
+            return reply;
+        const bool write = function == 5 || function == 6 || function == 15 || function == 16;
+        if ((refused == Refused::Reads && write) || (refused == Refused::Writes && !write))
             return reply;
         const char exception[] = {char(function | 0x80), 0x02};
         if (tcp) {

@@ -150,17 +150,19 @@ void HXN61Widget::onReleButtonToggled(const QString &buttonPrefix, const QString
     }
     if (!relay)
         return;
-    // A click computes from the stored word, which holds every earlier click.
-    const int stored = editor->tagValueToInt(tagName);
     const int mask = 1 << (relay - 1);
-    LOG_INFO << QStringLiteral("\"%1\" \"%2\"").arg(bits(stored), bits(mask));
-    const int word = checked ? stored | mask : stored & ~mask;
-    LOG_INFO << QStringLiteral("\"%1\"").arg(bits(word));
     sender->setText(checked ? kOn : kOff);
-
-    const bool done = editor->isDeviceChecked() ? runCommand({tagName, word, QString(), false, true})
-                                                : editor->modifyTagValue(tagName, word);
-    // A word the instrument (or the tag) did not take is not shown as taken.
-    if (!done)
-        showRow(buttonPrefix, editor->tagValueToInt(tagName));
+    if (editor->isDeviceChecked()) {
+        // The instrument's own word, read just before, gives the other relays.
+        runBitCommand(tagName, mask, checked);
+        LOG_INFO << QStringLiteral("\"%1\" \"%2\"").arg(bits(editor->tagValueToInt(tagName)), bits(mask));
+    } else {
+        // Offline the stored word holds every earlier click.
+        const int stored = editor->tagValueToInt(tagName);
+        LOG_INFO << QStringLiteral("\"%1\" \"%2\"").arg(bits(stored), bits(mask));
+        editor->modifyTagValue(tagName, checked ? stored | mask : stored & ~mask);
+    }
+    // The row shows the word the tag holds: what the instrument took, or
+    // what it holds when it took nothing.
+    showRow(buttonPrefix, editor->tagValueToInt(tagName));
 }
