@@ -14,6 +14,7 @@
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -49,6 +50,24 @@ QPair<double, double> valueRange(const Tag *tag)
     default:
         return {-1999, 9999};
     }
+}
+
+// The fewest decimals (at least two) that show the value exactly: a float32
+// as the same single-precision number, a float64 to its 15 digits.
+int decimalsFor(double value, int type)
+{
+    constexpr int kMinDecimals = 2;
+    const int maxDecimals = type == TypeFloat32 ? 10 : 15;
+    if (!std::isfinite(value))
+        return kMinDecimals;
+    for (int decimals = kMinDecimals; decimals < maxDecimals; ++decimals) {
+        const double shown = QString::number(value, 'f', decimals).toDouble();
+        const bool exact = type == TypeFloat32 ? float(shown) == float(value)
+                                               : std::fabs(shown - value) <= std::fabs(value) * 1e-15;
+        if (exact)
+            return decimals;
+    }
+    return maxDecimals;
 }
 
 } // namespace
@@ -185,13 +204,18 @@ void TagModelWidget::showTagData()
         const QVariantList limits = tag->limits();
         const float min = limits.size() == 2 ? limits.at(0).toFloat() : -1999.0f;
         const float max = limits.size() == 2 ? limits.at(1).toFloat() : 9999.0f;
+        const double value = type == TypeFloat32 ? double(tag->value().toFloat()) : tag->value().toDouble();
         const QSignalBlocker blocker(ui->dspnValue);
-        ui->dspnValue->setDecimals(2);
-        ui->dspnValue->setRange(min, max);
-        ui->dspnValue->setValue(tag->value().toFloat());
+        // The editor holds the tag's value as it is, so an Apply without an
+        // edit sends what the instrument holds, not a clamped or rounded value.
+        ui->dspnValue->setDecimals(decimalsFor(value, type));
+        if (std::isfinite(value))
+            ui->dspnValue->setRange(qMin(double(min), value), qMax(double(max), value));
+        else
+            ui->dspnValue->setRange(min, max);
+        ui->dspnValue->setValue(value);
         ui->lbMinMax->setText(QStringLiteral("  [ %1 : %2 ]  ")
-                                  .arg(QString::number(ui->dspnValue->minimum(), 'g', 6),
-                                       QString::number(ui->dspnValue->maximum(), 'g', 6)));
+                                  .arg(QString::number(min, 'g', 6), QString::number(max, 'g', 6)));
         ui->lbCmbMinMax->hide();
     } else if (isIntegerType(type) && comboChoice) {
         const QSignalBlocker blocker(ui->cmbValue);
@@ -366,8 +390,8 @@ void TagModelWidget::on_btnApply_clicked()
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer != QMessageBox::Yes || !m_tag)
         return;
-    if (field)
-        copyValueToField();
+    // The form's field follows the write only when the instrument took it
+    // (forceWriteTag shows it then); a refused value is nowhere kept.
     DeviceEditor::BusyScope scope(editor);
     editor->forceWriteTag(name, value, field == nullptr);
 }

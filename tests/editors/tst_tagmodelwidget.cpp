@@ -1,6 +1,7 @@
 // The register map: the selected register's value editor, its writes and
 // reads, and the values it shows.
 
+#include "support/pageactions.h"
 #include "support/samplepage.h"
 
 #include "core/tag.h"
@@ -228,6 +229,87 @@ private slots:
         auto *sample = qobject_cast<SampleEditor *>(b.editor);
         QCOMPARE(sample->page->cmbMode->currentData().toInt(), 2);
         QVERIFY(!b.fixture.tag(QStringLiteral("mode"))->isModified());
+    }
+
+    // Apply on a tag that a form field shows: the field follows only a write
+    // the instrument took; a refused one leaves tag and field as they were.
+    void applyIsShownInTheFieldOnlyWhenTaken()
+    {
+        Bench b;
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        auto *sample = qobject_cast<SampleEditor *>(b.editor);
+        const QString gain = QStringLiteral("gain");
+        b.select(gain);
+        b.widget<QDoubleSpinBox>("dspnValue")->setValue(6.5);
+        b.fixture.instrument().setException(2);
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.widget<QPushButton>("btnApply")->click();
+        QCOMPARE(b.fixture.tag(gain)->value().toFloat(), 1.5f);
+        QCOMPARE(sample->page->dspnGain->value(), 1.5);
+        QVERIFY(!b.fixture.tag(gain)->isModified());
+
+        b.fixture.instrument().setException(0);
+        b.select(gain);
+        b.widget<QDoubleSpinBox>("dspnValue")->setValue(6.5);
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.widget<QPushButton>("btnApply")->click();
+        QCOMPARE(b.fixture.instrument().registerValue(sample::GainReg), quint16(0x40d0)); // 6.5
+        QCOMPARE(b.fixture.tag(gain)->value().toFloat(), 6.5f);
+        QCOMPARE(sample->page->dspnGain->value(), 6.5);
+        QVERIFY(!b.fixture.tag(gain)->isModified());
+    }
+
+    // A written value the field cannot show is noted there, so no save or
+    // write puts the clamped display back.
+    void appliedValueTheFieldCannotShowIsNotClamped()
+    {
+        Bench b;
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        auto *sample = qobject_cast<SampleEditor *>(b.editor);
+        b.select(QStringLiteral("setpoint")); // limits 0..1000, its field 0..100
+        b.widget<QSpinBox>("spnValue")->setValue(700);
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.widget<QPushButton>("btnApply")->click();
+        QCOMPARE(b.fixture.registerValue(sample::SetpointReg), quint16(700));
+        QVERIFY(b.editor->isFieldValueApproximate(sample->page->spnSetpoint));
+        b.editor->writeFieldsInTags();
+        QCOMPARE(b.fixture.tag(QStringLiteral("setpoint"))->value().toInt(), 700);
+        b.fixture.clearRequests();
+        b.editor->writeFieldsInEnumTagsAndDevice(false);
+        for (const testsupport::ModbusRequest &r : b.fixture.writes())
+            QVERIFY2(r.address != sample::SetpointReg, qPrintable(r.toString()));
+    }
+
+    // The float editor holds the register's value as it is: an Apply
+    // without an edit sends exactly that value.
+    void floatEditorHoldsTheValue_data()
+    {
+        QTest::addColumn<QVariantList>("limits");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("beyond the default range") << QVariantList() << -5000.5f << "  [ -1999 : 9999 ]  ";
+        QTest::newRow("more decimals") << QVariantList() << 0.125f << "  [ -1999 : 9999 ]  ";
+        QTest::newRow("outside its limits") << QVariantList{0, 10} << 15.25f << "  [ 0 : 10 ]  ";
+        QTest::newRow("small") << QVariantList() << 0.0001f << "  [ -1999 : 9999 ]  ";
+    }
+    void floatEditorHoldsTheValue()
+    {
+        QFETCH(QVariantList, limits);
+        QFETCH(float, value);
+        QFETCH(QString, label);
+        Bench b(false);
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        Tag *tag = b.addTag(QStringLiteral("real"), TypeFloat32, limits);
+        tag->setValue(value);
+        b.select(QStringLiteral("real"));
+        auto *box = b.widget<QDoubleSpinBox>("dspnValue");
+        QCOMPARE(float(box->value()), value);
+        QCOMPARE(b.widget<QLabel>("lbMinMax")->text(), label);
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.widget<QPushButton>("btnApply")->click();
+        QCOMPARE(b.fixture.writes().size(), 1);
+        QCOMPARE(b.fixture.writes().first().words, testsupport::floatWords(value));
     }
 
     void applyOnAnUnboundTagLeavesItMarked()
