@@ -43,6 +43,8 @@ StartStopWidget::StartStopWidget(DeviceEditor *editor, bool channelChoice)
     LOG_INFO << "";
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &StartStopWidget::onUpdateButtons);
+    // Nothing starts or stops while some editor's operation runs.
+    addCommandButton(btnStartStop);
     if (!channelChoice) {
         cmbChannels->setEnabled(false);
         cmbChannels->setVisible(false);
@@ -184,6 +186,10 @@ void StartStopWidget::on_cmbChannels_currentIndexChanged(int index)
 
 void StartStopWidget::on_btnStartStop_clicked()
 {
+    if (!canRunCommand()) {
+        btnStartStop->setChecked(editor->isAttachedToPeriodRequest());
+        return;
+    }
     if (!editor->isDeviceChecked())
         emit connecting();
     if (editor->isDeviceChecked()) {

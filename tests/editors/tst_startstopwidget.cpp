@@ -87,6 +87,7 @@ private slots:
     void startWithTheSwitchOffDoesNothing();
     void startThatCannotPollSaysWhy_data();
     void startThatCannotPollSaysWhy();
+    void nothingStartsWhileAnotherEditorIsBusy();
 };
 
 void TestStartStopWidget::startsAndStopsInEachUnit_data()
@@ -392,6 +393,28 @@ void TestStartStopWidget::startThatCannotPollSaysWhy()
     QVERIFY(!bench.btnStartStop->isChecked());
     QCOMPARE(bench.btnStartStop->text(), QStringLiteral("Start"));
     QVERIFY(bench.chkPeriod->isEnabled() && bench.spnPeriod->isEnabled() && bench.cmbTimes->isEnabled());
+}
+
+// While another device's operation runs the button is off, and a click
+// that reaches it starts nothing.
+void TestStartStopWidget::nothingStartsWhileAnotherEditorIsBusy()
+{
+    Bench bench;
+    Device *other = bench.fixture.port()->addDevice(QStringLiteral("other"), -1);
+    other->load(commonpages::deviceMap());
+    DefaultEditor second;
+    second.setItem(other);
+    bench.setPeriod(1, 1);
+    QVERIFY(bench.btnStartStop->isEnabled());
+    {
+        DeviceEditor::BusyScope busy(&second);
+        QVERIFY(!bench.btnStartStop->isEnabled());
+        QMetaObject::invokeMethod(bench.page, "on_btnStartStop_clicked");
+        QVERIFY(!bench.editor->isAttachedToPeriodRequest());
+        QVERIFY(!bench.btnStartStop->isChecked());
+    }
+    QVERIFY(bench.btnStartStop->isEnabled());
+    second.disconnectEditor();
 }
 
 QTEST_MAIN(TestStartStopWidget)
