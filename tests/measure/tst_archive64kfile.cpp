@@ -31,6 +31,11 @@ private slots:
         qputenv("TZ", "UTC");
         tzset();
     }
+    void cleanup()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
 
     void intervals()
     {
@@ -168,7 +173,6 @@ private slots:
     // lines written before read as they did.
     void clockChanges()
     {
-        const QByteArray zone = qgetenv("TZ");
         qputenv("TZ", "Europe/Berlin");
         tzset();
         const auto utc = [](int month, int day, int hour, int minute) {
@@ -199,8 +203,6 @@ private slots:
         // A time the clock skips, as an instrument's clock shows it.
         QVERIFY(parseRecordLine(QStringLiteral("2025-03-30 02:30:00; 6.76; 25.6; "), &read));
         QCOMPARE(read.value("date").toUInt(), utc(3, 30, 1, 30));
-        qputenv("TZ", zone);
-        tzset();
     }
 
     void readLines()
