@@ -4,10 +4,21 @@ namespace headerfields {
 
 namespace {
 
-bool isHexDigit(QChar c)
+// The character an escape at `i` stands for; a null character when there is none.
+QChar escapedAt(const QString &text, qsizetype i)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+    if (text.at(i) != QLatin1Char('%') || i + 2 >= text.size())
+        return QChar();
+    const QString code = text.mid(i + 1, 2).toUpper();
+    if (code == QLatin1String("3B"))
+        return QLatin1Char(';');
+    if (code == QLatin1String("0A"))
+        return QLatin1Char('\n');
+    if (code == QLatin1String("0D"))
+        return QLatin1Char('\r');
+    if (code == QLatin1String("25"))
+        return QLatin1Char('%');
+    return QChar();
 }
 
 } // namespace
@@ -24,7 +35,7 @@ QString escape(const QString &text)
             escaped += QLatin1String("%0A");
         else if (c == QLatin1Char('\r'))
             escaped += QLatin1String("%0D");
-        else if (c == QLatin1Char('%') && i + 2 < text.size() && isHexDigit(text.at(i + 1)) && isHexDigit(text.at(i + 2)))
+        else if (!escapedAt(text, i).isNull())
             escaped += QLatin1String("%25");
         else
             escaped += c;
@@ -39,20 +50,13 @@ QString unescape(const QString &text)
     QString plain;
     plain.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QString code = text.mid(i, 3).toUpper();
-        if (code == QLatin1String("%3B"))
-            plain += QLatin1Char(';');
-        else if (code == QLatin1String("%0A"))
-            plain += QLatin1Char('\n');
-        else if (code == QLatin1String("%0D"))
-            plain += QLatin1Char('\r');
-        else if (code == QLatin1String("%25"))
-            plain += QLatin1Char('%');
-        else {
+        const QChar c = escapedAt(text, i);
+        if (c.isNull()) {
             plain += text.at(i);
-            continue;
+        } else {
+            plain += c;
+            i += 2;
         }
-        i += 2;
     }
     return plain;
 }

@@ -13,7 +13,7 @@
 namespace headerfields {
 
 // ";" as "%3B", line feed and carriage return as "%0A" and "%0D", and a "%"
-// that would read as an escape (before two hexadecimal digits) as "%25".
+// that would read as one of these escapes (or as "%25") as "%25".
 QString escape(const QString &text);
 // The text escape() was given; other "%" sequences stay as they are.
 QString unescape(const QString &text);

@@ -21,7 +21,7 @@ private slots:
         QTest::newRow("cyrillic") << "Котёл №2; северный зал" << "Котёл №2%3B северный зал";
         QTest::newRow("line breaks") << "a\r\nb" << "a%0D%0Ab";
         QTest::newRow("percent alone") << "50% humidity, 100%" << "50% humidity, 100%";
-        QTest::newRow("percent before digits") << "%3B and %25 and %ab" << "%253B and %2525 and %25ab";
+        QTest::newRow("percent before an escape") << "%3B and %25 and %0a, %ab" << "%253B and %2525 and %250a, %ab";
         QTest::newRow("percent at the end") << "x%3" << "x%3";
         QTest::newRow("empty") << "" << "";
     }
