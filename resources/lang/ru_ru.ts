@@ -4,6 +4,10 @@
 <context>
     <name>Archive64KThread</name>
     <message>
+        <source>Canceled.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
         <source>Searching start label...</source>
         <translation>Поиск начальной метки...</translation>
     </message>
@@ -100,6 +104,14 @@
 </context>
 <context>
     <name>ArchivePage</name>
+    <message>
+        <source>The file header cannot be read: its fields were not found.
+
+The file was not loaded.</source>
+        <translation>Заголовок файла не удаётся прочитать: его поля не найдены.
+
+Файл не загружен.</translation>
+    </message>
     <message>
         <source>Save As...</source>
         <translation>Сохранить как...</translation>
@@ -1439,6 +1451,14 @@ To fix them to Null before saving template?</source>
 </context>
 <context>
     <name>MeasureWidget</name>
+    <message>
+        <source>The file header cannot be read: its fields were not found.
+
+The file was not loaded.</source>
+        <translation>Заголовок файла не удаётся прочитать: его поля не найдены.
+
+Файл не загружен.</translation>
+    </message>
     <message>
         <source>Settings</source>
         <translation>Настройки</translation>

@@ -2,6 +2,8 @@
 
 #include "core/debugqt.h"
 #include "measure/archivetextfile.h"
+#include "measure/headerfields.h"
+#include "measure/localclock.h"
 
 #include <QLocale>
 
@@ -21,6 +23,20 @@ float value(const QVariantMap &record, const char *key)
 bool hasPair(const QVariantMap &record, int channel)
 {
     return record.contains(QStringLiteral("kdop_%1").arg(channel)) && record.contains(QStringLiteral("kosn_%1").arg(channel));
+}
+
+bool isFileTime(const QString &text)
+{
+    QDate date;
+    QTime time;
+    return localclock::parseFields(text, &date, &time);
+}
+
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toInt(&ok);
+    return ok;
 }
 
 } // namespace
@@ -44,9 +60,9 @@ QString headerLine(const FileHeader &header)
 {
     QString port = header.portSettings;
     port.remove(QLatin1Char(';'));
-    QStringList fields{header.deviceId,
-                       header.deviceName,
-                       header.comment,
+    QStringList fields{headerfields::escape(header.deviceId),
+                       headerfields::escape(header.deviceName),
+                       headerfields::escape(header.comment),
                        port,
                        QString::number(header.address),
                        QString::number(header.channels),
@@ -74,6 +90,8 @@ QString recordLine(const QVariantMap &record, bool twoChannelLayout)
         pair("kosn_0", "kdop_0");
     if (hasPair(record, 1))
         pair("kosn_1", "kdop_1");
+    if (localclock::isRepeated(seconds))
+        line += localclock::offsetText(seconds);
     return line;
 }
 
@@ -89,28 +107,52 @@ ParsedHeader parseHeader(const QString &line)
 {
     ParsedHeader header;
     header.parts = line.split(QLatin1Char(';'));
-    header.deviceId = header.parts.value(0).trimmed();
-    header.channels = header.parts.value(5).trimmed().toInt();
-    header.interval = intervalFromString(header.parts.value(6).trimmed());
-    header.count = header.parts.value(9).trimmed().toInt();
+    const QStringList fields = headerfields::split(line);
+    qsizetype i = fields.size() - 1;
+    bool ok = false;
+    header.count = fields.value(i--).trimmed().toInt(&ok);
+    if (!ok || header.count < 0)
+        return header;
+    // The last and the first time, each left out when the table had none.
+    for (int times = 0; times < 2 && i >= 0 && isFileTime(fields.at(i)); ++times)
+        --i;
+    if (i < 2 || !isNumber(fields.at(i - 1)) || !isNumber(fields.at(i - 2)))
+        return header;
+    header.interval = intervalFromString(fields.at(i).trimmed());
+    header.channels = fields.at(i - 1).trimmed().toInt();
+    header.found = true;
+    // Identification, name, comment and port before the address.
+    header.regular = i - 2 == 4;
+    header.deviceId = headerfields::text(fields.value(0));
     return header;
 }
 
-bool parseRecordLine(const QString &line, QVariantMap *record)
+bool parseRecordLine(const QString &line, QVariantMap *record, bool onePairIsChannel2)
 {
     if (line.isEmpty())
         return false;
     const QStringList parts = line.split(QLatin1Char(';'));
     if (parts.first().trimmed().isEmpty())
         return false;
-    const QDateTime time = QDateTime::fromString(parts.first(), QLatin1String(kFileTimeFormat));
-    const quint32 date = time.isValid() ? quint32(time.toSecsSinceEpoch()) : 0xffffffffu;
+    QDate day;
+    QTime clock;
+    quint32 date = 0xffffffffu;
+    int offset = 0;
+    if (localclock::parseFields(parts.first(), &day, &clock)) {
+        // A time shown twice carries its offset; others are local time.
+        if (parts.size() > 1 && localclock::parseOffset(parts.constLast(), &offset))
+            date = quint32(QDateTime(day, clock, Qt::UTC).toSecsSinceEpoch() - offset);
+        else
+            date = quint32(localclock::toSecsSinceEpoch(day, clock));
+    }
     QVariantMap r{{QStringLiteral("date"), date}};
     static const char *const kKeys[] = {"kosn_0", "kdop_0", "kosn_1", "kdop_1"};
-    const QLocale c = QLocale::c();
     // The text after the last separator is never a value.
-    for (int i = 1; i < parts.size() - 1 && i <= 4; ++i)
-        r.insert(QLatin1String(kKeys[i - 1]), QVariant::fromValue(c.toFloat(parts.at(i).trimmed())));
+    const qsizetype values = parts.size() - 2;
+    const int first = onePairIsChannel2 && values == 2 ? 2 : 0;
+    const QLocale c = QLocale::c();
+    for (int i = 1; i <= values && first + i <= 4; ++i)
+        r.insert(QLatin1String(kKeys[first + i - 1]), QVariant::fromValue(c.toFloat(parts.at(i).trimmed())));
     *record = r;
     return true;
 }

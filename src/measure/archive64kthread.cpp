@@ -3,6 +3,7 @@
 #include "core/debugqt.h"
 #include "core/device.h"
 #include "core/utils.h"
+#include "measure/localclock.h"
 
 namespace {
 
@@ -33,6 +34,18 @@ quint32 channelCode(quint8 header)
 quint32 intervalCode(quint8 header)
 {
     return header & 0xf;
+}
+
+// The local date-time of a TIME frame's fields; null when a field is out of
+// range. The instrument's clock is not put forward, so a time in the hour
+// the local clock skips is a time too.
+QDateTime frameTime(const quint8 t[8])
+{
+    const QDate date(t[1] + 1999, t[2], t[3]);
+    const QTime time(t[4], t[5], t[6]);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime::fromSecsSinceEpoch(localclock::toSecsSinceEpoch(date, time));
 }
 
 // At least two lower-case hexadecimal digits.
@@ -111,11 +124,35 @@ void Archive64KThread::downloadArchiveData()
     if (!downloadBlocks())
         return;
     LOG_INFO << "Archive size:" << m_buffer.size();
+    // Cancelled: what was read is decoded, and the end says so.
+    const bool whole = m_buffer.size() == BlockCount * BlockBytes;
+    if (m_buffer.isEmpty()) {
+        emitEnd(0, whole);
+        return;
+    }
     LOG_INFO << "parsing...";
     LOG_INFO << "### search start time frame ###";
     Search search;
     if (searchStart(search))
-        decode(search);
+        decode(search, whole);
+    else if (!whole)
+        emitEnd(0, whole);
+}
+
+void Archive64KThread::emitEnd(int dataCount, bool whole)
+{
+    m_control.clear();
+    if (whole) {
+        emitControl({{QStringLiteral("date"), 0},
+                     {QStringLiteral("text"), tr("Completed")},
+                     {QStringLiteral("data_count"), dataCount}});
+        return;
+    }
+    LOG_INFO << "canceled after" << m_buffer.size() << "bytes";
+    emitControl({{QStringLiteral("date"), 0},
+                 {QStringLiteral("text"), tr("Canceled.")},
+                 {QStringLiteral("data_count"), dataCount},
+                 {QStringLiteral("canceled"), true}});
 }
 
 // False when a block failed: nothing is decoded then.
@@ -257,7 +294,7 @@ int Archive64KThread::rollBack(Search &search, int p, quint32 r, int frameNumber
         byteAt(p + i, &t[i]);
     LOG_INFO << "TIME y=" << t[1] + 1999 << "m=" << t[2] << "d=" << t[3] << "h=" << t[4] << "min=" << t[5]
              << "sec=" << t[6] << "CRC" << t[7];
-    search.dateTime = QDateTime(QDate(t[1] + 1999, t[2], t[3]), QTime(t[4], t[5], t[6]));
+    search.dateTime = frameTime(t);
     LOG_INFO << "### -" << search.dateTime.toString(QLatin1String(kLogTimeFormat))
              << "beging rollback with dateTime decriment...";
 
@@ -276,7 +313,8 @@ int Archive64KThread::rollBack(Search &search, int p, quint32 r, int frameNumber
             break;
         start = candidate;
         f -= step / kWordBytes;
-        search.dateTime = QDateTime::fromSecsSinceEpoch(search.dateTime.toSecsSinceEpoch() - seconds);
+        if (search.dateTime.isValid())
+            search.dateTime = QDateTime::fromSecsSinceEpoch(search.dateTime.toSecsSinceEpoch() - seconds);
         LOG_INFO << "### -" << search.dateTime.toString(QLatin1String(kLogTimeFormat));
     }
     LOG_INFO << "rollback complited, start date: " << search.dateTime.toString(QLatin1String(kLogTimeFormat));
@@ -338,7 +376,7 @@ void Archive64KThread::formatLabelAtSwitch(Search &search, int p, quint32 r, int
     search.frameCount = f;
 }
 
-void Archive64KThread::decode(const Search &search)
+void Archive64KThread::decode(const Search &search, bool whole)
 {
     QDateTime dateTime = search.dateTime;
     quint32 channels = search.channels;
@@ -374,7 +412,7 @@ void Archive64KThread::decode(const Search &search)
                 } else if (inside) {
                     LOG_INFO << "TIME y=" << t[1] + 1999 << "m=" << t[2] << "d=" << t[3] << "h=" << t[4]
                              << "min=" << t[5] << "sec=" << t[6] << "CRC" << t[7];
-                    dateTime = QDateTime(QDate(t[1] + 1999, t[2], t[3]), QTime(t[4], t[5], t[6]));
+                    dateTime = frameTime(t);
                     label = false;
                 }
                 p += kTimeFrameBytes;
@@ -423,11 +461,9 @@ void Archive64KThread::decode(const Search &search)
         }
     }
 
-    m_control.clear();
-    emitControl({{QStringLiteral("date"), 0},
-                 {QStringLiteral("text"), tr("Completed")},
-                 {QStringLiteral("data_count"), dataCount}});
-    if (dataCount == 0 && frameCount > 0) {
+    emitEnd(dataCount, whole);
+    // Part of the ring tells nothing about the rest.
+    if (whole && dataCount == 0 && frameCount > 0) {
         m_control.insert(QStringLiteral("text"), tr("Archive formatted!"));
         m_control.insert(QStringLiteral("formatted"), true);
         emit appendArchiveData(m_control);

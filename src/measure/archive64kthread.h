@@ -10,7 +10,9 @@
 // registers with function 20), finds where the ring starts and decodes its
 // TIME and DATA frames from the oldest to the newest. Progress goes out with
 // downloadStep(), control and data records with appendArchiveData(); data
-// records are also appended to the device's list of archive records.
+// records are also appended to the device's list of archive records. A
+// cancelled download decodes the blocks it read and ends with a record
+// marked "canceled" instead of the completed one.
 //
 // Owned by the device editor.
 class Archive64KThread : public ArchiveDownload
@@ -44,7 +46,10 @@ private:
     bool searchStart(Search &search);
     int rollBack(Search &search, int p, quint32 ringFlag, int frameNumber);
     void formatLabelAtSwitch(Search &search, int p, quint32 ringFlag, int frameNumber, bool previousTime);
-    void decode(const Search &search);
+    void decode(const Search &search, bool whole);
+    // The last record: "Completed" after the whole ring, "Canceled." (and
+    // "canceled") after part of it.
+    void emitEnd(int dataCount, bool whole);
     // The one way to read the ring image: false before 0 or past its end.
     bool byteAt(int position, quint8 *byte) const;
     void emitControl(const QVariantMap &record);

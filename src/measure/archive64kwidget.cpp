@@ -211,7 +211,9 @@ void Archive64KWidget::onAppendArchiveData(const QVariantMap &record)
         m_interval = record.value(QStringLiteral("interval")).toInt();
         LOG_INFO << "### Channels:" << m_channels << "Interval:" << m_interval;
     }
-    if (record.contains(QStringLiteral("data_count")) && record.value(QStringLiteral("data_count")).toInt() == rows) {
+    // Only a download that read the whole ring succeeded.
+    if (record.contains(QStringLiteral("data_count")) && !record.value(QStringLiteral("canceled")).toBool()
+        && record.value(QStringLiteral("data_count")).toInt() == rows) {
         ui->progressBar->setValue(2);
         archivepage::inform(this, tr("Download of device archive %1 completed successfully!").arg(editor->deviceName()));
     }
@@ -459,7 +461,8 @@ void Archive64KWidget::writeArchiveHeader(ArchiveTextFile &file)
     header.channels = m_channels;
     header.interval = m_interval;
     header.firstTime = m_firstTime;
-    header.lastTime = m_lastTime;
+    // The last row of a table of one is its first.
+    header.lastTime = m_lastTime.isValid() ? m_lastTime : m_firstTime;
     header.rows = ui->tableWidget->rowCount();
     file.writeLine(archive64k::headerLine(header));
 }
@@ -549,7 +552,7 @@ bool Archive64KWidget::readArchiveFile(const QString &path)
     const archive64k::ParsedHeader header = archive64k::parseHeader(head);
     LOG_INFO << "head fields count:" << header.parts.size();
     LOG_INFO << "deviceVersion:" << editor->deviceIdText();
-    if (!archivepage::acceptFileHeader(this, header.complete(), header.deviceId, editor->deviceIdText()))
+    if (!archivepage::acceptFileHeader(this, header.found, header.complete(), header.deviceId, editor->deviceIdText()))
         return false;
     m_channels = header.channels;
     m_interval = header.interval;
@@ -565,9 +568,11 @@ bool Archive64KWidget::readArchiveFile(const QString &path)
     ui->lbStatus->setText(tr("File load..."));
     // The header only limits the lines read: the records are those the file holds.
     QList<QVariantMap> records;
+    // This page writes a record of channel 2 alone as the first pair.
+    const bool onePairIsChannel2 = !twoChannelLayout && m_channels == 1;
     for (int i = 0; i < count && !stream.atEnd(); ++i) {
         QVariantMap record;
-        if (archive64k::parseRecordLine(stream.readLine(), &record))
+        if (archive64k::parseRecordLine(stream.readLine(), &record, onePairIsChannel2))
             records.append(record);
         if (i % 100 == 0) {
             ui->progressBar->setValue(i);

@@ -105,8 +105,12 @@ bool confirmCancel(QWidget *parent)
            == QMessageBox::Yes;
 }
 
-bool acceptFileHeader(QWidget *parent, bool complete, const QString &fileId, const QString &deviceId)
+bool acceptFileHeader(QWidget *parent, bool found, bool complete, const QString &fileId, const QString &deviceId)
 {
+    if (!found) {
+        warn(parent, text("The file header cannot be read: its fields were not found.\n\nThe file was not loaded."));
+        return false;
+    }
     if (!complete
         && warn(parent, text("Header format is invalid!\n\nContinue?"), QMessageBox::Yes | QMessageBox::Cancel)
                != QMessageBox::Yes)

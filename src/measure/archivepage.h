@@ -56,9 +56,10 @@ void continueDownload(ArchiveDownload *thread, const DownloadControls &controls,
 // The question before a download is cancelled.
 bool confirmCancel(QWidget *parent);
 
-// The questions before a file is read: a header of another form, a file of
-// another device. True to go on.
-bool acceptFileHeader(QWidget *parent, bool complete, const QString &fileId, const QString &deviceId);
+// Before a file is read: a header whose fields were not found is refused
+// with a warning; a header of another form and a file of another device are
+// questions. True to go on.
+bool acceptFileHeader(QWidget *parent, bool found, bool complete, const QString &fileId, const QString &deviceId);
 // The save and open dialogs of archive files, in the device archives folder
 // (a proposed name, the file shown last); an empty text when cancelled.
 QString askSaveFileName(QWidget *parent, const QString &proposal);

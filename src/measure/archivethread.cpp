@@ -168,8 +168,12 @@ int ArchiveThread::setDevice(Device *device, const QDateTime &begin, const QDate
         return refuse(tr("Information about the archive structure is invalid!"));
 
     // Slots are counted from 1 January: a range across New Year, or one that
-    // ends before it begins, would wrap around to billions of records.
-    if (!begin.isValid() || !end.isValid() || begin.date().year() != end.date().year()
+    // ends before it begins, would wrap around to billions of records. The
+    // range is the instrument's calendar time, which has no clock change:
+    // a time in the hour the local clock skips is a valid end (its fields
+    // are kept where Qt holds the local date-time invalid).
+    if (!begin.date().isValid() || !begin.time().isValid() || !end.date().isValid() || !end.time().isValid()
+        || begin.date().year() != end.date().year()
         || blockarchive::secondsInYear(end) < blockarchive::secondsInYear(begin)) {
         return refuse(tr("The archive range must lie within one calendar year and must not end before it begins."));
     }

@@ -956,20 +956,22 @@ bool ArchiveWidget::readArchiveFile(const QString &fileName)
     const ParsedHeader header = parseHeader(head);
     LOG_INFO << "fields count:" << header.parts.size();
     LOG_INFO << "deviceVersion:" << editor->deviceIdText();
-    if (!archivepage::acceptFileHeader(this, header.complete(), header.deviceId, editor->deviceIdText()))
+    if (!archivepage::acceptFileHeader(this, header.found, header.complete(), header.deviceId, editor->deviceIdText()))
         return false;
 
     ui->cmbArchiveType->setCurrentIndex(header.archiveIndex);
-    const QDateTime begin = QDateTime::fromSecsSinceEpoch(header.begin);
-    const QDateTime end = QDateTime::fromSecsSinceEpoch(header.end);
+    // The range as the instrument's calendar has it.
+    const QDateTime begin = header.begin;
+    const QDateTime end = header.end;
     ui->dateBegin->setDate(begin.date());
     ui->timeBegin->setTime(begin.time());
     ui->dateEnd->setDate(end.date());
     ui->timeEnd->setTime(end.time());
-    LOG_INFO << header.parts.value(6) << header.parts.value(8);
+    LOG_INFO << begin << end;
     // The span's records as the progress bar's measure; the file is read to its end.
-    const qint64 budget = (header.end - header.begin) / intervalSeconds(header.archiveIndex);
-    LOG_INFO << "lines:" << budget << header.end - header.begin;
+    const qint64 span = begin.secsTo(end);
+    const qint64 budget = span / intervalSeconds(header.archiveIndex);
+    LOG_INFO << "lines:" << budget << span;
 
     archivepage::showCountProgress(ui->progressBar, int(std::clamp<qint64>(budget, 0, std::numeric_limits<int>::max())));
     setFileButtonsEnabled(false);

@@ -2,6 +2,8 @@
 
 #include "core/device.h"
 #include "measure/archivetextfile.h"
+#include "measure/headerfields.h"
+#include "measure/localclock.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -49,15 +51,38 @@ QDateTime utcDateTime(const QDate &date, const QTime &time)
     return QDateTime(date, time, Qt::UTC);
 }
 
-// "yyyy-MM-dd hh:mm:ss" as calendar fields, not as a local time: no
-// daylight-saving hour lost or doubled.
-bool parseFileTime(const QString &text, QDate *date, QTime *time)
+// A local date-time of the page's range as its calendar fields, also one
+// in the hour the local clock skips (which Qt holds as invalid).
+QDateTime localFields(const QDateTime &dateTime)
 {
-    if (text.size() != 19 || text.at(10) != QLatin1Char(' '))
-        return false;
-    *date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    *time = QTime::fromString(text.mid(11), QStringLiteral("hh:mm:ss"));
-    return date->isValid() && time->isValid();
+    if (dateTime.isValid())
+        return utcDateTime(dateTime.toLocalTime().date(), dateTime.toLocalTime().time());
+    if (dateTime.date().isValid() && dateTime.time().isValid())
+        return utcDateTime(dateTime.date(), dateTime.time());
+    return QDateTime();
+}
+
+qint64 localSeconds(const QDateTime &dateTime)
+{
+    if (dateTime.isValid())
+        return dateTime.toSecsSinceEpoch();
+    const QDateTime fields = localFields(dateTime);
+    return fields.isValid() ? localclock::toSecsSinceEpoch(fields.date(), fields.time()) : 0;
+}
+
+// A range end from its text, or else from its seconds; null when neither.
+QDateTime rangeEnd(const QString &text, const QString &seconds)
+{
+    QDate date;
+    QTime time;
+    if (localclock::parseFields(text, &date, &time))
+        return utcDateTime(date, time);
+    bool ok = false;
+    const qint64 secs = seconds.trimmed().toLongLong(&ok);
+    if (!ok)
+        return QDateTime();
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(secs);
+    return utcDateTime(local.date(), local.time());
 }
 
 } // namespace
@@ -260,16 +285,16 @@ QString headerLine(const FileHeader &header)
     QString port = header.portSettings;
     port.remove(QLatin1Char(';'));
     const QStringList fields{
-        header.deviceId,
-        header.deviceName,
-        header.comment,
+        headerfields::escape(header.deviceId),
+        headerfields::escape(header.deviceName),
+        headerfields::escape(header.comment),
         port,
         QString::number(header.address),
         header.archiveType,
-        header.begin.toLocalTime().toString(QLatin1String(kFileTimeFormat)),
-        QString::number(quint32(header.begin.toSecsSinceEpoch())),
-        header.end.toLocalTime().toString(QLatin1String(kFileTimeFormat)),
-        QString::number(quint32(header.end.toSecsSinceEpoch())),
+        localFields(header.begin).toString(QLatin1String(kFileTimeFormat)),
+        QString::number(quint32(localSeconds(header.begin))),
+        localFields(header.end).toString(QLatin1String(kFileTimeFormat)),
+        QString::number(quint32(localSeconds(header.end))),
     };
     QString line;
     for (const QString &field : fields)
@@ -295,19 +320,29 @@ QString fileName(const QString &prefix, const QString &archiveType, const QDateT
 {
     static const QString kNameTimeFormat = QStringLiteral("yyMMdd'T'hhmmss");
     return QStringLiteral("%1_%2_%3-%4.csv")
-        .arg(safeFileNamePart(prefix), safeFileNamePart(archiveType),
-             begin.toLocalTime().toString(kNameTimeFormat), end.toLocalTime().toString(kNameTimeFormat));
+        .arg(safeFileNamePart(prefix), safeFileNamePart(archiveType), localFields(begin).toString(kNameTimeFormat),
+             localFields(end).toString(kNameTimeFormat));
 }
 
 ParsedHeader parseHeader(const QString &line)
 {
     ParsedHeader header;
     header.parts = line.split(QLatin1Char(';'));
-    header.deviceId = header.parts.value(0).trimmed();
+    const QStringList fields = headerfields::split(line);
+    // type; begin; begin s; end; end s
+    const qsizetype type = fields.size() - 5;
+    if (type < 0)
+        return header;
+    header.begin = rangeEnd(fields.at(type + 1), fields.at(type + 2));
+    header.end = rangeEnd(fields.at(type + 3), fields.at(type + 4));
+    if (!header.begin.isValid() || !header.end.isValid())
+        return header;
+    header.found = true;
+    // Identification, name, comment, port and address before the type.
+    header.regular = type == 5;
+    header.deviceId = headerfields::text(fields.value(0));
     // The writer puts a blank before the code; the code alone names the archive.
-    header.archiveIndex = archiveTypeFromName(header.parts.value(5).trimmed());
-    header.begin = header.parts.value(7).trimmed().toLongLong();
-    header.end = header.parts.value(9).trimmed().toLongLong();
+    header.archiveIndex = archiveTypeFromName(fields.at(type).trimmed());
     return header;
 }
 
@@ -329,7 +364,8 @@ bool parseRecordLine(const QString &line, int year, QVariantMap *record)
     }
     QDate date;
     QTime clock;
-    const quint32 seconds = parseFileTime(time, &date, &clock) ? secondsSinceYearStart(year, date, clock) : InvalidSeconds;
+    const quint32 seconds =
+        localclock::parseFields(time, &date, &clock) ? secondsSinceYearStart(year, date, clock) : InvalidSeconds;
     QVariantList params;
     const QLocale c = QLocale::c();
     for (int i = 1; i < parts.size() - 1; ++i)

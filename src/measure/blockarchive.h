@@ -80,6 +80,9 @@ struct FileHeader {
 };
 
 // "Device id; name; comment; port; address; type; begin; begin s; end; end s; "
+// with the free texts escaped (see measure/headerfields.h). The range is
+// local calendar time; a time in the hour the local clock skips is written
+// as it stands, its seconds counted as measure/localclock.h does.
 QString headerLine(const FileHeader &header);
 // The line of a record without its line feed; empty when the record gives
 // no line (a data record without parameters).
@@ -87,14 +90,19 @@ QString recordLine(const QVariantMap &record);
 // "<prefix>_<type>_<begin>-<end>.csv", the free-text prefix made safe.
 QString fileName(const QString &prefix, const QString &archiveType, const QDateTime &begin, const QDateTime &end);
 
-// What a reader takes from a header line.
+// What a reader takes from a header line, its fields counted from the end:
+// the archive type, the range and the address follow the free texts.
 struct ParsedHeader {
     QStringList parts;    // split at every ";"
-    QString deviceId;     // part 1 trimmed
-    int archiveIndex = 0; // part 6 trimmed, by its interval code
-    qint64 begin = 0;     // part 8, epoch seconds
-    qint64 end = 0;       // part 10
-    bool complete() const { return parts.size() == 11; }
+    bool found = false;   // the type and both ends of the range are there
+    bool regular = false; // and before them the four free texts written
+    QString deviceId;     // the first field, unescaped
+    int archiveIndex = 0; // by its interval code
+    // The range as local calendar fields in UTC date-times (no time zone
+    // involved): the text of a time, or else the local time of its seconds.
+    QDateTime begin;
+    QDateTime end;
+    bool complete() const { return regular; }
 };
 ParsedHeader parseHeader(const QString &line);
 // The interval of an archive in seconds as the files count it.

@@ -5,6 +5,7 @@
 #include "core/port.h"
 #include "core/utils.h"
 #include "editors/deviceeditor.h"
+#include "measure/headerfields.h"
 #include "measure/plotter.h"
 #include "settings/appsettings.h"
 
@@ -21,6 +22,7 @@
 #include <QTableWidget>
 #include <QTextStream>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -214,8 +216,17 @@ bool MeasureWidget::addQueuedTag(const QString &tag)
 
 void MeasureWidget::removeQueuedTag(const QString &tag)
 {
-    if (m_queuedTags.contains(tag) && hasChannelTag(m_channels, tag))
-        m_queuedTags.removeAll(tag);
+    if (!m_queuedTags.contains(tag) || !hasChannelTag(m_channels, tag))
+        return;
+    m_queuedTags.removeAll(tag);
+    // Its value in the row being built no longer belongs to the row.
+    m_rowValues.remove(tag);
+}
+
+bool MeasureWidget::rowComplete() const
+{
+    return std::all_of(m_queuedTags.cbegin(), m_queuedTags.cend(),
+                       [this](const QString &tag) { return m_rowValues.contains(tag); });
 }
 
 bool MeasureWidget::addPlotTag(const QString &tag)
@@ -333,7 +344,7 @@ void MeasureWidget::showDeviceChannels(const QString &tag, QVariant value)
         return;
     if (m_queuedTags.contains(tag))
         m_rowValues.insert(tag, value);
-    if (m_rowValues.size() != m_queuedTags.size())
+    if (!rowComplete())
         return;
 
     LOG_INFO << "##########" << tag << " - " << m_row << m_rowValues.keys();
@@ -885,10 +896,11 @@ void MeasureWidget::onStartPeriod()
         m_rowValues.clear();
         QVariantMap params;
         params.insert(QStringLiteral("name"), editor->deviceName());
-        params.insert(QStringLiteral("full_name"), QStringLiteral("%1 ; %2 ; %3 ; %4 ; %5")
-                                                       .arg(editor->deviceIdText(), editor->deviceName(),
-                                                            editor->deviceComment(), portSettingsText())
-                                                       .arg(editor->deviceAddress()));
+        params.insert(QStringLiteral("full_name"),
+                      QStringLiteral("%1 ; %2 ; %3 ; %4 ; %5")
+                          .arg(headerfields::escape(editor->deviceIdText()), headerfields::escape(editor->deviceName()),
+                               headerfields::escape(editor->deviceComment()), portSettingsText())
+                          .arg(editor->deviceAddress()));
         params.insert(QStringLiteral("date"), currentDateTime());
         params.insert(QStringLiteral("archive_type"), QStringLiteral("%1 ms").arg(editor->devicePollingPeriod()));
         params.insert(QStringLiteral("write_line_count"), spnWriteLineCount->value());
@@ -1063,7 +1075,8 @@ void MeasureWidget::on_btnSaveCustomFile_clicked()
 
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);
-    out << editor->deviceIdText() << " ; " << editor->deviceName() << " ; " << editor->deviceComment() << " ; "
+    out << headerfields::escape(editor->deviceIdText()) << " ; " << headerfields::escape(editor->deviceName()) << " ; "
+        << headerfields::escape(editor->deviceComment()) << " ; "
         << portSettingsText() << "; " << editor->deviceAddress() << " ; " << editor->devicePollingPeriod() << "ms ; "
         << (rows > 0 ? cellText(0, 0) : QString()) << " ; " << (rows > 0 ? cellText(rows - 1, 0) : QString())
         << " ; " << rows << " ;\n";
@@ -1132,7 +1145,19 @@ bool MeasureWidget::readArchiveFile(const QString &fileName)
     LOG_INFO << "Archive File head:" << head;
     const QStringList fields = head.split(QLatin1Char(';'));
     LOG_INFO << "head fields count:" << fields.size();
-    auto field = [&fields](int i) { return i < fields.size() ? fields.at(i) : QString(); };
+    // The row count and the field before it close the header: found from
+    // its end, also when a free text holds a ";" (files written before the
+    // free texts were escaped).
+    const QStringList tail = headerfields::split(head);
+    bool found = false;
+    int count = tail.constLast().trimmed().toInt(&found);
+    if (!found || count < -1) {
+        QMessageBox::warning(this, QStringLiteral("fieldtune"),
+                             tr("The file header cannot be read: its fields were not found.\n\nThe file was not loaded."),
+                             QMessageBox::Cancel);
+        return false;
+    }
+    const QString marker = tail.size() > 1 ? tail.at(tail.size() - 2).trimmed() : QString();
     auto ask = [this](const QString &text) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("fieldtune"), text, QMessageBox::Yes | QMessageBox::Cancel,
                         this);
@@ -1144,14 +1169,14 @@ bool MeasureWidget::readArchiveFile(const QString &fileName)
         return false;
     const QString deviceVersion = editor->deviceIdText();
     LOG_INFO << "deviceVersion:" << deviceVersion;
-    if (field(0).trimmed() != deviceVersion
-        && !ask(tr("Device versions are not equal!\n\n") + tr("File:  ") + field(0).trimmed() + QStringLiteral("\n")
+    const QString fileVersion = headerfields::text(fields.first());
+    if (fileVersion != deviceVersion
+        && !ask(tr("Device versions are not equal!\n\n") + tr("File:  ") + fileVersion + QStringLiteral("\n")
                 + tr("Device:") + deviceVersion + tr("\n\nContinue?")))
         return false;
 
-    int count = field(8).trimmed().toInt();
     LOG_INFO << "archive items count:" << count;
-    const int timeField = count == -1 && field(7).trimmed() == QLatin1String("@") ? 1 : 0;
+    const int timeField = count == -1 && marker == QLatin1String("@") ? 1 : 0;
     // The table is never sized beyond the lines the file really holds: a
     // header could claim any number.
     int lines = 0;

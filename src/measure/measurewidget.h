@@ -93,6 +93,8 @@ private slots:
     void onFileThreadWriteLines(const QString &fileName, int lineCount);
 
 private:
+    // Every queued channel has its value in the row being built.
+    bool rowComplete() const;
     void plotValue(int column, uint time, float value);
     void drawPlot(const QSet<int> &columns);
     void clearData();

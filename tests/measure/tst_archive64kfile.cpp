@@ -31,6 +31,11 @@ private slots:
         qputenv("TZ", "UTC");
         tzset();
     }
+    void cleanup()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
 
     void intervals()
     {
@@ -88,9 +93,116 @@ private slots:
         QCOMPARE(parsed.channels, 0);
         QCOMPARE(parsed.interval, 3);
         QCOMPARE(parsed.count, 3);
-        // One row: no last time, a header of ten parts.
+        // No last time: a header of ten parts, still read.
         header.lastTime = QDateTime();
         QCOMPARE(headerLine(header).split(QLatin1Char(';')).size(), 10);
+        QVERIFY(parseHeader(headerLine(header)).complete());
+        QCOMPARE(parseHeader(headerLine(header)).count, 3);
+    }
+
+    // The fields of fixed form are found from the end of the line: in
+    // headers with escaped free texts, in older ones whose free texts hold
+    // a ";", and without the times. A header without them is not read.
+    void headerFields_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("regular");
+        QTest::addColumn<QString>("deviceId");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("count");
+        FileHeader header;
+        header.deviceId = QStringLiteral("QL;7210 1.0");
+        header.deviceName = QStringLiteral("Котёл");
+        header.comment = QStringLiteral("Котёл 2; северный зал");
+        header.portSettings = QStringLiteral("COM3 ; 9600 ; 8N1");
+        header.channels = 1;
+        header.interval = 7;
+        header.firstTime = QDateTime::fromSecsSinceEpoch(1741356309);
+        header.lastTime = QDateTime::fromSecsSinceEpoch(1741356329);
+        header.rows = 3;
+        QTest::newRow("written now") << headerLine(header) << true << true << "QL;7210 1.0" << 1 << 7 << 3;
+        QTest::newRow("older, \";\" in the comment")
+            << "QL 1; QL; Boiler 2; north hall; COM3  9600  8N1; 5; 0; 10s; 2025-03-07 14:05:09; 2025-03-07 14:05:29; 3; "
+            << true << false << "QL 1" << 0 << 3 << 3;
+        QTest::newRow("older, one row") << "QL 1; QL; ; COM3; 5; 1; _5m; 2025-03-07 14:05:09; 1; " << true << true << "QL 1"
+                                        << 1 << 7 << 1;
+        QTest::newRow("no rows") << "QL 1; QL; ; COM3; 5; -1; ; 0; " << true << true << "QL 1" << -1 << -1 << 0;
+        QTest::newRow("no count") << "QL 1; QL; ; COM3; 5; 0; 10s; 2025-03-07 14:05:09; x; " << false << false << ""
+                                  << 0 << -1 << 0;
+        QTest::newRow("no channels") << "QL 1; 10s; 2025-03-07 14:05:09; 3; " << false << false << "" << 0 << -1 << 3;
+        QTest::newRow("one field") << "QL 1" << false << false << "" << 0 << -1 << 0;
+    }
+    void headerFields()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, found);
+        QFETCH(bool, regular);
+        QFETCH(QString, deviceId);
+        QFETCH(int, channels);
+        QFETCH(int, interval);
+        QFETCH(int, count);
+        const ParsedHeader parsed = parseHeader(line);
+        QCOMPARE(parsed.found, found);
+        QCOMPARE(parsed.complete(), regular);
+        if (!found)
+            return;
+        QCOMPARE(parsed.deviceId, deviceId);
+        QCOMPARE(parsed.channels, channels);
+        QCOMPARE(parsed.interval, interval);
+        QCOMPARE(parsed.count, count);
+    }
+
+    // A record of channel 2 alone, written by the single-channel page as
+    // the first pair, reads back as channel 2's.
+    void onePairOfChannel2()
+    {
+        const QVariantMap written = record(1741356309, {{"kosn_1", 6.76f}, {"kdop_1", 25.6f}});
+        QVariantMap read;
+        QVERIFY(parseRecordLine(recordLine(written, false), &read, true));
+        QCOMPARE(read, written);
+        // Two pairs are always channel 1 and channel 2.
+        QVERIFY(parseRecordLine(QStringLiteral("2025-03-07 14:05:09; 0.00; 0.0; 6.76; 25.6; "), &read, true));
+        QCOMPARE(read.value("kosn_0").toFloat(), 0.f);
+        QCOMPARE(read.value("kosn_1").toFloat(), 6.76f);
+    }
+
+    // In Berlin: the hour shown twice in autumn carries its offset and
+    // reads back to the second; other lines are unchanged local time, and
+    // lines written before read as they did.
+    void clockChanges()
+    {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const auto utc = [](int month, int day, int hour, int minute) {
+            return quint32(QDateTime(QDate(2025, month, day), QTime(hour, minute), Qt::UTC).toSecsSinceEpoch());
+        };
+        const QList<QPair<quint32, QString>> cases{
+            {utc(10, 25, 23, 30), QStringLiteral("2025-10-26 01:30:00; 6.76; 25.6; ")},
+            {utc(10, 26, 0, 30), QStringLiteral("2025-10-26 02:30:00; 6.76; 25.6; +02:00")},
+            {utc(10, 26, 1, 30), QStringLiteral("2025-10-26 02:30:00; 6.76; 25.6; +01:00")},
+            {utc(10, 26, 2, 30), QStringLiteral("2025-10-26 03:30:00; 6.76; 25.6; ")},
+            {utc(3, 30, 1, 30), QStringLiteral("2025-03-30 03:30:00; 6.76; 25.6; ")},
+        };
+        for (const auto &[date, line] : cases) {
+            const QVariantMap written = record(date, {{"kosn_0", 6.76f}, {"kdop_0", 25.6f}});
+            QCOMPARE(recordLine(written, false), line);
+            QVariantMap read;
+            QVERIFY(parseRecordLine(line, &read));
+            QCOMPARE(read, written);
+        }
+        // One pair of channel 2 with its offset.
+        const QVariantMap second = record(utc(10, 26, 1, 30), {{"kosn_1", 1.f}, {"kdop_1", 2.f}});
+        QVariantMap read;
+        QVERIFY(parseRecordLine(recordLine(second, false), &read, true));
+        QCOMPARE(read, second);
+        // Written before: local time as it always read.
+        QVERIFY(parseRecordLine(QStringLiteral("2025-10-26 02:30:00; 6.76; 25.6; "), &read));
+        QCOMPARE(read.value("date").toLongLong(), QDateTime(QDate(2025, 10, 26), QTime(2, 30)).toSecsSinceEpoch());
+        // A time the clock skips, as an instrument's clock shows it.
+        QVERIFY(parseRecordLine(QStringLiteral("2025-03-30 02:30:00; 6.76; 25.6; "), &read));
+        QCOMPARE(read.value("date").toUInt(), utc(3, 30, 1, 30));
     }
 
     void readLines()

@@ -337,7 +337,8 @@ private slots:
         QVERIFY(line.device->archiveRecords().isEmpty());
     }
 
-    // Cancel while paused: the blocks read so far (none) are decoded.
+    // Cancel while paused: the blocks read so far (none) are decoded, and
+    // the download ends as cancelled, not as completed nor as formatted.
     void cancelWhilePaused()
     {
         m_tcp.setRingImage(withLabels(QByteArray::fromHex("431A03070E050900") + word(false)));
@@ -351,7 +352,72 @@ private slots:
         QVERIFY(download.thread->wait(1000));
         QCoreApplication::sendPostedEvents();
         QVERIFY(download.steps.isEmpty());
-        QCOMPARE(download.records.last().value("formatted"), QVariant(true));
+        QCOMPARE(download.records.size(), 1);
+        const QVariantMap end = download.records.last();
+        QCOMPARE(end.value("text"), QVariant("Canceled."));
+        QCOMPARE(end.value("canceled"), QVariant(true));
+        QCOMPARE(end.value("data_count"), QVariant(0));
+        QVERIFY(!end.contains("formatted"));
+    }
+
+    // Cancelled after some blocks: what they hold is decoded, and the end
+    // says cancelled with the number of records.
+    void cancelAfterSomeBlocks()
+    {
+        m_tcp.setRingImage(withLabels(time(false, 0, 3, utc(kFixtureTime)) + word(false) + word(false)));
+        SimulatedLine line(m_tcp, true);
+        Download download(line.device);
+        // In the download's thread, as soon as block 3 is stored.
+        QObject::connect(
+            download.thread.get(), &Archive64KThread::downloadStep, &download.context,
+            [&download](int step) {
+                if (step == 3)
+                    download.thread->cancel();
+            },
+            Qt::DirectConnection);
+        QVERIFY(download.run());
+        QVERIFY(m_tcp.requestCount() < 512);
+        QCOMPARE(download.dates(), (QList<quint32>{kFixtureTime, kFixtureTime + 10}));
+        const QVariantMap end = download.records.last();
+        QCOMPARE(end.value("text"), QVariant("Canceled."));
+        QCOMPARE(end.value("canceled"), QVariant(true));
+        QCOMPARE(end.value("data_count"), QVariant(2));
+    }
+
+    // In Berlin: a TIME frame in the hour the clock skips is a time (the
+    // instrument's clock was not put forward), and records in the hour
+    // shown twice follow one another by the interval.
+    void clockChanges_data()
+    {
+        QTest::addColumn<QDateTime>("frame");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<qint64>("first");
+        QTest::newRow("spring gap") << QDateTime(QDate(2025, 3, 30), QTime(2, 30), Qt::UTC) << 3
+                                    << QDateTime(QDate(2025, 3, 30), QTime(1, 30), Qt::UTC).toSecsSinceEpoch();
+        QTest::newRow("autumn hour") << QDateTime(QDate(2025, 10, 26), QTime(1, 30), Qt::UTC) << 7
+                                     << QDateTime(QDate(2025, 10, 25), QTime(23, 30), Qt::UTC).toSecsSinceEpoch();
+    }
+    void clockChanges()
+    {
+        QFETCH(QDateTime, frame);
+        QFETCH(int, interval);
+        QFETCH(qint64, first);
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        QByteArray ring = time(false, 0, interval, frame);
+        for (int i = 0; i < 30; ++i)
+            ring += word(false);
+        m_tcp.setRingImage(withLabels(ring));
+        SimulatedLine line(m_tcp, true);
+        Download download(line.device);
+        const bool ran = download.run();
+        qputenv("TZ", "UTC");
+        tzset();
+        QVERIFY(ran);
+        const QList<quint32> dates = download.dates();
+        QCOMPARE(dates.size(), 30);
+        for (int i = 0; i < 30; ++i)
+            QCOMPARE(qint64(dates.at(i)), first + i * Archive64KThread::intervalSeconds(quint32(interval)));
     }
 
     // The editor or the device going during a download: the thread is

@@ -1,5 +1,6 @@
 // The 64 KiB archive page against the simulated instrument's ring, under
-// TZ=UTC: download, table, pause, continue, cancel, export and import.
+// TZ=UTC (Europe/Berlin where a test says so): download, table, pause,
+// continue, cancel, export and import.
 
 #include "core/device.h"
 #include "core/port.h"
@@ -34,6 +35,35 @@ QByteArray withLabels(QByteArray frames)
     while (frames.size() < kRing)
         frames += kLabel;
     return frames.left(kRing);
+}
+
+void setZone(const QByteArray &zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+// A TIME frame (first pass) of `channels` and `interval` at the local `time`,
+// then `count` DATA frames whose values differ from frame to frame.
+QByteArray frames(int channels, int interval, const QDateTime &time, int count)
+{
+    QByteArray ring = ModbusSimulator::ringTimeFrame(false, channels, interval, time.date().year(), time.date().month(),
+                                                     time.date().day(), time.time().hour(), time.time().minute(),
+                                                     time.time().second());
+    for (int i = 0; i < count; ++i) {
+        for (int word = 0; word < (channels == 2 ? 2 : 1); ++word)
+            ring += ModbusSimulator::ringDataWord(false, quint32(300 + (7 * i + word) % 1500),
+                                                  quint32(1700 + (13 * i + 5 * word) % 6000));
+    }
+    return ring;
+}
+
+// The records as a file keeps them: the channel code is not written.
+QList<QVariantMap> fileRecords(QList<QVariantMap> records)
+{
+    for (QVariantMap &record : records)
+        record.remove(QStringLiteral("channels"));
+    return records;
 }
 
 struct Page {
@@ -86,8 +116,11 @@ class TstArchive64KWidget : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "UTC");
-        tzset();
+        setZone("UTC");
+    }
+    void cleanup()
+    {
+        setZone("UTC");
     }
 
     void download_data()
@@ -221,6 +254,9 @@ private slots:
         QVERIFY(f.requestCount() < 512);
         // The blocks read were decoded: the TIME frame and its words are in the first one.
         QCOMPARE(p.table()->rowCount(), 2);
+        // A cancelled download says so: no success, the status stays.
+        QCOMPARE(f.boxes().texts(), QStringList{"Do you really want to cancel download archive?\n"});
+        QCOMPARE(p.status(), QStringLiteral("Canceled."));
         // A second cancel after the end changes nothing.
         f.boxes().queue(QMessageBox::Yes);
         QMetaObject::invokeMethod(p.page, "on_btnCancel_clicked");
@@ -286,7 +322,8 @@ private slots:
         QCOMPARE(fileLines(again), lines);
     }
 
-    // One row: no last time, so no proposed name and a 10-part header.
+    // One row: no last time, so no proposed name; the header takes the
+    // row's time as the last one and reads back without a question.
     void oneRowExport()
     {
         PageFixture f;
@@ -295,12 +332,160 @@ private slots:
         Page p(f);
         p.start();
         QVERIFY(p.waitForEnd());
+        f.boxes().clear();
         const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("one.csv"));
         QString proposed;
         f.boxes().queueDialog(chooseFile(path, &proposed));
         p.w<QPushButton>("btnSaveInFile")->click();
         QVERIFY(!proposed.endsWith(QLatin1String(".csv")));
-        QCOMPARE(fileLines(path).first().split(QLatin1Char(';')).size(), 10);
+        const QStringList header = fileLines(path).first().split(QLatin1Char(';'));
+        QCOMPARE(header.size(), 11);
+        QCOMPARE(header.at(7), header.at(8));
+        QCOMPARE(header.at(9), QStringLiteral(" 1"));
+
+        const QStringList shown = p.row(0);
+        const QList<QVariantMap> downloaded = f.device()->archiveRecords();
+        f.device()->clearArchiveRecords();
+        p.table()->setRowCount(0);
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QVERIFY(f.boxes().texts().isEmpty());
+        QCOMPARE(p.status(), QStringLiteral("File load completed."));
+        QCOMPARE(f.device()->archiveRecords(), fileRecords(downloaded));
+        QCOMPARE(p.table()->rowCount(), 1);
+        QCOMPARE(p.row(0), shown);
+    }
+
+    // Downloaded, exported and imported again: every record, cell and
+    // plotted value comes back, whatever the comment holds, for one row or
+    // many, for channel 2 on the single-channel page, and across Berlin's
+    // clock changes (a TIME frame in the hour skipped in spring, records in
+    // the hour shown twice in autumn).
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<bool>("twoChannels");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<int>("count");
+        const QDateTime march(QDate(2025, 3, 7), QTime(14, 5, 9));
+        const QString boiler = QStringLiteral("Котёл 2; северный зал");
+        QTest::newRow("comment with \";\" and Cyrillic") << QByteArray("UTC") << true << boiler << 0 << 3 << march << 3;
+        QTest::newRow("one row") << QByteArray("UTC") << true << boiler << 0 << 3 << march << 1;
+        QTest::newRow("many rows, both channels") << QByteArray("UTC") << true << QString() << 2 << 0 << march << 600;
+        QTest::newRow("channel 2, single-channel page") << QByteArray("UTC") << false << boiler << 1 << 3 << march << 4;
+        QTest::newRow("frame in the spring gap") << QByteArray("Europe/Berlin") << true << boiler << 0 << 3
+                                                 << QDateTime(QDate(2025, 3, 30), QTime(2, 30)) << 3;
+        QTest::newRow("the autumn hour shown twice")
+            << QByteArray("Europe/Berlin") << false << boiler << 0 << 7 << QDateTime(QDate(2025, 10, 26), QTime(1, 30)) << 30;
+    }
+    void roundTrip()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(bool, twoChannels);
+        QFETCH(QString, comment);
+        QFETCH(int, channels);
+        QFETCH(int, interval);
+        QFETCH(QDateTime, time);
+        QFETCH(int, count);
+        setZone(zone);
+        PageFixture f;
+        QVariantMap map = deviceMap(QStringLiteral("QL-7210"), {});
+        map.insert(QStringLiteral("comment"), comment);
+        f.addDevice(map);
+        f.instrument().setRingImage(withLabels(frames(channels, interval, time, count)));
+        Page p(f);
+        p.page->twoChannelLayout = twoChannels;
+        p.start();
+        QVERIFY(p.waitForEnd());
+        QCOMPARE(p.table()->rowCount(), count);
+        const QList<QVariantMap> downloaded = f.device()->archiveRecords();
+        QCOMPARE(downloaded.size(), count);
+        // Every record has a time of its own, one interval after the last.
+        for (int i = 1; i < count; ++i)
+            QCOMPARE(downloaded.at(i).value("date").toLongLong() - downloaded.at(i - 1).value("date").toLongLong(),
+                     qint64(Archive64KThread::intervalSeconds(quint32(interval))));
+        QStringList shown;
+        for (int r = 0; r < count; ++r)
+            shown << p.row(r).join(QLatin1Char('|'));
+        f.boxes().clear();
+
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("round.csv"));
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnSaveInFile")->click();
+        QCOMPARE(p.status(), QStringLiteral("Write file is complete."));
+        QCOMPARE(fileLines(path).first().split(QLatin1Char(';')).size(), 11);
+
+        f.device()->clearArchiveRecords();
+        p.table()->setRowCount(0);
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(p.status(), QStringLiteral("File load completed."));
+        QCOMPARE(f.device()->archiveRecords(), fileRecords(downloaded));
+        QStringList again;
+        for (int r = 0; r < p.table()->rowCount(); ++r)
+            again << p.row(r).join(QLatin1Char('|'));
+        QCOMPARE(again, shown);
+        // The plot draws what the table shows.
+        p.w<QPushButton>("btnPlotter")->click();
+        const QVector<QPointF> curve = p.page->findChild<Plotter *>()->curveData(0);
+        QCOMPARE(curve.size(), count);
+        for (int r = 0; r < count; ++r) {
+            QCOMPARE(qint64(curve.at(r).x()), downloaded.at(r).value("date").toLongLong());
+            QCOMPARE(float(curve.at(r).y()), p.cell(r, 1).toFloat());
+        }
+    }
+
+    // A header whose fields cannot be found is refused; the records and the
+    // table stay as they were.
+    void unreadableHeader()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord));
+        Page p(f);
+        p.start();
+        QVERIFY(p.waitForEnd());
+        f.boxes().clear();
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("broken.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BFJ6Y 1.0; BFJ6Y; 10s; 2025-03-07 14:05:09; three; \n2025-03-07 14:05:09; 1.00; 2.0; \n");
+        file.close();
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.boxes().texts(), QStringList{"The file header cannot be read: its fields were not found.\n\n"
+                                                "The file was not loaded."});
+        QCOMPARE(f.device()->archiveRecordCount(), 2);
+        QCOMPARE(p.table()->rowCount(), 2);
+        QCOMPARE(p.row(0).mid(0, 3), (QStringList{"07.03.25 14:05:09", "6.76", "25.6"}));
+    }
+
+    // Files written before the free texts were escaped still read: a ";"
+    // in the comment asks about the header, then the records come back.
+    void olderFileWithSeparatorInComment()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        Page p(f);
+        QVERIFY(f.editor()->checkDevice(-1, -1));
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("older.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(f.editor()->deviceIdText().toLocal8Bit()
+                   + "; BFJ6Y; Boiler 2; north hall; x; 1; 0; 10s; 2025-03-07 14:05:09; 2025-03-07 14:05:29; 3; \n"
+                     "2025-03-07 14:05:09; 6.76; 25.6; \n2025-03-07 14:05:19; 6.77; 25.7; \n"
+                     "2025-03-07 14:05:29; 6.78; 25.8; \n");
+        file.close();
+        f.boxes().queueDialog(chooseFile(path));
+        f.boxes().queue(QMessageBox::Yes);
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.boxes().texts(), QStringList{"Header format is invalid!\n\nContinue?"});
+        QCOMPARE(f.device()->archiveRecordCount(), 3);
+        QCOMPARE(p.row(2).mid(0, 3), (QStringList{"07.03.25 14:05:29", "6.78", "25.8"}));
     }
 
     // A header cannot make the import claim memory: the records are the lines there are.

@@ -166,6 +166,28 @@ private slots:
         }
     }
 
+    // In Berlin, a range in the hour the clock skips in spring is the
+    // instrument's calendar time (which has no clock change): its records
+    // are asked for, not refused.
+    void rangeInTheSpringGap()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const QDateTime begin(QDate(2025, 3, 30), QTime(2, 0));
+        const QDateTime end(QDate(2025, 3, 30), QTime(2, 0, 10));
+        SimulatedLine line(m_tcp, true);
+        Download download;
+        const int count = download.thread->setDevice(line.device, begin, end, 0);
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+        QVERIFY2(count == 10, qPrintable(download.thread->refusal()));
+        QCOMPARE(download.thread->startAddress(), blockarchive::secondsInYear(begin.date(), begin.time()) * kRecordSize);
+    }
+
     // Whole records of at most 250 bytes per request; the last block is shorter.
     void blockSizes_data()
     {
@@ -338,6 +360,7 @@ private slots:
         empty[0] = 0;
         QTest::newRow("across New Year") << good << at(2025, 12, 31, 86390) << at(2026, 1, 1, 10) << 0 << "range" << 0;
         QTest::newRow("end before begin") << good << at(2025, 6, 1, 10) << at(2025, 6, 1, 0) << 0 << "range" << 0;
+        QTest::newRow("no date") << good << QDateTime() << at(2025, 6, 1, 0) << 0 << "range" << 0;
         QTest::newRow("record size 0") << ModbusSimulator::archiveStructure(0, kSizes) << at(2025, 1, 1, 0)
                                        << at(2025, 1, 1, 10) << 0 << "structure" << 1;
         QTest::newRow("record size 251") << ModbusSimulator::archiveStructure(251, kSizes) << at(2025, 1, 1, 0)

@@ -477,56 +477,90 @@ private slots:
 
     // Saved and read back: times exact (also where clocks change for summer),
     // six decimals, markers as gaps, the archive restored.
+    // Downloaded, saved and read back: every record, cell and the page's
+    // range come back, whatever the comment holds, for one row or many, in
+    // UTC and in Berlin (summer time, a range starting in the hour the clock
+    // skips in spring, records in the hour it shows twice in autumn).
     void fileRoundTrip_data()
     {
         QTest::addColumn<QByteArray>("zone");
-        QTest::newRow("UTC") << QByteArray("UTC");
-        QTest::newRow("Europe/Berlin") << QByteArray("Europe/Berlin");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QDateTime>("begin");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("erased");
+        const QDateTime july(QDate(kYear, 7, 1), QTime(12, 0));
+        const QString boiler = QStringLiteral("Котёл 2; северный зал");
+        QTest::newRow("UTC") << QByteArray("UTC") << QString() << july << 5 << 3;
+        QTest::newRow("Europe/Berlin") << QByteArray("Europe/Berlin") << QString() << july << 5 << 3;
+        QTest::newRow("comment with \";\" and Cyrillic") << QByteArray("UTC") << boiler << july << 5 << 3;
+        QTest::newRow("one row") << QByteArray("UTC") << boiler << july << 1 << -1;
+        QTest::newRow("many rows") << QByteArray("Europe/Berlin") << boiler << july << 700 << 350;
+        QTest::newRow("range in the spring gap") << QByteArray("Europe/Berlin") << boiler
+                                                 << QDateTime(QDate(kYear, 3, 29), QTime(2, 0)) << 12 << -1;
+        QTest::newRow("the autumn hour shown twice") << QByteArray("Europe/Berlin") << boiler
+                                                     << QDateTime(QDate(kYear, 10, 25), QTime(2, 30)) << 12 << -1;
     }
     void fileRoundTrip()
     {
         QFETCH(QByteArray, zone);
+        QFETCH(QString, comment);
+        QFETCH(QDateTime, begin);
+        QFETCH(int, count);
+        QFETCH(int, erased);
         setZone(zone.constData());
         PageFixture f;
-        f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
-        // The 5 s archive on 1 July (summer time in Berlin): slots 0, 5, 10 data, 15 erased, 20 data.
-        const QDateTime begin(QDate(kYear, 7, 1), QTime(12, 0));
-        const quint32 first = blockarchive::secondsInYear(begin);
+        QVariantMap map = deviceMap(QStringLiteral("T-100"), {});
+        map.insert(QStringLiteral("comment"), comment);
+        f.addDevice(map);
+        // The 5 s archive from `begin` on, one slot erased.
+        const quint32 first = blockarchive::secondsInYear(begin.date(), begin.time());
         QByteArray bank;
-        for (int i = 0; i < 5; ++i) {
-            bank += i == 3 ? QByteArray(16, char(0xff))
-                           : ModbusSimulator::archiveRecord(kYear, first + 5 * quint32(i), {7.25f + float(i), -0.5f},
-                                                            BlockArchiveBank::RecordSize);
+        for (int i = 0; i < count; ++i) {
+            bank += i == erased ? QByteArray(16, char(0xff))
+                                : ModbusSimulator::archiveRecord(kYear, first + 5 * quint32(i),
+                                                                 {7.25f + float(i), -0.5f * float(i)},
+                                                                 BlockArchiveBank::RecordSize);
         }
         f.instrument().setArchiveBytes(BlockArchiveBank::address(1, first / 5), bank);
         Page p(f);
-        // 23 s: five records, one more than the whole 5 s steps in the span.
-        p.setRange(begin, begin.addSecs(23), 1);
+        // Three seconds more than the slots: one more record than whole steps.
+        const QDateTime end(begin.date(), begin.time().addSecs(5 * (count - 1) + 3));
+        p.setRange(begin, end, 1);
         f.boxes().queue(QMessageBox::Yes);
         QVERIFY(p.start());
         QVERIFY(p.waitForEnd());
-        QCOMPARE(p.table()->rowCount(), 5);
+        QCOMPARE(p.table()->rowCount(), count);
         const QList<QVariantMap> downloaded = f.device()->archiveRecords();
         QStringList shown;
-        for (int row = 0; row < 5; ++row)
+        for (int row = 0; row < count; ++row)
             shown << p.cell(row, 0) + QLatin1Char('|') + p.cell(row, 1) + QLatin1Char('|') + p.cell(row, 2);
-        QCOMPARE(shown.first(), QStringLiteral("01.07.26 12:00:00|7.250000|-0.500000"));
+        // The instrument's calendar time, also in the hour Berlin's clock skips.
+        const QDateTime fields(begin.date(), begin.time(), Qt::UTC);
+        QCOMPARE(shown.first(), fields.toString(QStringLiteral("dd.MM.yy hh:mm:ss")) + QStringLiteral("|7.250000|0.000000"));
+        QVERIFY2(f.boxes().texts().size() == 1, qPrintable(f.boxes().texts().join('|')));
 
         const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("round.csv"));
         f.boxes().queueDialog(chooseFile(path));
         p.w<QPushButton>("btnSaveInFile")->click();
         QVERIFY(QFile::exists(path));
         const QStringList lines = fileLines(path);
-        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines.size(), count + 1);
         QCOMPARE(lines.at(0).split(';').size(), 11);
-        QCOMPARE(lines.at(4), QStringLiteral(";;;;"));
+        if (erased >= 0)
+            QCOMPARE(lines.at(erased + 1), QStringLiteral(";;;;"));
 
+        // Another range and archive on the page, no records: the file brings them back.
         f.device()->clearArchiveRecords();
-        p.w<QComboBox>("cmbArchiveType")->setCurrentIndex(7);
+        p.setRange(QDateTime(QDate(kYear, 1, 2), QTime(3, 4, 5)), QDateTime(QDate(kYear, 1, 2), QTime(3, 4, 6)), 7);
         f.boxes().queueDialog(chooseFile(path));
         p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.boxes().texts().size(), 1);
         QCOMPARE(p.w<QComboBox>("cmbArchiveType")->currentIndex(), 1);
         QCOMPARE(p.w<QLabel>("lbFileName")->text(), QStringLiteral("round.csv"));
+        QCOMPARE(p.w<QDateEdit>("dateBegin")->date(), begin.date());
+        QCOMPARE(p.w<QTimeEdit>("timeBegin")->time(), begin.time());
+        QCOMPARE(p.w<QDateEdit>("dateEnd")->date(), end.date());
+        QCOMPARE(p.w<QTimeEdit>("timeEnd")->time(), end.time());
         const QList<QVariantMap> read = f.device()->archiveRecords();
         QCOMPARE(read.size(), downloaded.size());
         for (int i = 0; i < read.size(); ++i) {
@@ -534,9 +568,66 @@ private slots:
             QCOMPARE(blockarchive::recordParams(read.at(i)), blockarchive::recordParams(downloaded.at(i)));
         }
         QStringList again;
-        for (int row = 0; row < 5; ++row)
+        for (int row = 0; row < p.table()->rowCount(); ++row)
             again << p.cell(row, 0) + QLatin1Char('|') + p.cell(row, 1) + QLatin1Char('|') + p.cell(row, 2);
         QCOMPARE(again, shown);
+    }
+
+    // A file written before the free texts were escaped, with a ";" in the
+    // comment: the header question, then the range and records as written.
+    void olderFileWithSeparatorInComment()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
+        Page p(f);
+        QVERIFY(f.editor()->checkDevice(-1, -1));
+        p.setRange(at(0), at(3), 0);
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("older.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(f.editor()->deviceIdText().toLocal8Bit()
+                   + "; T-100; Boiler 2; north hall; x; 1; _5s; 2026-07-01 12:00:00; 1782907200; 2026-07-01 12:00:10; "
+                     "1782907210; \n2026-07-01 12:00:00; 1.000000; \n2026-07-01 12:00:05; 2.000000; \n");
+        file.close();
+        f.boxes().queueDialog(chooseFile(path));
+        f.boxes().queue(QMessageBox::Yes);
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.boxes().texts(), QStringList{"Header format is invalid!\n\nContinue?"});
+        QCOMPARE(p.w<QDateEdit>("dateBegin")->date(), QDate(kYear, 7, 1));
+        QCOMPARE(p.w<QTimeEdit>("timeBegin")->time(), QTime(12, 0));
+        QCOMPARE(p.w<QTimeEdit>("timeEnd")->time(), QTime(12, 0, 10));
+        QCOMPARE(p.w<QComboBox>("cmbArchiveType")->currentIndex(), 1);
+        QCOMPARE(f.device()->archiveRecordCount(), 2);
+        QCOMPARE(p.cell(1, 0), QStringLiteral("01.07.26 12:00:05"));
+        QCOMPARE(p.cell(1, 1), QStringLiteral("2.000000"));
+    }
+
+    // A header whose range cannot be found is refused: the records, the
+    // table and the range stay as they were.
+    void unreadableHeader()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
+        BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, 3, values);
+        Page p(f);
+        p.setRange(at(0), at(3), 0);
+        f.boxes().queue(QMessageBox::Yes);
+        QVERIFY(p.start());
+        QVERIFY(p.waitForEnd());
+        f.boxes().clear();
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("broken.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("QL 1.0; a; ; p; 5; _5s; x; y; z; w; \n2026-07-01 12:00:00; 1.000000; \n");
+        file.close();
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.boxes().texts(), QStringList{"The file header cannot be read: its fields were not found.\n\n"
+                                                "The file was not loaded."});
+        QCOMPARE(f.device()->archiveRecordCount(), 3);
+        QCOMPARE(p.table()->rowCount(), 3);
+        QCOMPARE(p.w<QTimeEdit>("timeEnd")->time(), QTime(0, 0, 3));
+        QVERIFY(p.property("filename").toString().isEmpty());
     }
 
     void readingQuestions()

@@ -162,10 +162,94 @@ private slots:
         QCOMPARE(parsed.deviceId, "QL 1.0");
         // The interval comes back (the code after its separator's blank).
         QCOMPARE(parsed.archiveIndex, 1);
-        QCOMPARE(parsed.begin, 1767225612);
-        QCOMPARE(parsed.end, 1767225622);
+        QCOMPARE(parsed.begin, QDateTime(QDate(2026, 1, 1), QTime(0, 0, 12), Qt::UTC));
+        QCOMPARE(parsed.end, QDateTime(QDate(2026, 1, 1), QTime(0, 0, 22), Qt::UTC));
+        // Free texts with ";" are escaped: the header keeps its eleven parts.
         header.deviceName = "a;b";
-        QVERIFY(!parseHeader(headerLine(header)).complete());
+        QCOMPARE(headerLine(header).split(';').size(), 11);
+        QVERIFY(parseHeader(headerLine(header)).complete());
+    }
+
+    // The type and the range are found from the end of the line: in headers
+    // with escaped free texts, in older ones whose free texts hold a ";",
+    // and with a range in the hour Berlin's clock skips. A header without
+    // a range is not read.
+    void headerFields_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("regular");
+        QTest::addColumn<QString>("deviceId");
+        QTest::addColumn<int>("archive");
+        QTest::addColumn<QDateTime>("begin");
+        QTest::addColumn<QDateTime>("end");
+        const auto fields = [](int month, int day, int hour, int minute) {
+            return QDateTime(QDate(2025, month, day), QTime(hour, minute), Qt::UTC);
+        };
+        FileHeader header;
+        header.deviceId = "QL;1.0";
+        header.deviceName = "Котёл";
+        header.comment = "Котёл 2; северный зал";
+        header.portSettings = "COM3 ; 9600 ; 8N1";
+        header.archiveType = "_5s";
+        header.begin = QDateTime(QDate(2025, 7, 1), QTime(12, 0));
+        header.end = QDateTime(QDate(2025, 7, 1), QTime(12, 10));
+        QTest::newRow("written now") << QByteArray("UTC") << headerLine(header) << true << true << "QL;1.0" << 1
+                                     << fields(7, 1, 12, 0) << fields(7, 1, 12, 10);
+        QTest::newRow("older, \";\" in the comment")
+            << QByteArray("UTC")
+            << "QL 1.0; Boiler; Boiler 2; north hall; COM3  9600  8N1; 5; _5s; 2025-07-01 12:00:00; 1751371200; "
+               "2025-07-01 12:10:00; 1751371800; "
+            << true << false << "QL 1.0" << 1 << fields(7, 1, 12, 0) << fields(7, 1, 12, 10);
+        QTest::newRow("older, no text of the times") << QByteArray("Europe/Berlin")
+                                                     << "QL 1.0; a; ; p; 5; _1m; ; 1751364000; ; 1751364600; " << true
+                                                     << true << "QL 1.0" << 4 << fields(7, 1, 12, 0) << fields(7, 1, 12, 10);
+        QTest::newRow("no range") << QByteArray("UTC") << "QL 1.0; a; ; p; 5; _5s; x; y; z; w; " << false << false << ""
+                                  << 0 << QDateTime() << QDateTime();
+        QTest::newRow("too short") << QByteArray("UTC") << "QL 1.0; 1751371200; " << false << false << "" << 0
+                                   << QDateTime() << QDateTime();
+    }
+    void headerFields()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, line);
+        QFETCH(bool, found);
+        QFETCH(bool, regular);
+        QFETCH(QString, deviceId);
+        QFETCH(int, archive);
+        QFETCH(QDateTime, begin);
+        QFETCH(QDateTime, end);
+        setZone(zone.constData());
+        const ParsedHeader parsed = parseHeader(line);
+        QCOMPARE(parsed.found, found);
+        QCOMPARE(parsed.complete(), regular);
+        if (!found)
+            return;
+        QCOMPARE(parsed.deviceId, deviceId);
+        QCOMPARE(parsed.archiveIndex, archive);
+        QCOMPARE(parsed.begin, begin);
+        QCOMPARE(parsed.end, end);
+    }
+
+    // A range in the hour the local clock skips is the instrument's time:
+    // written as it stands, with the seconds of the winter offset, and read
+    // back as it stands; the proposed file name carries it too.
+    void rangeInTheSpringGap()
+    {
+        setZone("Europe/Berlin");
+        FileHeader header;
+        header.deviceId = "QL 1.0";
+        header.archiveType = "_1s";
+        header.begin = QDateTime(QDate(2025, 3, 30), QTime(2, 0));
+        header.end = QDateTime(QDate(2025, 3, 30), QTime(2, 30));
+        const QString line = headerLine(header);
+        QCOMPARE(line, "QL 1.0; ; ; ; 0; _1s; 2025-03-30 02:00:00; 1743296400; 2025-03-30 02:30:00; 1743298200; ");
+        const ParsedHeader parsed = parseHeader(line);
+        QVERIFY(parsed.complete());
+        QCOMPARE(parsed.begin, QDateTime(QDate(2025, 3, 30), QTime(2, 0), Qt::UTC));
+        QCOMPARE(parsed.end, QDateTime(QDate(2025, 3, 30), QTime(2, 30), Qt::UTC));
+        QCOMPARE(fileName("P", "_1s", header.begin, header.end), "P__1s_250330T020000-250330T023000.csv");
     }
 
     void intervals()

@@ -61,8 +61,22 @@ public:
     ClockedMeasureWidget *measure = nullptr;
 };
 
+void setZone(const QByteArray &zone)
+{
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+}
+
+qint64 utc(int year, int month, int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC).toSecsSinceEpoch();
+}
+
 // Two more channels beside the sample's "ch1_value" (float 7.0 at 0).
-QVariantMap measureDeviceMap(const QVariantMap &measureInfo)
+QVariantMap measureDeviceMap(const QVariantMap &measureInfo, const QString &comment = QString())
 {
     QVariantMap map = sample::deviceMap();
     QVariantList tags = map.value(QStringLiteral("tags")).toList();
@@ -79,6 +93,7 @@ QVariantMap measureDeviceMap(const QVariantMap &measureInfo)
     map.insert(QStringLiteral("name"), kName);
     if (!measureInfo.isEmpty())
         map.insert(QStringLiteral("measure_info"), measureInfo);
+    map.insert(QStringLiteral("comment"), comment);
     return map;
 }
 
@@ -91,12 +106,12 @@ class MeasureWidgetTest : public QObject
 private:
     struct Bench
     {
-        explicit Bench(const QVariantMap &measureInfo = {})
+        explicit Bench(const QVariantMap &measureInfo = {}, const QString &comment = QString())
         {
             sample::seed(fixture.instrument());
             fixture.setRegisters(0x50, { 0x41bc, 0x0000 }); // 23.5
             fixture.setRegisters(0x52, { 0x4490, 0x0000 }); // 1152.0
-            fixture.addDevice(measureDeviceMap(measureInfo));
+            fixture.addDevice(measureDeviceMap(measureInfo, comment));
             editor = fixture.openEditorOf<MeasureSampleEditor>();
             page = editor->measure;
         }
@@ -131,13 +146,77 @@ private:
             send(QStringLiteral("ch_r_value"), r, time);
         }
 
+        // The table's cells, row by row.
+        QStringList cells() const
+        {
+            QStringList all;
+            for (int r = 0; r < table()->rowCount(); ++r) {
+                QStringList row;
+                for (int c = 0; c < table()->columnCount(); ++c)
+                    row << cell(r, c);
+                all << row.join(QLatin1Char('|'));
+            }
+            return all;
+        }
+        // A row of the three channels at each of the instants, values
+        // changing from row to row.
+        void rows(const QVector<qint64> &instants)
+        {
+            for (int i = 0; i < instants.size(); ++i) {
+                time = QDateTime::fromSecsSinceEpoch(instants.at(i) - 1);
+                row(7.0 + 0.125 * i, 20.0 - 0.5 * i, 1000.0 + i);
+            }
+        }
+        // Clear data, answered Yes.
+        void clear()
+        {
+            fixture.boxes().queue(QMessageBox::Yes);
+            find<QPushButton>("btnClear")->click();
+        }
+
         PageFixture fixture;
         MeasureSampleEditor *editor = nullptr;
         ClockedMeasureWidget *page = nullptr;
         QDateTime time{ QDate(2026, 12, 12), QTime(4, 10, 34) };
     };
 
+    // The cases every file kind of the page is written and read back with.
+    static void roundTripCases()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QVector<qint64>>("instants");
+        const QString boiler = QStringLiteral("Котёл 2; северный зал");
+        const qint64 december = utc(2026, 12, 12, 4, 10, 35);
+        QVector<qint64> many;
+        for (int i = 0; i < 250; ++i)
+            many << december + i;
+        QTest::newRow("comment with \";\" and Cyrillic")
+            << QByteArray("UTC") << boiler << QVector<qint64>{ december, december + 1, december + 2 };
+        QTest::newRow("one row") << QByteArray("UTC") << boiler << QVector<qint64>{ december };
+        QTest::newRow("many rows") << QByteArray("UTC") << QString() << many;
+        // 01:59:58 and 01:59:59 winter time, then 03:00:00 and 03:00:01 summer time.
+        QTest::newRow("spring clock change")
+            << QByteArray("Europe/Berlin") << boiler
+            << QVector<qint64>{ utc(2026, 3, 29, 0, 59, 58), utc(2026, 3, 29, 0, 59, 59), utc(2026, 3, 29, 1, 0),
+                                utc(2026, 3, 29, 1, 0, 1) };
+        // 02:30 and 02:59 summer time, then 02:30 winter time and 03:00.
+        QTest::newRow("the autumn hour shown twice")
+            << QByteArray("Europe/Berlin") << boiler
+            << QVector<qint64>{ utc(2026, 10, 25, 0, 30), utc(2026, 10, 25, 0, 59), utc(2026, 10, 25, 1, 30),
+                                utc(2026, 10, 25, 2, 0) };
+    }
+
 private slots:
+    void initTestCase()
+    {
+        m_zone = qgetenv("TZ");
+    }
+    void cleanup()
+    {
+        setZone(m_zone);
+    }
+
     // A device without "measure_info": the defaults, and the plot choice
     // from the channels' "plot" flags stored in the device.
     void defaultsWithoutMeasureInfo()
@@ -436,9 +515,76 @@ private slots:
         QVERIFY(b.find<QLabel>("lbFileName")->text().endsWith(QStringLiteral("таблица.csv")));
     }
 
-    // Reading a measurement file: the line count from the lines themselves,
-    // times from the second field, values after it.
+    // A measurement file written by the page's writer while the device is
+    // polled reads back into the same cells and times.
+    void readsMeasurementFile_data()
+    {
+        roundTripCases();
+    }
     void readsMeasurementFile()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, comment);
+        QFETCH(QVector<qint64>, instants);
+        setZone(zone);
+        Bench b({}, comment);
+        QVERIFY(b.check());
+        b.find<QCheckBox>("chkAutoSaveFile")->setChecked(true);
+        b.page->now = QDateTime::fromSecsSinceEpoch(instants.first());
+        emit b.editor->startPeriod();
+        const QString name = b.page->fileThread().fileName();
+        QVERIFY(!name.isEmpty());
+        b.rows(instants);
+        emit b.editor->stopPeriod();
+        QTRY_COMPARE(textFileLines(name).size(), instants.size() + 1);
+        QCOMPARE(textFileLines(name).first().split(QLatin1Char(';')).size(), 10);
+        const QStringList written = b.cells();
+        QCOMPARE(written.size(), instants.size());
+
+        b.clear();
+        QCOMPARE(b.table()->rowCount(), 0);
+        QVERIFY(b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().texts(), QStringList{ QStringLiteral("Do you really want to clear ALL data?") });
+        QCOMPARE(b.cells(), written);
+    }
+
+    // The table saved with "Save ALL" reads back into the same cells and times.
+    void tableFileRoundTrip_data()
+    {
+        roundTripCases();
+    }
+    void tableFileRoundTrip()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, comment);
+        QFETCH(QVector<qint64>, instants);
+        setZone(zone);
+        Bench b({}, comment);
+        QVERIFY(b.check());
+        b.rows(instants);
+        const QStringList written = b.cells();
+        QCOMPARE(written.size(), instants.size());
+
+        const QString name = QDir(AppSettings::archivesDir()).filePath(QStringLiteral("таблица.csv"));
+        b.fixture.boxes().queueDialog([&](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            files->selectFile(name);
+            dialog->accept();
+        });
+        b.find<QPushButton>("btnSaveCustomFile")->click();
+        QCOMPARE(textFileLines(name).size(), instants.size() + 1);
+        QCOMPARE(textFileLines(name).first().split(QLatin1Char(';')).size(), 10);
+
+        b.clear();
+        QVERIFY(b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().texts(), QStringList{ QStringLiteral("Do you really want to clear ALL data?") });
+        QCOMPARE(b.cells(), written);
+    }
+
+    // Lines of a measurement file as other programs may leave them: the line
+    // count from the lines themselves, times from the second field, values
+    // after it; a time that does not parse, an empty value.
+    void readsHandWrittenMeasurementLines()
     {
         Bench b;
         QVERIFY(b.check());
@@ -454,6 +600,70 @@ private slots:
                  (QStringList{ QStringLiteral("12.12.2026 04:10:35"), QStringLiteral("7.012"), QStringLiteral("0"),
                                QStringLiteral("23.5") }));
         QCOMPARE(b.cell(1, 0), QStringLiteral("Invalid data format"));
+    }
+
+    // A measurement file written before the free texts were escaped, with
+    // a ";" in the comment: the header question, then every line.
+    void readsOlderFileWithSeparatorInComment()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        const QString name = QStringLiteral("older.csv");
+        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; Boiler 2; north hall ; p ; 1 ; 1000 ms ; "
+                                                   "12.12.2026 04:10:35 ; @ ; -1 ;\n"
+                                                   "1;2026-12-12 04:10:35;7.012;23.5;1152;\n"
+                                                   "2;2026-12-12 04:10:36;7.013;23.6;1153;\n"
+                                                   "3;2026-12-12 04:10:37;7.014;23.7;1154;\n")
+                                            .arg(b.editor->deviceIdText(), kName)
+                                            .toUtf8()));
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        QVERIFY(b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().texts(), QStringList{ QStringLiteral("Header format is invalid!\n\nContinue?") });
+        QCOMPARE(b.table()->rowCount(), 3);
+        QCOMPARE(b.cells().last(), QStringLiteral("12.12.2026 04:10:37|7.014|23.7|1154"));
+    }
+
+    // A header whose row count cannot be found is refused; the table stays.
+    void unreadableHeaderLeavesTheTable()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.row(1);
+        const QStringList before = b.cells();
+        const QString name = QStringLiteral("broken.csv");
+        QVERIFY(writeTextFile(name, "id ; n ; c ; p ; 1 ; 1000ms ; x ; y ; many ;\n2026-12-12 04:10:35;5;6;7;\n"));
+        QVERIFY(!b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().texts(),
+                 QStringList{ QStringLiteral("The file header cannot be read: its fields were not found.\n\n"
+                                             "The file was not loaded.") });
+        QCOMPARE(b.cells(), before);
+    }
+
+    // A channel taken out of the queue in the middle of a row: the row
+    // completes with the channels still queued, and recording goes on.
+    void unqueuedChannelMidRow()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.find<QCheckBox>("chkAutoSaveFile")->setChecked(true);
+        b.find<QSpinBox>("spnWriteLineCount")->setValue(1);
+        emit b.editor->startPeriod();
+        const QString name = b.page->fileThread().fileName();
+        b.row(1);
+        b.time = b.time.addSecs(1);
+        b.send(QStringLiteral("ch1_value"), 2.0, b.time);
+        b.send(QStringLiteral("ch_t_value"), 30.0, b.time);
+        b.editor->setChannelTagQueued(QStringLiteral("ch_t_value"), false);
+        b.send(QStringLiteral("ch_r_value"), 3.0, b.time);
+        QCOMPARE(b.table()->rowCount(), 2);
+        QCOMPARE(b.cells().last(), QStringLiteral("12.12.2026 04:10:36|2||3"));
+        b.time = b.time.addSecs(1);
+        b.send(QStringLiteral("ch1_value"), 4.0, b.time);
+        b.send(QStringLiteral("ch_r_value"), 5.0, b.time);
+        QCOMPARE(b.table()->rowCount(), 3);
+        emit b.editor->stopPeriod();
+        QTRY_COMPARE(textFileLines(name).size(), 4);
+        QCOMPARE(textFileLines(name).last(), QStringLiteral("3;2026-12-12 04:10:37;4;;5;"));
     }
 
     // A header of other than ten fields asks first; Cancel reads nothing,
@@ -542,6 +752,9 @@ private slots:
         QVERIFY(textFileLines(file).at(1).endsWith(QStringLiteral(";7;23.5;1152;")));
         QVERIFY(b.page->plotter()->curveCount() == 2);
     }
+
+private:
+    QByteArray m_zone;
 };
 
 QTEST_MAIN(MeasureWidgetTest)
