@@ -1040,6 +1040,9 @@ bool Device::openPort(int baudIndex, int parityIndex)
     Port *p = port();
     if (!p)
         return false;
+    // A TCP connection the peer dropped since the last exchange is made anew.
+    if (p->isOpen() && p->isPeerClosed())
+        p->close();
 
     if (!isChecked() && baudIndex != -1 && parityIndex != -1) {
         // Check mode: the line settings chosen for the check.

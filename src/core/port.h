@@ -108,6 +108,9 @@ public:
     modbus_t *context() const { return m_ctx.load(); }
     bool open();
     void close();
+    // TCP: the peer has closed or reset the connection since it was made
+    // (a restarted instrument, say); the port then needs a new one.
+    bool isPeerClosed() const;
     void setResponseTimeout(int ms);
     void setByteTimeout(int ms);
     int responseTimeout() const;
@@ -173,6 +176,9 @@ private:
     // outcome with its trace lines.
     template<class Request>
     bool runPrimitive(const QString &label, int slave, QString *rxLine, QString *txLine, Request request);
+    // After a failed exchange: a TCP connection that the peer closed or
+    // reset is closed, so that the next exchange connects afresh.
+    void closeIfConnectionLost(int errorNumber);
 
     struct Settings {
         int portType = ModbusRtu;
