@@ -888,6 +888,9 @@ void Device::clearCheckResult()
 
 QString Device::portSettingsText(bool withPort) const
 {
+    // A device behind TCP is reached by host and port, not by a serial line.
+    if (const Port *p = port(); p && p->portType() == Port::ModbusTcp)
+        return p->settingsText();
     const SerialPortSettings s = portSettings();
     const QChar parity = QLatin1Char(s.parity);
     if (withPort) {

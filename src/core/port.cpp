@@ -597,6 +597,16 @@ void Port::publishLineProperties()
 
 QString Port::settingsText() const
 {
+    // A TCP port is its host and port; its serial settings mean nothing.
+    if (portType() == ModbusTcp) {
+        const QString address = ipAddress();
+        QString host;
+        int portNumber = 0;
+        QString portText;
+        if (!splitIpAddress(address, &host, &portNumber, &portText))
+            return address;
+        return host + QLatin1Char(':') + QString::number(portNumber);
+    }
     const SerialPortSettings s = lineSettings();
     return QStringLiteral("%1 ; %2 ; %3%4%5")
         .arg(s.portName)

@@ -88,6 +88,8 @@ public:
     // stays. Safe from any thread: the properties follow in the GUI thread.
     void applyLineSettings(const SerialPortSettings &settings);
 
+    // The connection as the user reads it: "COM3 ; 9600 ; 8N1" for a serial
+    // line, "host:port" for TCP.
     QString settingsText() const;
     int baudrateIndex(int baudrate = -1) const;
     void setBaudrateIndex(int index);
