@@ -718,6 +718,14 @@ wait 100 ms and try again...</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Error checking device: %1&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка проверки прибора: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: black;&quot;&gt;Try to check the device at address %1 via %2...&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: black;&quot;&gt;Проверка прибора по адресу %1 через %2...&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>Failure to read tag &apos;%1&apos;: device %2 is not checked.</source>
         <translation>Ошибка чтения тега &apos;%1&apos;: прибор %2 не проверен.</translation>
     </message>
@@ -2081,6 +2089,10 @@ Do you really want to continue?</source>
     <message>
         <source>Serial</source>
         <translation>Последовательный</translation>
+    </message>
+    <message>
+        <source>Modbus TCP</source>
+        <translation>Сетевой (Modbus TCP)</translation>
     </message>
     <message>
         <source>Main</source>

@@ -888,6 +888,9 @@ void Device::clearCheckResult()
 
 QString Device::portSettingsText(bool withPort) const
 {
+    // A device behind TCP is reached by host and port, not by a serial line.
+    if (const Port *p = port(); p && p->portType() == Port::ModbusTcp)
+        return p->settingsText();
     const SerialPortSettings s = portSettings();
     const QChar parity = QLatin1Char(s.parity);
     if (withPort) {
@@ -1040,6 +1043,9 @@ bool Device::openPort(int baudIndex, int parityIndex)
     Port *p = port();
     if (!p)
         return false;
+    // A TCP connection the peer dropped since the last exchange is made anew.
+    if (p->isOpen() && p->isPeerClosed())
+        p->close();
 
     if (!isChecked() && baudIndex != -1 && parityIndex != -1) {
         // Check mode: the line settings chosen for the check.

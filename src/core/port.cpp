@@ -72,6 +72,24 @@ QChar parityFromVariant(const QVariant &value)
     }
 }
 
+// "ip_address" is host[:port]. False when the port text is no port number
+// (1 to 65535): such a text must not quietly become some other port.
+bool splitIpAddress(const QString &text, QString *host, int *portNumber, QString *portText)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0) {
+        *host = text;
+        *portNumber = Port::DefaultTcpPort;
+        return true;
+    }
+    *host = text.left(colon);
+    *portText = text.section(QLatin1Char(':'), 1, 1);
+    bool ok = false;
+    const uint number = portText->toUInt(&ok, 10);
+    *portNumber = ok && number >= 1 && number <= 65535 ? int(number) : 0;
+    return *portNumber != 0;
+}
+
 } // namespace
 
 QString portTypeName(int type)
@@ -583,6 +601,16 @@ void Port::publishLineProperties()
 
 QString Port::settingsText() const
 {
+    // A TCP port is its host and port; its serial settings mean nothing.
+    if (portType() == ModbusTcp) {
+        const QString address = ipAddress();
+        QString host;
+        int portNumber = 0;
+        QString portText;
+        if (!splitIpAddress(address, &host, &portNumber, &portText))
+            return address;
+        return host + QLatin1Char(':') + QString::number(portNumber);
+    }
     const SerialPortSettings s = lineSettings();
     return QStringLiteral("%1 ; %2 ; %3%4%5")
         .arg(s.portName)
@@ -803,24 +831,6 @@ int stateCodeOf(int errorNumber)
     return platform::isTimeoutError(errorNumber) ? ServerItem::TimeoutError : ServerItem::ModbusError;
 }
 
-// "ip_address" is host[:port]. False when the port text is no port number
-// (1 to 65535): such a text must not quietly become some other port.
-bool splitIpAddress(const QString &text, QString *host, int *portNumber, QString *portText)
-{
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 0) {
-        *host = text;
-        *portNumber = Port::DefaultTcpPort;
-        return true;
-    }
-    *host = text.left(colon);
-    *portText = text.section(QLatin1Char(':'), 1, 1);
-    bool ok = false;
-    const uint number = portText->toUInt(&ok, 10);
-    *portNumber = ok && number >= 1 && number <= 65535 ? int(number) : 0;
-    return *portNumber != 0;
-}
-
 // Labels the exchange for the trace and forgets the previous one, so that
 // an exchange that never reaches the line shows no stale frames.
 void prepareExchange(modbus_t *ctx, const QString &label)
@@ -921,6 +931,12 @@ void Port::close()
     ftmodbus_free(ctx);
 }
 
+bool Port::isPeerClosed() const
+{
+    modbus_t *ctx = context();
+    return ctx && ftmodbus_peer_closed(ctx) == 1;
+}
+
 void Port::setResponseTimeout(int ms)
 {
     if (modbus_t *ctx = context(); ctx && ms >= 0)
@@ -1010,7 +1026,19 @@ bool Port::runPrimitive(const QString &label, int slave, QString *rxLine, QStrin
     prepareExchange(ctx, label);
     const int error = modbus_set_slave(ctx, slave) == -1 ? failureErrno() : request(ctx);
     setLastError(error, rxLine, txLine);
+    closeIfConnectionLost(error);
     return error == 0;
+}
+
+void Port::closeIfConnectionLost(int errorNumber)
+{
+    // A serial line stays open whatever happened on it.
+    modbus_t *ctx = context();
+    if (!ctx || !platform::isConnectionLost(errorNumber) || ftmodbus_is_tcp(ctx) != 1)
+        return;
+    LOG_INFO << QStringLiteral("port '%1': connection lost (%2), closed")
+                    .arg(name(), QString::fromLocal8Bit(modbus_strerror(errorNumber)));
+    close();
 }
 
 bool Port::readBits(const QString &label, int slave, int address, int function, QByteArray &data, QString *rxLine,
@@ -1129,9 +1157,11 @@ QByteArray Port::sendRawRequest(const QByteArray &request, QString *rxLine, QStr
         }
         if (setError) {
             setLastError(error, rxLine, txLine);
+            closeIfConnectionLost(error);
             return reply;
         }
         text = errorString(code, error);
+        closeIfConnectionLost(error);
     }
 
     setState(code, text);
@@ -1169,6 +1199,7 @@ bool Port::checkDevice(const QString &modbusId, int address, int *deviceCode, QS
         } else {
             setState(ModbusError, errorString(ModbusError, error));
         }
+        closeIfConnectionLost(error);
         return false;
     }
 

@@ -88,6 +88,8 @@ public:
     // stays. Safe from any thread: the properties follow in the GUI thread.
     void applyLineSettings(const SerialPortSettings &settings);
 
+    // The connection as the user reads it: "COM3 ; 9600 ; 8N1" for a serial
+    // line, "host:port" for TCP.
     QString settingsText() const;
     int baudrateIndex(int baudrate = -1) const;
     void setBaudrateIndex(int index);
@@ -108,6 +110,9 @@ public:
     modbus_t *context() const { return m_ctx.load(); }
     bool open();
     void close();
+    // TCP: the peer has closed or reset the connection since it was made
+    // (a restarted instrument, say); the port then needs a new one.
+    bool isPeerClosed() const;
     void setResponseTimeout(int ms);
     void setByteTimeout(int ms);
     int responseTimeout() const;
@@ -174,6 +179,9 @@ private:
     // outcome with its trace lines.
     template<class Request>
     bool runPrimitive(const QString &label, int slave, QString *rxLine, QString *txLine, Request request);
+    // After a failed exchange: a TCP connection that the peer closed or
+    // reset is closed, so that the next exchange connects afresh.
+    void closeIfConnectionLost(int errorNumber);
 
     struct Settings {
         int portType = ModbusRtu;

@@ -690,15 +690,27 @@ bool DeviceEditor::checkDevice(int baudIndex, int parityIndex)
         return true;
     }
     const Port *port = devicePort();
-    showMessage(tr("<p style=\"color: black;\">Try to check the device at address %1 on %2 bits/sec...</p>")
-                    .arg(deviceAddress())
-                    .arg(port ? port->baudrate() : 0));
+    if (port && port->portType() == Port::ModbusTcp) {
+        showMessage(tr("<p style=\"color: black;\">Try to check the device at address %1 via %2...</p>")
+                        .arg(deviceAddress())
+                        .arg(port->settingsText().toHtmlEscaped()));
+    } else {
+        showMessage(tr("<p style=\"color: black;\">Try to check the device at address %1 on %2 bits/sec...</p>")
+                        .arg(deviceAddress())
+                        .arg(port ? port->baudrate() : 0));
+    }
     QPointer<Device> guard = m_device;
     const bool ok = m_device->check(baudIndex, parityIndex);
     if (!guard)
         return false;
     if (!ok) {
-        showMessage(tr("<p style=\"color: red;\">Error checking device</p>"));
+        // The reason (no answer, another model, a refused connection) as the device has it.
+        QString reason = m_device->errorText();
+        if (reason.startsWith(QLatin1String("*** ")))
+            reason.remove(0, 4);
+        showMessage(reason.isEmpty()
+                        ? tr("<p style=\"color: red;\">Error checking device</p>")
+                        : tr("<p style=\"color: red;\">Error checking device: %1</p>").arg(reason.toHtmlEscaped()));
         updateButtons();
         return false;
     }

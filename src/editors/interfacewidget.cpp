@@ -1,6 +1,7 @@
 #include "editors/interfacewidget.h"
 
 #include "core/debugqt.h"
+#include "core/device.h"
 #include "core/port.h"
 #include "editors/deviceeditor.h"
 
@@ -26,6 +27,7 @@ void InterfaceWidget::initWidget()
 void InterfaceWidget::showTagsInFields()
 {
     LOG_INFO;
+    rememberLine();
     const int baudIndex = cmbBaudrate->currentIndex();
     const int parityIndex = cmbParity->currentIndex();
     editor->bindSpinBox(QStringLiteral("address"), spnAddress);
@@ -46,9 +48,14 @@ void InterfaceWidget::showTagsInFields()
     onCheckPortSettings();
 }
 
+// Showing stores nothing: a time-out beyond a field's range is shown
+// clamped while the device keeps its own.
 void InterfaceWidget::showDeviceState()
 {
-    const QSignalBlocker editorBlocker(editor);
+    const QSignalBlocker requestBlocker(spnRequestTimeout);
+    const QSignalBlocker responseBlocker(spnResponceTimeout);
+    const QSignalBlocker byteBlocker(spnByteTimeout);
+    const QSignalBlocker closeBlocker(chkClosePortIfError);
     spnRequestTimeout->setValue(editor->deviceRequestTimeout());
     spnResponceTimeout->setValue(editor->deviceResponceTimeout());
     spnByteTimeout->setValue(editor->deviceByteTimeout());
@@ -138,10 +145,28 @@ void InterfaceWidget::on_btnCheck_clicked()
     onUpdateButtons();
 }
 
-void InterfaceWidget::restoreCombos(int baudrate, int parity)
+void InterfaceWidget::rememberLine()
 {
-    cmbBaudrate->setCurrentIndex(cmbBaudrate->findData(baudrate));
-    cmbParity->setCurrentIndex(cmbParity->findData(parity));
+    if (editor->device() != m_lineDevice) {
+        m_lineDevice = editor->device();
+        m_baudrateCode = -1;
+        m_parityCode = -1;
+    }
+    const auto unedited = [this](const QString &name, int *code) {
+        if (editor->hasTag(name) && !editor->isTagModified(name) && !editor->isTagError(name))
+            *code = editor->tagValueToInt(name);
+    };
+    unedited(QStringLiteral("baudrate"), &m_baudrateCode);
+    unedited(QStringLiteral("parity"), &m_parityCode);
+}
+
+void InterfaceWidget::restoreTag(const QString &name, int code)
+{
+    if (!editor->hasTag(name))
+        return;
+    editor->setTagValue(name, code);
+    editor->setTagModified(name, false, true);
+    editor->showTagInField(name);
 }
 
 void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
@@ -151,11 +176,13 @@ void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
         return;
     // What the instrument uses now: the fields have already put the new
     // choices into the tags, so the old values are the device's address and
-    // the line its port was checked on.
-    const Port *port = editor->devicePort();
+    // the line codes as the tags held them before the edit (not the port's
+    // line: a TCP port's says nothing about the instrument's).
+    const QString baudrateTag = QStringLiteral("baudrate");
+    const QString parityTag = QStringLiteral("parity");
     const int oldAddress = editor->deviceAddress();
-    const int oldBaudrate = port ? port->baudrateIndex() : editor->tagValueToInt(QStringLiteral("baudrate"));
-    const int oldParity = port ? port->parityIndex() : editor->tagValueToInt(QStringLiteral("parity"));
+    const int oldBaudrate = m_baudrateCode >= 0 ? m_baudrateCode : editor->tagValueToInt(baudrateTag);
+    const int oldParity = m_parityCode >= 0 ? m_parityCode : editor->tagValueToInt(parityTag);
     DeviceEditor::BusyScope scope(editor);
 
     // Address first: the following requests go to the instrument's new address.
@@ -163,7 +190,8 @@ void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
     if (!editor->writeTag(QStringLiteral("address"), address, true)) {
         editor->setTagValue(QStringLiteral("address"), oldAddress);
         editor->bindSpinBox(QStringLiteral("address"), spnAddress);
-        restoreCombos(oldBaudrate, oldParity);
+        restoreTag(baudrateTag, oldBaudrate);
+        restoreTag(parityTag, oldParity);
         return;
     }
     editor->setDeviceAddress(address);
@@ -171,19 +199,22 @@ void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
     // A combo box without a current entry (no value table) has nothing to
     // write; a failed write ends the road, as the instrument did not follow.
     if (cmbBaudrate->currentIndex() >= 0) {
-        if (!editor->writeTag(QStringLiteral("baudrate"), cmbBaudrate->currentData(), true)) {
-            editor->setTagValue(QStringLiteral("baudrate"), oldBaudrate);
-            restoreCombos(oldBaudrate, oldParity);
+        const int code = cmbBaudrate->currentData().toInt();
+        if (!editor->writeTag(baudrateTag, code, true)) {
+            restoreTag(baudrateTag, oldBaudrate);
+            restoreTag(parityTag, oldParity);
             return;
         }
+        m_baudrateCode = code;
         changePortBaudrateByCurrentSelection();
     }
     if (cmbParity->currentIndex() >= 0 && editor->device()) {
-        if (!editor->writeTag(QStringLiteral("parity"), cmbParity->currentData(), true)) {
-            editor->setTagValue(QStringLiteral("parity"), oldParity);
-            cmbParity->setCurrentIndex(cmbParity->findData(oldParity));
+        const int code = cmbParity->currentData().toInt();
+        if (!editor->writeTag(parityTag, code, true)) {
+            restoreTag(parityTag, oldParity);
             return;
         }
+        m_parityCode = code;
         changePortParityByCurrentSelection();
     }
 }

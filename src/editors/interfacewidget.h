@@ -4,6 +4,10 @@
 
 #include "ui_interfacewidget.h"
 
+#include <QPointer>
+
+class Device;
+
 // The "Net" page of every device page: the port, the device's Modbus address
 // and interface settings (baud rate, parity, protocol, delimiter) and its
 // request pacing. It checks the device at the address, baud rate and parity
@@ -42,5 +46,16 @@ private:
     void changePortBaudrateByCurrentSelection();
     void changePortParityByCurrentSelection();
     void updateCheckButtonText();
-    void restoreCombos(int baudrate, int parity);
+    // The line codes the tags hold unedited: read, loaded or written.
+    void rememberLine();
+    // A refused write: the tag and its field go back to the code the
+    // instrument holds, unmarked.
+    void restoreTag(const QString &name, int code);
+
+    // The instrument's baud rate and parity codes as last read, loaded or
+    // written (-1: not known). An edit in the combo boxes goes into the tags
+    // at once, so these are what a refused write puts back.
+    int m_baudrateCode = -1;
+    int m_parityCode = -1;
+    QPointer<Device> m_lineDevice;
 };

@@ -148,8 +148,14 @@ void LogWidget::on_btnScrollToLast_toggled(bool on)
 
 void LogWidget::on_btnSaveAs_clicked()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save As..."), AppSettings::logDir() + QLatin1Char('/'),
-                                                          QStringLiteral("Logs (*.log);;All files (*.*)"));
+    QFileDialog dialog(this, tr("Save As..."), AppSettings::logDir() + QLatin1Char('/'),
+                       QStringLiteral("Logs (*.log);;All files (*.*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix is a log all the same.
+    dialog.setDefaultSuffix(QStringLiteral("log"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
     if (fileName.isEmpty())
         return;
     saveToFile(fileName);

@@ -21,6 +21,7 @@ PortEditor::PortEditor(QWidget *parent)
     ui->stackedWidget->addWidget(m_rtuPage);
     ui->stackedWidget->addWidget(m_ipPage);
     ui->typeComboBox->addItem(tr("Serial"), Port::ModbusRtu);
+    ui->typeComboBox->addItem(tr("Modbus TCP"), Port::ModbusTcp);
     connect(ui->typeComboBox, &QComboBox::currentIndexChanged, this, &PortEditor::onTypeChanged);
 }
 
@@ -49,6 +50,14 @@ void PortEditor::setItem(ServerItem *item)
     ui->enabledCheckBox->setChecked(newPort->isEnabled());
     m_ipPage->setItem(newPort);
     m_rtuPage->setItem(newPort);
+    showTypePage(type);
+    m_filling = false;
+}
+
+// A serial port is named after its serial device by the serial page; a TCP
+// port's name is the user's.
+void PortEditor::showTypePage(int type)
+{
     if (type == Port::ModbusTcp) {
         ui->stackedWidget->setCurrentWidget(m_ipPage);
         ui->nameEdit->setReadOnly(false);
@@ -56,7 +65,6 @@ void PortEditor::setItem(ServerItem *item)
         ui->stackedWidget->setCurrentWidget(m_rtuPage);
         ui->nameEdit->setReadOnly(true);
     }
-    m_filling = false;
 }
 
 void PortEditor::disconnectEditor()
@@ -70,8 +78,11 @@ void PortEditor::updateSerials(const QStringList &serials)
 
 void PortEditor::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    ui->typeComboBox->setItemText(ui->typeComboBox->findData(Port::ModbusRtu), tr("Serial"));
+    ui->typeComboBox->setItemText(ui->typeComboBox->findData(Port::ModbusTcp), tr("Modbus TCP"));
 }
 
 void PortEditor::onChanged()
@@ -88,7 +99,7 @@ void PortEditor::onTypeChanged(int index)
     if (!p || m_filling)
         return;
     p->setPortType(type);
-    ui->stackedWidget->setCurrentWidget(type != Port::ModbusRtu ? static_cast<QWidget *>(m_ipPage) : m_rtuPage);
+    showTypePage(type);
 }
 
 void PortEditor::on_nameEdit_editingFinished()

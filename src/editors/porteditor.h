@@ -43,6 +43,8 @@ private slots:
     void on_typeComboBox_currentIndexChanged(int index);
 
 private:
+    void showTypePage(int type);
+
     Ui::PortEditor *ui;
     RTUPortEditor *m_rtuPage = nullptr;
     IPPortEditor *m_ipPage = nullptr;

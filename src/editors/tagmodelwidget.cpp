@@ -80,6 +80,7 @@ TagModelWidget::TagModelWidget(DeviceEditor *editor)
     TagTableModel *model = editor->tagTableModel();
     m_proxy = new QSortFilterProxyModel(this);
     m_proxy->setSourceModel(model);
+    m_proxy->setSortRole(TagTableModel::SortRole);
     ui->tableView->setModel(m_proxy);
     connect(model, &TagTableModel::tagSelected, this, &TagModelWidget::onTagSelected);
     m_selection = new QItemSelectionModel(m_proxy, m_proxy);

@@ -7,6 +7,34 @@
 #include <QColor>
 #include <QFont>
 
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Registers by number, then the coils and discrete inputs by number (their
+// numbers are of another table).
+qulonglong addressSortKey(const Tag *tag)
+{
+    const int function = tag->readFunc();
+    const qulonglong bitTable = function == 1 || function == 2 ? 1 : 0;
+    return (bitTable << 32) | tag->registerAddress();
+}
+
+// Values of every type (bits, integers, floats) as one number, so that they
+// compare alike; a NaN goes last.
+QVariant valueSortKey(const Tag *tag)
+{
+    const QVariant value = tag->value();
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return value;
+    return std::isnan(number) ? std::numeric_limits<double>::infinity() : number;
+}
+
+} // namespace
+
 TagTableModel::TagTableModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -77,6 +105,12 @@ QVariant TagTableModel::data(const QModelIndex &index, int role) const
         return QVariant();
     case TagRole:
         return QVariant::fromValue(static_cast<ServerItem *>(tag));
+    case SortRole:
+        if (index.column() == AddressColumn)
+            return addressSortKey(tag);
+        if (index.column() == ValueColumn)
+            return valueSortKey(tag);
+        return data(index, Qt::DisplayRole);
     default:
         return QVariant();
     }

@@ -16,6 +16,10 @@ class TagTableModel : public QAbstractTableModel
 public:
     enum Column { NameColumn = 0, AddressColumn, ValueColumn, ValueTextColumn, CommentColumn, ColumnCount };
     static constexpr int TagRole = Qt::UserRole + 1;
+    // What the columns sort by: the register number for the address (the
+    // texts mix widths, "0Ah" beside "010h"; registers before coils and
+    // discrete inputs), the value as a number, else what the column shows.
+    static constexpr int SortRole = Qt::UserRole + 2;
 
     explicit TagTableModel(QObject *parent = nullptr);
     ~TagTableModel() override;

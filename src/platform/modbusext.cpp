@@ -699,6 +699,37 @@ int ftmodbus_send_raw_request(modbus_t *ctx, const uint8_t *raw_req, int raw_req
     return state ? sendRequest(ctx, *state, raw_req, raw_req_length) : -1;
 }
 
+int ftmodbus_is_tcp(modbus_t *ctx)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state)
+        return -1;
+    return state->tcp ? 1 : 0;
+}
+
+int ftmodbus_peer_closed(modbus_t *ctx)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state)
+        return -1;
+    const int fd = modbus_get_socket(ctx);
+    if (!state->tcp || fd < 0)
+        return 0;
+    ErrnoKeeper keep;
+    for (;;) {
+        uint8_t byte = 0;
+        const ssize_t n = recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (n > 0)
+            return 0;
+        if (n == 0)
+            return 1; // end of file: the peer closed
+        if (errno == EINTR)
+            continue;
+        // Nothing waiting is a live connection; any other error a dead one.
+        return (errno == EAGAIN || errno == EWOULDBLOCK) ? 0 : 1;
+    }
+}
+
 int ftmodbus_receive_confirmation(modbus_t *ctx, uint8_t *rsp)
 {
     ContextState *state = stateOf(ctx);

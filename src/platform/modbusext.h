@@ -61,6 +61,12 @@ int ftmodbus_connect(modbus_t *ctx);
 void ftmodbus_close(modbus_t *ctx);
 // Closes the context if still connected, then releases it and its state.
 void ftmodbus_free(modbus_t *ctx);
+// 1 for a context made by ftmodbus_new_tcp, 0 for one made by ftmodbus_new_rtu.
+int ftmodbus_is_tcp(modbus_t *ctx);
+// 1 when the peer of a connected TCP context has closed or reset the
+// connection (the socket reads end of file or an error), 0 while it is up,
+// on RTU and for a context not connected. Reads nothing off the socket.
+int ftmodbus_peer_closed(modbus_t *ctx);
 
 // ---- Requests (libmodbus's signatures and results) ---------------------------
 // The slave is the context's (modbus_set_slave).

@@ -72,4 +72,26 @@ bool isTimeoutError(int errorNumber)
     return errorNumber == ETIMEDOUT || errorNumber == 10060;
 }
 
+bool isConnectionLost(int errorNumber)
+{
+    switch (errorNumber) {
+    case ECONNRESET:
+    case ECONNABORTED:
+    case EPIPE:
+    case ENOTCONN:
+#ifdef ESHUTDOWN
+    case ESHUTDOWN:
+#endif
+    case ENETRESET:
+    case EBADF:
+    case 10053: // WSAECONNABORTED
+    case 10054: // WSAECONNRESET
+    case 10057: // WSAENOTCONN
+    case 10058: // WSAESHUTDOWN
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace platform

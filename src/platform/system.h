@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // Operating-system services the rest of the program uses: pauses, the UTC
-// wall clock, process and thread ids, and the socket time-out test.
+// wall clock, process and thread ids, and the socket error tests.
 namespace platform {
 
 struct UtcTime {
@@ -24,5 +24,10 @@ quint32 threadId();
 // Windows reports a socket time-out as 10060, POSIX as ETIMEDOUT; both mean
 // "the peer did not answer in time".
 bool isTimeoutError(int errorNumber);
+
+// The connection is gone: the peer closed or reset it, or the socket is no
+// longer connected (POSIX numbers and their Windows socket counterparts).
+// A socket in that state answers nothing more; only a new connection does.
+bool isConnectionLost(int errorNumber);
 
 } // namespace platform

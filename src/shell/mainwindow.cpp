@@ -631,7 +631,13 @@ bool MainWindow::saveAs()
     if (!checkNaNTags())
         return false;
     LOG_INFO;
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save As.."), folder);
+    QFileDialog dialog(this, tr("Save As.."), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix is a configuration all the same.
+    dialog.setDefaultSuffix(QStringLiteral("cfg"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const QString fileName = dialog.selectedFiles().constFirst();
     if (fileName.isEmpty())
         return false;
     if (!saveConfigFile(fileName))

@@ -283,6 +283,29 @@ private slots:
         QCOMPARE(port->settingsText(), QStringLiteral("ttyS1 ; 4800 ; 7O2"));
     }
 
+    // A TCP port is described by its host and port, never by serial settings.
+    void tcpSettingsText_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("host and port") << "192.168.0.100:1502" << "192.168.0.100:1502";
+        QTest::newRow("host only") << "plc.local" << "plc.local:502";
+        QTest::newRow("no port number") << "10.0.0.1:http" << "10.0.0.1:http";
+    }
+    void tcpSettingsText()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, text);
+        Server server;
+        Port *port = server.addPort(QStringLiteral("P"));
+        port->setPortType(Port::ModbusTcp);
+        port->setIpAddress(address);
+        QCOMPARE(port->settingsText(), text);
+        Device *device = port->addDevice(QStringLiteral("D"));
+        QCOMPARE(device->portSettingsText(true), text);
+        QCOMPARE(device->portSettingsText(false), text);
+    }
+
     void portLockerGivesTheTokenBack()
     {
         Server server;

@@ -8,9 +8,11 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 class TstPortExchange : public QObject
 {
@@ -606,6 +608,106 @@ private slots:
         } else {
             QCOMPARE(line.port->errorText(), errorText(MODBUS_ENOBASE + 2));
         }
+    }
+
+    // An instrument whose TCP server goes away and comes back while the
+    // port holds a connection to it: the next exchange connects afresh,
+    // whether the server closed or reset the connection.
+    void droppedTcpConnectionIsMadeAgain_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("check"); // a device check instead of a read
+        QTest::newRow("closed, read") << false << false;
+        QTest::newRow("reset, read") << true << false;
+        QTest::newRow("closed, check") << false << true;
+        QTest::newRow("reset, check") << true << true;
+    }
+    void droppedTcpConnectionIsMadeAgain()
+    {
+        QFETCH(bool, reset);
+        QFETCH(bool, check);
+        ModbusSimulator s;
+        QVERIFY(s.startTcp());
+        s.setRegister(20, 0x1111);
+        SimulatedLine line(s, true);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("20"));
+        QCOMPARE(tag->read().toInt(), 0x1111);
+        QVERIFY(line.port->isOpen());
+
+        reset ? s.stopWithReset() : s.stop();
+        QVERIFY(s.startTcp(s.tcpPort()));
+        s.setRegister(20, 0x2222);
+        s.clearRecords();
+        if (check) {
+            QVERIFY(line.device->check(-1, -1));
+        } else {
+            QCOMPARE(tag->read().toInt(), 0x2222);
+            QCOMPARE(tag->state(), int(ServerItem::NoError));
+        }
+        QVERIFY(line.port->isOpen());
+        QCOMPARE(s.requestCount(), 1);
+    }
+
+    // While the server is down every exchange fails with the reason and
+    // leaves the port closed; the first one after its return succeeds.
+    void exchangesFailWhileTheServerIsDown_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("closed") << false;
+        QTest::newRow("reset") << true;
+    }
+    void exchangesFailWhileTheServerIsDown()
+    {
+        QFETCH(bool, reset);
+        ModbusSimulator s;
+        QVERIFY(s.startTcp());
+        s.setRegister(20, 0x1111);
+        SimulatedLine line(s, true);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("20"));
+        tag->read();
+        QVERIFY(line.port->isOpen());
+
+        reset ? s.stopWithReset() : s.stop();
+        for (int i = 0; i < 2; ++i) {
+            tag->read();
+            QCOMPARE(tag->state(), int(ServerItem::LinkError));
+            QCOMPARE(tag->errorText(), QString::fromLocal8Bit(modbus_strerror(ECONNREFUSED)));
+            QVERIFY(!line.port->isOpen());
+        }
+        QVERIFY(s.startTcp(s.tcpPort()));
+        s.setRegister(20, 0x3333);
+        QCOMPARE(tag->read().toInt(), 0x3333);
+        QCOMPARE(tag->state(), int(ServerItem::NoError));
+    }
+
+    // The line goes while a reply is awaited. The failed exchange closes a
+    // TCP port, without the "close port on error" setting; a serial line
+    // keeps its behaviour and stays open.
+    void lostInAnExchange_data()
+    {
+        addTransportColumn();
+        addTransports();
+    }
+    void lostInAnExchange()
+    {
+        QFETCH(bool, tcp);
+        ModbusSimulator s;
+        QVERIFY(tcp ? s.startTcp() : s.startRtu());
+        SimulatedLine line(s, tcp);
+        line.device->setResponseTimeout(5000);
+        QVERIFY(!line.device->closePortIfError());
+        QVERIFY(line.open());
+        s.setSilent(true);
+        std::unique_ptr<QThread> stopper(QThread::create([&s] {
+            if (s.waitForRequests(1, 5000))
+                s.stop();
+        }));
+        stopper->start();
+        QByteArray data;
+        QCOMPARE(line.device->read(QStringLiteral("P/D/T"), 20, 3, 2, data), int(ServerItem::ModbusError));
+        stopper->wait();
+        QCOMPARE(line.device->errorText(), errorText(ECONNRESET));
+        QCOMPARE(line.port->isOpen(), !tcp);
     }
 
 private:

@@ -2,6 +2,7 @@
 // save road that moves the instrument and the port to a new address, baud
 // rate and parity.
 
+#include "support/pageactions.h"
 #include "support/samplepage.h"
 
 #include "core/port.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using testsupport::ModbusRequest;
@@ -106,6 +108,54 @@ private slots:
         QVERIFY(!b.checkButton()->isChecked());
     }
 
+    // The status line gives the reason of a failed check, not only the traffic log.
+    void failedCheckSaysWhy_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("reason"); // %1 the model, %2 the port's text
+        QTest::newRow("no answer") << "address" << "Not found %1 at address 9 via %2";
+        QTest::newRow("another model") << "model" << "Not found %1 at address 1 via %2. It's was found QL7210 1.0";
+        QTest::newRow("refused connection") << "stopped" << "Connection refused";
+    }
+    void failedCheckSaysWhy()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, reason);
+        Bench b;
+        if (cause == QLatin1String("address"))
+            b.widget<QSpinBox>("spnAddress")->setValue(9);
+        else if (cause == QLatin1String("model"))
+            b.fixture.setIdentification(QStringLiteral("QL7210"));
+        else
+            b.fixture.instrument().stop();
+        b.checkButton()->click();
+        QVERIFY(!b.editor->isDeviceChecked());
+        const QString text = reason.contains(QLatin1String("%1"))
+            ? reason.arg(b.fixture.device()->modbusId(), b.fixture.port()->settingsText())
+            : reason;
+        QCOMPARE(b.editor->statusText(), QStringLiteral("<p style=\"color: red;\">Error checking device: %1</p>").arg(text));
+    }
+
+    // The port field describes the connection: host and port for TCP, the
+    // serial line for RTU.
+    void portFieldDescribesTheConnection_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::newRow("tcp") << int(PageFixture::Tcp);
+        QTest::newRow("rtu") << int(PageFixture::Rtu);
+    }
+    void portFieldDescribesTheConnection()
+    {
+        QFETCH(int, transport);
+        Bench b{PageFixture::Transport(transport)};
+        b.checkButton()->click();
+        QVERIFY(b.editor->isDeviceChecked());
+        const QString expected = transport == PageFixture::Tcp
+            ? QStringLiteral("127.0.0.1:%1").arg(b.fixture.instrument().tcpPort())
+            : QStringLiteral("%1 ; 115200 ; 8N1").arg(b.fixture.port()->serialName());
+        QCOMPARE(b.widget<QLineEdit>("txtPortName")->text(), expected);
+    }
+
     void saveRoad_data()
     {
         QTest::addColumn<int>("transport");
@@ -186,6 +236,81 @@ private slots:
         QCOMPARE(b.fixture.port()->baudrate(), 115200);
         QCOMPARE(baud->currentData().toInt(), 7);
         QCOMPARE(b.fixture.tag(QStringLiteral("baudrate"))->value().toInt(), 7);
+    }
+
+    // A refused baud-rate write puts back the line as the tags were read
+    // from the instrument, not the port's: over TCP the port's line says
+    // nothing about the instrument's.
+    void refusedBaudRateKeepsTheLineAsRead_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::newRow("tcp") << int(PageFixture::Tcp);
+        QTest::newRow("rtu") << int(PageFixture::Rtu);
+    }
+    void refusedBaudRateKeepsTheLineAsRead()
+    {
+        QFETCH(int, transport);
+        const bool tcp = transport == PageFixture::Tcp;
+        Bench b{PageFixture::Transport(transport)};
+        b.fixture.setRegisters(0x41, {3, 2}); // 9600, even
+        b.checkButton()->click();
+        QVERIFY(b.editor->isDeviceChecked());
+        QVERIFY(b.editor->readTagsFromDeviceByList({QStringLiteral("baudrate"), QStringLiteral("parity")}));
+        b.editor->showTagsInFields();
+        auto *baud = b.widget<QComboBox>("cmbBaudrate");
+        auto *parity = b.widget<QComboBox>("cmbParity");
+        QCOMPARE(baud->currentData().toInt(), 3);
+        QCOMPARE(parity->currentData().toInt(), 2);
+
+        baud->setCurrentIndex(baud->findData(4));     // 19200
+        parity->setCurrentIndex(parity->findData(3)); // odd
+        b.fixture.instrument().setReplyFilter([tcp](const QByteArray &request, const QByteArray &reply) {
+            const QList<ModbusRequest> r = testsupport::decodeRequests({request}, tcp);
+            if (!r.isEmpty() && r.first().function == 16 && r.first().address == 0x41)
+                return testsupport::exceptionAt(0x41, tcp)(request, reply);
+            return reply;
+        });
+        b.fixture.clearRequests();
+        b.widget<QPushButton>("btnSaveInterfaceCfg")->click();
+        // The address went, the baud rate was refused, the parity not sent.
+        const QList<ModbusRequest> writes = b.fixture.writes();
+        QCOMPARE(writes.size(), 2);
+        QCOMPARE(writes.at(1).address, 0x41);
+        for (const char *name : {"baudrate", "parity"})
+            QVERIFY2(!b.editor->isTagModified(QLatin1String(name)), name);
+        QCOMPARE(b.fixture.tag(QStringLiteral("baudrate"))->value().toInt(), 3);
+        QCOMPARE(b.fixture.tag(QStringLiteral("parity"))->value().toInt(), 2);
+        QCOMPARE(baud->currentData().toInt(), 3);
+        QCOMPARE(parity->currentData().toInt(), 2);
+    }
+
+    // Time-outs beyond the fields' range are shown clamped; the device keeps
+    // its own and nothing is marked changed.
+    void showingLongTimeoutsStoresNothing()
+    {
+        Bench b;
+        Device *device = b.fixture.device();
+        device->setResponseTimeout(20000);
+        device->setRequestTimeout(15000);
+        device->setByteTimeout(12000);
+        device->setTagState(Device::StateFromFile);
+        QSignalSpy modified(b.editor, &DeviceEditor::modified);
+        b.editor->showDeviceState();
+        b.editor->showTagsInFields();
+        QCOMPARE(b.widget<QSpinBox>("spnResponceTimeout")->value(), 9999);
+        QCOMPARE(b.widget<QSpinBox>("spnRequestTimeout")->value(), 9999);
+        QCOMPARE(b.widget<QSpinBox>("spnByteTimeout")->value(), 9999);
+        QCOMPARE(device->responseTimeout(), 20000);
+        QCOMPARE(device->requestTimeout(), 15000);
+        QCOMPARE(device->byteTimeout(), 12000);
+        QCOMPARE(modified.count(), 0);
+        QVERIFY(!(device->tagState() & Device::StateChanged));
+
+        // An edit stores what the user set.
+        b.widget<QSpinBox>("spnResponceTimeout")->setValue(500);
+        QCOMPARE(device->responseTimeout(), 500);
+        QCOMPARE(device->requestTimeout(), 15000);
+        QCOMPARE(modified.count(), 1);
     }
 
     void lineWithoutValueTablesIsNotWritten()

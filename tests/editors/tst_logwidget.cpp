@@ -100,6 +100,7 @@ private slots:
     void searchButtonsFollowTheSearchText();
     void savesExactlyTheShownLines();
     void saveAsAsksForTheFile();
+    void saveAsGivesTheSuffix();
     void saveThatCannotOpenWarns();
     void saveThatCannotWriteKeepsTheOldFile();
 };
@@ -345,6 +346,25 @@ void TestLogWidget::saveAsAsksForTheFile()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("line 0\nline 1"));
     QVERIFY(saveAs->isEnabled());
+}
+
+void TestLogWidget::saveAsGivesTheSuffix()
+{
+    Page page;
+    QTemporaryDir dir;
+    appendLines(page.editor, Address, 0, 1);
+    page.log->flushPendingLines();
+    for (const char *typed : {"traffic", "other.txt"}) {
+        page.fixture.boxes().queueDialog([&dir, typed](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(files);
+            files->selectFile(dir.filePath(QLatin1String(typed)));
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        page.log->findChild<QPushButton *>(QStringLiteral("btnSaveAs"))->click();
+    }
+    // A name without a suffix is given ".log"; another suffix stays.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"other.txt", "traffic.log"}));
 }
 
 void TestLogWidget::saveThatCannotOpenWarns()

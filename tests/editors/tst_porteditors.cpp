@@ -44,7 +44,8 @@ private slots:
         QCOMPARE(changed.count(), 0); // filling reports nothing
         QCOMPARE(child<QStackedWidget>(&editor, "stackedWidget")->currentWidget(), editor.ipPage());
         QVERIFY(!child<QLineEdit>(&editor, "nameEdit")->isReadOnly());
-        QCOMPARE(child<QComboBox>(&editor, "typeComboBox")->currentIndex(), -1);
+        QCOMPARE(child<QComboBox>(&editor, "typeComboBox")->currentData().toInt(), int(Port::ModbusTcp));
+        QCOMPARE(child<QComboBox>(&editor, "typeComboBox")->currentText(), QStringLiteral("Modbus TCP"));
         QCOMPARE(fixture.port()->portType(), int(Port::ModbusTcp));
         auto *address = child<QLineEdit>(editor.ipPage(), "addrEdit");
         QCOMPARE(address->text(), fixture.port()->ipAddress());
@@ -71,6 +72,47 @@ private slots:
         child<QPushButton>(editor.ipPage(), "openCloseButton")->click();
         QVERIFY(result->text().startsWith(QLatin1String("<p style=\"color: red;\">Failure: ")));
         QVERIFY(!fixture.port()->isOpen());
+    }
+
+    // The type combo makes a serial port a TCP port and back: the port's
+    // type, the page shown and the name field follow, and the change is
+    // reported. The new type takes effect with the next connection.
+    void typeChoiceMakesTheConnection()
+    {
+        PageFixture fixture(PageFixture::Rtu);
+        fixture.boxes().setDefaultAnswer(QMessageBox::Cancel);
+        PortEditor editor;
+        editor.setItem(fixture.port());
+        auto *type = child<QComboBox>(&editor, "typeComboBox");
+        auto *stack = child<QStackedWidget>(&editor, "stackedWidget");
+        auto *name = child<QLineEdit>(&editor, "nameEdit");
+        QCOMPARE(type->count(), 2);
+        QCOMPARE(type->itemData(0).toInt(), int(Port::ModbusRtu));
+        QCOMPARE(type->itemData(1).toInt(), int(Port::ModbusTcp));
+        QSignalSpy changed(&editor, &IServerItemEditor::changed);
+
+        type->setCurrentIndex(type->findData(Port::ModbusTcp));
+        QCOMPARE(fixture.port()->portType(), int(Port::ModbusTcp));
+        QCOMPARE(fixture.port()->save().value(QStringLiteral("port_type")).toString(), QStringLiteral("MODBUS_TCP"));
+        QCOMPARE(stack->currentWidget(), editor.ipPage());
+        QVERIFY(!name->isReadOnly());
+        QCOMPARE(changed.count(), 1);
+
+        // The port is described by the address typed on the TCP page.
+        auto *address = child<QLineEdit>(editor.ipPage(), "addrEdit");
+        address->setText(QStringLiteral("192.0.2.7:1502"));
+        emit address->editingFinished();
+        QCOMPARE(fixture.port()->settingsText(), QStringLiteral("192.0.2.7:1502"));
+
+        // Selected again, the port shows its type.
+        editor.setItem(fixture.port());
+        QCOMPARE(type->currentText(), QStringLiteral("Modbus TCP"));
+
+        type->setCurrentIndex(type->findData(Port::ModbusRtu));
+        QCOMPARE(fixture.port()->portType(), int(Port::ModbusRtu));
+        QCOMPARE(stack->currentWidget(), editor.rtuPage());
+        QVERIFY(name->isReadOnly());
+        QCOMPARE(changed.count(), 3);
     }
 
     void enabledCheckBox()

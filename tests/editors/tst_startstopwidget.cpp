@@ -4,6 +4,7 @@
 // and starts that cannot poll.
 
 #include "editors/commonpages.h"
+#include "support/pageactions.h"
 
 #include "core/device.h"
 #include "core/port.h"
@@ -73,6 +74,8 @@ private slots:
     void startsAndStopsInEachUnit_data();
     void startsAndStopsInEachUnit();
     void liveValuesArriveWhilePolled();
+    void pollingResumesAfterTheInstrumentRestarts_data();
+    void pollingResumesAfterTheInstrumentRestarts();
     void watchShowsAStoppedThread();
     void releaseFromPollingResetsTheButtons();
     void unitChangeClampsAndStores();
@@ -165,6 +168,45 @@ void TestStartStopWidget::liveValuesArriveWhilePolled()
         if (r.function == 3)
             QVERIFY2(r.address != commonpages::SettingAddress, qPrintable(r.toString()));
     }
+    bench.btnStartStop->click();
+    QVERIFY(!bench.fixture.port()->isThreadRunning());
+}
+
+void TestStartStopWidget::pollingResumesAfterTheInstrumentRestarts_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("connections closed") << false;
+    QTest::newRow("connections reset") << true;
+}
+
+// The instrument's TCP server goes away while polled and comes back:
+// polling reconnects by itself, with no click of the user.
+void TestStartStopWidget::pollingResumesAfterTheInstrumentRestarts()
+{
+    QFETCH(bool, reset);
+    Bench bench;
+    ModbusSimulator &instrument = bench.fixture.instrument();
+    Tag *ch1 = bench.fixture.tag(QStringLiteral("ch1_value"));
+    bench.setPeriod(0, 100);
+    bench.btnStartStop->click();
+    QVERIFY(bench.polled());
+    QTRY_COMPARE(ch1->value().toFloat(), 12.5f);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.editor->statusText(),
+                              paragraph("green", "Periodic update of measurement is successful."), 5000);
+
+    reset ? instrument.stopWithReset() : instrument.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(ch1->state(), int(ServerItem::LinkError), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(bench.editor->statusText(),
+                              paragraph("red", "Periodic update of measurement occurs with errors."), 5000);
+
+    instrument.setRegisters(commonpages::Channel1Address, testsupport::floatWords(33.25f));
+    QVERIFY(instrument.startTcp(instrument.tcpPort()));
+    QTRY_COMPARE_WITH_TIMEOUT(ch1->value().toFloat(), 33.25f, 5000);
+    QCOMPARE(ch1->state(), int(ServerItem::NoError));
+    QTRY_COMPARE_WITH_TIMEOUT(bench.editor->statusText(),
+                              paragraph("green", "Periodic update of measurement is successful."), 5000);
+    QVERIFY(bench.polled());
+    QVERIFY(bench.btnStartStop->isChecked());
     bench.btnStartStop->click();
     QVERIFY(!bench.fixture.port()->isThreadRunning());
 }

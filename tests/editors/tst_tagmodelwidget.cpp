@@ -6,14 +6,18 @@
 
 #include "core/tag.h"
 #include "editors/tagmodelwidget.h"
+#include "editors/tagtablemodel.h"
+#include "support/pageactions.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableView>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -374,6 +378,88 @@ private slots:
         QVERIFY(!b.fixture.tag(QStringLiteral("hidden_param"))->isModified());
         QCOMPARE(b.editor->deviceDataTagValue(QStringLiteral("hidden_param")).toInt(), 44);
         b.editor->StopReadChannels();
+    }
+
+    // A template's registers are listed by number, however wide their
+    // addresses are written ("10h", "010h", "011h"), both ways round; the
+    // coils of HXN-6 follow its registers.
+    void addressesSortByNumber_data()
+    {
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QStringList>("head"); // the first addresses in ascending order
+        const QStringList ql{"00h", "01h", "02h", "03h", "04h", "05h", "05h", "06h", "08h", "09h",
+                             "0Bh", "0Bh", "0Ch", "0Eh", "10h", "010h", "011h", "013h", "15h"};
+        QTest::newRow("QL-7210") << "QL-7210" << ql;
+        QTest::newRow("QL-7231") << "QL-7231" << ql;
+        QTest::newRow("HXN-6") << "HXN-6"
+                               << QStringList{"0000h", "0001h", "0002h", "0003h", "0004h", "0005h", "0006h",
+                                              "0007h", "0008h", "0h", "1h", "2h", "3h", "4h", "5h", "6h", "7h"};
+        QTest::newRow("BFJ-5R") << "BFJ-5R"
+                                << QStringList{"0000h", "0001h", "0002h", "0003h", "0004h", "0005h", "0006h",
+                                               "0007h", "0008h", "0009h", "000Ah", "0Bh", "000Ch"};
+    }
+
+    void addressesSortByNumber()
+    {
+        QFETCH(QString, templateName);
+        QFETCH(QStringList, head);
+        testsupport::PageBench bench(templateName);
+        bench.open();
+        auto *view = bench.fixture.editor()->findChild<TagModelWidget *>()->findChild<QTableView *>(
+            QStringLiteral("tableView"));
+        const QAbstractItemModel *model = view->model();
+        const auto addresses = [model] {
+            QStringList texts;
+            for (int row = 0; row < model->rowCount(); ++row)
+                texts << model->index(row, TagTableModel::AddressColumn).data().toString();
+            return texts;
+        };
+        const auto numbers = [model] {
+            QList<qulonglong> keys;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const auto *tag = qobject_cast<const Tag *>(
+                    model->index(row, 0).data(TagTableModel::TagRole).value<ServerItem *>());
+                const bool bit = tag->readFunc() == 1 || tag->readFunc() == 2;
+                keys << ((qulonglong(bit) << 32) | tag->registerAddress());
+            }
+            return keys;
+        };
+        QVERIFY(model->rowCount() >= head.size());
+        QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), int(TagTableModel::AddressColumn));
+        QCOMPARE(addresses().mid(0, head.size()), head);
+        const QList<qulonglong> ascending = numbers();
+        QVERIFY(std::is_sorted(ascending.cbegin(), ascending.cend()));
+
+        view->sortByColumn(TagTableModel::AddressColumn, Qt::DescendingOrder);
+        const QList<qulonglong> descending = numbers();
+        QVERIFY(std::is_sorted(descending.crbegin(), descending.crend()));
+        QCOMPARE(addresses().last(), head.first());
+    }
+
+    // The other columns sort as they read: names as text, values as numbers.
+    void otherColumnsSortAsTheyRead()
+    {
+        Bench b;
+        b.addTag(QStringLiteral("flag"), TypeBit)->setValue(true);
+        b.addTag(QStringLiteral("negative"), TypeInt16)->setValue(-3);
+        auto *view = b.map->findChild<QTableView *>(QStringLiteral("tableView"));
+        const QAbstractItemModel *model = view->model();
+        view->sortByColumn(TagTableModel::NameColumn, Qt::AscendingOrder);
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, TagTableModel::NameColumn).data().toString();
+        QVERIFY(names.size() > 3);
+        QStringList sorted = names;
+        sorted.sort();
+        QCOMPARE(names, sorted);
+
+        // Bits, integers and floats compare as numbers: -3 first, true as 1.
+        view->sortByColumn(TagTableModel::ValueColumn, Qt::AscendingOrder);
+        QList<double> values;
+        for (int row = 0; row < model->rowCount(); ++row)
+            values << model->index(row, TagTableModel::ValueColumn).data().toDouble();
+        QVERIFY(std::is_sorted(values.cbegin(), values.cend()));
+        QCOMPARE(model->index(0, TagTableModel::NameColumn).data().toString(), QStringLiteral("negative"));
     }
 
     void formatValue_data()

@@ -29,6 +29,8 @@ private slots:
     void rollbackRestoresPreviousContent();
     void saveAs_data();
     void saveAs();
+    void saveAsGivesTheSuffix_data();
+    void saveAsGivesTheSuffix();
     void newTreeKeepsFile_data();
     void newTreeKeepsFile();
     void openReplacesConfiguration();
@@ -246,6 +248,32 @@ void TestMainWindowFiles::saveAs()
         QCOMPARE(m_window->windowTitle(), title);
         QVERIFY(m_window->isWindowModified());
     }
+}
+
+void TestMainWindowFiles::saveAsGivesTheSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no suffix") << "other" << "other.cfg";
+    QTest::newRow("cfg") << "other.cfg" << "other.cfg";
+    QTest::newRow("another suffix") << "other.json" << "other.json";
+}
+
+void TestMainWindowFiles::saveAsGivesTheSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    startWith(treeMap({{"COM1", {}}}));
+    addPort();
+    ModalAnswerer answerer(QMessageBox::Ok);
+    answerer.queueDialog(chooseFile(config(typed)));
+    action(*m_window, "actionSaveAs")->trigger();
+    QCOMPARE(answerer.dialogCount, 1);
+    QVERIFY(answerer.boxes.isEmpty());
+    QVERIFY(QFile::exists(config(saved)));
+    QCOMPARE(AppSettings::configFileName(), config(saved));
+    if (typed != saved)
+        QVERIFY(!QFile::exists(config(typed)));
 }
 
 void TestMainWindowFiles::newTreeKeepsFile_data()

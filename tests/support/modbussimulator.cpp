@@ -144,6 +144,7 @@ struct ModbusSimulator::Private
     quint16 port = 0;
     std::unique_ptr<QThread> thread;
     std::atomic<bool> stopping{false};
+    std::atomic<bool> resetOnStop{false};
 
     mutable QMutex mutex;
     mutable QWaitCondition recorded;
@@ -219,8 +220,13 @@ void ModbusSimulator::Private::run()
         }
     }
     if (tcp) {
-        for (const Connection &connection : connections)
+        for (const Connection &connection : connections) {
+            if (resetOnStop) {
+                const linger reset{1, 0};
+                setsockopt(connection.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            }
             ::close(connection.fd);
+        }
     }
 }
 
@@ -553,7 +559,7 @@ bool ModbusSimulator::startRtu()
     return true;
 }
 
-bool ModbusSimulator::startTcp()
+bool ModbusSimulator::startTcp(quint16 port)
 {
     if (d->thread)
         return false;
@@ -565,7 +571,7 @@ bool ModbusSimulator::startTcp()
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
+    address.sin_port = htons(port);
     socklen_t length = sizeof address;
     if (bind(d->listenFd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
         || listen(d->listenFd, 8) != 0
@@ -580,6 +586,13 @@ bool ModbusSimulator::startTcp()
     d->thread.reset(QThread::create([this] { d->run(); }));
     d->thread->start();
     return true;
+}
+
+void ModbusSimulator::stopWithReset()
+{
+    d->resetOnStop = true;
+    stop();
+    d->resetOnStop = false;
 }
 
 void ModbusSimulator::stop()

@@ -32,8 +32,14 @@ public:
     ~ModbusSimulator();
 
     bool startRtu();
-    bool startTcp();
+    // Listens on port, or on a free port for 0; a server stopped before
+    // starts again on its old port with tcpPort(). Data, behaviour and the
+    // records of a stopped instrument stay.
+    bool startTcp(quint16 port = 0);
+    // Ends the server; on TCP its connections are closed (FIN), or reset
+    // (RST) with stopWithReset().
     void stop();
+    void stopWithReset();
     bool isTcp() const;
     QString portPath() const; // e.g. /dev/pts/3
     quint16 tcpPort() const;
