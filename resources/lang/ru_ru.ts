@@ -742,6 +742,10 @@ wait 100 ms and try again...</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Прибор %1 не проверен.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>Not read from the device: %1. These fields show no value and are not written until you set them.</source>
+        <translation>Не прочитано из прибора: %1. Эти поля не показывают значения и не записываются, пока вы их не зададите.</translation>
+    </message>
+    <message>
         <source>&lt;p style=&quot;color: %1;&quot;&gt;Read data from device is completed %2.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: %1;&quot;&gt;Чтение данных из прибора завершено %2.&lt;/p&gt;</translation>
     </message>
