@@ -1,6 +1,7 @@
 #include "editors/devicewidget.h"
 
 #include "core/debugqt.h"
+#include "editors/decimalinput.h"
 #include "editors/deviceeditor.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,8 @@ DeviceWidget::DeviceWidget(DeviceEditor *editor)
     : QWidget(editor)
     , editor(editor)
 {
+    // Every fraction field of the pages takes "." and "," alike.
+    DecimalInput::install();
     if (editor)
         connect(editor, &DeviceEditor::updateWidgetButtons, this, [this] { updateCommandButtons(); });
 }
