@@ -3,6 +3,7 @@
 #include "core/debugqt.h"
 #include "editors/decimalinput.h"
 #include "editors/deviceeditor.h"
+#include "editors/scrollareafit.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -167,6 +168,9 @@ QList<DeviceWidget *> DeviceWidget::addStandardPages(const PageFrame &frame, con
                 connect(page, &DeviceWidget::connecting, net, &DeviceWidget::connecting, Qt::UniqueConnection);
         }
     }
+    // The forms hold the start/stop and comment pages in scroll areas
+    // without scroll bars: these must not cut them off.
+    ScrollAreaFit::applyWithin(this);
     return made;
 }
 

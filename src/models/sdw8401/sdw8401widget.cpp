@@ -157,14 +157,6 @@ void SDW8401Widget::changeEvent(QEvent *event)
     updateParamUnitLabels();
 }
 
-void SDW8401Widget::showEvent(QShowEvent *event)
-{
-    DeviceWidget::showEvent(event);
-    // The scroll area shows no horizontal bar: the start/stop row must fit
-    // (its pages know their size once they are polished).
-    scrollArea->setMinimumWidth(scrollAreaWidgetContents->minimumSizeHint().width());
-}
-
 void SDW8401Widget::on_btnRefresh_clicked()
 {
     refreshDevice();
