@@ -553,8 +553,17 @@ void BFJ5RWidget::setRelayBlockEnabled(int block, bool connected, bool showFirst
     const int firstTab = (block - 1) * kTabsPerBlock;
     for (int tab = firstTab; tab < firstTab + kTabsPerBlock; ++tab)
         tabWidgetRele->setTabEnabled(tab, connected);
-    if (showFirstTab)
-        tabWidgetRele->setCurrentIndex(0);
+    // Disabling the current tab makes Qt move on to a later one, itself
+    // disabled when no block is connected: the first usable tab is shown,
+    // and without any the page of outputs is not offered at all.
+    int usable = -1;
+    for (int tab = 0; tab < tabWidgetRele->count() && usable < 0; ++tab) {
+        if (tabWidgetRele->isTabEnabled(tab))
+            usable = tab;
+    }
+    tabMainWidget->setTabEnabled(tabMainWidget->indexOf(tabOutputConfig), usable >= 0);
+    if (showFirstTab || !tabWidgetRele->isTabEnabled(tabWidgetRele->currentIndex()))
+        tabWidgetRele->setCurrentIndex(qMax(usable, 0));
 }
 
 // The second block can only be connected behind the first.
