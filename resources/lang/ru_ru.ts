@@ -74,6 +74,14 @@
         <source>Plotter</source>
         <translation>График</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Show data...</source>
+        <translation>Вывод данных...</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveModel</name>
@@ -210,6 +218,10 @@ Do you want to delete it?
         <source>Plotter</source>
         <translation>График</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
 </context>
 <context>
     <name>BFJ3333Editor</name>
@@ -315,6 +327,10 @@ Do you really want to continue?</source>
         <source>&lt;p style=&quot;color: red;&quot;&gt;At least one channel must be shown on the instrument.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;На приборе должен индицироваться хотя бы один канал.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
 </context>
 <context>
     <name>BFJ6YEditor</name>
@@ -368,6 +384,10 @@ Do you really want to continue?</source>
     <message>
         <source>Programming</source>
         <translation>ПРОГРАММИРОВАНИЕ</translation>
+    </message>
+    <message>
+        <source>QL-7222</source>
+        <translation>QL-7222</translation>
     </message>
 </context>
 <context>
@@ -446,6 +466,10 @@ Do you really want to continue?</source>
  Uniqueness of device name is corrupt. Try again.</source>
         <translation>Имя &quot;%1&quot; недопустимо!
  Имя прибора должно быть уникальным. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1077,42 @@ Do you really want to continue?</source>
         <source>This parameter must be changed in device via the dashboard</source>
         <translation>Этот параметр необходимо изменить в приборе через переднюю панель</translation>
     </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source> x 0,1</source>
+        <translation> x 0,1</translation>
+    </message>
+    <message>
+        <source>c </source>
+        <translation>c </translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
 </context>
 <context>
     <name>FileThread</name>
@@ -1106,6 +1166,10 @@ Do you really want to continue?</source>
         <source>Outputs</source>
         <translation>Выходы</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
 </context>
 <context>
     <name>IPPortEditor</name>
@@ -1146,6 +1210,27 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>LimitsCheck</name>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+</context>
+<context>
     <name>LogWidget</name>
     <message>
         <source>Form</source>
@@ -1170,6 +1255,30 @@ Do you really want to continue?</source>
     <message>
         <source>Cannot write log file: %1</source>
         <translation>Не удаётся записать файл журнала: %1</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Строк:</translation>
+    </message>
+    <message>
+        <source>scroll to last string</source>
+        <translation>Прокручивать к последней строке</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Поиск:</translation>
+    </message>
+    <message>
+        <source>search up</source>
+        <translation>Искать вверх</translation>
+    </message>
+    <message>
+        <source>search down</source>
+        <translation>Искать вниз</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1760,10 @@ Continue?</source>
         <source>Invalid data format</source>
         <translation>Неверный формат данных</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
 </context>
 <context>
     <name>NVT6310Editor</name>
@@ -1811,6 +1924,26 @@ for calculating the sensor constant to %2?</source>
         <source>Break of temperature sensor (channel 2)</source>
         <translation>Обрыв датчика температуры (канал 2)</translation>
     </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
 </context>
 <context>
     <name>NVT6322PWidget</name>
@@ -1917,6 +2050,26 @@ for calculating the sensor constant to %2?</source>
     <message>
         <source>l/h</source>
         <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
     </message>
 </context>
 <context>
@@ -2158,6 +2311,22 @@ Do you really want to continue?</source>
         <source>mV</source>
         <translation>мВ</translation>
     </message>
+    <message>
+        <source>Ei:</source>
+        <translation>Ei:</translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>pHi:</source>
+        <translation>pHi:</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
 </context>
 <context>
     <name>QL7210Editor</name>
@@ -2187,6 +2356,10 @@ Do you really want to continue?</source>
     <message>
         <source>Programming</source>
         <translation>ПРОГРАММИРОВАНИЕ</translation>
+    </message>
+    <message>
+        <source>pH (OVP)</source>
+        <translation>pH (ОВП)</translation>
     </message>
 </context>
 <context>
@@ -2266,6 +2439,46 @@ Do you really want to continue?</source>
         <source>Temperature 2</source>
         <translation>Температура 2</translation>
     </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Ei:</source>
+        <translation>Ei:</translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>pHi:</source>
+        <translation>pHi:</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
 </context>
 <context>
     <name>QL7222PEditor</name>
@@ -2335,6 +2548,54 @@ Do you really want to continue?</source>
     <message>
         <source>Consumption</source>
         <translation>Расход</translation>
+    </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Ei:</source>
+        <translation>Ei:</translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>pHi:</source>
+        <translation>pHi:</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>pH(OBP) 1</source>
+        <translation>pH(ОВП) 1</translation>
+    </message>
+    <message>
+        <source>pH(OBP) 2</source>
+        <translation>pH(ОВП) 2</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -2413,6 +2674,46 @@ Do you really want to continue?</source>
     <message>
         <source>Temperature sensor is failed</source>
         <translation>Неисправность датчика температуры</translation>
+    </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Ei:</source>
+        <translation>Ei:</translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>pHi:</source>
+        <translation>pHi:</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
     </message>
 </context>
 <context>
@@ -2551,6 +2852,38 @@ Do you really want to continue?</source>
         <source>l/h</source>
         <translation>л/ч</translation>
     </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>c </source>
+        <translation>c </translation>
+    </message>
+    <message>
+        <source> x 0,1</source>
+        <translation> x 0,1</translation>
+    </message>
 </context>
 <context>
     <name>SDW8402Editor</name>
@@ -2636,6 +2969,10 @@ Do you really want to continue?</source>
     <message>
         <source>l/h</source>
         <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -2776,6 +3113,10 @@ Do you really want to continue?</source>
     <message>
         <source>l/h</source>
         <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3409,17 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>StateTexts</name>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsReport</name>
     <message>
         <location filename="../../src/shell/statisticsreport.cpp" line="46"/>
@@ -3242,6 +3594,10 @@ Devices with problem tags:</source>
     <message>
         <source>Do you really want to write this value &apos;%1&apos; in to register of device?</source>
         <translation>Вы действительно хотите записать значение &apos;%1&apos; в регистр устройства?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Ok&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Ок&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

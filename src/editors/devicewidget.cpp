@@ -44,6 +44,8 @@ void DeviceWidget::showTagsInFields()
 
 void DeviceWidget::showDeviceState()
 {
+    if (m_showingStateAgain)
+        return;
     for (DeviceWidget *page : childPages.keys()) {
         if (page != this)
             page->showDeviceState();
@@ -52,7 +54,7 @@ void DeviceWidget::showDeviceState()
 
 void DeviceWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (m_clearingChannels)
+    if (m_clearingChannels || m_showingStateAgain)
         return;
     for (DeviceWidget *page : childPages.keys()) {
         if (page != this)
@@ -118,6 +120,25 @@ DeviceWidget *DeviceWidget::childPage(const QString &key) const
     return nullptr;
 }
 
+bool DeviceWidget::event(QEvent *event)
+{
+    // QWidget hands a language change to the page's changeEvent and then to
+    // every child widget, child pages included.
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LanguageChange)
+        showStateAgain();
+    return handled;
+}
+
+void DeviceWidget::showStateAgain()
+{
+    if (childPages.isEmpty() || !editor || !editor->device())
+        return;
+    m_showingStateAgain = true;
+    showDeviceState();
+    m_showingStateAgain = false;
+}
+
 void DeviceWidget::changeEvent(QEvent *event)
 {
     // Font, style and palette changes still relayout and repaint the page.
@@ -147,8 +168,10 @@ void DeviceWidget::changeEvent(QEvent *event)
 QList<DeviceWidget *> DeviceWidget::addStandardPages(const PageFrame &frame, const QList<StandardPage> &pages)
 {
     QList<DeviceWidget *> made;
+    // The channel names are this page's texts.
+    const QString textContext = QString::fromLatin1(metaObject()->className());
     for (StandardPage which : pages) {
-        DeviceWidget *page = StandardPages::create(which, editor, frame);
+        DeviceWidget *page = StandardPages::create(which, editor, frame, textContext);
         if (!page)
             continue;
         const QString key = StandardPages::key(which);

@@ -1049,8 +1049,13 @@ void ArchiveWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     const int index = ui->cmbArchiveType->currentIndex();
+    // The form's retranslation blanks the file name and the elapsed time.
+    const QString fileName = ui->lbFileName->text();
+    const QString elapsed = ui->lbDeltaTime->text();
     ui->cmbArchiveType->blockSignals(true);
     ui->retranslateUi(this);
+    ui->lbFileName->setText(fileName);
+    ui->lbDeltaTime->setText(elapsed);
     ui->cmbArchiveType->setCurrentIndex(index);
     ui->archTabWidget->setTabText(1, tr("Plotter"));
     DeviceWidget::changeEvent(event);

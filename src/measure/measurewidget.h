@@ -93,6 +93,10 @@ private slots:
     void onFileThreadWriteLines(const QString &fileName, int lineCount);
 
 private:
+    // A channel's column name in the current language.
+    static QString channelName(const QVariantMap &channel);
+    // The table's header: the time column and every channel's name.
+    void showColumnNames();
     void plotValue(int column, uint time, float value);
     void drawPlot(const QSet<int> &columns);
     void clearData();

@@ -78,9 +78,9 @@ BFJ5RWidget::BFJ5RWidget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     for (int channel = 1; channel <= kChannels; ++channel) {
-        frame.measureChannels.append(StandardPages::measureChannel(tr("Ch%1 Value").arg(channel),
+        frame.measureChannels.append(StandardPages::measureChannel(QT_TR_NOOP("Ch%1 Value"),
                                                                    channelTag("ch%1_value", channel), channel - 1,
-                                                                   true));
+                                                                   true, channel));
     }
     addStandardPages(frame, StandardPages::measuredModelPages());
     m_measure = qobject_cast<MeasureWidget *>(childPage(StandardPages::key(StandardPage::Measure)));

@@ -110,10 +110,10 @@ SDW8401Widget::SDW8401Widget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
-    frame.measureChannels = {StandardPages::measureChannel(tr("Oxygen %"), "ch1_value", 0, true),
-                             StandardPages::measureChannel(tr("Concentr"), "ch_C_value", 1, true),
-                             StandardPages::measureChannel(tr("Temper"), "ch_T_value", 2, true),
-                             StandardPages::measureChannel(tr("Pressure"), "ch_P_value", 3, false)};
+    frame.measureChannels = {StandardPages::measureChannel(QT_TR_NOOP("Oxygen %"), "ch1_value", 0, true),
+                             StandardPages::measureChannel(QT_TR_NOOP("Concentr"), "ch_C_value", 1, true),
+                             StandardPages::measureChannel(QT_TR_NOOP("Temper"), "ch_T_value", 2, true),
+                             StandardPages::measureChannel(QT_TR_NOOP("Pressure"), "ch_P_value", 3, false)};
     addStandardPages(frame, StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
 }
