@@ -1266,7 +1266,7 @@ Do you really want to continue?</source>
     </message>
     <message>
         <source>V</source>
-        <translation>В конец</translation>
+        <translation>▼</translation>
     </message>
     <message>
         <source>Search:</source>
