@@ -1766,6 +1766,105 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>ModbusError</name>
+    <message>
+        <source>Illegal function</source>
+        <translation>Недопустимая функция</translation>
+    </message>
+    <message>
+        <source>Illegal data address</source>
+        <translation>Недопустимый адрес данных</translation>
+    </message>
+    <message>
+        <source>Illegal data value</source>
+        <translation>Недопустимое значение данных</translation>
+    </message>
+    <message>
+        <source>Slave device or server failure</source>
+        <translation>Отказ прибора</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Запрос принят к исполнению</translation>
+    </message>
+    <message>
+        <source>Slave device or server is busy</source>
+        <translation>Прибор занят</translation>
+    </message>
+    <message>
+        <source>Negative acknowledge</source>
+        <translation>Запрос не может быть исполнен</translation>
+    </message>
+    <message>
+        <source>Memory parity error</source>
+        <translation>Ошибка чётности памяти</translation>
+    </message>
+    <message>
+        <source>Gateway path unavailable</source>
+        <translation>Путь через шлюз недоступен</translation>
+    </message>
+    <message>
+        <source>Target device failed to respond</source>
+        <translation>Прибор за шлюзом не ответил</translation>
+    </message>
+    <message>
+        <source>Invalid CRC</source>
+        <translation>Неверная контрольная сумма</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Неверные данные</translation>
+    </message>
+    <message>
+        <source>Invalid exception code</source>
+        <translation>Неверный код исключения</translation>
+    </message>
+    <message>
+        <source>Too many data</source>
+        <translation>Слишком много данных</translation>
+    </message>
+    <message>
+        <source>Response not from requested slave</source>
+        <translation>Ответ не от запрошенного прибора</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Время ожидания соединения истекло</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>В соединении отказано</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Соединение сброшено другой стороной</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Соединение разорвано</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>Нет маршрута до узла</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>Сеть недоступна</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+</context>
+<context>
     <name>NVT6310Editor</name>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Device is NOT checked&lt;/p&gt;</source>
@@ -3270,6 +3369,25 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>ServerItem</name>
+    <message>
+        <source>Config error(invalid access type)</source>
+        <translation>Ошибка конфигурации (недопустимый тип доступа)</translation>
+    </message>
+    <message>
+        <source>Port/Link error</source>
+        <translation>Ошибка порта/связи</translation>
+    </message>
+    <message>
+        <source>Timeout error</source>
+        <translation>Ошибка тайм-аута</translation>
+    </message>
+    <message>
+        <source>No error</source>
+        <translation>Нет ошибки</translation>
+    </message>
+</context>
+<context>
     <name>ServerItemEditor</name>
     <message>
         <source>Can&apos;t open help file</source>
@@ -3571,6 +3689,13 @@ Devices with problem tags:</source>
         <location filename="../../src/shell/statisticsreport.cpp" line="140"/>
         <source>WARNING! </source>
         <translation>ВНИМАНИЕ! </translation>
+    </message>
+</context>
+<context>
+    <name>Tag</name>
+    <message>
+        <source>Config error(invalid byte order)</source>
+        <translation>Ошибка конфигурации (недопустимый порядок байтов)</translation>
     </message>
 </context>
 <context>
