@@ -13,7 +13,6 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -102,9 +101,9 @@ void seedInstrument(testsupport::PageFixture &fixture)
     fixture.setRegisters(0, QVector<quint16>(0x200, 5));
 }
 
+// Qt posts the language change to the top-level widgets.
 void deliverLanguageChange()
 {
-    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
 }
 
