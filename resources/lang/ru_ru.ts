@@ -78,6 +78,14 @@
         <source>Plotter</source>
         <translation>График</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Show data...</source>
+        <translation>Вывод данных...</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveModel</name>
@@ -222,6 +230,10 @@ Do you want to delete it?
         <source>Plotter</source>
         <translation>График</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
 </context>
 <context>
     <name>BFJ3333Editor</name>
@@ -327,6 +339,10 @@ Do you really want to continue?</source>
         <source>&lt;p style=&quot;color: red;&quot;&gt;At least one channel must be shown on the instrument.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;На приборе должен индицироваться хотя бы один канал.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
 </context>
 <context>
     <name>BFJ6YEditor</name>
@@ -380,6 +396,10 @@ Do you really want to continue?</source>
     <message>
         <source>Programming</source>
         <translation>ПРОГРАММИРОВАНИЕ</translation>
+    </message>
+    <message>
+        <source>QL-7222</source>
+        <translation>QL-7222</translation>
     </message>
 </context>
 <context>
@@ -458,6 +478,10 @@ Do you really want to continue?</source>
  Uniqueness of device name is corrupt. Try again.</source>
         <translation>Имя &quot;%1&quot; недопустимо!
  Имя прибора должно быть уникальным. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1101,42 @@ Do you really want to continue?</source>
         <source>This parameter must be changed in device via the dashboard</source>
         <translation>Этот параметр необходимо изменить в приборе через переднюю панель</translation>
     </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source> x 0,1</source>
+        <translation> x 0,1</translation>
+    </message>
+    <message>
+        <source>c </source>
+        <translation>c </translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
 </context>
 <context>
     <name>FileThread</name>
@@ -1130,6 +1190,10 @@ Do you really want to continue?</source>
         <source>Outputs</source>
         <translation>Выходы</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
 </context>
 <context>
     <name>IPPortEditor</name>
@@ -1170,6 +1234,27 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>LimitsCheck</name>
+    <message>
+        <source>The min and max values should not be equal
+</source>
+        <translation>Минимальное и максимальное значения не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>The min and max values for indication should not be equal
+</source>
+        <translation>Минимальное и максимальное значения для индикации не должны быть равны
+</translation>
+    </message>
+    <message>
+        <source>
+Do you really want to continue?</source>
+        <translation>
+Вы хотите продолжить?</translation>
+    </message>
+</context>
+<context>
     <name>LogWidget</name>
     <message>
         <source>Form</source>
@@ -1194,6 +1279,30 @@ Do you really want to continue?</source>
     <message>
         <source>Cannot write log file: %1</source>
         <translation>Не удаётся записать файл журнала: %1</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Строк:</translation>
+    </message>
+    <message>
+        <source>scroll to last string</source>
+        <translation>Прокручивать к последней строке</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>▼</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Поиск:</translation>
+    </message>
+    <message>
+        <source>search up</source>
+        <translation>Искать вверх</translation>
+    </message>
+    <message>
+        <source>search down</source>
+        <translation>Искать вниз</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1792,109 @@ Continue?</source>
         <source>Invalid data format</source>
         <translation>Неверный формат данных</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+</context>
+<context>
+    <name>ModbusError</name>
+    <message>
+        <source>Illegal function</source>
+        <translation>Недопустимая функция</translation>
+    </message>
+    <message>
+        <source>Illegal data address</source>
+        <translation>Недопустимый адрес данных</translation>
+    </message>
+    <message>
+        <source>Illegal data value</source>
+        <translation>Недопустимое значение данных</translation>
+    </message>
+    <message>
+        <source>Slave device or server failure</source>
+        <translation>Отказ прибора</translation>
+    </message>
+    <message>
+        <source>Acknowledge</source>
+        <translation>Запрос принят к исполнению</translation>
+    </message>
+    <message>
+        <source>Slave device or server is busy</source>
+        <translation>Прибор занят</translation>
+    </message>
+    <message>
+        <source>Negative acknowledge</source>
+        <translation>Запрос не может быть исполнен</translation>
+    </message>
+    <message>
+        <source>Memory parity error</source>
+        <translation>Ошибка чётности памяти</translation>
+    </message>
+    <message>
+        <source>Gateway path unavailable</source>
+        <translation>Путь через шлюз недоступен</translation>
+    </message>
+    <message>
+        <source>Target device failed to respond</source>
+        <translation>Прибор за шлюзом не ответил</translation>
+    </message>
+    <message>
+        <source>Invalid CRC</source>
+        <translation>Неверная контрольная сумма</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Неверные данные</translation>
+    </message>
+    <message>
+        <source>Invalid exception code</source>
+        <translation>Неверный код исключения</translation>
+    </message>
+    <message>
+        <source>Too many data</source>
+        <translation>Слишком много данных</translation>
+    </message>
+    <message>
+        <source>Response not from requested slave</source>
+        <translation>Ответ не от запрошенного прибора</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Время ожидания соединения истекло</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>В соединении отказано</translation>
+    </message>
+    <message>
+        <source>Connection reset by peer</source>
+        <translation>Соединение сброшено другой стороной</translation>
+    </message>
+    <message>
+        <source>Broken pipe</source>
+        <translation>Соединение разорвано</translation>
+    </message>
+    <message>
+        <source>No route to host</source>
+        <translation>Нет маршрута до узла</translation>
+    </message>
+    <message>
+        <source>Network is unreachable</source>
+        <translation>Сеть недоступна</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
 </context>
 <context>
     <name>NVT6310Editor</name>
@@ -1843,6 +2055,26 @@ for calculating the sensor constant to %2?</source>
         <source>Break of temperature sensor (channel 2)</source>
         <translation>Обрыв датчика температуры (канал 2)</translation>
     </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
 </context>
 <context>
     <name>NVT6322PWidget</name>
@@ -1949,6 +2181,26 @@ for calculating the sensor constant to %2?</source>
     <message>
         <source>l/h</source>
         <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
     </message>
 </context>
 <context>
@@ -2194,6 +2446,22 @@ Do you really want to continue?</source>
         <source>mV</source>
         <translation>мВ</translation>
     </message>
+    <message>
+        <source>Ei:</source>
+        <translation>Ei:</translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>pHi:</source>
+        <translation>pHi:</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
 </context>
 <context>
     <name>QL7210Editor</name>
@@ -2223,6 +2491,10 @@ Do you really want to continue?</source>
     <message>
         <source>Programming</source>
         <translation>ПРОГРАММИРОВАНИЕ</translation>
+    </message>
+    <message>
+        <source>pH (OVP)</source>
+        <translation>pH (ОВП)</translation>
     </message>
 </context>
 <context>
@@ -2302,6 +2574,46 @@ Do you really want to continue?</source>
         <source>Temperature 2</source>
         <translation>Температура 2</translation>
     </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Ei:</source>
+        <translation>Ei:</translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>pHi:</source>
+        <translation>pHi:</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
 </context>
 <context>
     <name>QL7222PEditor</name>
@@ -2371,6 +2683,54 @@ Do you really want to continue?</source>
     <message>
         <source>Consumption</source>
         <translation>Расход</translation>
+    </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Ei:</source>
+        <translation>Ei:</translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>pHi:</source>
+        <translation>pHi:</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>pH(OBP) 1</source>
+        <translation>pH(ОВП) 1</translation>
+    </message>
+    <message>
+        <source>pH(OBP) 2</source>
+        <translation>pH(ОВП) 2</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -2449,6 +2809,46 @@ Do you really want to continue?</source>
     <message>
         <source>Temperature sensor is failed</source>
         <translation>Неисправность датчика температуры</translation>
+    </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Ei:</source>
+        <translation>Ei:</translation>
+    </message>
+    <message>
+        <source>S:</source>
+        <translation>S:</translation>
+    </message>
+    <message>
+        <source>pHi:</source>
+        <translation>pHi:</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
     </message>
 </context>
 <context>
@@ -2587,6 +2987,38 @@ Do you really want to continue?</source>
         <source>l/h</source>
         <translation>л/ч</translation>
     </message>
+    <message>
+        <source>LD1:</source>
+        <translation>LD1:</translation>
+    </message>
+    <message>
+        <source>LD2:</source>
+        <translation>LD2:</translation>
+    </message>
+    <message>
+        <source>LD3:</source>
+        <translation>LD3:</translation>
+    </message>
+    <message>
+        <source>LD4:</source>
+        <translation>LD4:</translation>
+    </message>
+    <message>
+        <source>o</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>c </source>
+        <translation>c </translation>
+    </message>
+    <message>
+        <source> x 0,1</source>
+        <translation> x 0,1</translation>
+    </message>
 </context>
 <context>
     <name>SDW8402Editor</name>
@@ -2672,6 +3104,10 @@ Do you really want to continue?</source>
     <message>
         <source>l/h</source>
         <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -2812,6 +3248,10 @@ Do you really want to continue?</source>
     <message>
         <source>l/h</source>
         <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
     </message>
 </context>
 <context>
@@ -2965,6 +3405,25 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>ServerItem</name>
+    <message>
+        <source>Config error(invalid access type)</source>
+        <translation>Ошибка конфигурации (недопустимый тип доступа)</translation>
+    </message>
+    <message>
+        <source>Port/Link error</source>
+        <translation>Ошибка порта/связи</translation>
+    </message>
+    <message>
+        <source>Timeout error</source>
+        <translation>Ошибка тайм-аута</translation>
+    </message>
+    <message>
+        <source>No error</source>
+        <translation>Нет ошибки</translation>
+    </message>
+</context>
+<context>
     <name>ServerItemEditor</name>
     <message>
         <source>Can&apos;t open help file</source>
@@ -3101,6 +3560,17 @@ Do you really want to continue?</source>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update was not started: the port of device %1 cannot poll it.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодический опрос не запущен: порт прибора %1 не может его опрашивать.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>StateTexts</name>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
     </message>
 </context>
 <context>
@@ -3258,6 +3728,13 @@ Devices with problem tags:</source>
     </message>
 </context>
 <context>
+    <name>Tag</name>
+    <message>
+        <source>Config error(invalid byte order)</source>
+        <translation>Ошибка конфигурации (недопустимый порядок байтов)</translation>
+    </message>
+</context>
+<context>
     <name>TagModelWidget</name>
     <message>
         <source>Form</source>
@@ -3278,6 +3755,10 @@ Devices with problem tags:</source>
     <message>
         <source>Do you really want to write this value &apos;%1&apos; in to register of device?</source>
         <translation>Вы действительно хотите записать значение &apos;%1&apos; в регистр устройства?</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: green;&quot;&gt;Ok&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: green;&quot;&gt;Ок&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

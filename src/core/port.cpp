@@ -903,7 +903,7 @@ bool Port::open()
     if (rc == -1) {
         const int error = errno;
         ftmodbus_free(ctx);
-        const QString text = QString::fromLocal8Bit(modbus_strerror(error));
+        const QString text = modbusErrorText(error);
         setErrorText(text);
         LOG_INFO << QStringLiteral("port '%1', mbrc=%2, modbus_connect error: %3").arg(name(), QString::number(rc), text);
         return false;

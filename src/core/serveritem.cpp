@@ -2,6 +2,7 @@
 
 #include "core/debugqt.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QReadLocker>
 #include <QRegularExpression>
@@ -85,19 +86,56 @@ QString ServerItem::uniqueName(const QString &pattern)
     }
 }
 
+// The texts libmodbus gives its own codes, and the system's of the usual
+// failures of a line (as the C library words them without a locale), for
+// the translation files; modbusErrorText() looks the text up.
+[[maybe_unused]] static const char *const kModbusErrorTexts[] = {
+    QT_TRANSLATE_NOOP("ModbusError", "Illegal function"),
+    QT_TRANSLATE_NOOP("ModbusError", "Illegal data address"),
+    QT_TRANSLATE_NOOP("ModbusError", "Illegal data value"),
+    QT_TRANSLATE_NOOP("ModbusError", "Slave device or server failure"),
+    QT_TRANSLATE_NOOP("ModbusError", "Acknowledge"),
+    QT_TRANSLATE_NOOP("ModbusError", "Slave device or server is busy"),
+    QT_TRANSLATE_NOOP("ModbusError", "Negative acknowledge"),
+    QT_TRANSLATE_NOOP("ModbusError", "Memory parity error"),
+    QT_TRANSLATE_NOOP("ModbusError", "Gateway path unavailable"),
+    QT_TRANSLATE_NOOP("ModbusError", "Target device failed to respond"),
+    QT_TRANSLATE_NOOP("ModbusError", "Invalid CRC"),
+    QT_TRANSLATE_NOOP("ModbusError", "Invalid data"),
+    QT_TRANSLATE_NOOP("ModbusError", "Invalid exception code"),
+    QT_TRANSLATE_NOOP("ModbusError", "Too many data"),
+    QT_TRANSLATE_NOOP("ModbusError", "Response not from requested slave"),
+    QT_TRANSLATE_NOOP("ModbusError", "Connection timed out"),
+    QT_TRANSLATE_NOOP("ModbusError", "Connection refused"),
+    QT_TRANSLATE_NOOP("ModbusError", "Connection reset by peer"),
+    QT_TRANSLATE_NOOP("ModbusError", "Broken pipe"),
+    QT_TRANSLATE_NOOP("ModbusError", "No route to host"),
+    QT_TRANSLATE_NOOP("ModbusError", "Network is unreachable"),
+    QT_TRANSLATE_NOOP("ModbusError", "Input/output error"),
+    QT_TRANSLATE_NOOP("ModbusError", "No such file or directory"),
+    QT_TRANSLATE_NOOP("ModbusError", "Permission denied"),
+};
+
+QString modbusErrorText(int errnum)
+{
+    // A text the table lacks (another code, or already in the system's
+    // language) stays as it is.
+    return QCoreApplication::translate("ModbusError", modbus_strerror(errnum));
+}
+
 QString ServerItem::errorString(int code, int errnum) const
 {
     switch (code) {
     case ModbusError:
-        return QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(modbus_strerror(errnum))).arg(errnum);
+        return QStringLiteral("%1 (%2)").arg(modbusErrorText(errnum)).arg(errnum);
     case ConfigError:
-        return QStringLiteral("Config error(invalid access type)");
+        return tr("Config error(invalid access type)");
     case LinkError:
-        return QStringLiteral("Port/Link error");
+        return tr("Port/Link error");
     case TimeoutError:
-        return QStringLiteral("Timeout error");
+        return tr("Timeout error");
     default:
-        return QStringLiteral("No error");
+        return tr("No error");
     }
 }
 

@@ -15,6 +15,10 @@ class Tag;
 // Turns every run of white space or backslashes into one "_".
 QString normalizeName(const QString &text);
 
+// The text of a libmodbus or system error code (modbus_strerror) in the
+// program's language.
+QString modbusErrorText(int errnum);
+
 // Base of every node of the configuration tree. A node owns its children
 // (ordered list plus a name index) and is destroyed only by its parent; it
 // never has a Qt parent. It also records the outcome of the last Modbus

@@ -579,7 +579,10 @@ bool Tag::isChannel() const
 
 namespace {
 
-const QString kByteOrderError = QStringLiteral("Config error(invalid byte order)");
+QString byteOrderError()
+{
+    return Tag::tr("Config error(invalid byte order)");
+}
 
 // The first `size` bytes (at most 8) as a 64-bit image; missing bytes are 0.
 quint64 imageFromBytes(const QByteArray &bytes, int size)
@@ -646,7 +649,7 @@ QVariant Tag::read()
                 p.byteOrderEnabled ? reorderBytes(m_registerBytes, p.byteOrder) : m_registerBytes;
             if (bytes.isEmpty()) {
                 code = ConfigError;
-                text = kByteOrderError;
+                text = byteOrderError();
             } else {
                 quint64 image = imageFromBytes(bytes, size);
                 if (p.useBitExtraction) {
@@ -699,7 +702,7 @@ bool Tag::write(const QVariant &value)
                 const QByteArray current = byteOrder ? reorderBytes(m_registerBytes, p.byteOrder) : m_registerBytes;
                 if (current.isEmpty()) {
                     code = ConfigError;
-                    text = kByteOrderError;
+                    text = byteOrderError();
                 } else {
                     image = imageFromBytes(current, size);
                     const int count = p.lastBit - p.firstBit + 1;
@@ -716,7 +719,7 @@ bool Tag::write(const QVariant &value)
             }
             if (byteOrder && out.isEmpty()) {
                 code = ConfigError;
-                text = kByteOrderError;
+                text = byteOrderError();
             } else {
                 if (p.requestDelay > 0)
                     msleep(p.requestDelay);

@@ -25,7 +25,8 @@ public:
     static const QList<FieldBinding> &signalInput();
     // The measurement channels of a converter with a current output: the
     // value ("ch1_value", column 0, plotted) and the output current
-    // ("ch1_output_current", column 1), under the page's translated names.
+    // ("ch1_output_current", column 1), under the page's names (source
+    // texts, as StandardPages::measureChannel takes them).
     static QList<QVariantMap> valueAndCurrentChannels(const QString &value, const QString &current,
                                                       bool plotCurrent);
     // The current output: its range and the indication for its minimum and maximum.

@@ -129,8 +129,8 @@ void DeviceEditor::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    m_statusText.clear();
-    m_statusPending = false;
+    // The form's retranslation blanks the status line; the last message stays.
+    ui->lbModbusError->setText(m_statusText);
     actionWriteChanges->setText(tr("Write changes"));
     actionWriteAll->setText(tr("Write All"));
     actionToDeviceData->setText(tr("To data from device"));

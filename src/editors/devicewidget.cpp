@@ -1,7 +1,9 @@
 #include "editors/devicewidget.h"
 
 #include "core/debugqt.h"
+#include "editors/decimalinput.h"
 #include "editors/deviceeditor.h"
+#include "editors/scrollareafit.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -14,6 +16,8 @@ DeviceWidget::DeviceWidget(DeviceEditor *editor)
     : QWidget(editor)
     , editor(editor)
 {
+    // Every fraction field of the pages takes "." and "," alike.
+    DecimalInput::install();
     if (editor)
         connect(editor, &DeviceEditor::updateWidgetButtons, this, [this] { updateCommandButtons(); });
 }
@@ -40,6 +44,8 @@ void DeviceWidget::showTagsInFields()
 
 void DeviceWidget::showDeviceState()
 {
+    if (m_showingStateAgain)
+        return;
     for (DeviceWidget *page : childPages.keys()) {
         if (page != this)
             page->showDeviceState();
@@ -48,7 +54,7 @@ void DeviceWidget::showDeviceState()
 
 void DeviceWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (m_clearingChannels)
+    if (m_clearingChannels || m_showingStateAgain)
         return;
     for (DeviceWidget *page : childPages.keys()) {
         if (page != this)
@@ -114,6 +120,25 @@ DeviceWidget *DeviceWidget::childPage(const QString &key) const
     return nullptr;
 }
 
+bool DeviceWidget::event(QEvent *event)
+{
+    // QWidget hands a language change to the page's changeEvent and then to
+    // every child widget, child pages included.
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LanguageChange)
+        showStateAgain();
+    return handled;
+}
+
+void DeviceWidget::showStateAgain()
+{
+    if (childPages.isEmpty() || !editor || !editor->device())
+        return;
+    m_showingStateAgain = true;
+    showDeviceState();
+    m_showingStateAgain = false;
+}
+
 void DeviceWidget::changeEvent(QEvent *event)
 {
     // Font, style and palette changes still relayout and repaint the page.
@@ -143,8 +168,10 @@ void DeviceWidget::changeEvent(QEvent *event)
 QList<DeviceWidget *> DeviceWidget::addStandardPages(const PageFrame &frame, const QList<StandardPage> &pages)
 {
     QList<DeviceWidget *> made;
+    // The channel names are this page's texts.
+    const QString textContext = QString::fromLatin1(metaObject()->className());
     for (StandardPage which : pages) {
-        DeviceWidget *page = StandardPages::create(which, editor, frame);
+        DeviceWidget *page = StandardPages::create(which, editor, frame, textContext);
         if (!page)
             continue;
         const QString key = StandardPages::key(which);
@@ -164,6 +191,9 @@ QList<DeviceWidget *> DeviceWidget::addStandardPages(const PageFrame &frame, con
                 connect(page, &DeviceWidget::connecting, net, &DeviceWidget::connecting, Qt::UniqueConnection);
         }
     }
+    // The forms hold the start/stop and comment pages in scroll areas
+    // without scroll bars: these must not cut them off.
+    ScrollAreaFit::applyWithin(this);
     return made;
 }
 

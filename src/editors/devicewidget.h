@@ -66,7 +66,15 @@ signals:
     void connecting();
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // After a language change has re-translated the page and everything in
+    // it: shows again what the page showed of the device, since the forms'
+    // retranslation blanks or resets every text that the code had set. A
+    // composite page shows the device state again (showDeviceState() with
+    // stored values, nothing handed down: the child pages do their own);
+    // a page without children shows nothing by default.
+    virtual void showStateAgain();
     // A model page's changeEvent: on a language change only, the form's
     // texts again, then this base's handling (the child pages' tab titles);
     // other events go no further.
@@ -140,4 +148,5 @@ private:
     };
     QList<CommandButton> m_commandButtons;
     bool m_clearingChannels = false;
+    bool m_showingStateAgain = false; // nothing reaches the child pages meanwhile
 };

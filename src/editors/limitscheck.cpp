@@ -2,7 +2,6 @@
 
 #include "editors/deviceeditor.h"
 
-#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
 
@@ -36,8 +35,6 @@ bool LimitsCheck::confirmRanges(const DeviceEditor *editor, QWidget *page, QDoub
                                 QDoubleSpinBox *inputMax, QDoubleSpinBox *indicationMin,
                                 QDoubleSpinBox *indicationMax)
 {
-    const char *context = page->metaObject()->className();
-    const auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
     return confirm(editor, page,
                    {{inputMin, inputMax, tr("The min and max values should not be equal\n")},
                     {indicationMin, indicationMax, tr("The min and max values for indication should not be equal\n")}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,8 @@ struct LimitPair {
 // The check of the model pages before their settings are written.
 class LimitsCheck
 {
+    Q_DECLARE_TR_FUNCTIONS(LimitsCheck)
+
 public:
     // The messages of the pairs in use (either field bound and enabled)
     // whose two values are equal, in table order.
@@ -31,7 +34,7 @@ public:
     // null: a form without one) and the indication range, with the texts
     // "The min and max values should not be equal\n", "The min and max
     // values for indication should not be equal\n" and "\nDo you really
-    // want to continue?" translated in the page's own context.
+    // want to continue?".
     static bool confirmRanges(const DeviceEditor *editor, QWidget *page, QDoubleSpinBox *inputMin,
                               QDoubleSpinBox *inputMax, QDoubleSpinBox *indicationMin,
                               QDoubleSpinBox *indicationMax);

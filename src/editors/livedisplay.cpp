@@ -34,9 +34,10 @@ void LiveDisplay::addError(const QString &tag, QLabel *code, QPlainTextEdit *tex
     add({tag, Kind::Error, {code, text}, {}, {}});
 }
 
-void LiveDisplay::addBits(const QString &tag, const QList<QLabel *> &labels, const QString &on, const QString &off)
+void LiveDisplay::addBits(const QString &tag, const QList<QLabel *> &labels, std::function<QString()> on,
+                          std::function<QString()> off)
 {
-    Entry entry{tag, Kind::Bits, {}, on, off};
+    Entry entry{tag, Kind::Bits, {}, std::move(on), std::move(off)};
     for (QLabel *label : labels)
         entry.widgets.append(label);
     add(std::move(entry));
@@ -78,7 +79,8 @@ QVariant LiveDisplay::show(const QString &tag, QVariant value) const
             QList<QLabel *> labels;
             for (QObject *widget : entry.widgets)
                 labels.append(qobject_cast<QLabel *>(widget));
-            PageDisplay::showBitStates(labels, shown.toInt(), entry.on, entry.off);
+            PageDisplay::showBitStates(labels, shown.toInt(), entry.on ? entry.on() : QString(),
+                                       entry.off ? entry.off() : QString());
             break;
         }
         }

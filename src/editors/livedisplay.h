@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class DeviceEditor;
 class DeviceWidget;
 class QLCDNumber;
@@ -23,7 +25,10 @@ public:
     void addLcd(const QString &tag, QLCDNumber *lcd);
     void addNumber(const QString &tag, UniBaseInput *field);
     void addError(const QString &tag, QLabel *code, QPlainTextEdit *text);
-    void addBits(const QString &tag, const QList<QLabel *> &labels, const QString &on, const QString &off);
+    // The state texts are asked for each time they are shown, so that they
+    // follow the language (StateTexts::on, StateTexts::relayOn, ...).
+    void addBits(const QString &tag, const QList<QLabel *> &labels, std::function<QString()> on,
+                 std::function<QString()> off);
 
     // Shows a channel value on the display of its tag: 0 while the device is
     // not checked, the tag's stored value for a null value. Returns what the
@@ -46,8 +51,8 @@ private:
         QString tag;
         Kind kind;
         QList<QObject *> widgets;
-        QString on;
-        QString off;
+        std::function<QString()> on;
+        std::function<QString()> off;
     };
     void add(Entry entry);
 

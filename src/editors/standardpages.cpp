@@ -33,9 +33,9 @@ QString StandardPages::key(StandardPage page)
 
 // One line per page class; a page still to come gives null until its
 // class lands and takes its line here.
-DeviceWidget *StandardPages::create(StandardPage page, DeviceEditor *editor, const PageFrame &frame)
+DeviceWidget *StandardPages::create(StandardPage page, DeviceEditor *editor, const PageFrame &frame,
+                                    const QString &textContext)
 {
-    Q_UNUSED(frame)
     switch (page) {
     case StandardPage::StartStop:
         return new StartStopWidget(editor, frame.channelChoice);
@@ -44,8 +44,11 @@ DeviceWidget *StandardPages::create(StandardPage page, DeviceEditor *editor, con
     case StandardPage::Measure: {
         auto *measure = new MeasureWidget(editor);
         QVariantList channels;
-        for (const QVariantMap &channel : frame.measureChannels)
+        for (QVariantMap channel : frame.measureChannels) {
+            if (!textContext.isEmpty() && !channel.contains(QStringLiteral("context")))
+                channel.insert(QStringLiteral("context"), textContext);
             channels.append(channel);
+        }
         measure->setChannels(channels);
         return measure;
     }
@@ -63,12 +66,16 @@ DeviceWidget *StandardPages::create(StandardPage page, DeviceEditor *editor, con
     return nullptr;
 }
 
-QVariantMap StandardPages::measureChannel(const QString &name, const QString &tag, int column, bool plot)
+QVariantMap StandardPages::measureChannel(const QString &name, const QString &tag, int column, bool plot,
+                                          const QVariant &number)
 {
-    return {{QStringLiteral("name"), name},
-            {QStringLiteral("tag"), tag},
-            {QStringLiteral("column"), column},
-            {QStringLiteral("plot"), plot}};
+    QVariantMap channel{{QStringLiteral("name"), name},
+                        {QStringLiteral("tag"), tag},
+                        {QStringLiteral("column"), column},
+                        {QStringLiteral("plot"), plot}};
+    if (number.isValid())
+        channel.insert(QStringLiteral("number"), number);
+    return channel;
 }
 
 QList<StandardPage> StandardPages::measuredModelPages()

@@ -30,11 +30,16 @@ class StandardPages
 {
 public:
     static QString key(StandardPage page);
-    // A new page with the editor as Qt parent, or null when its class is not built.
-    static DeviceWidget *create(StandardPage page, DeviceEditor *editor, const PageFrame &frame);
-    // One channel of the measurement page: its (translated) column name, its
-    // tag, its table column and whether its curve is drawn.
-    static QVariantMap measureChannel(const QString &name, const QString &tag, int column, bool plot);
+    // A new page with the editor as Qt parent, or null when its class is not
+    // built. The text context is the translation context of the channel names.
+    static DeviceWidget *create(StandardPage page, DeviceEditor *editor, const PageFrame &frame,
+                                const QString &textContext = QString());
+    // One channel of the measurement page: its column name, its tag, its
+    // table column and whether its curve is drawn. The name is the source
+    // text in the model page's translation context (QT_TR_NOOP), so that the
+    // page's header follows the language; a number, when given, fills its %1.
+    static QVariantMap measureChannel(const QString &name, const QString &tag, int column, bool plot,
+                                      const QVariant &number = QVariant());
     // What a model page with a measurement tab hosts, in order: start/stop,
     // comment, measurement, network, traffic log and register map.
     static QList<StandardPage> measuredModelPages();

@@ -1,15 +1,27 @@
 #include "editors/statetexts.h"
 
+#include <QCoreApplication>
+
 namespace StateTexts {
+
+QString on()
+{
+    return QCoreApplication::translate("StateTexts", "ON");
+}
+
+QString off()
+{
+    return QCoreApplication::translate("StateTexts", "OFF");
+}
 
 QString relayOn()
 {
-    return QStringLiteral("<p style=\"color: red;\">ON</p>");
+    return QStringLiteral("<p style=\"color: red;\">%1</p>").arg(on());
 }
 
 QString relayOff()
 {
-    return QStringLiteral("<p style=\"color: grey;\">OFF</p>");
+    return QStringLiteral("<p style=\"color: grey;\">%1</p>").arg(off());
 }
 
 QString lampOn()

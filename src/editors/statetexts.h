@@ -3,9 +3,13 @@
 #include <QString>
 
 // The texts of the analysers' state displays: relays, lamps and the
-// cleaning counters.
+// cleaning counters. The words follow the current language.
 namespace StateTexts {
 
+// A relay or output state as a plain word.
+QString on();
+QString off();
+// The same, coloured, for a rich-text state label.
 QString relayOn();
 QString relayOff();
 QString lampOn();

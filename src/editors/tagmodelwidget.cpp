@@ -264,7 +264,7 @@ void TagModelWidget::showTagData()
     if (tag->stateFlag() == ServerItem::StateFailed)
         ui->lbError->setText(QStringLiteral("<p style=\"color: red;\">%1</p>").arg(tag->errorText()));
     else
-        ui->lbError->setText(hasSnapshot ? QStringLiteral("<p style=\"color: green;\">Ok</p>") : QString());
+        ui->lbError->setText(hasSnapshot ? tr("<p style=\"color: green;\">Ok</p>") : QString());
     updateCommandState();
 }
 
@@ -427,6 +427,21 @@ void TagModelWidget::on_btnReadFromDevice_clicked()
 
 void TagModelWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    if (!m_tag)
+        return;
+    // The form's retranslation puts its placeholders back: the selected tag
+    // is shown again, keeping a value the user is still editing.
+    const int number = ui->spnValue->value();
+    const double fraction = ui->dspnValue->value();
+    const int choice = ui->cmbValue->currentIndex();
+    showTagData();
+    const QSignalBlocker spinBlocker(ui->spnValue);
+    const QSignalBlocker doubleBlocker(ui->dspnValue);
+    const QSignalBlocker comboBlocker(ui->cmbValue);
+    ui->spnValue->setValue(number);
+    ui->dspnValue->setValue(fraction);
+    ui->cmbValue->setCurrentIndex(choice);
 }

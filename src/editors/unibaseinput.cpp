@@ -2,7 +2,6 @@
 
 #include "core/debugqt.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -33,12 +32,10 @@ QString digitsOf(qint32 value, int base, const QString &prefix, const QString &s
 
 UniBaseInput::UniBaseInput(QWidget *parent)
     : QLineEdit(parent)
-    , m_decimalPoint(QLocale().decimalPoint().at(0))
 {
-    const QString point = QRegularExpression::escape(QString(m_decimalPoint));
+    // A fraction takes "." and "," alike, whatever the locale says.
     const QString pattern =
-        QStringLiteral("(0[xX][0-9a-fA-F]+)|([0-9a-fA-F]+[hH])|((0|1)+[bB])|([+-]?[0-9]+)|([+-]?[0-9]+%1[0-9]+)|")
-            .arg(point);
+        QStringLiteral("(0[xX][0-9a-fA-F]+)|([0-9a-fA-F]+[hH])|((0|1)+[bB])|([+-]?[0-9]+)|([+-]?[0-9]+[.,][0-9]+)|");
     m_validator = new QRegularExpressionValidator(QRegularExpression(pattern), this);
     setValidator(m_validator);
     connect(this, &QLineEdit::textChanged, this, &UniBaseInput::updateValue);
@@ -116,10 +113,10 @@ void UniBaseInput::updateValue()
     m_isFloat = false;
     m_parsed = false;
 
-    if (input.contains(m_decimalPoint)) {
+    if (input.contains(QLatin1Char('.')) || input.contains(QLatin1Char(','))) {
         LOG_INFO << "float value";
         QString number = input;
-        number.replace(m_decimalPoint, QLatin1Char('.'));
+        number.replace(QLatin1Char(','), QLatin1Char('.'));
         if (number.endsWith(QLatin1Char('.')))
             number.chop(1);
         bool ok = false;

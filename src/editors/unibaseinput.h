@@ -7,7 +7,7 @@ class QRegularExpressionValidator;
 
 // A one-line field for a 32-bit number shown and typed in one of several
 // notations: decimal, hexadecimal ("0x1F" or "1Fh"), octal (display only,
-// "25o"), base 2 ("101b"), or a fraction with the locale's decimal point.
+// "25o"), base 2 ("101b"), or a fraction with "." or "," as decimal point.
 class UniBaseInput : public QLineEdit
 {
     Q_OBJECT
@@ -39,7 +39,6 @@ private:
     };
     Cell m_value{};
     int m_base = 10;
-    QChar m_decimalPoint;
     bool m_isFloat = false;
     bool m_parsed = false;
     QRegularExpressionValidator *m_validator = nullptr;

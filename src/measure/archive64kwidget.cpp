@@ -359,7 +359,7 @@ int Archive64KWidget::showArchiveList()
 {
     LOG_INFO << "";
     initTableWidget();
-    ui->lbStatus->setText(QStringLiteral("Show data..."));
+    ui->lbStatus->setText(tr("Show data..."));
     ui->progressBar->setValue(0);
     ui->progressBar->show();
     const QList<QVariantMap> records = editor->deviceArchiveRecords();
@@ -608,7 +608,14 @@ void Archive64KWidget::changeEvent(QEvent *event)
 {
     if (event->type() != QEvent::LanguageChange)
         return;
+    // The form's retranslation blanks the file name, the status and the elapsed time.
+    const QString fileName = ui->lbFileName->text();
+    const QString status = ui->lbStatus->text();
+    const QString elapsed = ui->lbDeltaTime->text();
     ui->retranslateUi(this);
+    ui->lbFileName->setText(fileName);
+    ui->lbStatus->setText(status);
+    ui->lbDeltaTime->setText(elapsed);
     ui->archTabWidget->setTabText(1, tr("Plotter"));
     DeviceWidget::changeEvent(event);
 }

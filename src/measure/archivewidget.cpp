@@ -582,7 +582,17 @@ void ArchiveWidget::updateTimer()
 void ArchiveWidget::setArchiveHeaderLabels(const QStringList &labels)
 {
     m_headerLabels = labels;
-    ui->tableWidget->setHorizontalHeaderLabels(labels.mid(0, ui->tableWidget->columnCount()));
+    showHeaderLabels();
+}
+
+void ArchiveWidget::showHeaderLabels()
+{
+    QTableWidget *table = ui->tableWidget;
+    table->setHorizontalHeaderLabels(m_headerLabels.mid(0, table->columnCount()));
+    // A column the model page gives no title holds nothing of its
+    // instrument: it is not shown (it would be headed by its number).
+    for (int column = 0; column < table->columnCount(); ++column)
+        table->setColumnHidden(column, !m_headerLabels.isEmpty() && column >= m_headerLabels.size());
 }
 
 struct ArchiveWidget::PendingRow {
@@ -650,7 +660,7 @@ void ArchiveWidget::initTableWidget()
     table->setColumnCount(kColumns);
     if (m_headerLabels.isEmpty())
         m_headerLabels = QStringList{"Date", "Param1", "Param2", "Param3", "Param4"};
-    table->setHorizontalHeaderLabels(m_headerLabels.mid(0, kColumns));
+    showHeaderLabels();
 }
 
 ArchiveWidget::PendingRow ArchiveWidget::makeRow(const RecordFields &record)
@@ -1041,8 +1051,13 @@ void ArchiveWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     const int index = ui->cmbArchiveType->currentIndex();
+    // The form's retranslation blanks the file name and the elapsed time.
+    const QString fileName = ui->lbFileName->text();
+    const QString elapsed = ui->lbDeltaTime->text();
     ui->cmbArchiveType->blockSignals(true);
     ui->retranslateUi(this);
+    ui->lbFileName->setText(fileName);
+    ui->lbDeltaTime->setText(elapsed);
     ui->cmbArchiveType->setCurrentIndex(index);
     ui->archTabWidget->setTabText(1, tr("Plotter"));
     DeviceWidget::changeEvent(event);

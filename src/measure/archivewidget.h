@@ -81,6 +81,8 @@ private slots:
 private:
     // Table, plot and files.
     void initTableWidget();
+    // The kept header labels on the table; columns without one hidden.
+    void showHeaderLabels();
     int showArchiveList();
     void drawPlot();
     QString getArchiveFileName(const QString &prefix);

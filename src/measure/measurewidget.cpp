@@ -103,12 +103,10 @@ void MeasureWidget::initWidget()
     }
 
     tableWidget->setColumnCount(int(m_channels.size()) + 1);
-    QStringList labels{ tr("Time") };
     const QStringList stored = editor->plotTagsList();
     for (const QVariant &entry : std::as_const(m_channels)) {
         const QVariantMap channel = entry.toMap();
-        const QString name = channel.value(QStringLiteral("name")).toString();
-        labels.append(name);
+        const QString name = channelName(channel);
         const int column = channel.value(QStringLiteral("column")).toInt();
         const QColor color = Plotter::curveColor(column);
         auto *box = findChild<QCheckBox *>(QStringLiteral("chkCurve_%1").arg(column + 1));
@@ -140,7 +138,7 @@ void MeasureWidget::initWidget()
     }
     if (stored.isEmpty())
         editor->setPlotTagsList(m_plotTags);
-    tableWidget->setHorizontalHeaderLabels(labels);
+    showColumnNames();
     tableWidget->setColumnWidth(
         0, tableWidget->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 00:00:00")) + 16);
 
@@ -323,13 +321,40 @@ void MeasureWidget::changeEvent(QEvent *event)
 {
     if (event->type() != QEvent::LanguageChange)
         return;
+    // The form's retranslation blanks the file name and the legend.
+    const QString fileName = lbFileName->text();
     retranslateUi(this);
+    lbFileName->setText(fileName);
     for (const QVariant &entry : std::as_const(m_channels)) {
         const QVariantMap channel = entry.toMap();
         const int column = channel.value(QStringLiteral("column")).toInt();
         if (auto *box = findChild<QCheckBox *>(QStringLiteral("chkCurve_%1").arg(column + 1)))
-            box->setText(channel.value(QStringLiteral("name")).toString());
+            box->setText(channelName(channel));
     }
+    if (tableWidget->columnCount() == m_channels.size() + 1)
+        showColumnNames();
+}
+
+// The model page gives each channel's name as its source text and its own
+// translation context, so that the names follow the language.
+QString MeasureWidget::channelName(const QVariantMap &channel)
+{
+    const QString name = channel.value(QStringLiteral("name")).toString();
+    const QByteArray context = channel.value(QStringLiteral("context")).toString().toLatin1();
+    QString text = context.isEmpty() ? name
+                                     : QCoreApplication::translate(context.constData(), name.toUtf8().constData());
+    const QVariant number = channel.value(QStringLiteral("number"));
+    if (number.isValid())
+        text = text.arg(number.toInt());
+    return text;
+}
+
+void MeasureWidget::showColumnNames()
+{
+    QStringList labels{tr("Time")};
+    for (const QVariant &entry : std::as_const(m_channels))
+        labels.append(channelName(entry.toMap()));
+    tableWidget->setHorizontalHeaderLabels(labels);
 }
 
 // ---- rows and lines -------------------------------------------------------------------------

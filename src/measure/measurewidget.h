@@ -95,6 +95,10 @@ private slots:
 private:
     // Every queued channel has its value in the row being built.
     bool rowComplete() const;
+    // A channel's column name in the current language.
+    static QString channelName(const QVariantMap &channel);
+    // The table's header: the time column and every channel's name.
+    void showColumnNames();
     void plotValue(int column, uint time, float value);
     void drawPlot(const QSet<int> &columns);
     void clearData();

@@ -624,6 +624,7 @@ void Plotter::drawGrid(QPainter *painter)
                               time.toString(QStringLiteral("dd.MM.yy\nhh:mm:ss")));
         }
     }
+    const int textHeight = painter->fontMetrics().height();
     for (int j = 0; j <= s.numYTicks; ++j) {
         const int y = bottom - (j * areaHeight) / s.numYTicks;
         const double value = s.minY + j * s.spanY() / s.numYTicks;
@@ -631,8 +632,12 @@ void Plotter::drawGrid(QPainter *painter)
         painter->drawLine(MarginLeft, y, w - MarginRight - 1, y);
         painter->setPen(tickPen);
         painter->drawLine(MarginLeft - 5, y, MarginLeft, y);
-        painter->drawText(QRect(0, y - 10, MarginLeft - 5, 20), Qt::AlignRight | Qt::AlignVCenter,
-                          QString::number(value, 'f', 3));
+        // Centred on its tick, but never below the X axis, where the first
+        // time label stands.
+        QRect box(0, y - textHeight / 2, MarginLeft - 5, textHeight);
+        if (box.bottom() > bottom)
+            box.moveBottom(bottom);
+        painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::number(value, 'f', 3));
     }
     painter->drawRect(QRect(QPoint(MarginLeft, MarginTop), QPoint(w - MarginRight - 2, h - MarginBottom - 2)));
 }

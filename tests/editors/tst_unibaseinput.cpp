@@ -90,20 +90,21 @@ private slots:
         QCOMPARE(ints.last().first().toInt(), value);
     }
 
+    // Either separator makes a fraction, whatever the locale's decimal point.
     void fractions_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("refused");
-        QTest::newRow("point") << "C" << "2.25" << "2,25";
-        QTest::newRow("comma") << "ru_RU" << "2,25" << "2.25";
+        QTest::newRow("point, C") << "C" << "2.25";
+        QTest::newRow("comma, C") << "C" << "2,25";
+        QTest::newRow("comma, ru_RU") << "ru_RU" << "2,25";
+        QTest::newRow("point, ru_RU") << "ru_RU" << "2.25";
     }
 
     void fractions()
     {
         QFETCH(QString, locale);
         QFETCH(QString, typed);
-        QFETCH(QString, refused);
         QLocale::setDefault(QLocale(locale));
         UniBaseInput field;
         QTest::keyClicks(&field, typed.left(1));
@@ -122,9 +123,9 @@ private slots:
         QTest::keyClicks(&field, typed.left(2));
         QCOMPARE(field.floatValue(), 2.0f);
 
-        // The other separator cannot be typed.
+        // Any other character between the digits cannot be typed.
         UniBaseInput other;
-        QTest::keyClicks(&other, refused);
+        QTest::keyClicks(&other, QStringLiteral("2x25"));
         QCOMPARE(other.text(), QStringLiteral("225"));
     }
 

@@ -143,7 +143,7 @@ private slots:
         b.tag("error")->setValue(3);
         b.editor->showDeviceState();
         QCOMPARE(b.find<QLCDNumber>("lcd_Value_1")->value(), 0.0);
-        QCOMPARE(b.text("lbRele1State"), QStringLiteral("<p style=\"color: grey;\">OFF</p>"));
+        QCOMPARE(b.text("lbRele1State"), QStringLiteral("<p style=\"color: grey;\">ВЫКЛ</p>"));
         QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
         QCOMPARE(b.errorText(), QString());
     }

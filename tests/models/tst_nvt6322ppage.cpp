@@ -335,7 +335,7 @@ private slots:
         refresh(b.editor);
         for (int relay = 1; relay <= 8; ++relay) {
             const QString state = b.text(qPrintable(QStringLiteral("lbRele%1State").arg(relay)));
-            QVERIFY2(state.contains(relay == 1 || relay == 8 ? "ON" : "OFF"), qPrintable(state));
+            QVERIFY2(state.contains(relay == 1 || relay == 8 ? "ВКЛ" : "ВЫКЛ"), qPrintable(state));
         }
         QVERIFY(b.text("lbLD1State").contains(QStringLiteral(">o<")));
         QCOMPARE(b.text("lbLD2State"), QString());

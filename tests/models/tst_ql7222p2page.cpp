@@ -34,8 +34,8 @@ using namespace testsupport::page;
 namespace {
 
 const QString kTemplate = QStringLiteral("QL-7222Pv2");
-const QString kOn = QStringLiteral("<p style=\"color: red;\">ON</p>");
-const QString kOff = QStringLiteral("<p style=\"color: grey;\">OFF</p>");
+const QString kOn = QStringLiteral("<p style=\"color: red;\">ВКЛ</p>");
+const QString kOff = QStringLiteral("<p style=\"color: grey;\">ВЫКЛ</p>");
 const QString kLampOn = QStringLiteral("<p style=\"color: red;\">o</p>");
 
 // Registers of the built-in template.

@@ -102,7 +102,7 @@ private slots:
         QStringList columns;
         for (int column = 1; column < table->columnCount(); ++column)
             columns << table->horizontalHeaderItem(column)->text();
-        QCOMPARE(columns, (QStringList{"pH(OBP) 1", "Температура 1", "pH(OBP) 2", "Температура 2", "Расход"}));
+        QCOMPARE(columns, (QStringList{"pH(ОВП) 1", "Температура 1", "pH(ОВП) 2", "Температура 2", "Расход"}));
         QCOMPARE(b.editor->plotTagsList(),
                  (QStringList{"ch1_pH_value", "ch1_t_value", "ch2_pH_value", "ch2_t_value"}));
 

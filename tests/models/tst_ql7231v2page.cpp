@@ -335,8 +335,8 @@ private slots:
         QCOMPARE(b.text("lbTimeToStartCleaning"), QStringLiteral("100h02m05s"));
         QCOMPARE(b.text("lbCleaningTime"), QStringLiteral("2.5"));
         QCOMPARE(b.text("lbHoldTime"), QStringLiteral("17"));
-        const QString on = QStringLiteral("<p style=\"color: red;\">ON</p>");
-        const QString off = QStringLiteral("<p style=\"color: grey;\">OFF</p>");
+        const QString on = QStringLiteral("<p style=\"color: red;\">ВКЛ</p>");
+        const QString off = QStringLiteral("<p style=\"color: grey;\">ВЫКЛ</p>");
         QCOMPARE((QStringList{b.text("lbRele1State"), b.text("lbRele2State"), b.text("lbRele3State")}),
                  (QStringList{on, off, on}));
         const QString lit = QStringLiteral("<p style=\"color: red;\">o</p>");
@@ -373,7 +373,7 @@ private slots:
         b.tag(QStringLiteral("error"))->setValue(3);
         b.editor->showDeviceState();
         QCOMPARE(b.find<QLCDNumber>("lcd_pH_Value")->value(), 0.0);
-        QCOMPARE(b.text("lbRele1State"), QStringLiteral("<p style=\"color: grey;\">OFF</p>"));
+        QCOMPARE(b.text("lbRele1State"), QStringLiteral("<p style=\"color: grey;\">ВЫКЛ</p>"));
         QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
         QCOMPARE(b.text("lbTimeToStartCleaning"), QStringLiteral("00h00m00s"));
         QCOMPARE(b.find<QLineEdit>("txtCh6OutputCurrent")->text(), QStringLiteral("0.0000"));

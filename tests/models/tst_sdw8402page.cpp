@@ -261,9 +261,9 @@ private slots:
         QCOMPARE(b.find<QLabel>("lbIzmParam_11")->text(), QStringLiteral("Насыщение (%)"));
         QCOMPARE(b.find<QLCDNumber>("lcdPressValue")->value(), 760.0);
         QCOMPARE(b.find<QLCDNumber>("lcdPressValue_2")->value(), 760.0);
-        QCOMPARE(b.find<QLabel>("lbRele1State")->text(), QStringLiteral("<p style=\"color: red;\">ON</p>"));
-        QCOMPARE(b.find<QLabel>("lbRele8State")->text(), QStringLiteral("<p style=\"color: red;\">ON</p>"));
-        QCOMPARE(b.find<QLabel>("lbRele2State")->text(), QStringLiteral("<p style=\"color: grey;\">OFF</p>"));
+        QCOMPARE(b.find<QLabel>("lbRele1State")->text(), QStringLiteral("<p style=\"color: red;\">ВКЛ</p>"));
+        QCOMPARE(b.find<QLabel>("lbRele8State")->text(), QStringLiteral("<p style=\"color: red;\">ВКЛ</p>"));
+        QCOMPARE(b.find<QLabel>("lbRele2State")->text(), QStringLiteral("<p style=\"color: grey;\">ВЫКЛ</p>"));
         QCOMPARE(b.find<QLabel>("lbLD1State")->text(), QStringLiteral("<p style=\"color: red;\">o</p>"));
         QCOMPARE(b.find<QLabel>("lbLD2State")->text(), QString());
         QCOMPARE(b.find<QLabel>("lbLD3State")->text(), QStringLiteral("<p style=\"color: red;\">o</p>"));
@@ -287,7 +287,7 @@ private slots:
         b.tag("error")->setValue(3);
         b.editor->showDeviceState();
         QCOMPARE(b.find<QLCDNumber>("lcd_Value_1")->value(), 0.0);
-        QCOMPARE(b.find<QLabel>("lbRele1State")->text(), QStringLiteral("<p style=\"color: grey;\">OFF</p>"));
+        QCOMPARE(b.find<QLabel>("lbRele1State")->text(), QStringLiteral("<p style=\"color: grey;\">ВЫКЛ</p>"));
         QCOMPARE(b.find<QLabel>("lbErrorCode")->text(), QStringLiteral(" "));
         QCOMPARE(b.errorText(), QString());
         QCOMPARE(b.find<QLabel>("lbTimeToStartCleaning")->text(), QStringLiteral("00h00m00s"));

@@ -3,8 +3,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -23,6 +27,8 @@ private slots:
     void structureIsWhole_data() { placeMarkersAreKept_data(); }
     void structureIsWhole();
     void structureCheckCatchesJoinedContexts();
+    void russianCoversTheSources();
+    void englishCheckCatchesUnfinishedTexts();
 
 private:
     struct Message {
@@ -34,6 +40,8 @@ private:
     static QStringList markers(const QString &text);
     static QStringList mismatches(const QList<Message> &messages);
     static QStringList structureFaults(QIODevice *device);
+    static QStringList untranslatedEnglish(const QList<Message> &messages);
+    static QString lupdateProgram();
 };
 
 // A text merge of two branches can join two contexts into one block or two
@@ -266,6 +274,98 @@ void TestTranslationFiles::structureCheckCatchesJoinedContexts()
     QVERIFY(faults.at(1).startsWith(QLatin1String("message with 2 sources")));
     QVERIFY(faults.at(2).startsWith(QLatin1String("message twice")));
     QVERIFY(faults.at(3).startsWith(QLatin1String("context twice")));
+}
+
+// The messages shown in English while Russian is on: no finished
+// translation, and a source in Latin letters. The forms' own Russian labels
+// and texts without letters (numbers, signs) need none.
+QStringList TestTranslationFiles::untranslatedEnglish(const QList<Message> &messages)
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    QStringList result;
+    for (const Message &message : messages) {
+        if (message.translations.isEmpty() && message.source.contains(latin) && !message.source.contains(cyrillic))
+            result.append(QStringLiteral("%1: \"%2\"").arg(message.context, message.source));
+    }
+    return result;
+}
+
+// The lupdate of the Qt the tests are built with (FIELDTUNE_LUPDATE, set by
+// the build), else the one beside Qt's other tools.
+QString TestTranslationFiles::lupdateProgram()
+{
+    const QString configured = qEnvironmentVariable("FIELDTUNE_LUPDATE");
+    if (!configured.isEmpty())
+        return configured;
+    return QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+}
+
+// lupdate reads every tr() text and form text of the sources into a copy of
+// the Russian catalogue; a text it leaves unfinished is shown in English.
+void TestTranslationFiles::russianCoversTheSources()
+{
+    const QString lupdate = lupdateProgram();
+    QVERIFY2(QFileInfo(lupdate).isExecutable(), qPrintable(QStringLiteral("no lupdate at ") + lupdate));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString catalogue = folder.filePath(QStringLiteral("ru_ru.ts"));
+    QVERIFY(QFile::copy(testsupport::sourceDir() + QStringLiteral("/resources/lang/ru_ru.ts"), catalogue));
+    QFile::setPermissions(catalogue, QFile::ReadOwner | QFile::WriteOwner);
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                            QStringLiteral("none"), testsupport::sourceDir() + QStringLiteral("/src"),
+                            QStringLiteral("-ts"), catalogue});
+    QVERIFY2(process.waitForFinished(300000), qPrintable(process.errorString()));
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             process.readAll().constData());
+
+    QFile file(catalogue);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    QString error;
+    const QList<Message> messages = readMessages(&file, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(messages.size() > 100);
+    const QStringList missing = untranslatedEnglish(messages);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("without a Russian translation:\n") +
+                                           missing.join(QLatin1Char('\n'))));
+}
+
+// The check itself: of four messages, only the unfinished English one counts.
+void TestTranslationFiles::englishCheckCatchesUnfinishedTexts()
+{
+    QByteArray ts = R"(<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>LogWidget</name>
+    <message>
+        <source>Lines:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Журнал сети</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
+)";
+    QBuffer buffer(&ts);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QString error;
+    const QList<Message> messages = readMessages(&buffer, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(messages.size(), 4);
+    QCOMPARE(untranslatedEnglish(messages), QStringList{QStringLiteral("LogWidget: \"Lines:\"")});
 }
 
 QTEST_GUILESS_MAIN(TestTranslationFiles)

@@ -7,6 +7,7 @@
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/limitscheck.h"
+#include "editors/statetexts.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ BFJ3333Widget::BFJ3333Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &BFJ3333Widget::onUpdateButtons);
 
-    const QList<QVariantMap> channels = ConverterFields::valueAndCurrentChannels(tr("Value"), tr("Current"), true);
+    const QList<QVariantMap> channels =
+        ConverterFields::valueAndCurrentChannels(QT_TR_NOOP("Value"), QT_TR_NOOP("Current"), true);
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
@@ -57,7 +59,7 @@ BFJ3333Widget::BFJ3333Widget(DeviceEditor *editor)
     m_display.addLcd("ch1_value", lcdCh1Value);
     m_display.addNumber("ch1_output_current", txtCh1OutputCurrent);
     m_display.addError("error", lbErrorCode, txtErrorText);
-    m_display.addBits("outputs", {lbRele1State, lbRele2State}, "ON", "OFF");
+    m_display.addBits("outputs", {lbRele1State, lbRele2State}, StateTexts::on, StateTexts::off);
 }
 
 void BFJ3333Widget::changeEvent(QEvent *event)

@@ -78,9 +78,9 @@ BFJ5RWidget::BFJ5RWidget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     for (int channel = 1; channel <= kChannels; ++channel) {
-        frame.measureChannels.append(StandardPages::measureChannel(tr("Ch%1 Value").arg(channel),
+        frame.measureChannels.append(StandardPages::measureChannel(QT_TR_NOOP("Ch%1 Value"),
                                                                    channelTag("ch%1_value", channel), channel - 1,
-                                                                   true));
+                                                                   true, channel));
     }
     addStandardPages(frame, StandardPages::measuredModelPages());
     m_measure = qobject_cast<MeasureWidget *>(childPage(StandardPages::key(StandardPage::Measure)));
@@ -554,8 +554,17 @@ void BFJ5RWidget::setRelayBlockEnabled(int block, bool connected, bool showFirst
     const int firstTab = (block - 1) * kTabsPerBlock;
     for (int tab = firstTab; tab < firstTab + kTabsPerBlock; ++tab)
         tabWidgetRele->setTabEnabled(tab, connected);
-    if (showFirstTab)
-        tabWidgetRele->setCurrentIndex(0);
+    // Disabling the current tab makes Qt move on to a later one, itself
+    // disabled when no block is connected: the first usable tab is shown,
+    // and without any the page of outputs is not offered at all.
+    int usable = -1;
+    for (int tab = 0; tab < tabWidgetRele->count() && usable < 0; ++tab) {
+        if (tabWidgetRele->isTabEnabled(tab))
+            usable = tab;
+    }
+    tabMainWidget->setTabEnabled(tabMainWidget->indexOf(tabOutputConfig), usable >= 0);
+    if (showFirstTab || !tabWidgetRele->isTabEnabled(tabWidgetRele->currentIndex()))
+        tabWidgetRele->setCurrentIndex(qMax(usable, 0));
 }
 
 // The second block can only be connected behind the first.

@@ -17,10 +17,10 @@ BFJ6YWidget::BFJ6YWidget(DeviceEditor *editor)
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &BFJ6YWidget::onUpdateButtons);
 
     const QList<QVariantMap> channels = {
-        StandardPages::measureChannel(tr("Channel 1"), QStringLiteral("ch1_value"), 0, true),
-        StandardPages::measureChannel(tr("Temper 1"), QStringLiteral("ch1_t_value"), 1, true),
-        StandardPages::measureChannel(tr("Channel 2"), QStringLiteral("ch2_value"), 2, true),
-        StandardPages::measureChannel(tr("Temper 2"), QStringLiteral("ch2_t_value"), 3, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Channel 1"), QStringLiteral("ch1_value"), 0, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Temper 1"), QStringLiteral("ch1_t_value"), 1, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Channel 2"), QStringLiteral("ch2_value"), 2, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Temper 2"), QStringLiteral("ch2_t_value"), 3, true),
     };
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels},
                      {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive64K,

@@ -7,6 +7,7 @@
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/limitscheck.h"
+#include "editors/statetexts.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ BFX3335Widget::BFX3335Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &BFX3335Widget::onUpdateButtons);
 
-    const QList<QVariantMap> channels = ConverterFields::valueAndCurrentChannels(tr("Value"), tr("Current"), false);
+    const QList<QVariantMap> channels =
+        ConverterFields::valueAndCurrentChannels(QT_TR_NOOP("Value"), QT_TR_NOOP("Current"), false);
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
@@ -40,7 +42,7 @@ BFX3335Widget::BFX3335Widget(DeviceEditor *editor)
     m_display.addLcd("ch1_value", lcdCh1Value);
     m_display.addNumber("ch1_output_current", txtCh1OutputCurrent);
     m_display.addError("error", lbErrorCode, txtErrorText);
-    m_display.addBits("outputs", {lbRele1State, lbRele2State}, "ON", "OFF");
+    m_display.addBits("outputs", {lbRele1State, lbRele2State}, StateTexts::on, StateTexts::off);
 }
 
 void BFX3335Widget::changeEvent(QEvent *event)

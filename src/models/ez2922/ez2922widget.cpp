@@ -4,6 +4,7 @@
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/sensorchannels.h"
+#include "editors/statetexts.h"
 #include "measure/measurewidget.h"
 
 #include <QEvent>
@@ -133,10 +134,10 @@ EZ2922Widget::EZ2922Widget(DeviceEditor *editor)
               {QStringLiteral("ch_consumption_value"), lcdConsumptionValue}};
 
     const QList<QVariantMap> channels = {
-        StandardPages::measureChannel(tr("Turbidity 1"), QStringLiteral("ch1_value"), 0, true),
-        StandardPages::measureChannel(tr("Temper 1"), QStringLiteral("ch1_T_value"), 1, true),
-        StandardPages::measureChannel(tr("Turbidity 2"), QStringLiteral("ch2_value"), 2, true),
-        StandardPages::measureChannel(tr("Temper 2"), QStringLiteral("ch2_T_value"), 3, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Turbidity 1"), QStringLiteral("ch1_value"), 0, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Temper 1"), QStringLiteral("ch1_T_value"), 1, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Turbidity 2"), QStringLiteral("ch2_value"), 2, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Temper 2"), QStringLiteral("ch2_T_value"), 3, true),
     };
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      StandardPages::measuredModelPages());
@@ -182,11 +183,10 @@ void EZ2922Widget::showDeviceChannels(const QString &tag, QVariant value)
         PageDisplay::showErrorCode(lbErrorCode, txtErrorText, code, PageDisplay::bitTexts(code, bitTexts));
     } else if (tag == QLatin1String("rele_outputs")) {
         PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State}, shown.toInt(),
-                                   QStringLiteral("<p style=\"color: red;\">ON</p>"),
-                                   QStringLiteral("<p style=\"color: grey;\">OFF</p>"));
+                                   StateTexts::relayOn(), StateTexts::relayOff());
     } else if (tag == QLatin1String("lightdiods_outputs")) {
         PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, shown.toInt(),
-                                   QStringLiteral("<p style=\"color: red;\">o</p>"), QString());
+                                   StateTexts::lampOn(), QString());
     } else {
         PageDisplay::showChannel(m_lcds, tag, shown.toFloat(), 3);
     }

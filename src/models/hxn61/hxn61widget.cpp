@@ -2,14 +2,13 @@
 
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
+#include "editors/statetexts.h"
 
 #include <QPushButton>
 
 namespace {
 
 constexpr int kRelays = 8;
-const QString kOn = QStringLiteral("ON");
-const QString kOff = QStringLiteral("OFF");
 
 const QString kStatePrefix = QStringLiteral("btnReleState");
 const QString kBreakPrefix = QStringLiteral("btnReleBreakState");
@@ -65,7 +64,7 @@ void HXN61Widget::showRow(const QString &buttonPrefix, int word)
         const bool on = (word >> (n - 1)) & 1;
         const QSignalBlocker blocker(button);
         button->setChecked(on);
-        button->setText(on ? kOn : kOff);
+        button->setText(on ? StateTexts::on() : StateTexts::off());
     }
 }
 
@@ -77,7 +76,7 @@ void HXN61Widget::changeEvent(QEvent *event)
     for (const QString &prefix : {kStatePrefix, kBreakPrefix, kPowerPrefix}) {
         for (int n = 1; n <= kRelays; ++n) {
             if (QPushButton *button = releButton(prefix, n))
-                button->setText(button->isChecked() ? kOn : kOff);
+                button->setText(button->isChecked() ? StateTexts::on() : StateTexts::off());
         }
     }
     DeviceWidget::changeEvent(event);
@@ -151,7 +150,7 @@ void HXN61Widget::onReleButtonToggled(const QString &buttonPrefix, const QString
     if (!relay)
         return;
     const int mask = 1 << (relay - 1);
-    sender->setText(checked ? kOn : kOff);
+    sender->setText(checked ? StateTexts::on() : StateTexts::off());
     if (editor->isDeviceChecked()) {
         // The instrument's own word, read just before, gives the other relays.
         runBitCommand(tagName, mask, checked);

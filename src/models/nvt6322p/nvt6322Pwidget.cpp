@@ -114,12 +114,12 @@ NVT6322PWidget::NVT6322PWidget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
-    frame.measureChannels = {StandardPages::measureChannel(tr("UEP 1"), "ch1_value", 0, true),
-                             StandardPages::measureChannel(tr("Concentr 1"), "ch1_C_value", 1, true),
-                             StandardPages::measureChannel(tr("Temper 1"), "ch1_T_value", 2, true),
-                             StandardPages::measureChannel(tr("UEP 2"), "ch2_value", 3, true),
-                             StandardPages::measureChannel(tr("Concentr 2"), "ch2_C_value", 4, true),
-                             StandardPages::measureChannel(tr("Temper 2"), "ch2_T_value", 5, true)};
+    frame.measureChannels = {StandardPages::measureChannel(QT_TR_NOOP("UEP 1"), "ch1_value", 0, true),
+                             StandardPages::measureChannel(QT_TR_NOOP("Concentr 1"), "ch1_C_value", 1, true),
+                             StandardPages::measureChannel(QT_TR_NOOP("Temper 1"), "ch1_T_value", 2, true),
+                             StandardPages::measureChannel(QT_TR_NOOP("UEP 2"), "ch2_value", 3, true),
+                             StandardPages::measureChannel(QT_TR_NOOP("Concentr 2"), "ch2_C_value", 4, true),
+                             StandardPages::measureChannel(QT_TR_NOOP("Temper 2"), "ch2_T_value", 5, true)};
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive,
                              StandardPage::Measure, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     m_archiveWidget = qobject_cast<ArchiveWidget *>(childPage(StandardPages::key(StandardPage::Archive)));

@@ -100,12 +100,12 @@ NVT6322PIWidget::NVT6322PIWidget(DeviceEditor *editor)
               {"ch2_T_value", lcd_T_Value_22}, {"ch2_C_value", lcd_C_Value_2},
               {"ch_consumption_value", lcdConsumptionValue}};
 
-    const auto channels = MeasureChannels::drawn({{tr("UEP 1"), QStringLiteral("ch1_value")},
-                                                  {tr("Concentr 1"), QStringLiteral("ch1_C_value")},
-                                                  {tr("Temper 1"), QStringLiteral("ch1_T_value")},
-                                                  {tr("UEP 2"), QStringLiteral("ch2_value")},
-                                                  {tr("Concentr 2"), QStringLiteral("ch2_C_value")},
-                                                  {tr("Temper 2"), QStringLiteral("ch2_T_value")}});
+    const auto channels = MeasureChannels::drawn({{QT_TR_NOOP("UEP 1"), QStringLiteral("ch1_value")},
+                                                  {QT_TR_NOOP("Concentr 1"), QStringLiteral("ch1_C_value")},
+                                                  {QT_TR_NOOP("Temper 1"), QStringLiteral("ch1_T_value")},
+                                                  {QT_TR_NOOP("UEP 2"), QStringLiteral("ch2_value")},
+                                                  {QT_TR_NOOP("Concentr 2"), QStringLiteral("ch2_C_value")},
+                                                  {QT_TR_NOOP("Temper 2"), QStringLiteral("ch2_T_value")}});
     const PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels};
     addStandardPages(frame, StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);

@@ -54,8 +54,8 @@ NVT6330Widget::NVT6330Widget(DeviceEditor *editor)
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &NVT6330Widget::onUpdateButtons);
 
     const QList<QVariantMap> channels = {
-        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
-        StandardPages::measureChannel(tr("Temperature"), QStringLiteral("ch_t_value"), 1, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Value"), QStringLiteral("ch1_value"), 0, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Temperature"), QStringLiteral("ch_t_value"), 1, true),
     };
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      StandardPages::measuredModelPages());

@@ -47,7 +47,7 @@ OW2FRWidget::OW2FRWidget(DeviceEditor *editor)
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &OW2FRWidget::onUpdateButtons);
 
     const QList<QVariantMap> channels = {
-        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Value"), QStringLiteral("ch1_value"), 0, true),
     };
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      StandardPages::measuredModelPages());

@@ -18,10 +18,10 @@ QL7201Widget::QL7201Widget(DeviceEditor *editor)
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &QL7201Widget::onUpdateButtons);
 
     const QList<QVariantMap> channels = {
-        StandardPages::measureChannel(tr("Value"), QStringLiteral("ch1_value"), 0, true),
-        StandardPages::measureChannel(tr("Temperature"), QStringLiteral("ch_t_value"), 1, true),
-        StandardPages::measureChannel(tr("Voltage"), QStringLiteral("ch_u_value"), 2, true),
-        StandardPages::measureChannel(tr("R"), QStringLiteral("ch_r_value"), 3, false),
+        StandardPages::measureChannel(QT_TR_NOOP("Value"), QStringLiteral("ch1_value"), 0, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Temperature"), QStringLiteral("ch_t_value"), 1, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Voltage"), QStringLiteral("ch_u_value"), 2, true),
+        StandardPages::measureChannel(QT_TR_NOOP("R"), QStringLiteral("ch_r_value"), 3, false),
     };
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      StandardPages::measuredModelPages());

@@ -18,8 +18,8 @@ QL7210Widget::QL7210Widget(DeviceEditor *editor)
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &QL7210Widget::onUpdateButtons);
 
     const QList<QVariantMap> channels = {
-        StandardPages::measureChannel(tr("pH (OVP"), QStringLiteral("ch1_value"), 0, true),
-        StandardPages::measureChannel(tr("Temper"), QStringLiteral("ch1_t_value"), 1, true),
+        StandardPages::measureChannel(QT_TR_NOOP("pH (OVP)"), QStringLiteral("ch1_value"), 0, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Temper"), QStringLiteral("ch1_t_value"), 1, true),
     };
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive64K,

@@ -43,11 +43,11 @@ QL7222PWidget::QL7222PWidget(DeviceEditor *editor)
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
     frame.measureChannels = {
-        StandardPages::measureChannel(tr("pH(OBP) 1"), QStringLiteral("ch1_pH_value"), 0, true),
-        StandardPages::measureChannel(tr("Temper 1"), QStringLiteral("ch1_t_value"), 1, true),
-        StandardPages::measureChannel(tr("pH(OBP) 2"), QStringLiteral("ch2_pH_value"), 2, true),
-        StandardPages::measureChannel(tr("Temper 2"), QStringLiteral("ch2_t_value"), 3, true),
-        StandardPages::measureChannel(tr("Consumption"), QStringLiteral("ch_consumption_value"), 4, false)};
+        StandardPages::measureChannel(QT_TR_NOOP("pH(OBP) 1"), QStringLiteral("ch1_pH_value"), 0, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Temper 1"), QStringLiteral("ch1_t_value"), 1, true),
+        StandardPages::measureChannel(QT_TR_NOOP("pH(OBP) 2"), QStringLiteral("ch2_pH_value"), 2, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Temper 2"), QStringLiteral("ch2_t_value"), 3, true),
+        StandardPages::measureChannel(QT_TR_NOOP("Consumption"), QStringLiteral("ch_consumption_value"), 4, false)};
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Measure,
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     addCommandButton(btnRefresh);

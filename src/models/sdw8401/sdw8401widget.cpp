@@ -110,10 +110,10 @@ SDW8401Widget::SDW8401Widget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
-    frame.measureChannels = {StandardPages::measureChannel(tr("Oxygen %"), "ch1_value", 0, true),
-                             StandardPages::measureChannel(tr("Concentr"), "ch_C_value", 1, true),
-                             StandardPages::measureChannel(tr("Temper"), "ch_T_value", 2, true),
-                             StandardPages::measureChannel(tr("Pressure"), "ch_P_value", 3, false)};
+    frame.measureChannels = {StandardPages::measureChannel(QT_TR_NOOP("Oxygen %"), "ch1_value", 0, true),
+                             StandardPages::measureChannel(QT_TR_NOOP("Concentr"), "ch_C_value", 1, true),
+                             StandardPages::measureChannel(QT_TR_NOOP("Temper"), "ch_T_value", 2, true),
+                             StandardPages::measureChannel(QT_TR_NOOP("Pressure"), "ch_P_value", 3, false)};
     addStandardPages(frame, StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
 }
@@ -155,14 +155,6 @@ void SDW8401Widget::changeEvent(QEvent *event)
     DeviceWidget::changeEvent(event);
     // The form puts its own unit text back; the units are the bindings'.
     updateParamUnitLabels();
-}
-
-void SDW8401Widget::showEvent(QShowEvent *event)
-{
-    DeviceWidget::showEvent(event);
-    // The scroll area shows no horizontal bar: the start/stop row must fit
-    // (its pages know their size once they are polished).
-    scrollArea->setMinimumWidth(scrollAreaWidgetContents->minimumSizeHint().width());
 }
 
 void SDW8401Widget::on_btnRefresh_clicked()

@@ -30,7 +30,6 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private slots:
     void onUpdateButtons();

@@ -95,12 +95,12 @@ SDW8402Widget::SDW8402Widget(DeviceEditor *editor)
               {"ch_P_value", lcdPressValue},   {"ch_P_value", lcdPressValue_2},
               {"ch_consumption_value", lcdConsumptionValue}};
 
-    const auto channels = MeasureChannels::drawn({{tr("Oxygen 1"), QStringLiteral("ch1_value")},
-                                                  {tr("Concentr 1"), QStringLiteral("ch1_C_value")},
-                                                  {tr("Temper 1"), QStringLiteral("ch1_T_value")},
-                                                  {tr("Oxygen 2"), QStringLiteral("ch2_value")},
-                                                  {tr("Concentr 2"), QStringLiteral("ch2_C_value")},
-                                                  {tr("Temper 2"), QStringLiteral("ch2_T_value")}});
+    const auto channels = MeasureChannels::drawn({{QT_TR_NOOP("Oxygen 1"), QStringLiteral("ch1_value")},
+                                                  {QT_TR_NOOP("Concentr 1"), QStringLiteral("ch1_C_value")},
+                                                  {QT_TR_NOOP("Temper 1"), QStringLiteral("ch1_T_value")},
+                                                  {QT_TR_NOOP("Oxygen 2"), QStringLiteral("ch2_value")},
+                                                  {QT_TR_NOOP("Concentr 2"), QStringLiteral("ch2_C_value")},
+                                                  {QT_TR_NOOP("Temper 2"), QStringLiteral("ch2_T_value")}});
     const PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels};
     addStandardPages(frame, StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);

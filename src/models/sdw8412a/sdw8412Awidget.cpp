@@ -78,10 +78,10 @@ SDW8412AWidget::SDW8412AWidget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
-    frame.measureChannels = MeasureChannels::drawn({{tr("Oxygen 1"), QStringLiteral("ch1_value")},
-                                                    {tr("Input 1"), QStringLiteral("ch1_I_value")},
-                                                    {tr("Oxygen 2"), QStringLiteral("ch2_value")},
-                                                    {tr("Input 2"), QStringLiteral("ch2_I_value")}});
+    frame.measureChannels = MeasureChannels::drawn({{QT_TR_NOOP("Oxygen 1"), QStringLiteral("ch1_value")},
+                                                    {QT_TR_NOOP("Input 1"), QStringLiteral("ch1_I_value")},
+                                                    {QT_TR_NOOP("Oxygen 2"), QStringLiteral("ch2_value")},
+                                                    {QT_TR_NOOP("Input 2"), QStringLiteral("ch2_I_value")}});
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive,
                              StandardPage::Measure, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     archivePage = qobject_cast<ArchiveWidget *>(childPage(StandardPages::key(StandardPage::Archive)));

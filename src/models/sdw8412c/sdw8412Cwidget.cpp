@@ -50,12 +50,12 @@ SDW8412CWidget::SDW8412CWidget(DeviceEditor *editor)
               {"ch2_T_value", lcd_T_Value_2},     {"ch2_T_value", lcd_T_Value_22},
               {"ch_consumption_value", lcdConsumptionValue}};
 
-    const auto channels = MeasureChannels::drawn({{tr("Oxygen 1"), QStringLiteral("ch1_value")},
-                                                  {tr("Concentr 1"), QStringLiteral("ch1_ppm_value")},
-                                                  {tr("Temper 1"), QStringLiteral("ch1_T_value")},
-                                                  {tr("Oxygen 2"), QStringLiteral("ch2_value")},
-                                                  {tr("Concentr 2"), QStringLiteral("ch2_ppm_value")},
-                                                  {tr("Temper 2"), QStringLiteral("ch2_T_value")}});
+    const auto channels = MeasureChannels::drawn({{QT_TR_NOOP("Oxygen 1"), QStringLiteral("ch1_value")},
+                                                  {QT_TR_NOOP("Concentr 1"), QStringLiteral("ch1_ppm_value")},
+                                                  {QT_TR_NOOP("Temper 1"), QStringLiteral("ch1_T_value")},
+                                                  {QT_TR_NOOP("Oxygen 2"), QStringLiteral("ch2_value")},
+                                                  {QT_TR_NOOP("Concentr 2"), QStringLiteral("ch2_ppm_value")},
+                                                  {QT_TR_NOOP("Temper 2"), QStringLiteral("ch2_T_value")}});
     const PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels};
     addStandardPages(frame, StandardPages::measuredModelPages());
     m_measureWidget = childPage(StandardPages::key(StandardPage::Measure));

@@ -7,6 +7,7 @@
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/limitscheck.h"
+#include "editors/statetexts.h"
 #include "models/yoh4/tabledoublespinbox.h"
 
 #include <QGridLayout>
@@ -50,7 +51,8 @@ YOH4Widget::YOH4Widget(DeviceEditor *editor)
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &YOH4Widget::onUpdateButtons);
 
-    const QList<QVariantMap> channels = ConverterFields::valueAndCurrentChannels(tr("Value"), tr("Current"), true);
+    const QList<QVariantMap> channels =
+        ConverterFields::valueAndCurrentChannels(QT_TR_NOOP("Value"), QT_TR_NOOP("Current"), true);
     addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels},
                      StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
@@ -63,8 +65,7 @@ YOH4Widget::YOH4Widget(DeviceEditor *editor)
     QList<QLabel *> relays;
     for (int n = 1; n <= kRelays; ++n)
         relays.append(findChild<QLabel *>(QStringLiteral("lbRele%1State").arg(n)));
-    m_display.addBits("outputs", relays, QStringLiteral("<p style=\"color: red;\">ON</p>"),
-                      QStringLiteral("<p style=\"color: grey;\">OFF</p>"));
+    m_display.addBits("outputs", relays, StateTexts::relayOn, StateTexts::relayOff);
     pointsFieldsCreated = false;
 }
 
