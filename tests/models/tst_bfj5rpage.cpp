@@ -495,19 +495,23 @@ private slots:
         QCOMPARE(wordsWrittenAt(b.fixture, 0x0D8), (QVector<quint16>{0x4080, 0x0000}));
     }
 
-    // Both blocks connected: a language change keeps both choices and runs
-    // neither block's slot.
+    // Both blocks connected: the form follows the language, keeps both
+    // choices and runs neither block's slot.
     void languageChangeKeepsTheRelayBlocks()
     {
         Bench b(true, PageFixture::Tcp, QStringLiteral("11"));
-        QCOMPARE(b.find<QComboBox>("cmbHXN6_1")->currentIndex(), 1);
-        QCOMPARE(b.find<QComboBox>("cmbHXN6_2")->currentIndex(), 1);
+        auto *tabs = b.find<QTabWidget>("tabMainWidget");
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Главная"));
         QSignalSpy changed(b.editor, &IServerItemEditor::changed);
         QSignalSpy modified(b.editor, &DeviceEditor::modified);
         b.fixture.clearRequests();
         QCoreApplication::removeTranslator(&m_russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Main"));
+        QCOMPARE(b.find<QComboBox>("cmbHXN6_2")->currentIndex(), 1);
         QCoreApplication::installTranslator(&m_russian);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Главная"));
         QCOMPARE(b.find<QComboBox>("cmbHXN6_1")->currentIndex(), 1);
         QCOMPARE(b.find<QComboBox>("cmbHXN6_2")->currentIndex(), 1);
         QVERIFY(b.find<QComboBox>("cmbHXN6_2")->isEnabled());
