@@ -9,7 +9,6 @@
 
 #include "editors/deviceeditor.h"
 
-#include <QAction>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStringList>

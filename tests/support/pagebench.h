@@ -70,7 +70,9 @@ QAbstractButton *button(const QWidget *root, const char *name);
 void refresh(DeviceEditor *editor);
 // "From device": reads every tag into the form.
 void readAll(DeviceEditor *editor);
-// "Write All" and "Write changes", answering their first question with Yes.
+// "Write All" and "Write changes" with one Yes queued, for the write
+// question; a limits question before it takes that Yes, and the write
+// question then gets the default Cancel.
 void writeAll(PageFixture &fixture);
 void writeChanges(PageFixture &fixture);
 
