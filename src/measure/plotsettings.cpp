@@ -21,22 +21,34 @@ void PlotSettings::adjust()
     adjustAxis(minY, maxY, numYTicks);
 }
 
-void PlotSettings::adjustAxis(double &min, double &max, int &numTicks)
+void PlotSettings::widenCollapsed()
 {
-    if (!std::isfinite(min) || !std::isfinite(max))
-        return;
-    if (max < min)
-        std::swap(min, max);
+    if (std::isfinite(minX) && minX == maxX)
+        widenAxis(minX, maxX);
+    if (std::isfinite(minY) && minY == maxY)
+        widenAxis(minY, maxY);
+}
 
+bool PlotSettings::widenAxis(double &min, double &max)
+{
     // A collapsed span gets one unit on each side, or a relative margin
     // where one unit would vanish in the rounding of a large value.
     if (!(max - min > 0.0) || !std::isfinite(max - min)) {
         const double pad = std::max(1.0, std::abs(min) * 1e-6);
         min -= pad;
         max += pad;
-        if (!(max - min > 0.0) || !std::isfinite(max - min))
-            return;
     }
+    return max - min > 0.0 && std::isfinite(max - min);
+}
+
+void PlotSettings::adjustAxis(double &min, double &max, int &numTicks)
+{
+    if (!std::isfinite(min) || !std::isfinite(max))
+        return;
+    if (max < min)
+        std::swap(min, max);
+    if (!widenAxis(min, max))
+        return;
 
     const double grossStep = (max - min) * 0.25;
     double step = std::pow(10.0, std::floor(std::log10(grossStep)));

@@ -16,6 +16,9 @@ struct PlotSettings
     void scroll(int dx, int dy);
     // Rounds both axes outwards to "nice" bounds and tick counts.
     void adjust();
+    // Gives an axis without width (one value, finite) the margin adjust()
+    // gives it, and leaves every other axis as it is.
+    void widenCollapsed();
 
     double spanX() const { return maxX - minX; }
     double spanY() const { return maxY - minY; }
@@ -26,6 +29,10 @@ struct PlotSettings
     // range the owner let collapse) is widened first, so the step is never
     // taken from log10(0); bounds that are not finite are left alone.
     static void adjustAxis(double &min, double &max, int &numTicks);
+
+private:
+    // Widens [min, max] when it has no width; false when it still has none.
+    static bool widenAxis(double &min, double &max);
 };
 
 bool operator==(const PlotSettings &a, const PlotSettings &b);

@@ -86,10 +86,14 @@ QToolButton *Plotter::createButton(const QString &name, const QString &icon)
     return button;
 }
 
+// A view without width on an axis (one value, which the owners' range
+// editors let through) is widened, so that every point maps to a pixel and
+// the grid's labels differ.
 void Plotter::setPlotSettings(const PlotSettings &settings)
 {
     m_zoomStack.clear();
     m_zoomStack.append(settings);
+    m_zoomStack.last().widenCollapsed();
     m_curZoom = 0;
     m_zoomInButton->hide();
     m_zoomOutButton->hide();
@@ -100,6 +104,7 @@ void Plotter::setPlotSettings(const PlotSettings &settings)
 void Plotter::setCurZoomPlotSettings(const PlotSettings &settings)
 {
     m_zoomStack[m_curZoom] = settings;
+    m_zoomStack[m_curZoom].widenCollapsed();
     invalidatePicture();
     emit zoomChanged();
     LOG_INFO << "";

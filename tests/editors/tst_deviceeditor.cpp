@@ -604,6 +604,7 @@ private slots:
         QTest::newRow("five, last") << QStringLiteral("01234") << 4 << QStringLiteral("x") << QStringLiteral("0123x");
         QTest::newRow("three, first two") << QStringLiteral("abc") << 0 << QStringLiteral("XY") << QStringLiteral("XYc");
         QTest::newRow("short, position 1") << QStringLiteral("a") << 1 << QStringLiteral("7") << QStringLiteral("a7");
+        QTest::newRow("beyond the end") << QStringLiteral("ab") << 3 << QStringLiteral("z") << QStringLiteral("ab z");
     }
 
     void variantPadding()
@@ -618,6 +619,9 @@ private slots:
         b.editor->setDeviceVariant(position, part);
         QCOMPARE(b.editor->deviceVariant(), result);
         QCOMPARE(b.editor->deviceVariant(position, part.size()), part);
+        // A character never written reads as a blank.
+        if (position > variant.size())
+            QCOMPARE(b.editor->deviceVariant(variant.size(), 1), QStringLiteral(" "));
         QCOMPARE(modified.count(), 1);
     }
 

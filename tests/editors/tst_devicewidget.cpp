@@ -40,7 +40,6 @@ public:
     void showDeviceChannels(const QString &tag, QVariant value) override
     {
         calls << tag + QLatin1Char('=') + value.toString();
-        value = QStringLiteral("changed by a child");
     }
     bool validateInput() override
     {

@@ -14,9 +14,12 @@
 #include "settings/devicetemplatecatalog.h"
 #include "support/pagefixture.h"
 
+#include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 using testsupport::PageFixture;
 
@@ -54,22 +57,41 @@ private slots:
         QFETCH(QString, templateName);
         QFETCH(QString, editorClass);
         QCOMPARE(DeviceEditorFactory::editorClassName(templateName), editorClass);
+        // The editor made is of that class, not only named so.
+        const std::unique_ptr<DeviceEditor> editor(DeviceEditorFactory::create(templateName, nullptr));
+        QVERIFY(editor);
+        QCOMPARE(QString::fromLatin1(editor->metaObject()->className()), editorClass);
     }
 
     void everyBuiltInTemplateOpensAnEditor()
     {
+        // Each built-in template's device gets its model's editor.
+        const QMap<QString, QString> expected = {
+            {"BFJ-3333", "BFJ3333Editor"},     {"BFJ-5R", "BFJ5REditor"},         {"BFJ6Y", "BFJ6YEditor"},
+            {"BFX-3335", "BFX3335Editor"},     {"ES-2FR", "ES2FREditor"},         {"EZ-2922", "EZ2922Editor"},
+            {"HXN-6", "HXN61Editor"},          {"NVT-6310", "NVT6310Editor"},     {"NVT-6322P", "NVT6322PEditor"},
+            {"NVT-6322PI", "NVT6322PIEditor"}, {"NVT-6322Pv2", "NVT6322PEditor"}, {"NVT-6330", "NVT6330Editor"},
+            {"OW-2FR", "OW2FREditor"},         {"QL-7201", "QL7201Editor"},       {"QL-7210", "QL7210Editor"},
+            {"QL-7210v2", "QL7231V2Editor"},   {"QL-7222P", "QL7222PEditor"},     {"QL-7222Pv2", "QL7222P2Editor"},
+            {"QL-7231", "QL7210Editor"},       {"QL-7231v2", "QL7231V2Editor"},   {"SDW-8401", "SDW8401Editor"},
+            {"SDW-8402", "SDW8402Editor"},     {"SDW-8412A", "SDW8412AEditor"},   {"SDW-8412C", "SDW8412CEditor"},
+            {"YOH-4", "YOH4Editor"},
+        };
         PageFixture fixture;
         DeviceTemplateCatalog *catalog = DeviceTemplateCatalog::instance();
         catalog->loadTemplates(AppSettings::templatesDir());
-        QVERIFY(!catalog->templateNames().isEmpty());
+        QStringList names = catalog->templateNames();
+        names.sort();
+        QCOMPARE(names, expected.keys());
         ServerItemEditor *stack = fixture.stack();
-        for (const QString &name : catalog->templateNames()) {
+        for (const QString &name : std::as_const(names)) {
             Device *device = fixture.port()->addDevice(name, -1);
             device->load(catalog->templateData(name).value(QStringLiteral("device")).toMap());
             QVERIFY(stack->setItem(device));
             DeviceEditor *editor = stack->deviceEditor(device);
             QVERIFY2(editor, qPrintable(name));
             QCOMPARE(stack->currentWidget(), editor);
+            QCOMPARE(QString::fromLatin1(editor->metaObject()->className()), expected.value(name));
             stack->removeDeviceEditor(device);
         }
     }

@@ -140,11 +140,20 @@ private slots:
         editor.setItem(port);
         fixture.server()->removePort(QStringLiteral("Gone"));
         QCOMPARE(editor.port(), nullptr);
+        QSignalSpy changed(&editor, &IServerItemEditor::changed);
+        auto *result = child<QLabel>(editor.ipPage(), "resultLabel");
+        const QString resultBefore = result->text();
         auto *name = child<QLineEdit>(&editor, "nameEdit");
         name->setText(QStringLiteral("x"));
         emit name->editingFinished();
         child<QPushButton>(editor.ipPage(), "openCloseButton")->click();
         child<QCheckBox>(&editor, "enabledCheckBox")->setChecked(false);
+        // Nothing reported, tested or renamed; the remaining port is untouched.
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(result->text(), resultBefore);
+        QCOMPARE(fixture.server()->ports().size(), 1);
+        QCOMPARE(fixture.port()->name(), QStringLiteral("Port1"));
+        QVERIFY(fixture.port()->isEnabled());
     }
 
     void serialPortLine()

@@ -84,8 +84,6 @@ private slots:
     void channelChoiceIsKeptInTheVariant_data();
     void channelChoiceIsKeptInTheVariant();
     void storedChoiceIsQueuedWhenShown();
-    void variantIsPaddedWithBlanks_data();
-    void variantIsPaddedWithBlanks();
     void startOnADeviceThatFailsTheCheck();
     void startWithTheSwitchOffDoesNothing();
     void startThatCannotPollSaysWhy_data();
@@ -348,34 +346,6 @@ void TestStartStopWidget::storedChoiceIsQueuedWhenShown()
     QCOMPARE(names, QStringList({"ch2_value", "error"}));
     QCOMPARE(bench.device->variant(), QStringLiteral("xxxx2yy"));
     QCOMPARE(modified.count(), 0);
-}
-
-void TestStartStopWidget::variantIsPaddedWithBlanks_data()
-{
-    QTest::addColumn<QString>("variant");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("part");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("empty, position 4") << "" << 4 << "1" << "    1";
-    QTest::newRow("five characters, last") << "abcde" << 4 << "1" << "abcd1";
-    QTest::newRow("two at the start") << "abc" << 0 << "xy" << "xyc";
-    QTest::newRow("beyond the end") << "ab" << 3 << "z" << "ab z";
-}
-
-void TestStartStopWidget::variantIsPaddedWithBlanks()
-{
-    QFETCH(QString, variant);
-    QFETCH(int, position);
-    QFETCH(QString, part);
-    QFETCH(QString, result);
-    Bench bench;
-    bench.device->setVariant(variant);
-    bench.editor->setDeviceVariant(position, part);
-    QCOMPARE(bench.device->variant(), result);
-    // A character never written reads as a blank.
-    QCOMPARE(bench.editor->deviceVariant(position, part.size()), part);
-    if (position > variant.size())
-        QCOMPARE(bench.editor->deviceVariant(variant.size(), 1), QStringLiteral(" "));
 }
 
 void TestStartStopWidget::startOnADeviceThatFailsTheCheck()

@@ -422,23 +422,26 @@ private slots:
 
     // In current range mode a view without height, or a value far away,
     // no longer makes the page scroll one step at a time forever: the
-    // steps are counted at once, and a view that cannot move keeps still.
+    // steps are counted at once, a view without height gets one (the plot
+    // widens it), and a view that cannot move keeps still.
     void followingNeverLoopsForever_data()
     {
         QTest::addColumn<double>("minY");
         QTest::addColumn<double>("maxY");
         QTest::addColumn<double>("value");
+        QTest::addColumn<double>("height");
         QTest::addColumn<bool>("inView");
-        QTest::newRow("view without height") << 5.0 << 5.0 << 3.0 << false;
-        QTest::newRow("far below") << 0.0 << 10.0 << -1e7 << true;
-        QTest::newRow("far above") << 0.0 << 10.0 << 1e7 << true;
-        QTest::newRow("beyond the precision of the view") << 0.0 << 10.0 << 1e30 << false;
+        QTest::newRow("view without height") << 5.0 << 5.0 << 3.0 << 2.0 << true;
+        QTest::newRow("far below") << 0.0 << 10.0 << -1e7 << 10.0 << true;
+        QTest::newRow("far above") << 0.0 << 10.0 << 1e7 << 10.0 << true;
+        QTest::newRow("beyond the precision of the view") << 0.0 << 10.0 << 1e30 << 10.0 << false;
     }
     void followingNeverLoopsForever()
     {
         QFETCH(double, minY);
         QFETCH(double, maxY);
         QFETCH(double, value);
+        QFETCH(double, height);
         QFETCH(bool, inView);
         Bench b;
         QVERIFY(b.check());
@@ -456,7 +459,7 @@ private slots:
             b.row(value);
         }
         const PlotSettings after = b.page->plotter()->curZoomPlotSettings();
-        QCOMPARE(after.maxY - after.minY, maxY - minY);
+        QCOMPARE(after.maxY - after.minY, height);
         if (inView) {
             const double half = (after.maxY - after.minY) / after.numYTicks / 2;
             QVERIFY(after.minY + half <= value && value <= after.maxY - half);

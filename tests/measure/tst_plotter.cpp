@@ -427,16 +427,26 @@ private slots:
         QCOMPARE(plot.grab().toImage(), unreducedPicture(view, kept, true, size));
     }
 
-    // A zero span (one row, equal values) draws without a crash.
+    // A zero span (one row, equal values) is widened on both axes, so every
+    // point maps to a finite pixel and the grid has distinct labels.
     void zeroSpanDraws()
     {
+        const double t = 1781000000;
         Plotter plot;
         plot.resize(400, 300);
         plot.show();
-        plot.setPlotSettings(range(1781000000, 1781000000, 5, 5));
-        plot.setCurveData(0, { { 1781000000, 5 }, { 1781000000, 5 }, { 1781000000, 5 } });
-        plot.addpendCurveData(0, QPointF(1781000000, 5));
+        const auto widened = [&plot, t] {
+            const PlotSettings s = plot.curZoomPlotSettings();
+            return std::isfinite(s.minX) && std::isfinite(s.maxX) && std::isfinite(s.minY)
+                && std::isfinite(s.maxY) && s.minX < t && t < s.maxX && s.minY < 5 && 5 < s.maxY;
+        };
+        plot.setPlotSettings(range(t, t, 5, 5));
+        QVERIFY(widened());
+        plot.setCurveData(0, { { t, 5 }, { t, 5 }, { t, 5 } });
+        plot.addpendCurveData(0, QPointF(t, 5));
         QVERIFY(!plot.grab().isNull());
+        plot.setCurZoomPlotSettings(range(t, t, 5, 5));
+        QVERIFY(widened());
     }
 };
 

@@ -145,7 +145,7 @@ private slots:
         QVERIFY(!b.find<QWidget>("cmbConnectRsSchem")->isHidden());
         QVERIFY(b.find<QWidget>("cmbFreeTailsCompensation")->isHidden());
         QVERIFY(b.find<QWidget>("lbFreeTailsCompensation")->isHidden());
-        QVERIFY(!!b.markedTags().isEmpty());
+        QVERIFY(b.markedTags().isEmpty());
     }
 
     void thermocouple()
@@ -212,6 +212,36 @@ private slots:
         QVERIFY(!b.writes().contains(QStringLiteral("16 008a 0")));
     }
 
+    // A "mode" the value table lacks leaves the signal type blank: the form
+    // follows type 0 and "Write all" leaves "mode" as the instrument holds it.
+    void unknownSignalTypeIsBlankAndNotWritten()
+    {
+        Bench b;
+        b.fixture.setRegisters(kMode, {9});
+        b.fixture.setRegisters(kDiapInput, {4});
+        b.fixture.setRegisters(kIndicationForMax, floatWords(100.0f));
+        b.fixture.setRegisters(kAccess, {63});
+        b.openRead();
+        QCOMPARE(b.find<QComboBox>("cmbInputSignalType")->currentIndex(), -1);
+        QCOMPARE(b.currentPageBeside("pgDiap"), QStringLiteral("pgDiap"));
+        auto *range = b.find<QComboBox>("cmbDiapInput");
+        QCOMPARE(range->count(), 6);
+        QCOMPARE(range->currentText(), QStringLiteral("(0...1)В"));
+        for (const char *name : {"cmbDiapInput", "dspnIndicationForMin", "dspnIndicationForMax", "cmbConvertFunction"})
+            QVERIFY2(!b.find<QWidget>(name)->isHidden(), name);
+        for (const char *name : {"cmbSensorType", "dspnResistanceTs_0C", "cmbConnectRsSchem", "cmbFreeTailsCompensation",
+                                 "dspnMinForIndication", "dspnMaxForIndication"})
+            QVERIFY2(b.find<QWidget>(name)->isHidden(), name);
+        QVERIFY(b.markedTags().isEmpty());
+
+        b.fixture.clearRequests();
+        writeAll(b.fixture);
+        QVERIFY2(b.writes().contains(QStringLiteral("16 0089 4")), qPrintable(b.writes().join(QLatin1Char('|'))));
+        for (const ModbusRequest &r : b.fixture.writes())
+            QVERIFY2(r.address != kMode, qPrintable(r.toString()));
+        QCOMPARE(b.fixture.registerValue(kMode), quint16(9));
+    }
+
     void equalLimitsAskBeforeWriting()
     {
         Bench b;
@@ -233,6 +263,8 @@ private slots:
         QCOMPARE(box.defaultButton, QMessageBox::Cancel);
         QVERIFY(b.fixture.writes().isEmpty());
 
+        // Yes to the limits, then Yes to the write itself.
+        b.fixture.boxes().queue(QMessageBox::Yes);
         writeAll(b.fixture);
         QVERIFY(!b.fixture.writes().isEmpty());
 
@@ -248,6 +280,7 @@ private slots:
     {
         Bench b;
         b.fixture.setRegisters(kAccess, {16});
+        b.fixture.setRegisters(kIndicationForMax, floatWords(100.0f));
         DeviceEditor *editor = b.openRead();
         b.fixture.clearRequests();
         writeAll(b.fixture);

@@ -111,6 +111,27 @@ private slots:
         QCOMPARE(channels->tabText(channels->count() - 1), QStringLiteral("Все"));
     }
 
+    // The order the instrument takes the settings in: the eight inputs, then
+    // the sixteen relays.
+    void settingsList()
+    {
+        Bench b(false);
+        QStringList expected;
+        for (int channel = 1; channel <= 8; ++channel) {
+            for (const char *pattern : {"diap_input%1", "decimal_point%1", "filtr_accel%1", "filtr_setpoint%1",
+                                        "average_count%1", "input%1_min_for_indication", "input%1_max_for_indication",
+                                        "indication%1_min", "indication%1_max", "convert_input%1"})
+                expected << numbered(pattern, channel);
+        }
+        for (int relay = 1; relay <= 16; ++relay) {
+            for (const char *pattern : {"relay%1_function", "relay%1_function_if_error", "relay%1_setpoint",
+                                        "relay%1_hysteresis", "relay%1_delay", "relay%1_channel_number_for_compare"})
+                expected << numbered(pattern, relay);
+        }
+        QCOMPARE(expected.size(), 176);
+        QCOMPARE(b.editor->settingsTagList(), expected);
+    }
+
     void indicationIsWrittenAtOnce()
     {
         Bench b;
@@ -380,6 +401,47 @@ private slots:
         QVERIFY(b.isModified("indication1_min"));
     }
 
+    // The accelerator off greys its threshold out without hiding it; the
+    // threshold keeps its value and its mark.
+    void filterAcceleratorGreysTheThreshold_data()
+    {
+        QTest::addColumn<int>("channel");
+        for (int channel = 1; channel <= 8; ++channel)
+            QTest::addRow("channel %d", channel) << channel;
+    }
+
+    void filterAcceleratorGreysTheThreshold()
+    {
+        QFETCH(int, channel);
+        Bench b;
+        const int accelReg = 0x0B1 + 0x10 * (channel - 1);
+        b.fixture.setRegisters(accelReg, {1});
+        b.fixture.setRegisters(accelReg + 1, {40});
+        readAll(b.editor);
+        auto *accelerator = b.find<QComboBox>(numbered("cmbFiltrAccel_%1", channel));
+        auto *threshold = b.find<QSpinBox>(numbered("spnFiltrSetpoint_%1", channel));
+        const QString tag = numbered("filtr_setpoint%1", channel);
+        QCOMPARE(accelerator->currentIndex(), 1);
+        QVERIFY(threshold->isEnabled());
+        QCOMPARE(threshold->value(), 40);
+        threshold->setValue(55);
+        QVERIFY(b.isModified(tag));
+
+        accelerator->setCurrentIndex(0);
+        QVERIFY(!threshold->isEnabled());
+        QVERIFY(!threshold->isHidden());
+        QVERIFY(b.isModified(tag));
+        QCOMPARE(b.tag(tag)->value().toInt(), 55);
+        accelerator->setCurrentIndex(1);
+        QVERIFY(threshold->isEnabled());
+
+        // The fill greys it out as well.
+        b.fixture.setRegisters(accelReg, {0});
+        readAll(b.editor);
+        QVERIFY(!threshold->isEnabled());
+        QVERIFY(!threshold->isHidden());
+    }
+
     // An input limit with more decimals than its field shows is not written back.
     void roundedInputLimitIsNotWritten()
     {
@@ -423,6 +485,7 @@ private slots:
                                 "МИН и МАКС значения диапазона индикации\nдля канала 5 не должны быть равны"
                                 "Вы хотите продолжить?"));
         QCOMPARE(b.fixture.boxes().boxes.first().title, QStringLiteral("fieldtune"));
+        QCOMPARE(b.fixture.boxes().boxes.first().defaultButton, QMessageBox::Cancel);
         QCOMPARE(b.fixture.writes().size(), 0);
 
         b.fixture.boxes().clear();
@@ -430,6 +493,33 @@ private slots:
         b.fixture.boxes().queue(QMessageBox::Yes);
         writeAllAction->trigger();
         QCOMPARE(wordsWrittenAt(b.fixture, 0x0D8), (QVector<quint16>{0x4080, 0x0000}));
+    }
+
+    // Both blocks connected: the form follows the language, keeps both
+    // choices and runs neither block's slot.
+    void languageChangeKeepsTheRelayBlocks()
+    {
+        Bench b(true, PageFixture::Tcp, QStringLiteral("11"));
+        auto *tabs = b.find<QTabWidget>("tabMainWidget");
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Главная"));
+        QSignalSpy changed(b.editor, &IServerItemEditor::changed);
+        QSignalSpy modified(b.editor, &DeviceEditor::modified);
+        b.fixture.clearRequests();
+        QCoreApplication::removeTranslator(&m_russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Main"));
+        QCOMPARE(b.find<QComboBox>("cmbHXN6_2")->currentIndex(), 1);
+        QCoreApplication::installTranslator(&m_russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Главная"));
+        QCOMPARE(b.find<QComboBox>("cmbHXN6_1")->currentIndex(), 1);
+        QCOMPARE(b.find<QComboBox>("cmbHXN6_2")->currentIndex(), 1);
+        QVERIFY(b.find<QComboBox>("cmbHXN6_2")->isEnabled());
+        QCOMPARE(b.fixture.device()->variant(), QStringLiteral("11"));
+        QVERIFY(b.tag("relay16_delay")->isEnabled());
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(b.fixture.requestCount(), 0);
     }
 
     void fillMarksNothing()

@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kAccess = 0x06;
 constexpr int kUnits = 0x76;
+constexpr int kMaxInput = 0x7A;
+constexpr int kMaxIndication = 0x7E;
 constexpr int kLinePoint1 = 0x88;
 constexpr int kLinePoints = 0xB4;
 constexpr int kDeviceUnit = 0xB5;
@@ -35,6 +37,9 @@ struct Bench : PageBench {
     explicit Bench(PageFixture::Transport transport = PageFixture::Tcp)
         : PageBench(QStringLiteral("BFX-3335"), transport)
     {
+        // Limits unlike each other, so a write asks no limits question.
+        fixture.setRegisters(kMaxInput, floatWords(20.0f));
+        fixture.setRegisters(kMaxIndication, floatWords(100.0f));
     }
 };
 
@@ -208,11 +213,13 @@ private slots:
         Bench b;
         b.openChecked();
         b.fixture.clearRequests();
-        b.fixture.boxes().queue(QMessageBox::Cancel);
+        b.fixture.boxes().clear();
         clickButton(b.fixture, button);
         QCOMPARE(b.fixture.boxes().texts(), QStringList{question});
+        QCOMPARE(b.fixture.boxes().boxes.first().defaultButton, QMessageBox::Cancel);
         QCOMPARE(b.fixture.requestCount(), 0);
 
+        b.fixture.boxes().queue(QMessageBox::Yes);
         clickButton(b.fixture, button);
         QCOMPARE(requestLines(b.fixture.writes()), QStringList{write});
     }

@@ -86,9 +86,13 @@ private slots:
         Bench b;
         b.openRead();
         b.fixture.clearRequests();
-        b.fixture.boxes().queue(QMessageBox::Cancel);
+        b.fixture.boxes().clear();
         clickButton(b.fixture, QStringLiteral("btnZeroCorrect"));
+        QCOMPARE(b.fixture.boxes().texts(), QStringList{"Do you really want to perform a zero adjustment?"});
+        QCOMPARE(b.fixture.boxes().boxes.first().defaultButton, QMessageBox::Cancel);
         QCOMPARE(b.fixture.requestCount(), 0);
+
+        b.fixture.boxes().queue(QMessageBox::Yes);
         clickButton(b.fixture, QStringLiteral("btnZeroCorrect"));
         QCOMPARE(requestLines(b.fixture.writes()), QStringList{"16 009d 0 0"});
     }
@@ -102,10 +106,14 @@ private slots:
         DeviceEditor *editor = b.openRead();
         QCOMPARE(b.find<QSpinBox>("spnAverageCount")->value(), 10);
         b.fixture.clearRequests();
-        b.fixture.boxes().queue(QMessageBox::Cancel);
+        b.fixture.boxes().clear();
         clickButton(b.fixture, QStringLiteral("btnGainCorrect"));
+        QCOMPARE(b.fixture.boxes().texts(),
+                 QStringList{"Do you really want to perform a amplification factor adjustment?"});
+        QCOMPARE(b.fixture.boxes().boxes.first().defaultButton, QMessageBox::Cancel);
         QCOMPARE(b.fixture.requestCount(), 0);
 
+        b.fixture.boxes().queue(QMessageBox::Yes);
         clickButton(b.fixture, QStringLiteral("btnGainCorrect"));
         const QList<ModbusRequest> requests = b.fixture.requests();
         QCOMPARE(requestLines(b.fixture.writes()), QStringList{"16 009e 0 1"});

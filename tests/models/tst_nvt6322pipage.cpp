@@ -101,6 +101,47 @@ private slots:
             QVERIFY(input->widget(i)->objectName() != QLatin1String("tab_7"));
     }
 
+    // The order the instrument takes the settings in: each channel's input
+    // and plots (the archive lines after channel 1), relays, lamps, current
+    // outputs, then the general settings.
+    void settingsList()
+    {
+        Bench b(false);
+        QStringList expected;
+        for (int channel = 1; channel <= 2; ++channel) {
+            for (const char *pattern :
+                 {"input_mode_%1", "sensor_%1_constant", "decimal_point_%1", "small_signal_%1_average_time",
+                  "big_signal_%1_average_time", "big_signal_%1_setpoint", "thermal_compensation_%1",
+                  "thermal_compensation_mode_%1", "t_reduction_%1", "thermal_compensation_ratio_%1", "hand_t_%1",
+                  "izm_t_%1_resistor_type", "izm_t_%1_resistance_ts_0", "izm_t_%1_value_for_correction",
+                  "izm_t_%1_average_time"})
+                expected << numbered(pattern, channel);
+            for (const char *plot : {"plot_%1", "plot_t%1", "arch_plot_%1", "arch_plot_t%1"}) {
+                for (const char *limit : {"_autoscaling", "_min_autoscaling", "_max_autoscaling"})
+                    expected << numbered(plot, channel) + QLatin1String(limit);
+            }
+            if (channel == 1)
+                expected << "arch_plot_solid_line" << "arch_plot_dotted_line";
+        }
+        for (int relay = 1; relay <= 8; ++relay) {
+            for (const char *pattern : {"relay%1_function", "relay%1_binding", "relay%1_setpoint", "relay%1_hysteresis",
+                                        "relay%1_on_delay", "relay%1_off_delay"})
+                expected << numbered(pattern, relay);
+        }
+        for (int lamp = 1; lamp <= 4; ++lamp) {
+            for (const char *pattern : {"lightdiod%1_function", "lightdiod%1_binding", "lightdiod%1_setpoint"})
+                expected << numbered(pattern, lamp);
+        }
+        for (int output = 1; output <= 2; ++output) {
+            for (const char *pattern : {"current_output%1_diap", "current_output%1_binding", "current_output%1_min_ip",
+                                        "current_output%1_max_ip"})
+                expected << numbered(pattern, output);
+        }
+        expected << "hxn_6" << "measure_mode" << "signal_by_sound";
+        QCOMPARE(expected.size(), 127);
+        QCOMPARE(b.editor->settingsTagList(), expected);
+    }
+
     void liveValuesAreRounded_data()
     {
         QTest::addColumn<quint16>("high");
@@ -416,6 +457,66 @@ private slots:
         QCOMPARE(wordsWrittenAt(b.fixture, DecimalPoint1Reg), QVector<quint16>{2});
     }
 
+    // Each of the eight plots: autoscaling hides its limits and takes their
+    // marks; switched off, both limits come back marked for writing.
+    void autoscalingHidesTheLimits_data()
+    {
+        QTest::addColumn<QString>("plot");     // the form's name of the plot
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("stack");
+        QTest::addColumn<QString>("tag");      // before "_autoscaling", "_min_…", "_max_…"
+        QTest::addColumn<int>("reg");          // of the autoscaling tag, the limits follow
+        QTest::newRow("live, channel 1") << "PlotIP" << 1 << "stackedWidgetPlot_1" << "plot_1" << 0x0A8;
+        QTest::newRow("live, channel 2") << "PlotIP" << 2 << "stackedWidgetPlot_2" << "plot_2" << 0x0AD;
+        QTest::newRow("live t, channel 1") << "PlotT" << 1 << "stackedWidgetPlotT_1" << "plot_t1" << 0x0B2;
+        QTest::newRow("live t, channel 2") << "PlotT" << 2 << "stackedWidgetPlotT_2" << "plot_t2" << 0x0B7;
+        QTest::newRow("archive, channel 1") << "ArchPlotIP" << 1 << "stackedWidgetArchPlot_1" << "arch_plot_1" << 0x0CA;
+        QTest::newRow("archive, channel 2") << "ArchPlotIP" << 2 << "stackedWidgetArchPlot_2" << "arch_plot_2" << 0x0CF;
+        QTest::newRow("archive t, channel 1") << "ArchPlotT" << 1 << "stackedWidgetArchPlotT_1" << "arch_plot_t1" << 0x0D4;
+        QTest::newRow("archive t, channel 2") << "ArchPlotT" << 2 << "stackedWidgetArchPlotT_2" << "arch_plot_t2" << 0x0D9;
+    }
+
+    void autoscalingHidesTheLimits()
+    {
+        QFETCH(QString, plot);
+        QFETCH(int, channel);
+        QFETCH(QString, stack);
+        QFETCH(QString, tag);
+        QFETCH(int, reg);
+        Bench b;
+        b.fixture.setRegisters(reg, {1});
+        b.fixture.setRegisters(reg + 1, {0x4148, 0x0000}); // 12.5
+        b.fixture.setRegisters(reg + 3, {0x42C8, 0x0000}); // 100
+        readAll(b.editor);
+        auto *scaling = b.find<QComboBox>(QStringLiteral("cmb%1_Autoscaling_%2").arg(plot).arg(channel));
+        auto *pages = b.find<QStackedWidget>(stack);
+        auto *minimum = b.find<QDoubleSpinBox>(QStringLiteral("dspn%1_Min_%2").arg(plot).arg(channel));
+        auto *maximum = b.find<QDoubleSpinBox>(QStringLiteral("dspn%1_Max_%2").arg(plot).arg(channel));
+        const QString minTag = tag + QStringLiteral("_min_autoscaling");
+        const QString maxTag = tag + QStringLiteral("_max_autoscaling");
+        QCOMPARE(scaling->currentIndex(), 1);
+        QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(minimum->isHidden() && !minimum->isEnabled());
+        QVERIFY(maximum->isHidden() && !maximum->isEnabled());
+        QVERIFY(!b.isModified(minTag) && !b.isModified(maxTag));
+
+        scaling->setCurrentIndex(0);
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(!minimum->isHidden() && minimum->isEnabled());
+        QVERIFY(!maximum->isHidden() && maximum->isEnabled());
+        QCOMPARE(minimum->value(), 12.5);
+        QCOMPARE(maximum->value(), 100.0);
+        QVERIFY(b.isModified(minTag) && b.isModified(maxTag));
+
+        // Switched on after an edit: the edit stays in the tag, unmarked.
+        minimum->setValue(20);
+        scaling->setCurrentIndex(1);
+        QCOMPARE(pages->currentIndex(), 1);
+        QVERIFY(minimum->isHidden() && maximum->isHidden());
+        QVERIFY(!b.isModified(minTag) && !b.isModified(maxTag));
+        QCOMPARE(b.tag(minTag)->value().toDouble(), 20.0);
+    }
+
     void archiveLineTwins()
     {
         Bench b;
@@ -443,12 +544,15 @@ private slots:
         b.find<QComboBox>("cmbRelay1_Param")->setCurrentIndex(0);
         QSignalSpy changed(b.editor, &IServerItemEditor::changed);
         QSignalSpy modified(b.editor, &DeviceEditor::modified);
+        b.fixture.clearRequests();
         QCoreApplication::removeTranslator(&m_russian);
         QCoreApplication::installTranslator(&m_russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(b.find<QComboBox>("cmbVariant")->currentText(), QStringLiteral("Настенное"));
         QCOMPARE(b.fixture.device()->variant(), QStringLiteral("1"));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(modified.count(), 0);
+        QCOMPARE(b.fixture.requestCount(), 0);
         QCOMPARE(b.text("lbPlotUnitMin_1"), QStringLiteral("г/л"));
         QCOMPARE(b.text("lbRelay1_Unit"), QStringLiteral("г/л"));
         QCOMPARE(b.text("lbIzmParam_11"), QStringLiteral("Концентрация (г/л)"));
@@ -499,8 +603,14 @@ private slots:
         QCOMPARE(table->rowCount(), rows);
         refresh(b.editor);
         QVERIFY(table->rowCount() > rows);
+        int column = -1;
+        for (int i = 0; i < table->columnCount(); ++i) {
+            if (table->horizontalHeaderItem(i) && table->horizontalHeaderItem(i)->text() == QStringLiteral("УЭП 1"))
+                column = i;
+        }
+        QVERIFY(column >= 0);
         for (int row = 0; row < table->rowCount(); ++row) {
-            if (const QTableWidgetItem *cell = table->item(row, 1))
+            if (const QTableWidgetItem *cell = table->item(row, column))
                 QVERIFY2(cell->text().isEmpty() || cell->text().toDouble() != 0.0, qPrintable(cell->text()));
         }
     }

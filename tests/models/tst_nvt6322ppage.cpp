@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(relaysInUse(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
         QVERIFY(pages->isTabEnabled(1) && pages->isTabEnabled(2) && pages->isTabEnabled(3));
         QVERIFY(!b.find<QLabel>("lbRele8State")->isHidden());
-        QVERIFY(changed.count() <= 1);
+        QCOMPARE(changed.count(), 1); // the block's own choice
 
         // The execution digit leaves the code digit alone.
         b.fixture.device()->setVariant(QStringLiteral("05"));
@@ -537,12 +537,16 @@ private slots:
         b.combo("cmbVariant")->setCurrentIndex(1);
         QSignalSpy changed(b.editor, &IServerItemEditor::changed);
         QSignalSpy modified(b.editor, &DeviceEditor::modified);
+        b.fixture.clearRequests();
         QCoreApplication::removeTranslator(&m_russian);
         QCoreApplication::installTranslator(&m_russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(b.combo("cmbVariant")->currentIndex(), 1);
         QCOMPARE(b.combo("cmbVariant")->currentText(), QStringLiteral("Настенное"));
+        QCOMPARE(b.fixture.device()->variant(), QStringLiteral("1"));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(modified.count(), 0);
+        QCOMPARE(b.fixture.requestCount(), 0);
         auto *archive = b.child("Archive")->findChild<QTableWidget *>();
         QVERIFY(archive);
         QStringList headers;

@@ -18,6 +18,7 @@ using namespace testsupport;
 namespace {
 
 constexpr int kAccess = 0x06;
+constexpr int kIndicationForMax = 0x82;
 constexpr int kMode = 0x84;
 constexpr int kDiapInput = 0x89;
 constexpr int kFreeTails = 0x8B;
@@ -96,6 +97,36 @@ private slots:
             const char *combo = page == QLatin1String("pgTermo") ? "cmbSensorType" : "cmbDiapInput";
             QCOMPARE(b.find<QComboBox>(combo)->count(), items);
         }
+    }
+
+    // A "mode" the value table lacks leaves the signal type blank: the form
+    // follows type 0 and "Write all" leaves "mode" as the instrument holds it.
+    void unknownSignalTypeIsBlankAndNotWritten()
+    {
+        Bench b;
+        b.fixture.setRegisters(kMode, {7});
+        b.fixture.setRegisters(kDiapInput, {3});
+        b.fixture.setRegisters(kIndicationForMax, floatWords(100.0f));
+        b.fixture.setRegisters(kAccess, {4});
+        b.openRead();
+        QCOMPARE(b.find<QComboBox>("cmbInputSignalType")->currentIndex(), -1);
+        QCOMPARE(b.currentPageBeside("pgDiap"), QStringLiteral("pgDiap"));
+        auto *range = b.find<QComboBox>("cmbDiapInput");
+        QCOMPARE(range->currentData().toInt(), 3);
+        for (const char *name : {"cmbDiapInput", "dspnIndicationForMin", "dspnIndicationForMax", "cmbConvertFunction"})
+            QVERIFY2(!b.find<QWidget>(name)->isHidden(), name);
+        for (const char *name : {"cmbSensorType", "dspnResistanceTs_0C", "cmbConnectRsSchem", "cmbFreeTailsCompensation",
+                                 "dspnMinForIndication", "dspnMaxForIndication"})
+            QVERIFY2(b.find<QWidget>(name)->isHidden(), name);
+        QVERIFY(b.markedTags().isEmpty());
+
+        b.fixture.clearRequests();
+        writeAll(b.fixture);
+        const QStringList writes = requestLines(b.fixture.writes());
+        QVERIFY2(writes.contains(QStringLiteral("16 0089 3")), qPrintable(writes.join(QLatin1Char('|'))));
+        for (const ModbusRequest &r : b.fixture.writes())
+            QVERIFY2(r.address != kMode, qPrintable(r.toString()));
+        QCOMPARE(b.fixture.registerValue(kMode), quint16(7));
     }
 
     // Choosing a thermocouple by hand: "Write changes" sends the type and

@@ -203,6 +203,13 @@ private slots:
         b.fixture.setRegisters(Ch1ValueReg, {0x40E4, 0x0831});
         readAll(b.editor);
         QCOMPARE(b.find<QLCDNumber>("lcd_pH_Value_1")->value(), 7.13);
+        // Edits of the pH fields are marked for writing ...
+        b.find<QComboBox>("cmbCompensationMode_1")->setCurrentIndex(1);
+        auto *phi = b.find<QDoubleSpinBox>("dspnpHi_1");
+        phi->setValue(phi->value() + 1);
+        QVERIFY(b.isModified("thermal_compensation_mode_1"));
+        QVERIFY(b.isModified("phi_1_isopotential_point"));
+        // ... and lose the mark when the millivolt mode hides them.
         b.find<QComboBox>("cmbInputMode_1")->setCurrentIndex(2);
         QVERIFY(!b.isModified("thermal_compensation_mode_1"));
         QVERIFY(!b.isModified("phi_1_isopotential_point"));

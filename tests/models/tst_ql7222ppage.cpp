@@ -168,12 +168,30 @@ private slots:
     void userSwitchesToMillivolts()
     {
         Bench b;
+        const QStringList phFields = {"very_clean_water_1_compensation", "thermal_compensation_mode_1",
+                                      "phi_1_isopotential_point", "izm_t_1_resistor_type",
+                                      "izm_t_1_resistance_ts_0celsius", "izm_t_1_value_for_correction",
+                                      "izm_t_1_average_time"};
+        // The pH fields marked for writing: the compensation chosen again
+        // (its sensor fields shown again are marked), the others edited.
+        auto *compensation = b.find<QComboBox>("cmbCompensationMode_1");
+        compensation->setCurrentIndex(1);
+        compensation->setCurrentIndex(0);
+        auto *cleanWater = b.find<QComboBox>("cmbVeryCleanWater_1");
+        cleanWater->setCurrentIndex(1 - cleanWater->currentIndex());
+        auto *phi = b.find<QDoubleSpinBox>("dspnpHi_1");
+        phi->setValue(phi->value() + 1);
+        for (const QString &tag : phFields)
+            QVERIFY2(b.isModified(tag), qPrintable(tag));
+        QVERIFY(!b.isModified("izm_t_1_value_if_sensor_out"));
+
+        // The redox mode takes every mark of the fields it hides; the
+        // hand-set temperature, hidden already, is not marked by it.
         b.find<QComboBox>("cmbInputMode_1")->setCurrentIndex(1);
         QCOMPARE(b.find<QStackedWidget>("stackedWidgetUseTerm_1")->currentIndex(), 1);
-        for (const char *tag : {"very_clean_water_1_compensation", "thermal_compensation_mode_1",
-                                "phi_1_isopotential_point", "izm_t_1_resistor_type", "izm_t_1_resistance_ts_0celsius",
-                                "izm_t_1_value_for_correction", "izm_t_1_average_time", "izm_t_1_value_if_sensor_out"})
-            QVERIFY2(!b.isModified(tag), tag);
+        for (const QString &tag : phFields)
+            QVERIFY2(!b.isModified(tag), qPrintable(tag));
+        QVERIFY(!b.isModified("izm_t_1_value_if_sensor_out"));
         QVERIFY(b.isModified("ei_1_isopotential_point"));
         QVERIFY(b.isModified("steepness_1"));
         for (const char *name : {"lbPlotUnitMin_1", "lbPlotUnitMax_1", "lbArchPlotUnitMin_1", "lbArchPlotUnitMax_1"})

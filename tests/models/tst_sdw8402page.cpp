@@ -97,19 +97,20 @@ private slots:
         QCOMPARE(titles.mid(0, 3), (QStringList{"Главная", "Вход", "Выходы"}));
         // Then the measurement, network, traffic log and register map pages.
         for (const char *key : {"Measure", "Net", "ModbusLog", "Tags"}) {
-            if (DeviceWidget *child = b.model()->widget()->childPage(QLatin1String(key)))
-                QVERIFY2(main->indexOf(child) >= 3, key);
+            DeviceWidget *child = b.model()->widget()->childPage(QLatin1String(key));
+            QVERIFY2(child, key);
+            QVERIFY2(main->indexOf(child) >= 3, key);
         }
-        QVERIFY(b.model()->widget()->childPage(QStringLiteral("Net")));
         QCOMPARE(b.find<QLCDNumber>("lcd_C_Value_1")->digitCount(), 7);
         QCOMPARE(b.find<QLCDNumber>("lcd_T_Value_22")->digitCount(), 6);
-        // The placeholder page is gone, also after a second initialisation.
+        QCOMPARE(b.editor->statusText(), QStringLiteral("<p style=\"color: red;\">Прибор не проверялся</p>"));
+        // The placeholder page is gone, also after a second initialisation,
+        // which clears the status line.
         auto *input = b.find<QTabWidget>("tabWidgetInputConfig");
         b.editor->initWidget();
         QCOMPARE(input->count(), 3);
         QCOMPARE(input->tabText(0), QStringLiteral("Канал 1"));
-        QVERIFY(b.editor->statusText().contains(QStringLiteral("Прибор не проверялся")) ||
-                b.editor->statusText().isEmpty());
+        QCOMPARE(b.editor->statusText(), QString());
     }
 
     void newDeviceIsPanelMounted()
@@ -369,9 +370,14 @@ private slots:
     {
         Bench b;
         auto *scaling = b.find<QComboBox>("cmbPlotT_Autoscaling_2");
+        QCOMPARE(scaling->currentIndex(), 0);
+        auto *minimum = b.find<QDoubleSpinBox>("dspnPlotT_Min_2");
+        minimum->setValue(minimum->value() + 5);
+        QVERIFY(b.tag("plot_t2_min_autoscaling")->isModified());
         scaling->setCurrentIndex(1);
         QCOMPARE(b.find<QStackedWidget>("stackedWidgetPlotT_2")->currentIndex(), 1);
-        QVERIFY(b.find<QWidget>("dspnPlotT_Min_2")->isHidden());
+        QVERIFY(minimum->isHidden());
+        QVERIFY(b.find<QWidget>("dspnPlotT_Max_2")->isHidden());
         QVERIFY(!b.tag("plot_t2_min_autoscaling")->isModified());
         scaling->setCurrentIndex(0);
         QCOMPARE(b.find<QStackedWidget>("stackedWidgetPlotT_2")->currentIndex(), 0);
@@ -405,11 +411,15 @@ private slots:
         b.find<QComboBox>("cmbRelay1_Param")->setCurrentIndex(4);
         QSignalSpy changed(b.editor, &IServerItemEditor::changed);
         QSignalSpy modified(b.editor, &DeviceEditor::modified);
+        b.fixture.clearRequests();
         QCoreApplication::removeTranslator(&m_russian);
         QCoreApplication::installTranslator(&m_russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(b.find<QComboBox>("cmbVariant")->currentIndex(), 1);
+        QCOMPARE(b.fixture.device()->variant(), QStringLiteral("1"));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(modified.count(), 0);
+        QCOMPARE(b.fixture.requestCount(), 0);
         auto *input = b.find<QTabWidget>("tabWidgetInputConfig");
         for (int i = 0; i < input->count(); ++i)
             QVERIFY(input->tabText(i) != QStringLiteral("Пустая Страница"));
@@ -476,8 +486,7 @@ private slots:
     {
         Bench b;
         auto *measure = b.model()->widget()->childPage(QStringLiteral("Measure"));
-        if (!measure)
-            QSKIP("no measurement page in this build");
+        QVERIFY(measure);
         auto *table = measure->findChild<QTableWidget *>();
         QVERIFY(table);
         b.fixture.setRegisters(InputMode1Reg, {1});

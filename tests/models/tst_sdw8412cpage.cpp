@@ -350,8 +350,7 @@ private slots:
     {
         Bench b;
         auto *measure = b.model()->widget()->childPage(QStringLiteral("Measure"));
-        if (!measure)
-            QSKIP("no measurement page in this build");
+        QVERIFY(measure);
         auto *table = measure->findChild<QTableWidget *>();
         QVERIFY(table);
         b.fixture.setRegisters(Sensor2Reg, {1});
@@ -455,8 +454,16 @@ private slots:
         Bench b;
         b.selectWithVariant(QStringLiteral("11"));
         b.find<QComboBox>("cmbLD1_Param")->setCurrentIndex(1);
+        QSignalSpy changed(b.editor, &IServerItemEditor::changed);
+        QSignalSpy modified(b.editor, &DeviceEditor::modified);
+        b.fixture.clearRequests();
         QCoreApplication::removeTranslator(&m_russian);
         QCoreApplication::installTranslator(&m_russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(b.fixture.device()->variant(), QStringLiteral("11"));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(b.fixture.requestCount(), 0);
         QCOMPARE(b.find<QComboBox>("cmbUnits_1")->currentText(), QStringLiteral("%"));
         QCOMPARE(b.find<QComboBox>("cmbUnits_2")->count(), 2);
         QCOMPARE(b.text("lbIzmParam_22"), QStringLiteral("Кислород (%)"));

@@ -34,6 +34,7 @@ constexpr int kAccess = 0x06;
 constexpr int kRelay7Function = 0x30;
 constexpr int kSlopFactor = 0x78;
 constexpr int kLinePoints = 0x81;
+constexpr int kIndicationForMax = 0x102;
 constexpr int kError = 0x12B;
 constexpr int kValue = 0x12C;
 constexpr int kOutputs = 0x132;
@@ -56,6 +57,8 @@ struct Bench : PageBench {
     {
         fixture.setRegisters(kAccess, {63});
         fixture.setRegisters(kLinePoints, {5});
+        // Indication limits unlike each other, so a write asks no limits question.
+        fixture.setRegisters(kIndicationForMax, floatWords(100.0f));
         fixture.device()->setVariant(variant);
     }
     QDoubleSpinBox *cell(const QString &tag) const
@@ -303,6 +306,7 @@ private slots:
         clickButton(b.fixture, QStringLiteral("btnSetSlopFactor"));
         QCOMPARE(b.fixture.boxes().texts(),
                  QStringList{"Current measurement result: 12.5\nDo you really want to set the slop factor to 1.234?"});
+        QCOMPARE(b.fixture.boxes().boxes.first().defaultButton, QMessageBox::Cancel);
         QVERIFY(b.fixture.writes().isEmpty());
     }
 
@@ -312,6 +316,7 @@ private slots:
         DeviceEditor *editor = b.openRead();
         b.find<QDoubleSpinBox>(QStringLiteral("dspnSlopFactor"))->setValue(1.234);
         b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
         clickButton(b.fixture, QStringLiteral("btnSetSlopFactor"));
         QCOMPARE(requestLines(b.fixture.writes()), QStringList{"16 0078 3f9d f3b6"});
         QCOMPARE(b.fixture.registerValue(kSlopFactor), quint16(0x3F9D));
@@ -323,7 +328,16 @@ private slots:
         Bench b;
         DeviceEditor *editor = b.openRead();
         b.fixture.clearRequests();
+        b.fixture.boxes().clear();
         clickButton(b.fixture, QStringLiteral("btnZeroCorrect"));
+        QCOMPARE(b.fixture.boxes().texts(), QStringList{"Do you really want to perform a zero adjustment?"});
+        QCOMPARE(b.fixture.boxes().boxes.first().defaultButton, QMessageBox::Cancel);
+        QCOMPARE(b.fixture.requestCount(), 0);
+        QVERIFY(!editor->isTagModified(QStringLiteral("zero_correction")));
+
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        clickButton(b.fixture, QStringLiteral("btnZeroCorrect"));
+        QCOMPARE(b.fixture.boxes().boxes.size(), 2);
         QCOMPARE(requestLines(b.fixture.writes()), QStringList{"16 0076 0 0"});
         QVERIFY(editor->isTagModified(QStringLiteral("zero_correction")));
     }

@@ -4,13 +4,11 @@
 // and write actions) and how it states register words and reads the
 // instrument's request log.
 
+#include "support/pagebench.h"
 #include "support/pagefixture.h"
 
 #include "editors/deviceeditor.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStringList>
@@ -37,18 +35,11 @@ inline void clickButton(const PageFixture &fixture, const QString &name)
         qFatal("no button %s", qPrintable(name));
 }
 
-inline void triggerAction(const PageFixture &fixture, const char *name)
-{
-    QAction *action = fixture.editor() ? fixture.editor()->findChild<QAction *>(QLatin1String(name)) : nullptr;
-    if (!action)
-        qFatal("no action %s", name);
-    action->trigger();
-}
-
-inline void refresh(const PageFixture &fixture) { clickButton(fixture, QStringLiteral("btnRefresh")); }
-inline void readAll(const PageFixture &fixture) { clickButton(fixture, QStringLiteral("btnGetTagsFromDevice")); }
-inline void writeAll(const PageFixture &fixture) { triggerAction(fixture, "actionWriteAll"); }
-inline void writeChanges(const PageFixture &fixture) { triggerAction(fixture, "actionWriteChanges"); }
+inline void refresh(const PageFixture &fixture) { page::refresh(fixture.editor()); }
+inline void readAll(const PageFixture &fixture) { page::readAll(fixture.editor()); }
+// One way to write for every page test: the write question answered Yes.
+using page::writeAll;
+using page::writeChanges;
 
 // Requests as "function address words": "16 0084 3", "3 00b0 2" (a read
 // gives its register count), addresses and words in hexadecimal.
@@ -68,44 +59,32 @@ inline QStringList requestLines(const QList<ModbusRequest> &requests)
     return lines;
 }
 
-// A device made from a built-in template with its editor, boxes answered
-// Yes unless a test queues otherwise.
-class PageBench
+// The page bench with the page opened by the test, once it has seeded the
+// instrument or the device.
+class PageBench : public page::PageBench
 {
 public:
     explicit PageBench(const QString &templateName, PageFixture::Transport transport = PageFixture::Tcp)
-        : fixture(transport)
+        : page::PageBench(templateName, transport, Unopened{})
     {
-        fixture.boxes().setDefaultAnswer(QMessageBox::Yes);
-        fixture.addDeviceFromTemplate(templateName);
     }
 
-    DeviceEditor *open() { return fixture.openEditor(); }
+    using page::PageBench::open;
     // Opened and checked.
     DeviceEditor *openChecked()
     {
-        DeviceEditor *editor = open();
-        if (!editor || !editor->checkDevice(-1, -1))
+        if (!open() || !check())
             qFatal("device check failed");
         return editor;
     }
     // Opened, checked and read "From device".
     DeviceEditor *openRead()
     {
-        DeviceEditor *editor = openChecked();
+        openChecked();
         readAll(fixture);
         return editor;
     }
 
-    template<class T>
-    T *find(const QString &name) const
-    {
-        T *widget = fixture.find<T>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
-    }
-    QString text(const QString &label) const { return find<QLabel>(label)->text(); }
     // The object name of the page a stacked widget of the form shows; the
     // stack is found by one of its pages.
     QString currentPageBeside(const QString &pageName) const
@@ -123,8 +102,6 @@ public:
         }
         return marked;
     }
-
-    PageFixture fixture;
 };
 
 // Which requests to one register a filter refuses.

@@ -15,20 +15,28 @@ namespace testsupport::page {
 
 PageBench::PageBench(const QString &templateName, PageFixture::Transport transport,
                      const std::function<void(PageFixture &, Device *)> &prepare)
-    : fixture(transport)
+    : PageBench(templateName, transport, Unopened{})
 {
-    Device *device = fixture.addDeviceFromTemplate(templateName);
     if (prepare)
-        prepare(fixture, device);
-    editor = fixture.openEditor();
+        prepare(fixture, fixture.device());
+    open();
 }
 
-bool PageBench::isModified(const char *tag) const
+PageBench::PageBench(const QString &templateName, PageFixture::Transport transport, Unopened)
+    : fixture(transport)
 {
-    const Tag *found = fixture.tag(QLatin1String(tag));
-    if (!found)
-        qFatal("no tag %s", tag);
-    return found->isModified();
+    fixture.addDeviceFromTemplate(templateName);
+}
+
+DeviceEditor *PageBench::open()
+{
+    editor = fixture.openEditor();
+    return editor;
+}
+
+bool PageBench::isModified(const QString &tag) const
+{
+    return this->tag(tag)->isModified();
 }
 
 Tag *PageBench::tag(const QString &name) const

@@ -23,22 +23,23 @@ namespace testsupport::page {
 
 // The device made from a built-in template and its page opened through the
 // editor stack's factory; `prepare` runs before the page opens (a variant,
-// registers the first fill should see).
+// registers the first fill should see). Modal boxes get the fixture's one
+// default answer, Cancel, unless a test queues another.
 struct PageBench {
     explicit PageBench(const QString &templateName, PageFixture::Transport transport = PageFixture::Tcp,
                        const std::function<void(PageFixture &, Device *)> &prepare = {});
 
     // A widget of the page the test cannot go on without.
     template<class T>
-    T *find(const char *name) const
+    T *find(const QString &name) const
     {
-        T *widget = fixture.find<T>(QLatin1String(name));
+        T *widget = fixture.find<T>(name);
         if (!widget)
-            qFatal("no widget %s", name);
+            qFatal("no widget %s", qPrintable(name));
         return widget;
     }
-    QString text(const char *label) const { return find<QLabel>(label)->text(); }
-    bool isModified(const char *tag) const;
+    QString text(const QString &label) const { return find<QLabel>(label)->text(); }
+    bool isModified(const QString &tag) const;
     // A tag of the device or a widget of the page the test cannot go on without.
     Tag *tag(const QString &name) const;
     QWidget *widget(const QString &name) const;
@@ -47,6 +48,12 @@ struct PageBench {
 
     PageFixture fixture;
     DeviceEditor *editor = nullptr;
+
+protected:
+    // The device made, its page left to open().
+    struct Unopened {};
+    PageBench(const QString &templateName, PageFixture::Transport transport, Unopened);
+    DeviceEditor *open();
 };
 
 // The editor factory's choice for each {template name, editor class} case:
@@ -63,7 +70,9 @@ QAbstractButton *button(const QWidget *root, const char *name);
 void refresh(DeviceEditor *editor);
 // "From device": reads every tag into the form.
 void readAll(DeviceEditor *editor);
-// "Write All" and "Write changes", answering their question with Yes.
+// "Write All" and "Write changes" with one Yes queued, for the write
+// question; a limits question before it takes that Yes, and the write
+// question then gets the default Cancel.
 void writeAll(PageFixture &fixture);
 void writeChanges(PageFixture &fixture);
 
