@@ -850,38 +850,11 @@ bool DeviceEditor::readTagsFromDevice()
 
 DeviceEditor::ReadCount DeviceEditor::readEnabledTags()
 {
-    ReadCount count;
     m_readInSession = true;
     showMessage(QString());
     logModbusMessage(deviceAddress(), QString(66, QLatin1Char('-')));
     updateButtons();
-    // The tags are followed through guarded pointers: events run between
-    // two reads, and a tag may go meanwhile.
-    QList<QPointer<Tag>> list;
-    for (Tag *tag : deviceTags())
-        list.append(tag);
-    for (const QPointer<Tag> &tag : list) {
-        if (!busy || !m_device) {
-            count.interrupted = true;
-            break;
-        }
-        if (!tag)
-            continue;
-        if (tag->isEnabled()) {
-            ++count.read;
-            // A tag that could not be read keeps the user's edit and its mark.
-            if (readTag(tag->name())) {
-                if (tag && tag->isModified())
-                    tag->setModified(false);
-            } else {
-                ++count.failed;
-            }
-            letEventsRun();
-        } else {
-            tag->clearState();
-            m_unreadTags.insert(tag->name());
-        }
-    }
+    const ReadCount count = readTagList(deviceTags());
     if (!m_device)
         return count;
     LOG_INFO << count.failed << " / " << count.read;
@@ -892,26 +865,47 @@ DeviceEditor::ReadCount DeviceEditor::readEnabledTags()
 
 DeviceEditor::ReadCount DeviceEditor::readEnabledUnreadTags()
 {
-    ReadCount count;
-    QList<QPointer<Tag>> list;
+    QList<Tag *> unread;
     for (Tag *tag : deviceTags()) {
         if (tag->isEnabled() && m_unreadTags.contains(tag->name()) && !m_unknownTags.contains(tag->name()))
-            list.append(tag);
+            unread.append(tag);
     }
-    for (const QPointer<Tag> &tag : list) {
+    const ReadCount count = readTagList(unread);
+    // Those still not read show no value.
+    for (Tag *tag : deviceTags()) {
+        if (unread.contains(tag) && m_unreadTags.contains(tag->name()))
+            setValueUnknown(tag->name(), true);
+    }
+    return count;
+}
+
+DeviceEditor::ReadCount DeviceEditor::readTagList(const QList<Tag *> &tags)
+{
+    ReadCount count;
+    // The tags are followed through guarded pointers: events run between
+    // two reads, and a tag may go meanwhile.
+    QList<QPointer<Tag>> list;
+    for (Tag *tag : tags)
+        list.append(tag);
+    for (const QPointer<Tag> &tag : std::as_const(list)) {
         if (!busy || !m_device) {
             count.interrupted = true;
             break;
         }
         if (!tag)
             continue;
+        if (!tag->isEnabled()) {
+            tag->clearState();
+            m_unreadTags.insert(tag->name());
+            continue;
+        }
         ++count.read;
+        // A tag that could not be read keeps the user's edit and its mark.
         if (readTag(tag->name())) {
             if (tag && tag->isModified())
                 tag->setModified(false);
         } else {
             ++count.failed;
-            setValueUnknown(tag->name(), true);
         }
         letEventsRun();
     }

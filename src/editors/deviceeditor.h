@@ -333,6 +333,9 @@ private:
     ReadCount readEnabledTags();
     // The enabled tags that the last read of every tag skipped, read now.
     ReadCount readEnabledUnreadTags();
+    // Reads the tags in turn while the busy scope runs; the disabled ones
+    // are noted as not read instead.
+    ReadCount readTagList(const QList<Tag *> &tags);
     void showReadResult(const ReadCount &count);
     // A tag that the last read of every tag skipped is read before a rule
     // enables it; without that read its field shows no value.
