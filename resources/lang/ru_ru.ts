@@ -2325,6 +2325,41 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>PhAnalyserPage</name>
+    <message>
+        <source>pH (mV)</source>
+        <translation>pH (мВ)</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>л/ч</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>Communication error with HXN-6</source>
+        <translation>ошибка связи с ХКН-6</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 1)</source>
+        <translation>Внутренняя ошибка (канал 1)</translation>
+    </message>
+    <message>
+        <source>Internal error (channel 2)</source>
+        <translation>Внутренняя ошибка (канал 2)</translation>
+    </message>
+    <message>
+        <source>Temperature sensor of the channel 1 is failed</source>
+        <translation>Неисправность датчика температуры канала 1</translation>
+    </message>
+    <message>
+        <source>Temperature sensor of the channel 2 is failed</source>
+        <translation>неисправность датчика температуры канала 2</translation>
+    </message>
+</context>
+<context>
     <name>PortEditor</name>
     <message>
         <source>Form</source>

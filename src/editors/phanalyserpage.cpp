@@ -64,9 +64,9 @@ PhAnalyserPage::PhAnalyserPage(DeviceEditor *editor, QWidget *form, const Rules 
     , m_variant(editor, form, RelayBlockVariant::Layout{6, 5, kFirstEventBinding})
 {
     m_outputs.setUnits([this] {
-        const QString ph = translate("pH (mV)");
+        const QString ph = tr("pH (mV)");
         const QString celsius = QStringLiteral("\u00B0C");
-        return QStringList{ph, ph, celsius, celsius, translate("l/h")};
+        return QStringList{ph, ph, celsius, celsius, tr("l/h")};
     });
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
     m_variant.setLampsReloaded([this] { showBindingUnits(); });
@@ -82,11 +82,6 @@ QWidget *PhAnalyserPage::find(const QString &pattern, int number) const
 QComboBox *PhAnalyserPage::combo(const QString &pattern, int number) const
 {
     return qobject_cast<QComboBox *>(find(pattern, number));
-}
-
-QString PhAnalyserPage::translate(const char *text) const
-{
-    return QCoreApplication::translate(m_form->metaObject()->className(), text);
 }
 
 // ---- binding tables and the settings list -------------------------------------------------------------
@@ -226,7 +221,7 @@ void PhAnalyserPage::applyCompensationMode(int channel, int mode)
 void PhAnalyserPage::showValueCaption(int channel)
 {
     const QString tag = numbered(QStringLiteral("input_mode_%1"), channel);
-    const QString unit = m_rules.isMillivolt(m_editor->tagValueToInt(tag)) ? translate("mV") : QStringLiteral("pH");
+    const QString unit = m_rules.isMillivolt(m_editor->tagValueToInt(tag)) ? tr("mV") : QStringLiteral("pH");
     const QString text = QStringLiteral("%1 (%2)").arg(m_editor->tagValueText(tag), unit);
     for (const char *pattern : {"lbIzmParam_%1", "lbIzmParam_%1%1"}) {
         if (auto *label = qobject_cast<QLabel *>(find(QLatin1String(pattern), channel)))
@@ -236,7 +231,7 @@ void PhAnalyserPage::showValueCaption(int channel)
 
 void PhAnalyserPage::showPlotUnits(int channel)
 {
-    const QString unit = m_rules.isMillivolt(inputMode(channel)) ? translate("mV") : QStringLiteral("pH");
+    const QString unit = m_rules.isMillivolt(inputMode(channel)) ? tr("mV") : QStringLiteral("pH");
     for (const char *pattern : {"lbPlotUnitMin_%1", "lbPlotUnitMax_%1", "lbArchPlotUnitMin_%1", "lbArchPlotUnitMax_%1"}) {
         if (auto *label = qobject_cast<QLabel *>(find(QLatin1String(pattern), channel)))
             label->setText(unit);
@@ -344,10 +339,10 @@ void PhAnalyserPage::showValue(const QString &tag, const QVariant &shown)
         }
     } else if (tag == QLatin1String("error")) {
         const int code = shown.toInt();
-        const QStringList texts = {translate("Communication error with HXN-6"), translate("Internal error (channel 1)"),
-                                   translate("Internal error (channel 2)"),
-                                   translate("Temperature sensor of the channel 1 is failed"),
-                                   translate("Temperature sensor of the channel 2 is failed")};
+        const QStringList texts = {tr("Communication error with HXN-6"), tr("Internal error (channel 1)"),
+                                   tr("Internal error (channel 2)"),
+                                   tr("Temperature sensor of the channel 1 is failed"),
+                                   tr("Temperature sensor of the channel 2 is failed")};
         PageDisplay::showErrorCode(qobject_cast<QLabel *>(find(QStringLiteral("lbErrorCode"))),
                                    qobject_cast<QPlainTextEdit *>(find(QStringLiteral("txtErrorText"))), code,
                                    PageDisplay::bitTexts(code, texts));

@@ -6,6 +6,7 @@
 #include "editors/pagedisplay.h"
 #include "editors/relayblockvariant.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,8 @@ class QWidget;
 // editor and the device), so a page makes one whenever it needs it.
 class PhAnalyserPage
 {
+    Q_DECLARE_TR_FUNCTIONS(PhAnalyserPage)
+
 public:
     struct Rules {
         // The measurement modes in pH units; the fields of the pH electrode
@@ -128,7 +131,6 @@ private:
     QList<QLabel *> labels(const QString &pattern, int count) const;
     QWidget *find(const QString &pattern, int number = 0) const;
     QComboBox *combo(const QString &pattern, int number = 0) const;
-    QString translate(const char *text) const;
 
     DeviceEditor *m_editor;
     QWidget *m_form;

@@ -71,10 +71,10 @@ namespace {
 // the GUI thread every few milliseconds rather than for every block.
 constexpr int kGatherMs = 20;
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("ArchivePage", source);
-}
+// The texts both archive pages show, in one context of the catalogue.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ArchivePage)
+};
 
 } // namespace
 
@@ -101,24 +101,25 @@ void continueDownload(ArchiveDownload *thread, const DownloadControls &controls,
 
 bool confirmCancel(QWidget *parent)
 {
-    return warn(parent, text("Do you really want to cancel download archive?\n"), QMessageBox::Yes | QMessageBox::Cancel)
+    return warn(parent, Text::tr("Do you really want to cancel download archive?\n"),
+                QMessageBox::Yes | QMessageBox::Cancel)
            == QMessageBox::Yes;
 }
 
 bool acceptFileHeader(QWidget *parent, bool found, bool complete, const QString &fileId, const QString &deviceId)
 {
     if (!found) {
-        warn(parent, text("The file header cannot be read: its fields were not found.\n\nThe file was not loaded."));
+        warn(parent, Text::tr("The file header cannot be read: its fields were not found.\n\nThe file was not loaded."));
         return false;
     }
     if (!complete
-        && warn(parent, text("Header format is invalid!\n\nContinue?"), QMessageBox::Yes | QMessageBox::Cancel)
+        && warn(parent, Text::tr("Header format is invalid!\n\nContinue?"), QMessageBox::Yes | QMessageBox::Cancel)
                != QMessageBox::Yes)
         return false;
     if (fileId == deviceId)
         return true;
-    const QString question = text("Device versions are not equal!\n\n") + text("File:  ") + fileId + QLatin1Char('\n')
-                             + text("Device:") + deviceId + text("\n\nContinue?");
+    const QString question = Text::tr("Device versions are not equal!\n\n") + Text::tr("File:  ") + fileId
+                             + QLatin1Char('\n') + Text::tr("Device:") + deviceId + Text::tr("\n\nContinue?");
     return warn(parent, question, QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
@@ -127,13 +128,13 @@ QString askSaveFileName(QWidget *parent, const QString &proposal)
     QString start = AppSettings::deviceArchivesDir();
     if (!proposal.isEmpty())
         start += QLatin1Char('/') + proposal;
-    return QFileDialog::getSaveFileName(parent, text("Save As..."), start, fileFilter());
+    return QFileDialog::getSaveFileName(parent, Text::tr("Save As..."), start, fileFilter());
 }
 
 QString askOpenFileName(QWidget *parent, const QString &current)
 {
-    return QFileDialog::getOpenFileName(parent, text("Open..."), current.isEmpty() ? AppSettings::deviceArchivesDir() : current,
-                                        fileFilter());
+    return QFileDialog::getOpenFileName(parent, Text::tr("Open..."),
+                                        current.isEmpty() ? AppSettings::deviceArchivesDir() : current, fileFilter());
 }
 
 void showCountProgress(QProgressBar *bar, int maximum)
