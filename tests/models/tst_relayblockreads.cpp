@@ -229,9 +229,13 @@ private slots:
             QVERIFY2(!field->isHidden() && field->isEnabled(), qPrintable(seeded.tag));
             QCOMPARE(shownText(field), expectedText(seeded.shown));
         }
-        // The analysers: relay 7's unit follows its binding as read.
-        if (hidden.contains(QLatin1String("relay8_function")))
+        // The analysers: relay 7's unit and relay 8's captions follow their bindings as read.
+        if (hidden.contains(QLatin1String("relay8_function"))) {
             QCOMPARE(b.text("lbRelay7_Unit"), QStringLiteral("\u00B0C"));
+            for (const char *caption : {"lbRelay8_Function", "lbRelay8_Setpoint", "lbRelay8_Hysteresis"})
+                QVERIFY2(b.widget(QLatin1String(caption))->isHidden(), caption);
+            QVERIFY(!b.widget(QStringLiteral("lbRelay7_Setpoint"))->isHidden());
+        }
         for (const QString &tag : std::as_const(notRead))
             QVERIFY2(b.editor->statusText().contains(tag), qPrintable(b.editor->statusText()));
         if (notRead.isEmpty())
