@@ -1514,7 +1514,9 @@ bool DeviceEditor::isFieldEnabled(QWidget *field) const
 
 void DeviceEditor::setFieldEnabled(QWidget *field, bool enabled, QWidget *label)
 {
-    if (!field || field->isEnabled() == enabled)
+    // The field's own state: one on a disabled page still takes the change,
+    // so it is as asked once its page is enabled.
+    if (!field || !field->testAttribute(Qt::WA_ForceDisabled) == enabled)
         return;
     field->setEnabled(enabled);
     field->setVisible(enabled);

@@ -69,7 +69,7 @@ PhAnalyserPage::PhAnalyserPage(DeviceEditor *editor, QWidget *form, const Rules 
         return QStringList{ph, ph, celsius, celsius, tr("l/h")};
     });
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
-    m_variant.setLampsReloaded([this] { showBindingUnits(); });
+    m_variant.setBindingsShown([this] { showBindingUnits(); });
     if (relaySwitch)
         m_variant.setRelaySwitch(std::move(relaySwitch));
 }

@@ -1,7 +1,9 @@
 #include "editors/relayblockvariant.h"
 
 #include "editors/deviceeditor.h"
+#include "editors/fieldfamily.h"
 #include "editors/fieldtable.h"
+#include "editors/outputfamilies.h"
 #include "editors/pagedisplay.h"
 #include "editors/statetexts.h"
 
@@ -14,15 +16,17 @@ namespace {
 
 const int kLamps = 4;
 const int kRelays = 8;
-// The six tags of a relay; the function, setpoint and hysteresis fields mean
-// something only while the relay is bound to a measured quantity.
+// The six tags of a relay: its binding and five more; the function,
+// setpoint and hysteresis fields mean something only while the relay is
+// bound to a measured quantity.
+const char *const kBindingTag = "relay%1_binding";
 struct RelayTag {
     const char *pattern;
     bool followsBinding;
 };
-const RelayTag kRelayTags[] = {{"relay%1_binding", false},   {"relay%1_function", true},
-                               {"relay%1_setpoint", true},   {"relay%1_hysteresis", true},
-                               {"relay%1_on_delay", false},  {"relay%1_off_delay", false}};
+const RelayTag kRelayTags[] = {{"relay%1_function", true},  {"relay%1_setpoint", true},
+                               {"relay%1_hysteresis", true}, {"relay%1_on_delay", false},
+                               {"relay%1_off_delay", false}};
 const QString kBlockTag = QStringLiteral("hxn_6");
 const QString kWallLampPrefix = QStringLiteral("10");
 
@@ -94,14 +98,13 @@ void RelayBlockVariant::applyVariant(int index)
                                    qobject_cast<QComboBox *>(find(QStringLiteral("cmbLD%1_Param"), lamp)),
                                    wall ? kWallLampPrefix : QString());
         }
-        if (m_lampsReloaded)
-            m_lampsReloaded();
-
         bool block = false;
         if (wall) {
             m_editor->setTagEnabled(kBlockTag, true, true);
             m_editor->bindComboBox(kBlockTag, qobject_cast<QComboBox *>(find(QStringLiteral("cmbHXN6"))), QString());
-            block = m_editor->tagValueToInt(kBlockTag) == 1;
+            // Enabling read the block's setting from the instrument; one
+            // that could not be read connects nothing.
+            block = !m_editor->isTagValueUnknown(kBlockTag) && m_editor->tagValueToInt(kBlockTag) == 1;
             for (int relay = 2; relay <= 4; ++relay)
                 switchRelay(relay, block);
         } else {
@@ -112,6 +115,8 @@ void RelayBlockVariant::applyVariant(int index)
         for (int relay = 5; relay <= kRelays; ++relay)
             switchRelay(relay, block);
         showRelayPages(!wall || block, block);
+        if (m_bindingsShown)
+            m_bindingsShown();
     }
     if (m_variantShown)
         m_variantShown();
@@ -129,18 +134,34 @@ void RelayBlockVariant::applyRelayBlock(int index)
     for (int relay = 2; relay <= kRelays; ++relay)
         switchRelay(relay, block);
     showRelayPages(block, block);
+    if (m_bindingsShown)
+        m_bindingsShown();
 }
 
 void RelayBlockVariant::setRelayEnabled(int relay, bool enabled)
 {
     if (!m_editor)
         return;
-    // A relay bound to a quantity without setpoint keeps those fields hidden.
-    bool fieldsFollow = enabled;
-    if (const auto *binding = qobject_cast<QComboBox *>(m_editor->fieldByTag(numbered("relay%1_binding", relay))))
-        fieldsFollow = binding->currentIndex() < m_layout.shownBelow;
-    for (const RelayTag &tag : kRelayTags)
-        m_editor->setTagEnabled(numbered(tag.pattern, relay), enabled, tag.followsBinding ? fieldsFollow : true);
+    // The binding first: enabling it may read it from the instrument, and
+    // the fields that follow it go by the binding it then holds.
+    const QString bindingTag = numbered(kBindingTag, relay);
+    m_editor->setTagEnabled(bindingTag, enabled, true);
+    const auto *binding = qobject_cast<QComboBox *>(m_editor->fieldByTag(bindingTag));
+    const int index = binding ? binding->currentIndex() : -1;
+    // Going out of use, a relay bound to a quantity without setpoint keeps
+    // those fields as they are (hidden).
+    const bool fieldsFollow = !binding || index < m_layout.shownBelow;
+    for (const RelayTag &tag : kRelayTags) {
+        const bool applyToField = !tag.followsBinding || (!enabled && fieldsFollow);
+        m_editor->setTagEnabled(numbered(tag.pattern, relay), enabled, applyToField);
+    }
+    if (enabled) {
+        // Coming into use: function, setpoint and hysteresis with their
+        // captions as the relay's binding rule shows them.
+        FieldFamily rule(m_editor, m_form, OutputFamilies::relays(), relay, 1);
+        rule.setRule(FieldFamily::indexBelow(m_layout.shownBelow));
+        rule.apply(relay, index);
+    }
     if (relay >= 2 && relay <= kRelays) {
         if (QWidget *state = find(QStringLiteral("lbRele%1State"), relay))
             state->setVisible(enabled);

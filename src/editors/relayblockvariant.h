@@ -37,8 +37,10 @@ public:
     RelayBlockVariant(DeviceEditor *editor, QWidget *form, const Layout &layout);
 
     void setRelaySwitch(RelaySwitch relaySwitch) { m_relaySwitch = std::move(relaySwitch); }
-    // Run after the lamp lists were loaded again (their units may change).
-    void setLampsReloaded(std::function<void()> reloaded) { m_lampsReloaded = std::move(reloaded); }
+    // Run after a choice of variant or relay block showed bindings anew:
+    // the lamp lists loaded again, relays come into use with their bindings
+    // as read from the instrument. Their unit labels follow.
+    void setBindingsShown(std::function<void()> shown) { m_bindingsShown = std::move(shown); }
     // Run whenever the variant combo's index has been applied (the error
     // list is read in the layout of the variant shown).
     void setVariantShown(std::function<void()> shown) { m_variantShown = std::move(shown); }
@@ -79,6 +81,6 @@ private:
     QWidget *m_form;
     Layout m_layout;
     RelaySwitch m_relaySwitch;
-    std::function<void()> m_lampsReloaded;
+    std::function<void()> m_bindingsShown;
     std::function<void()> m_variantShown;
 };

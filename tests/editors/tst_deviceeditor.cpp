@@ -927,6 +927,34 @@ private slots:
         QVERIFY(b.fixture.requests().isEmpty());
         QVERIFY(b.device()->messages().last().contains(QLatin1String(" *** Tag gain is not enabled.")));
     }
+
+    // A field on a disabled page (a relay tab out of use) still takes a
+    // rule's change: once the page is enabled it is as the rule left it.
+    void fieldOnADisabledPageTakesTheRulesChange()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.readAll();
+        QSpinBox *field = b.page()->spnSetpoint;
+        QWidget *form = field->parentWidget();
+        form->setEnabled(false);
+        b.editor->setFieldEnabled(field, false, nullptr);
+        form->setEnabled(true);
+        QVERIFY(!field->isEnabled());
+        QVERIFY(field->isHidden());
+        b.fixture.clearRequests();
+        b.editor->writeFieldsInEnumTagsAndDevice(false);
+        QVERIFY(!b.fixture.writes().isEmpty());
+        for (const ModbusRequest &r : b.fixture.writes())
+            QVERIFY2(r.address != sample::SetpointReg, qPrintable(r.toString()));
+
+        form->setEnabled(false);
+        QVERIFY(!b.fixture.tag(QStringLiteral("setpoint"))->isModified());
+        b.editor->setFieldEnabled(field, true, nullptr);
+        form->setEnabled(true);
+        QVERIFY(field->isEnabled() && !field->isHidden());
+        QVERIFY(b.fixture.tag(QStringLiteral("setpoint"))->isModified());
+    }
 };
 
 QTEST_MAIN(DeviceEditorTest)

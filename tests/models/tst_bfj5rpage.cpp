@@ -5,6 +5,7 @@
 
 #include "support/pagebench.h"
 #include "support/pageactions.h"
+#include "support/registerseeds.h"
 
 #include "core/device.h"
 #include "core/tag.h"
@@ -337,15 +338,30 @@ private slots:
         QCOMPARE(b.fixture.device()->variant(), variant);
     }
 
+    // The relays of a block connected after "From device" are read as they
+    // come into use: marked as the choice marks them, they show and write
+    // what the instrument holds, never the template's zeros.
     void connectingTheFirstBlockMarksItsRelays()
     {
         Bench b;
+        b.fixture.setRegisters(AccessReg, {15});
+        // Relay 1: function 2, function on error 1, delay 30, channel 4, setpoint 12.5, hysteresis 1.5.
+        b.fixture.setRegisters(Relay1FunctionReg, {2, 1, 30, 3});
+        b.fixture.setRegisters(Relay1FunctionReg + 4, testsupport::floatWords(12.5f));
+        b.fixture.setRegisters(Relay1FunctionReg + 6, testsupport::floatWords(1.5f));
         readAll(b.editor);
+        QVERIFY(!b.tag("relay1_delay")->isEnabled());
         QSignalSpy modified(b.editor, &DeviceEditor::modified);
         b.find<QComboBox>("cmbHXN6_1")->setCurrentIndex(1);
         QCOMPARE(b.fixture.device()->variant(), QStringLiteral("1"));
         QVERIFY(modified.count() >= 1);
         QVERIFY(b.isModified("relay1_delay"));
+        QCOMPARE(b.find<QComboBox>("cmbRelay1_Function")->currentData().toInt(), 2);
+        QCOMPARE(b.find<QComboBox>("cmbRelay1_FunIfError")->currentData().toInt(), 1);
+        QCOMPARE(b.find<QSpinBox>("spnRelay1_Delay")->value(), 30);
+        QCOMPARE(b.find<QComboBox>("cmbCompChannel1")->currentText(), QStringLiteral("4"));
+        QCOMPARE(b.find<QDoubleSpinBox>("dspnRelay1_Setpoint")->value(), 12.5);
+        QCOMPARE(b.find<QDoubleSpinBox>("dspnRelay1_Hysteresis")->value(), 1.5);
         QVERIFY(b.find<QComboBox>("cmbHXN6_2")->isEnabled());
         b.find<QComboBox>("cmbHXN6_2")->setCurrentIndex(1);
         QCOMPARE(b.fixture.device()->variant(), QStringLiteral("11"));
@@ -356,6 +372,19 @@ private slots:
         QVERIFY(!b.isModified("relay1_delay"));
         for (int tab = 0; tab < 8; ++tab)
             QVERIFY(!b.find<QTabWidget>("tabWidgetRele")->isTabEnabled(tab));
+
+        // Connected again: "Write changes" sends the relays as the
+        // instrument holds them.
+        b.find<QComboBox>("cmbHXN6_1")->setCurrentIndex(1);
+        QVERIFY(b.isModified("relay1_delay"));
+        const testsupport::RegisterImage held(b.fixture, 0, 0x100);
+        b.fixture.clearRequests();
+        writeChanges(b.fixture);
+        QCOMPARE(wordsWrittenAt(b.fixture, Relay1FunctionReg), QVector<quint16>{2});
+        QCOMPARE(wordsWrittenAt(b.fixture, Relay1FunctionReg + 2), QVector<quint16>{30});
+        QCOMPARE(wordsWrittenAt(b.fixture, Relay1FunctionReg + 4), testsupport::floatWords(12.5f));
+        QCOMPARE(held.foreignWords(b.fixture.writes()), QStringList());
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("green")), qPrintable(b.editor->statusText()));
     }
 
     // A relay combo filled while its block was off keeps the tag's value.

@@ -345,12 +345,17 @@ private slots:
         QCOMPARE(tabsEnabled(), (QList<int>{0, 1}));
         QCOMPARE(b.find<QComboBox>("cmbLD1_Param")->count(), 7);
 
-        // Wall-mounted without the relay block.
+        // Wall-mounted without the relay block: the form holds the block
+        // on, the instrument off, and the choice shows the instrument's.
+        b.tag("hxn_6")->setValue(1);
         b.fixture.setRegisters(HxnReg, {0});
+        b.fixture.setRegisters(0x040, {2, 3, 25, 45}); // relay 5
         readAll(b.editor);
         variant->setCurrentIndex(1);
         QCOMPARE(b.fixture.device()->variant(), QStringLiteral("1"));
         QVERIFY(b.tag("hxn_6")->isEnabled());
+        QCOMPARE(b.tag("hxn_6")->value().toInt(), 0);
+        QCOMPARE(b.find<QComboBox>("cmbHXN6")->currentIndex(), 0);
         QVERIFY(!b.hidden("cmbHXN6"));
         QVERIFY(!b.hidden("lbHXN6"));
         QCOMPARE(relaysEnabled(), (QList<int>{1}));
@@ -368,6 +373,15 @@ private slots:
         QCOMPARE(tabsEnabled(), (QList<int>{0, 1, 2, 3}));
         QCOMPARE(b.tag("hxn_6")->value().toInt(), 1);
         QCOMPARE(b.find<QComboBox>("cmbLD4_Param")->count(), 6);
+        // Read from the instrument as they came into use.
+        QCOMPARE(b.find<QComboBox>("cmbRelay5_Function")->currentData().toInt(), 2);
+        QCOMPARE(b.find<QComboBox>("cmbRelay5_Param")->currentData().toInt(), 3);
+        QCOMPARE(b.find<QSpinBox>("spnRelay5_DelayOff")->value(), 45);
+        b.fixture.clearRequests();
+        writeChanges(b.fixture);
+        QCOMPARE(wordsWrittenAt(b.fixture, HxnReg), QVector<quint16>{1});
+        QCOMPARE(wordsWrittenAt(b.fixture, 0x040), QVector<quint16>{2});
+        QCOMPARE(wordsWrittenAt(b.fixture, 0x042), QVector<quint16>{25});
     }
 
     // Contract: a lamp bound to its relay cannot be shown on the wall

@@ -311,11 +311,16 @@ private slots:
         Bench b;
         QCOMPARE(b.fixture.device()->variant(), QString());
         QCOMPARE(b.find<QComboBox>("cmbLD1_Param")->count(), 7);
+        // The form holds the relay block on, the instrument off: the wall
+        // variant shows the instrument's choice.
+        b.tag("hxn_6")->setValue(1);
         b.fixture.setRegisters(HxnReg, {0});
+        b.fixture.setRegisters(0x058, {1, 2, 17, 47}); // relay 8
         readAll(b.editor);
         b.find<QComboBox>("cmbVariant")->setCurrentIndex(1);
         QCOMPARE(b.fixture.device()->variant(), QStringLiteral("1"));
         QVERIFY(!b.hidden("cmbHXN6"));
+        QCOMPARE(b.find<QComboBox>("cmbHXN6")->currentIndex(), 0);
         QVERIFY(b.hidden("gbxRele2"));
         QVERIFY(!b.tag("relay2_binding")->isEnabled());
         QCOMPARE(b.find<QComboBox>("cmbLD1_Param")->count(), 6);
@@ -323,9 +328,14 @@ private slots:
         QVERIFY(!b.hidden("gbxRele2"));
         QVERIFY(b.tag("relay8_binding")->isEnabled());
         QVERIFY(b.find<QTabWidget>("tabWidgetRele")->isTabEnabled(3));
+        QCOMPARE(b.find<QComboBox>("cmbRelay8_Param")->currentData().toInt(), 2);
+        QCOMPARE(b.find<QSpinBox>("spnRelay8_DelayOn")->value(), 17);
         b.fixture.clearRequests();
         writeChanges(b.fixture);
         QCOMPARE(wordsWrittenAt(b.fixture, HxnReg), QVector<quint16>{1});
+        QCOMPARE(wordsWrittenAt(b.fixture, 0x058), QVector<quint16>{1});
+        QCOMPARE(wordsWrittenAt(b.fixture, 0x05A), QVector<quint16>{17});
+        QCOMPARE(wordsWrittenAt(b.fixture, 0x05B), QVector<quint16>{47});
     }
 
     void languageChange()

@@ -4,6 +4,7 @@
 
 #include "support/pagebench.h"
 #include "support/pageprobe.h"
+#include "support/registerseeds.h"
 
 #include "core/device.h"
 #include "core/tag.h"
@@ -141,7 +142,17 @@ private slots:
     void wallVariantWithoutRelayBlockWritesOnlyRelayOne()
     {
         Bench b;
+        // The form holds the relay block on, the instrument off: the wall
+        // variant shows the instrument's choice, read as it comes into use.
+        b.tag("hxn_6")->setValue(1);
         b.fixture.setRegisters(HxnReg, {0});
+        // Relays 2 to 8 hold settings of their own.
+        for (int relay = 2; relay <= 8; ++relay) {
+            const int base = 0x020 + 8 * (relay - 1);
+            b.fixture.setRegisters(base, {2, 1, quint16(10 + relay), quint16(40 + relay)});
+            b.fixture.setRegisters(base + 4, testsupport::floatWords(12.5f + float(relay)));
+            b.fixture.setRegisters(base + 6, testsupport::floatWords(0.5f));
+        }
         readAll(b.editor);
         QSignalSpy modified(b.editor, &DeviceEditor::modified);
         b.chooseVariant(1);
@@ -162,16 +173,21 @@ private slots:
         for (const ModbusRequest &r : b.fixture.writes())
             QVERIFY2(r.address < 0x028 || r.address > 0x05F, qPrintable(r.toString()));
 
-        // The relay block on: relays 2 to 8 come back and the block's
-        // setting is written first.
+        // The relay block on: relays 2 to 8 come back as the instrument
+        // holds them, and the block's setting is written first.
         b.find<QComboBox>("cmbHXN6")->setCurrentIndex(1);
         for (int relay = 2; relay <= 8; ++relay) {
             QVERIFY(b.tag(qPrintable(QStringLiteral("relay%1_binding").arg(relay)))->isEnabled());
             QVERIFY(!b.find<QLabel>(qPrintable(QStringLiteral("lbRele%1State").arg(relay)))->isHidden());
         }
+        QCOMPARE(b.find<QComboBox>("cmbRelay5_Function")->currentData().toInt(), 2);
+        QCOMPARE(b.find<QComboBox>("cmbRelay5_Param")->currentData().toInt(), 1);
+        QCOMPARE(b.find<QSpinBox>("spnRelay5_DelayOn")->value(), 15);
+        QCOMPARE(b.find<QDoubleSpinBox>("dspnRelay8_Setpoint")->value(), 20.5);
         QVERIFY(!b.find<QWidget>("gbxRele2")->isHidden());
         QVERIFY(b.find<QTabWidget>("tabWidgetRele")->isTabEnabled(3));
         QVERIFY(b.tag("hxn_6")->isModified());
+        const testsupport::RegisterImage held(b.fixture, 0, 0x100);
         b.fixture.clearRequests();
         writeChanges(b.fixture);
         const QList<ModbusRequest> writes = b.fixture.writes();
@@ -183,6 +199,8 @@ private slots:
         for (const ModbusRequest &r : writes)
             relayWritten = relayWritten || (r.address >= 0x028 && r.address <= 0x05F);
         QVERIFY(relayWritten);
+        // Besides the block, nothing but what the instrument held.
+        QCOMPARE(held.foreignWords(writes, {HxnReg}), QStringList());
 
         // Back to the panel: relays 5 to 8 go, whatever the block holds.
         b.chooseVariant(0);

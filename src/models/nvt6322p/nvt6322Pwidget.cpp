@@ -104,7 +104,7 @@ NVT6322PWidget::NVT6322PWidget(DeviceEditor *editor)
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
 
     m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
-    m_variant.setLampsReloaded([this] { setBindingUnitLabels(); });
+    m_variant.setBindingsShown([this] { setBindingUnitLabels(); });
     // The error bits are laid out by the variant: whenever the variant is
     // set, the stored code is listed again in its layout.
     m_variant.setVariantShown([this] { showErrorList(liveValue(kError, QVariant()).toInt()); });

@@ -90,7 +90,7 @@ NVT6322PIWidget::NVT6322PIWidget(DeviceEditor *editor)
     m_outputs.setUnits([this] { return bindingUnits(); });
 
     m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
-    m_variant.setLampsReloaded([this] { setBindingUnitLabels(); });
+    m_variant.setBindingsShown([this] { setBindingUnitLabels(); });
     // The error bits are laid out by the variant: show them again in its layout.
     m_variant.setVariantShown([this] { showErrorList(liveValue(kError, QVariant()).toInt()); });
 

@@ -85,7 +85,7 @@ SDW8402Widget::SDW8402Widget(DeviceEditor *editor)
     m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
 
     m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
-    m_variant.setLampsReloaded([this] { updateOutputUnitLabels(); });
+    m_variant.setBindingsShown([this] { updateOutputUnitLabels(); });
     m_variant.setVariantShown([this] { showErrorList(liveValue(kError, QVariant()).toInt()); });
 
     m_lcds = {{"ch1_value", lcd_Value_1},     {"ch1_T_value", lcd_T_Value_1},

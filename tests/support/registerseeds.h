@@ -1,0 +1,104 @@
+#pragma once
+
+// Settings seeded into the simulated instrument as raw words the test
+// states, the instrument's register image around a write, and the written
+// words that the instrument did not hold: what a page sends after a read
+// must be the instrument's own values or the user's edits.
+
+#include "support/pageactions.h"
+#include "support/pagefixture.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace testsupport {
+
+// One tag's value in the instrument: its raw words at its address and the
+// value the form must show for them (an int or a float).
+struct SeededTag {
+    QString tag;
+    int address = 0;
+    QVector<quint16> words;
+    QVariant shown;
+};
+
+inline SeededTag seededWord(const QString &tag, int address, quint16 word)
+{
+    return {tag, address, {word}, int(word)};
+}
+
+inline SeededTag seededFloat(const QString &tag, int address, float value)
+{
+    return {tag, address, floatWords(value), value};
+}
+
+inline void seed(PageFixture &fixture, const QList<SeededTag> &tags)
+{
+    for (const SeededTag &tag : tags)
+        fixture.setRegisters(tag.address, tag.words);
+}
+
+// The holding registers first .. first + count - 1 as the instrument holds them.
+class RegisterImage
+{
+public:
+    RegisterImage() = default;
+    RegisterImage(const PageFixture &fixture, int first, int count)
+        : m_first(first)
+    {
+        m_words.reserve(count);
+        for (int address = first; address < first + count; ++address)
+            m_words.append(fixture.registerValue(address));
+    }
+
+    bool contains(int address) const { return address >= m_first && address < m_first + m_words.size(); }
+    quint16 at(int address) const { return m_words.value(address - m_first); }
+
+    // The written words that differ from what this image held at their
+    // register, as "0041: sent 0, held 2"; registers in `edited` (the user's
+    // own edits) and registers outside the image are left out.
+    QStringList foreignWords(const QList<ModbusRequest> &writes, const QSet<int> &edited = {}) const
+    {
+        QStringList foreign;
+        for (const ModbusRequest &r : writes) {
+            if (r.function != 6 && r.function != 16)
+                continue;
+            for (int i = 0; i < r.words.size(); ++i) {
+                const int address = r.address + i;
+                if (!contains(address) || edited.contains(address) || r.words.at(i) == at(address))
+                    continue;
+                foreign << QStringLiteral("%1: sent %2, held %3")
+                               .arg(address, 4, 16, QLatin1Char('0'))
+                               .arg(r.words.at(i))
+                               .arg(at(address));
+            }
+        }
+        return foreign;
+    }
+
+private:
+    int m_first = 0;
+    QVector<quint16> m_words;
+};
+
+// A reply filter that answers the requests to any of these registers with
+// the exception "illegal data address" (see exceptionAt()).
+inline ModbusSimulator::ReplyFilter exceptionsAt(const QList<int> &addresses, bool tcp,
+                                                 Refused refused = Refused::ReadsAndWrites)
+{
+    QList<ModbusSimulator::ReplyFilter> filters;
+    for (int address : addresses)
+        filters.append(exceptionAt(address, tcp, refused));
+    return [filters](const QByteArray &request, const QByteArray &reply) {
+        QByteArray answer = reply;
+        for (const ModbusSimulator::ReplyFilter &filter : filters)
+            answer = filter(request, answer);
+        return answer;
+    };
+}
+
+} // namespace testsupport
