@@ -1516,14 +1516,18 @@ void DeviceEditor::setFieldEnabled(QWidget *field, bool enabled, QWidget *label)
 {
     // The field's own state: one on a disabled page still takes the change,
     // so it is as asked once its page is enabled.
-    if (!field || !field->testAttribute(Qt::WA_ForceDisabled) == enabled)
+    if (!field)
         return;
-    field->setEnabled(enabled);
-    field->setVisible(enabled);
+    // The caption follows even when the field is already as asked: a field
+    // hidden while its group was out of use left its caption shown.
     if (label) {
         label->setEnabled(enabled);
         label->setVisible(enabled);
     }
+    if (!field->testAttribute(Qt::WA_ForceDisabled) == enabled)
+        return;
+    field->setEnabled(enabled);
+    field->setVisible(enabled);
     if (!filling)
         setFieldModified(field, enabled, false);
 }
