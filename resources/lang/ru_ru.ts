@@ -2309,6 +2309,10 @@ Do you really want to continue?</source>
 <context>
     <name>Port</name>
     <message>
+        <source>Request dropped by the polling queue</source>
+        <translation>Запрос отброшен очередью опроса</translation>
+    </message>
+    <message>
         <location filename="../../src/core/port.cpp" line="1134"/>
         <source>*** Not found %1 at address %2 via %3</source>
         <translation>*** Не найден %1 по адресу %2 через %3</translation>

@@ -450,7 +450,7 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value)
         result = HandOverTimedOut;
     } else if (finished && !tag->wasHandOverProcessed()) {
         LOG_WARN << QStringLiteral("the polling queue dropped the request of tag '%1'").arg(tag->path());
-        tag->setState(TimeoutError, QStringLiteral("Request dropped by the polling queue"));
+        tag->setState(TimeoutError, tr("Request dropped by the polling queue"));
         result = HandOverDropped;
     }
     LOG_INFO << "***************************" << quoted(tag->name());
