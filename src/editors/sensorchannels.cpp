@@ -45,7 +45,6 @@ void setPolled(DeviceEditor *editor, DeviceWidget *measurePage, const QStringLis
                 measure->removePlotTag(tag);
             }
             editor->removeChannel(tag);
-            editor->setTagValue(tag, 0);
         }
     }
 }

@@ -21,7 +21,8 @@ QString decodeName(quint32 first, quint32 second);
 
 // Takes the sensor's channel tags in or out of polling: the measurement
 // page's queue and plot (when the page has one) and the device's channels.
-// Tags taken out read 0; nothing is written to the instrument.
+// A tag taken out keeps the value last read; nothing is written to the
+// instrument.
 void setPolled(DeviceEditor *editor, DeviceWidget *measurePage, const QStringList &tags, bool polled);
 
 // The user chose the unit `index` for the channel whose unit the variant

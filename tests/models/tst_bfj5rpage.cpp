@@ -10,6 +10,7 @@
 #include "core/device.h"
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
+#include "editors/tagtablemodel.h"
 #include "measure/measurewidget.h"
 #include "models/bfj5r/bfj5reditor.h"
 #include "models/bfj5r/bfj5rwidget.h"
@@ -204,6 +205,61 @@ private slots:
         QVERIFY(b.measured("ch2_value"));
         QVERIFY(!b.measured("ch3_value"));
         QCOMPARE(b.fixture.writes().size(), 0);
+    }
+
+    // Fault: the fill took each channel the instrument does not show off
+    // polling and wrote 0 into its value, which the displays (after a
+    // language switch), the register map and a saved file then carried.
+    void channelsTakenOffPollingKeepTheirValues()
+    {
+        Bench b;
+        const QList<float> values{3, 5, 7, 2, 4, 6, 1, 3};
+        for (int channel = 1; channel <= 8; ++channel)
+            b.fixture.setRegisters(0x171 + 3 * (channel - 1), testsupport::floatWords(values.at(channel - 1)));
+        b.fixture.setRegisters(ShowMaskReg, {2});
+        readAll(b.editor);
+        QCOMPARE(b.indicated(), QList<int>{2});
+        QVERIFY(!b.measured("ch1_value"));
+        QVERIFY(b.measured("ch2_value"));
+
+        const auto expectValues = [&](const char *when) {
+            const QVariantList saved = b.fixture.device()->save().value(QStringLiteral("tags")).toList();
+            const TagTableModel *map = b.editor->tagTableModel();
+            for (int channel = 1; channel <= 8; ++channel) {
+                const QString name = numbered("ch%1_value", channel);
+                const double expected = values.at(channel - 1);
+                const QString where = QStringLiteral("%1 %2").arg(QLatin1String(when), name);
+                QVERIFY2(qFuzzyCompare(b.tag(name)->value().toDouble(), expected), qPrintable(where));
+                QCOMPARE(b.find<QLCDNumber>(numbered("lcdCh%1Value", channel))->value(), expected);
+                bool inMap = false;
+                for (int row = 0; row < map->rowCount(); ++row) {
+                    if (map->tagAt(row)->name() != name)
+                        continue;
+                    inMap = true;
+                    const QVariant shown = map->data(map->index(row, TagTableModel::ValueColumn));
+                    QVERIFY2(qFuzzyCompare(shown.toDouble(), expected), qPrintable(where + " in the register map"));
+                }
+                QVERIFY2(inMap, qPrintable(where));
+                bool inFile = false;
+                for (const QVariant &entry : saved) {
+                    const QVariantMap tag = entry.toMap();
+                    if (tag.value(QStringLiteral("name")).toString() != name)
+                        continue;
+                    inFile = true;
+                    QVERIFY2(qFuzzyCompare(tag.value(QStringLiteral("value")).toDouble(), expected),
+                             qPrintable(where + " in the saved file"));
+                }
+                QVERIFY2(inFile, qPrintable(where));
+            }
+        };
+        expectValues("after the read:");
+        // A switch of language shows the page again from its tags.
+        QCoreApplication::removeTranslator(&m_russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        expectValues("in English:");
+        QCoreApplication::installTranslator(&m_russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        expectValues("back in Russian:");
     }
 
     void uncheckedDeviceShowsZeros()

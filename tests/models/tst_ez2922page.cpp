@@ -204,7 +204,8 @@ private slots:
     }
 
     // Switching sensor 2 off takes its channels out of polling and out of
-    // the measurement, so rows are recorded with channel 1 alone.
+    // the measurement, so rows are recorded with channel 1 alone; their
+    // tags keep the values read.
     void sensorTwoOffLeavesPollingAndMeasurement()
     {
         const QStringList sensor2{QStringLiteral("ch2_value"), QStringLiteral("ch2_ctrl_value"),
@@ -226,9 +227,14 @@ private slots:
             return names;
         };
 
+        QList<float> kept;
+        for (const QString &tag : sensor2)
+            kept.append(b.editor->tagValueToFloat(tag));
         b.find<QComboBox>("cmbSensor_2")->setCurrentIndex(0);
+        // Taken off polling, a channel keeps what was read.
+        QCOMPARE(b.editor->tagValueToFloat(QStringLiteral("ch2_value")), 10.0f);
         for (const QString &tag : sensor2) {
-            QCOMPARE(b.editor->tagValueToFloat(tag), 0.0f);
+            QCOMPARE(b.editor->tagValueToFloat(tag), kept.takeFirst());
             QVERIFY2(!polled().contains(tag), qPrintable(tag));
             QVERIFY2(!b.editor->plotTagsList().contains(tag), qPrintable(tag));
         }

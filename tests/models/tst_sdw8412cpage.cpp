@@ -330,12 +330,17 @@ private slots:
         for (const QString &tag : sensor2)
             QVERIFY(b.editor->channelNames().contains(tag));
 
+        // Taken off polling, a channel keeps what was read.
         b.tag("ch2_value")->setValue(3.5);
+        QVariantList kept;
+        for (const QString &tag : sensor2)
+            kept.append(b.fixture.tag(tag)->value());
         b.find<QComboBox>("cmbSensor_2")->setCurrentIndex(0);
         for (const QString &tag : sensor2) {
             QVERIFY(!b.editor->channelNames().contains(tag));
-            QCOMPARE(b.fixture.tag(tag)->value().toDouble(), 0.0);
+            QCOMPARE(b.fixture.tag(tag)->value(), kept.takeFirst());
         }
+        QCOMPARE(b.fixture.tag("ch2_value")->value().toDouble(), 3.5);
         b.fixture.clearRequests();
         refresh(b.editor);
         for (const ModbusRequest &r : b.fixture.requests())
