@@ -10,6 +10,7 @@
 #include "editors/tagtablemodel.h"
 #include "measure/archive64kthread.h"
 #include "measure/archivethread.h"
+#include "shell/translationmemory.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -129,7 +130,9 @@ void DeviceEditor::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    // The form's retranslation blanks the status line; the last message stays.
+    // The form's retranslation blanks the status line: the last message is
+    // shown again, in the new language.
+    m_statusText = TranslationMemory::retranslate(m_statusText);
     ui->lbModbusError->setText(m_statusText);
     actionWriteChanges->setText(tr("Write changes"));
     actionWriteAll->setText(tr("Write All"));

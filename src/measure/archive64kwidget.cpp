@@ -10,6 +10,7 @@
 #include "measure/archivetextfile.h"
 #include "measure/plotter.h"
 #include "settings/appsettings.h"
+#include "shell/translationmemory.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -608,13 +609,14 @@ void Archive64KWidget::changeEvent(QEvent *event)
 {
     if (event->type() != QEvent::LanguageChange)
         return;
-    // The form's retranslation blanks the file name, the status and the elapsed time.
+    // The form's retranslation blanks the file name, the status and the
+    // elapsed time; the status is said again in the new language.
     const QString fileName = ui->lbFileName->text();
     const QString status = ui->lbStatus->text();
     const QString elapsed = ui->lbDeltaTime->text();
     ui->retranslateUi(this);
     ui->lbFileName->setText(fileName);
-    ui->lbStatus->setText(status);
+    ui->lbStatus->setText(TranslationMemory::retranslate(status));
     ui->lbDeltaTime->setText(elapsed);
     ui->archTabWidget->setTabText(1, tr("Plotter"));
     DeviceWidget::changeEvent(event);

@@ -2,6 +2,7 @@
 
 #include "core/debugqt.h"
 #include "settings/appsettings.h"
+#include "shell/translationmemory.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,9 @@ void Application::loadTranslations(const QDir &folder)
                                                      QDir::Files | QDir::Readable, QDir::Name);
     for (const QFileInfo &file : files) {
         const QString key = languageKey(file);
-        auto *translator = new QTranslator(qApp);
+        // Ours remember the sources of what they translate, so that texts
+        // already shown can follow a language switch.
+        auto *translator = new TranslationMemory(qApp);
         if (key.isEmpty() || !translator->load(file.absoluteFilePath())) {
             SLOG_WARN << "translation not loaded:" << file.absoluteFilePath();
             delete translator;

@@ -6,8 +6,10 @@
 
 #include "support/pagebench.h"
 
+#include "core/tag.h"
 #include "editors/deviceeditor.h"
 #include "measure/measurewidget.h"
+#include "shell/application.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -151,6 +153,61 @@ private slots:
         const QStringList changed = differences(english, shownTexts(b.editor));
         QVERIFY2(changed.isEmpty(),
                  qPrintable(QStringLiteral("not as before the switches:\n") + changed.join(QLatin1Char('\n'))));
+    }
+
+    // Fault: the status line kept its message in the language it was
+    // written in. It follows the program's language switch, arguments and
+    // all, and comes back as it was.
+    void theStatusLineFollowsTheLanguage_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("russian");
+        QTest::newRow("from device") << 0
+                                     << "<p style=\"color: green;\">Read data from device is completed successfully.</p>"
+                                     << "<p style=\"color: green;\">Чтение данных из прибора завершено успешно.</p>";
+        QTest::newRow("refused tag") << 1 << "\n *** Tag ch1_value is not enabled.\n"
+                                     << "\n *** Тег ch1_value не активен.\n";
+        QTest::newRow("refused access") << 2 << "No access for writing a tag 'address' by interface"
+                                        << "Нет доступа на запись тега 'address' через интерфейс";
+    }
+
+    void theStatusLineFollowsTheLanguage()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, english);
+        QFETCH(QString, russian);
+        Application::loadTranslations(QStringLiteral(":/lang"));
+        Application::setLanguage(QStringLiteral("en_US"));
+        deliverLanguageChange();
+        page::PageBench b(QStringLiteral("BFJ-5R"), testsupport::PageFixture::Tcp,
+                          [](testsupport::PageFixture &fixture, Device *) { seedInstrument(fixture); });
+        QVERIFY(b.check());
+        switch (action) {
+        case 0:
+            page::readAll(b.editor);
+            break;
+        case 1:
+            b.tag(QStringLiteral("ch1_value"))->setEnabled(false);
+            QVERIFY(!b.editor->writeTag(QStringLiteral("ch1_value"), 1, true));
+            break;
+        default:
+            b.fixture.setRegisters(0x00D, {0}); // no group may be written
+            b.editor->readStateTags();
+            QVERIFY(!b.editor->writeTag(QStringLiteral("address"), 7, false));
+            break;
+        }
+        QCOMPARE(b.editor->statusText(), english);
+
+        Application::setLanguage(QStringLiteral("ru_RU"));
+        deliverLanguageChange();
+        QCOMPARE(b.editor->statusText(), russian);
+        QCOMPARE(b.editor->findChild<QLabel *>(QStringLiteral("lbModbusError"))->text(), russian);
+
+        Application::setLanguage(QStringLiteral("en_US"));
+        deliverLanguageChange();
+        QCOMPARE(b.editor->statusText(), english);
+        QCOMPARE(b.editor->findChild<QLabel *>(QStringLiteral("lbModbusError"))->text(), english);
     }
 
     // The measurement table's column names follow the language.

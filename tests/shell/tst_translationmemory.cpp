@@ -1,0 +1,117 @@
+// The program's translators remember what they gave out, so that a text
+// shown in one language (the device editor's status line) is built again in
+// the other: whole translations, filled place markers with their arguments,
+// rows of paragraphs and a traffic-log decoration; names and texts of no
+// translation stay as they are.
+
+#include "shell/translationmemory.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+
+namespace {
+
+QString tr(const char *source)
+{
+    return QCoreApplication::translate("DeviceEditor", source);
+}
+
+// The texts as the program builds them, in the installed language.
+QString build(const QString &which)
+{
+    if (which == QLatin1String("whole"))
+        return tr("Write All");
+    if (which == QLatin1String("arguments"))
+        return tr("<p style=\"color: %1;\">Read data from device is completed %2.</p>")
+            .arg(QStringLiteral("green"), tr("successfully"));
+    if (which == QLatin1String("paragraphs"))
+        return QStringLiteral("<p style=\"color: magenta;\">%1</p>")
+                   .arg(tr("No access for writing a tag '%1' by interface").arg(QStringLiteral("a")))
+               + QStringLiteral("<p style=\"color: red;\">%1</p>")
+                     .arg(tr("Not read from the device: %1. These fields show no value and are not written until "
+                             "you set them.")
+                              .arg(QStringLiteral("gain, offset")));
+    if (which == QLatin1String("decorated"))
+        return QStringLiteral("\n *** %1\n").arg(tr("Tag %1 is not enabled.").arg(QStringLiteral("ch1_value")));
+    if (which == QLatin1String("no translation"))
+        return QStringLiteral("Device7 at 127.0.0.1:1502");
+    return QString();
+}
+
+} // namespace
+
+class TranslationMemoryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_russian.load(QStringLiteral(":/lang/ru_ru.qm")));
+        // English has no messages: the source texts are shown.
+        QVERIFY(m_english.load(QStringLiteral(":/lang/en_us.qm")));
+    }
+
+    void aTextFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("russian");
+        QTest::newRow("whole") << "whole"
+                               << "Write All"
+                               << "Записать все";
+        QTest::newRow("arguments") << "arguments"
+                                   << "<p style=\"color: green;\">Read data from device is completed successfully.</p>"
+                                   << "<p style=\"color: green;\">Чтение данных из прибора завершено успешно.</p>";
+        QTest::newRow("paragraphs")
+            << "paragraphs"
+            << "<p style=\"color: magenta;\">No access for writing a tag 'a' by interface</p><p style=\"color: red;\">"
+               "Not read from the "
+               "device: gain, offset. These fields show no value and are not written until you set them.</p>"
+            << QString::fromUtf8("<p style=\"color: magenta;\">Нет доступа на запись тега 'a' через интерфейс</p>"
+                                 "<p style=\"color: red;\">"
+                                 "Не прочитано из прибора: gain, offset. Эти поля не показывают значения и не "
+                                 "записываются, пока вы их не зададите.</p>");
+        QTest::newRow("decorated") << "decorated"
+                                   << "\n *** Tag ch1_value is not enabled.\n"
+                                   << "\n *** Тег ch1_value не активен.\n";
+        QTest::newRow("no translation") << "no translation"
+                                        << "Device7 at 127.0.0.1:1502"
+                                        << "Device7 at 127.0.0.1:1502";
+    }
+
+    void aTextFollowsTheLanguage()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, english);
+        QFETCH(QString, russian);
+        QVERIFY(QCoreApplication::installTranslator(&m_english) || m_english.isEmpty());
+        const QString shown = build(which);
+        QCOMPARE(shown, english);
+
+        QCoreApplication::removeTranslator(&m_english);
+        QVERIFY(QCoreApplication::installTranslator(&m_russian));
+        QCOMPARE(TranslationMemory::retranslate(shown), russian);
+        QCOMPARE(build(which), russian);
+
+        QCoreApplication::removeTranslator(&m_russian);
+        QCoreApplication::installTranslator(&m_english);
+        QCOMPARE(TranslationMemory::retranslate(russian), english);
+        QCoreApplication::removeTranslator(&m_english);
+    }
+
+    // A text no translator of the program gave out is left alone, also
+    // when it looks like one.
+    void aTextNeverGivenOutStays()
+    {
+        QCOMPARE(TranslationMemory::retranslate(QStringLiteral("Записать всё")), QStringLiteral("Записать всё"));
+        QCOMPARE(TranslationMemory::retranslate(QString()), QString());
+    }
+
+private:
+    TranslationMemory m_russian;
+    TranslationMemory m_english;
+};
+
+QTEST_MAIN(TranslationMemoryTest)
+#include "tst_translationmemory.moc"
