@@ -2,10 +2,10 @@
 
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
+#include "editors/savefilename.h"
 #include "settings/appsettings.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -148,17 +148,10 @@ void LogWidget::on_btnScrollToLast_toggled(bool on)
 
 void LogWidget::on_btnSaveAs_clicked()
 {
-    QFileDialog dialog(this, tr("Save As..."), AppSettings::logDir() + QLatin1Char('/'),
-                       QStringLiteral("Logs (*.log);;All files (*.*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without a suffix is a log all the same.
-    dialog.setDefaultSuffix(QStringLiteral("log"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString fileName = dialog.selectedFiles().constFirst();
-    if (fileName.isEmpty())
-        return;
-    saveToFile(fileName);
+    const QString fileName = SaveFileName::ask(this, tr("Save As..."), AppSettings::logDir() + QLatin1Char('/'),
+                                               QStringLiteral("Logs (*.log);;All files (*.*)"), QStringLiteral("log"));
+    if (!fileName.isEmpty())
+        saveToFile(fileName);
 }
 
 bool LogWidget::saveToFile(const QString &fileName)

@@ -5,6 +5,7 @@
 #include "core/port.h"
 #include "core/utils.h"
 #include "editors/deviceeditor.h"
+#include "editors/savefilename.h"
 #include "measure/headerfields.h"
 #include "measure/plotter.h"
 #include "settings/appsettings.h"
@@ -1079,7 +1080,7 @@ void MeasureWidget::on_btnSaveCustomFile_clicked()
                        .arg(folder, QString(QDir::separator()), device,
                             currentDateTime().toString(QStringLiteral("yyMMdd_hhmmss")));
     }
-    const QString name = QFileDialog::getSaveFileName(this, caption, proposal, kFileFilter);
+    const QString name = SaveFileName::ask(this, caption, proposal, kFileFilter, QStringLiteral("csv"));
     if (name.isEmpty())
         return;
 
