@@ -1,6 +1,7 @@
 #include "editors/devicewidget.h"
 
 #include "core/debugqt.h"
+#include "editors/currentpagesize.h"
 #include "editors/decimalinput.h"
 #include "editors/deviceeditor.h"
 #include "editors/scrollareafit.h"
@@ -194,6 +195,8 @@ QList<DeviceWidget *> DeviceWidget::addStandardPages(const PageFrame &frame, con
     // The forms hold the start/stop and comment pages in scroll areas
     // without scroll bars: these must not cut them off.
     ScrollAreaFit::applyWithin(this);
+    // A wide tab (the measurement table, an archive) widens no other.
+    CurrentPageSize::follow(frame.tabs);
     return made;
 }
 

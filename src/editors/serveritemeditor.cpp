@@ -3,6 +3,7 @@
 #include "core/debugqt.h"
 #include "core/device.h"
 #include "core/serveritem.h"
+#include "editors/currentpagesize.h"
 #include "editors/deviceeditor.h"
 #include "editors/deviceeditorfactory.h"
 #include "editors/dummyeditor.h"
@@ -29,6 +30,8 @@ ServerItemEditor::ServerItemEditor(QWidget *parent)
 
     setCurrentIndex(0);
     m_helpPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Each page takes its own size: a wide one leaves the others as they are.
+    CurrentPageSize::follow(this);
 }
 
 ServerItemEditor::~ServerItemEditor() = default;

@@ -6,6 +6,7 @@
 #include "core/port.h"
 #include "core/server.h"
 #include "core/tag.h"
+#include "editors/editorscrollarea.h"
 #include "editors/serveritemeditor.h"
 #include "platform/serialports.h"
 #include "settings/appsettings.h"
@@ -145,14 +146,13 @@ void MainWindow::completeToolBar()
 
 void MainWindow::createEditorArea()
 {
-    m_editorScrollArea = new QScrollArea(this);
+    m_editorScrollArea = new EditorScrollArea(this);
     m_editor = new ServerItemEditor(m_editorScrollArea);
     connect(m_editor, &ServerItemEditor::changed, this, &MainWindow::onChanged);
     connect(m_editor, &ServerItemEditor::editorAdded, this, &MainWindow::onEditorAdded);
     // While a device operation lets events run, nothing may take its tags away.
     connect(m_editor, &ServerItemEditor::busyChanged, this, &MainWindow::updateActions);
-    m_editorScrollArea->setWidget(m_editor);
-    m_editorScrollArea->setWidgetResizable(true);
+    m_editorScrollArea->setStack(m_editor);
     ui->rightVerticalLayout->addWidget(m_editorScrollArea);
 }
 
@@ -1056,8 +1056,10 @@ void MainWindow::updateStatistics()
         }
     }
     m_problem = report.hasProblem();
-    if (report.isStatusChanged())
-        statusBar()->showMessage(report.statusMessage());
+    if (report.isStatusChanged()) {
+        m_statisticsMessage = report.statusMessage();
+        statusBar()->showMessage(m_statisticsMessage);
+    }
 
     // No events are let run here: the refresh is called from inside tree
     // edits that still walk their lists of ports and devices.
@@ -1066,6 +1068,11 @@ void MainWindow::updateStatistics()
     ui->statTextEdit->setPlainText(text);
     scrollBar->setValue(position);
 
-    if (!m_problem)
-        statusBar()->clearMessage();
+    // Without problems only the refresh's own warning goes: the message of
+    // a save or a scan stays until something replaces it.
+    if (!m_problem && !m_statisticsMessage.isEmpty()) {
+        if (statusBar()->currentMessage() == m_statisticsMessage)
+            statusBar()->clearMessage();
+        m_statisticsMessage.clear();
+    }
 }

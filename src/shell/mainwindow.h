@@ -14,7 +14,7 @@ class Device;
 class Port;
 class QComboBox;
 class QLabel;
-class QScrollArea;
+class EditorScrollArea;
 class QTreeWidgetItem;
 class ScanWidget;
 class Server;
@@ -126,7 +126,7 @@ private:
     ServerTree *m_tree = nullptr;
     ConfigFile *m_configFile = nullptr;
     ScanWidget *m_scanWidget = nullptr;
-    QScrollArea *m_editorScrollArea = nullptr;
+    EditorScrollArea *m_editorScrollArea = nullptr;
     ServerItemEditor *m_editor = nullptr;
 
     QLabel *m_countsLabel = nullptr;
@@ -138,6 +138,8 @@ private:
     QTimer m_clockTimer;
     bool m_problem = false;
     bool m_shownProblem = false;
+    // The problem warning the statistics refresh put in the status bar.
+    QString m_statisticsMessage;
 
     DeviceClipboard m_clipboard;
     QString m_currentFile;

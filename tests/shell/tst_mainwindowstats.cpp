@@ -49,6 +49,7 @@ private slots:
     void problemMessageAppendedOnce();
     void playActionSelectsPage();
     void polledPort();
+    void saveMessageStaysWhilePolling();
 
 private:
     QString config() const { return m_folder->path(QStringLiteral("cfg/fldtune.cfg")); }
@@ -242,6 +243,24 @@ void TestMainWindowStats::polledPort()
     QCOMPARE(item->foreground(0).color(), QColor(Qt::black));
     QVERIFY(!action(*m_window, "actionPlay")->isVisible());
     QVERIFY(!pageText().contains(QStringLiteral("Thread ID")));
+}
+
+// Fault: while a port polled, the next refresh of the statistics cleared
+// "Configuration saved" from the status bar at once.
+void TestMainWindowStats::saveMessageStaysWhilePolling()
+{
+    startWith(treeMap({{"COM1", {"Dev"}}}));
+    Port *port = m_window->port(QStringLiteral("COM1"));
+    Device *device = port->devices().first();
+    QVERIFY(port->attachDeviceToPeriodRequest(device));
+    m_window->serverModified();
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "save"));
+    const QString saved = m_window->statusBar()->currentMessage();
+    QVERIFY2(saved.startsWith(QStringLiteral("Configuration saved on ")), qPrintable(saved));
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "updateStatistics"));
+    QVERIFY(pageText().contains(QStringLiteral("COM1: Thread ID:")));
+    QCOMPARE(m_window->statusBar()->currentMessage(), saved);
+    port->detachDeviceFromPeriodRequest(device);
 }
 
 QTEST_MAIN(TestMainWindowStats)

@@ -1,0 +1,33 @@
+#include "editors/editorscrollarea.h"
+
+#include <QScrollBar>
+#include <QStackedWidget>
+
+EditorScrollArea::EditorScrollArea(QWidget *parent)
+    : QScrollArea(parent)
+{
+}
+
+void EditorScrollArea::setStack(QStackedWidget *stack)
+{
+    setWidget(stack);
+    setWidgetResizable(true);
+    connect(stack, &QStackedWidget::currentChanged, this, &EditorScrollArea::scrollToTop);
+}
+
+bool EditorScrollArea::focusNextPrevChild(bool next)
+{
+    // Leaving a widget that was just disabled is not the user's move: the
+    // focus goes on, the view stays. (The window's focus widget: while a
+    // question box closes, the application has none.)
+    const QWidget *leaving = window()->focusWidget();
+    if (leaving && !leaving->isEnabled())
+        return QWidget::focusNextPrevChild(next);
+    return QScrollArea::focusNextPrevChild(next);
+}
+
+void EditorScrollArea::scrollToTop()
+{
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}

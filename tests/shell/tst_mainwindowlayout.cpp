@@ -1,0 +1,186 @@
+// The editor area of the main window at its first-start size (1039 x 597),
+// with devices from the built-in templates on a TCP port to the simulated
+// instrument: a page takes its own width, opens at its top and keeps its
+// place across its own commands.
+
+#include "tst_mainwindowfixture.h"
+
+#include "editors/deviceeditor.h"
+#include "editors/serveritemeditor.h"
+#include "measure/measurewidget.h"
+#include "support/pagefixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+using namespace fixture;
+using testsupport::PageFixture;
+
+class TestMainWindowLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Application::loadTranslations(QStringLiteral(":/lang")); }
+    void init()
+    {
+        // The fixture's data folder is the program's.
+        m_instrument = std::make_unique<PageFixture>();
+        QVERIFY(m_instrument->isValid());
+        // The last one answers the device check.
+        QVERIFY(m_instrument->addDeviceFromTemplate(QStringLiteral("QL-7210")));
+        QVERIFY(m_instrument->addDeviceFromTemplate(QStringLiteral("BFJ-3333")));
+        m_instrument->setRegisters(0x0006, {0x3f}); // every group may be written
+        AppSettings::initDefaults();
+        writeConfig(AppSettings::defaultConfigFileName(), m_instrument->server()->save());
+        m_window = makeWindow();
+        m_window->resize(1039, 597);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_stack = m_window->editorStack();
+        QCOMPARE(m_window->ports().size(), 1);
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_instrument.reset();
+    }
+
+    // Fault: once a wide page (the measurement table) had been shown, every
+    // page kept its width and put its buttons off to the right.
+    void aPageTakesItsOwnWidth()
+    {
+        // In Russian the measurement page is wider than the window.
+        Application::setLanguage(QStringLiteral("ru_RU"));
+        settle();
+        Port *port = m_window->ports().constFirst();
+        QScrollBar *across = area()->horizontalScrollBar();
+        show(port);
+        QCOMPARE(across->maximum(), 0);
+        const int portWidth = m_stack->width();
+
+        DeviceEditor *editor = show(device(QStringLiteral("QL-7210")));
+        QTabWidget *tabs = tabsOf(editor);
+        const int measureTab = tabOf<MeasureWidget>(tabs);
+        QVERIFY(measureTab >= 0);
+        tabs->setCurrentIndex(0);
+        settle();
+        const int firstTabWidth = m_stack->width();
+        tabs->setCurrentIndex(measureTab);
+        settle();
+        QVERIFY2(m_stack->width() > portWidth, qPrintable(QString::number(m_stack->width())));
+
+        tabs->setCurrentIndex(0);
+        settle();
+        QCOMPARE(m_stack->width(), firstTabWidth);
+        show(port);
+        QCOMPARE(m_stack->width(), portWidth);
+        QCOMPARE(across->maximum(), 0);
+        show(device(QStringLiteral("BFJ-3333")));
+        show(port);
+        QCOMPARE(m_stack->width(), portWidth);
+        Application::setLanguage(QStringLiteral("en_US"));
+        settle();
+    }
+
+    // Fault: a page opened at the scroll offset of the page shown before.
+    void aPageOpensAtItsTop()
+    {
+        QScrollBar *down = area()->verticalScrollBar();
+        show(device(QStringLiteral("BFJ-3333")));
+        QVERIFY(down->maximum() > 0);
+        down->setValue(down->maximum());
+        show(device(QStringLiteral("QL-7210")));
+        QVERIFY(down->maximum() > 0);
+        QCOMPARE(down->value(), 0);
+        down->setValue(down->maximum());
+        show(device(QStringLiteral("BFJ-3333")));
+        QCOMPARE(down->value(), 0);
+    }
+
+    // Fault: after a read or a write the page went back to its top, away
+    // from the result in the status line at its bottom.
+    void aPageKeepsItsPlaceAcrossItsCommands()
+    {
+        DeviceEditor *editor = show(device(QStringLiteral("BFJ-3333")));
+        QScrollBar *down = area()->verticalScrollBar();
+        QVERIFY(down->maximum() > 0);
+        down->setValue(down->maximum());
+        const int place = down->value();
+
+        auto *read = editor->findChild<QAbstractButton *>(QStringLiteral("btnGetTagsFromDevice"));
+        QVERIFY(read);
+        read->setFocus();
+        QVERIFY(read->hasFocus());
+        read->click();
+        settle();
+        QVERIFY2(editor->statusText().contains(QStringLiteral("completed successfully")), qPrintable(editor->statusText()));
+        QCOMPARE(down->value(), place);
+
+        auto *write = editor->findChild<QAbstractButton *>(QStringLiteral("btnSaveInDevice"));
+        QVERIFY(write);
+        write->setFocus();
+        QVERIFY(write->hasFocus());
+        m_instrument->clearRequests();
+        // The limits question, then the write question.
+        m_instrument->boxes().setDefaultAnswer(QMessageBox::Yes);
+        editor->findChild<QAction *>(QStringLiteral("actionWriteAll"))->trigger();
+        settle();
+        QVERIFY2(!m_instrument->writes().isEmpty(), qPrintable(editor->statusText()));
+        QVERIFY2(editor->statusText().contains(QStringLiteral("Data writing to the device is completed")),
+                 qPrintable(editor->statusText()));
+        QCOMPARE(down->value(), place);
+    }
+
+private:
+    QScrollArea *area() const { return qobject_cast<QScrollArea *>(m_stack->parentWidget()->parentWidget()); }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+    Device *device(const QString &name) const
+    {
+        for (Device *device : m_window->ports().constFirst()->devices()) {
+            if (device->name() == name)
+                return device;
+        }
+        qFatal("no device %s", qPrintable(name));
+        return nullptr;
+    }
+    DeviceEditor *show(ServerItem *node)
+    {
+        select(*m_window, node);
+        settle();
+        return node->type() == ServerItem::DeviceKind ? m_stack->deviceEditor(node) : nullptr;
+    }
+    static QTabWidget *tabsOf(const DeviceEditor *editor)
+    {
+        auto *tabs = editor->findChild<QTabWidget *>(QStringLiteral("tabMainWidget"));
+        if (!tabs)
+            qFatal("no tabMainWidget");
+        return tabs;
+    }
+    template<class Page>
+    static int tabOf(const QTabWidget *tabs)
+    {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (qobject_cast<Page *>(tabs->widget(i)) || tabs->widget(i)->findChild<Page *>())
+                return i;
+        }
+        return -1;
+    }
+
+    std::unique_ptr<PageFixture> m_instrument;
+    std::unique_ptr<MainWindow> m_window;
+    ServerItemEditor *m_stack = nullptr;
+};
+
+QTEST_MAIN(TestMainWindowLayout)
+#include "tst_mainwindowlayout.moc"
