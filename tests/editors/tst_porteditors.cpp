@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 
@@ -72,6 +73,38 @@ private slots:
         child<QPushButton>(editor.ipPage(), "openCloseButton")->click();
         QVERIFY(result->text().startsWith(QLatin1String("<p style=\"color: red;\">Failure: ")));
         QVERIFY(!fixture.port()->isOpen());
+    }
+
+    // A language switch names the types in the new language; the choice,
+    // the page shown and the port stay as they were, and nothing is reported.
+    void typeBoxFollowsTheLanguage()
+    {
+        PageFixture fixture;
+        PortEditor editor;
+        editor.setItem(fixture.port());
+        QSignalSpy changed(&editor, &IServerItemEditor::changed);
+        auto *type = child<QComboBox>(&editor, "typeComboBox");
+        const auto expectTexts = [&](const QString &serial, const QString &tcp) {
+            QCOMPARE(type->count(), 2);
+            QCOMPARE(type->itemText(type->findData(int(Port::ModbusRtu))), serial);
+            QCOMPARE(type->itemText(type->findData(int(Port::ModbusTcp))), tcp);
+            QCOMPARE(type->currentData().toInt(), int(Port::ModbusTcp));
+            QCOMPARE(type->currentText(), tcp);
+            QCOMPARE(child<QStackedWidget>(&editor, "stackedWidget")->currentWidget(), editor.ipPage());
+            QCOMPARE(fixture.port()->portType(), int(Port::ModbusTcp));
+            QCOMPARE(changed.count(), 0);
+        };
+        expectTexts(QStringLiteral("Serial"), QStringLiteral("Modbus TCP"));
+
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/lang/ru_ru.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        expectTexts(QStringLiteral("Последовательный"), QStringLiteral("Сетевой (Modbus TCP)"));
+
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        expectTexts(QStringLiteral("Serial"), QStringLiteral("Modbus TCP"));
     }
 
     // The type combo makes a serial port a TCP port and back: the port's

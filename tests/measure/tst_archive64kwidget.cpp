@@ -8,6 +8,7 @@
 #include "measure/archive64kthread.h"
 #include "measure/archive64kwidget.h"
 #include "measure/plotter.h"
+#include "shell/application.h"
 #include "support/archivepagefixture.h"
 #include "support/pagefixture.h"
 
@@ -15,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -320,6 +323,49 @@ private slots:
         f.boxes().queueDialog(chooseFile(again));
         p.w<QPushButton>("btnSaveInFile")->click();
         QCOMPARE(fileLines(again), lines);
+    }
+
+    // A language switch keeps the file shown and the download's time, and
+    // says the page's status in the new language.
+    void aSwitchKeepsTheFileStatusAndTime()
+    {
+        Application::loadTranslations(QStringLiteral(":/lang"));
+        Application::setLanguage(QStringLiteral("en_US"));
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord + kWord));
+        // Long enough for the page to show the time it takes.
+        f.instrument().setDelay(4);
+        Page p(f);
+        p.start();
+        QVERIFY(p.waitForEnd());
+        f.boxes().clear();
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("switch.csv"));
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnSaveInFile")->click();
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QVERIFY(f.boxes().texts().isEmpty());
+        auto *fileName = p.w<QLabel>("lbFileName");
+        auto *time = p.w<QLabel>("lbDeltaTime");
+        QCOMPARE(fileName->text(), QStringLiteral("switch.csv"));
+        QCOMPARE(p.status(), QStringLiteral("File load completed."));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(time->text()).hasMatch(),
+                 qPrintable(time->text()));
+        const QString elapsed = time->text();
+
+        Application::setLanguage(QStringLiteral("ru_RU"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(p.w<QTabWidget>("archTabWidget")->tabText(1), QStringLiteral("График"));
+        QCOMPARE(fileName->text(), QStringLiteral("switch.csv"));
+        QCOMPARE(p.status(), QStringLiteral("Загрузка файла завершена."));
+        QCOMPARE(time->text(), elapsed);
+
+        Application::setLanguage(QStringLiteral("en_US"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(fileName->text(), QStringLiteral("switch.csv"));
+        QCOMPARE(p.status(), QStringLiteral("File load completed."));
+        QCOMPARE(time->text(), elapsed);
     }
 
     // One row: no last time, so no proposed name; the header takes the

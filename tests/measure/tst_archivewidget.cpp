@@ -20,11 +20,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTranslator>
 
 #include <ctime>
 
@@ -224,6 +227,58 @@ private slots:
         QCOMPARE(p.property("archive_index").toInt(), 0);
         // The page's own settings survived the download's properties.
         QCOMPARE(p.property("num_records").toInt(), 100000);
+    }
+
+    // A language switch keeps the file shown and the download's time; the
+    // page's own texts follow the language.
+    void aSwitchKeepsTheFileAndTheTime()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
+        f.instrument().setDelay(30);
+        BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, 100, values);
+        Page p(f);
+        p.setRange(at(0), at(100), 0);
+        f.boxes().queue(QMessageBox::Yes);
+        QVERIFY(p.start());
+        // A pause shows the time the download has taken.
+        QTRY_VERIFY(p.table()->rowCount() > 0);
+        p.w<QPushButton>("btnPause")->click();
+        p.w<QPushButton>("btnContinue")->click();
+        QVERIFY(p.waitForEnd());
+        const int rows = p.table()->rowCount();
+        QVERIFY(rows >= 100);
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("switch.csv"));
+        auto *fileName = p.w<QLabel>("lbFileName");
+        auto *time = p.w<QLabel>("lbDeltaTime");
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnSaveInFile")->click();
+        // The file read back is the one shown.
+        f.device()->clearArchiveRecords();
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(p.table()->rowCount(), rows);
+        QCOMPARE(fileName->text(), QStringLiteral("switch.csv"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(time->text()).hasMatch(),
+                 qPrintable(time->text()));
+        const QString elapsed = time->text();
+        auto *tabs = p.w<QTabWidget>("archTabWidget");
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Plotter"));
+
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/lang/ru_ru.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("График"));
+        QCOMPARE(fileName->text(), QStringLiteral("switch.csv"));
+        QCOMPARE(time->text(), elapsed);
+        QCOMPARE(p.w<QComboBox>("cmbArchiveType")->currentIndex(), 0);
+
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Plotter"));
+        QCOMPARE(fileName->text(), QStringLiteral("switch.csv"));
+        QCOMPARE(time->text(), elapsed);
     }
 
     // Declining the size question starts nothing; an unusable structure is

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 
@@ -516,6 +517,60 @@ private slots:
         before[2 * 4 + 2] = QStringLiteral("0"); // the empty value
         QCOMPARE(after, before);
         QVERIFY(b.find<QLabel>("lbFileName")->text().endsWith(QStringLiteral("таблица.csv")));
+    }
+
+    // A language switch keeps the loaded file's name shown; the table's
+    // header follows the language.
+    void aSwitchKeepsTheFileShown()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.row(7.0123, 23.5, 1152);
+        const QString name = QDir(AppSettings::archivesDir()).filePath(QStringLiteral("switch.csv"));
+        b.fixture.boxes().queueDialog([&](QDialog *dialog) {
+            qobject_cast<QFileDialog *>(dialog)->selectFile(name);
+            dialog->accept();
+        });
+        b.find<QPushButton>("btnSaveCustomFile")->click();
+        b.clear();
+        QVERIFY(b.page->readArchiveFile(name));
+        QCOMPARE(b.table()->rowCount(), 1);
+        auto *fileName = b.find<QLabel>("lbFileName");
+        const QString shown = fileName->text();
+        QVERIFY2(shown.endsWith(QStringLiteral("switch.csv")), qPrintable(shown));
+        QCOMPARE(b.table()->horizontalHeaderItem(0)->text(), QStringLiteral("Time"));
+
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/lang/ru_ru.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(b.table()->horizontalHeaderItem(0)->text(), QStringLiteral("Время"));
+        QCOMPARE(fileName->text(), shown);
+
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(b.table()->horizontalHeaderItem(0)->text(), QStringLiteral("Time"));
+        QCOMPARE(fileName->text(), shown);
+    }
+
+    // Fault: a name typed without a suffix was written as it stood, a file
+    // that the page's own load dialog ("<device>*.csv") does not list.
+    void saveAllAddsTheSuffix()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.row(7.0123, 23.5, 1152);
+        const QDir folder(AppSettings::archivesDir());
+        b.fixture.boxes().queueDialog([&](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(files);
+            files->selectFile(folder.filePath(QStringLiteral("meas1")));
+            dialog->accept();
+        });
+        b.find<QPushButton>("btnSaveCustomFile")->click();
+        QVERIFY(!folder.exists(QStringLiteral("meas1")));
+        QCOMPARE(textFileLines(folder.filePath(QStringLiteral("meas1.csv"))).size(), 2);
+        QVERIFY(b.find<QLabel>("lbFileName")->text().endsWith(QStringLiteral("meas1.csv")));
     }
 
     // A measurement file written by the page's writer while the device is
