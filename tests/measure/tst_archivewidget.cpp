@@ -235,19 +235,16 @@ private slots:
     {
         PageFixture f;
         f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
-        f.instrument().setDelay(30);
-        BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, 100, values);
+        // Long enough for the page to show the time it takes.
+        f.instrument().setDelay(40);
+        BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, 600, values);
         Page p(f);
-        p.setRange(at(0), at(100), 0);
+        p.setRange(at(0), at(600), 0);
         f.boxes().queue(QMessageBox::Yes);
         QVERIFY(p.start());
-        // A pause shows the time the download has taken.
-        QTRY_VERIFY(p.table()->rowCount() > 0);
-        p.w<QPushButton>("btnPause")->click();
-        p.w<QPushButton>("btnContinue")->click();
         QVERIFY(p.waitForEnd());
         const int rows = p.table()->rowCount();
-        QVERIFY(rows >= 100);
+        QVERIFY(rows >= 600);
         const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("switch.csv"));
         auto *fileName = p.w<QLabel>("lbFileName");
         auto *time = p.w<QLabel>("lbDeltaTime");
