@@ -113,6 +113,8 @@ private:
     bool backupConfigFile();
     bool rollbackBackupConfigFile();
     void reportConfigFileError();
+    void reportRefusedStartupFile();
+    void reportIgnoredValues(const QString &fileName);
     bool checkNaNTags();
     void markDevicesSaved();
     void gatherSettings();
@@ -141,5 +143,7 @@ private:
 
     DeviceClipboard m_clipboard;
     QString m_currentFile;
-    bool m_startupLoadFailed = false;
+    // The configuration named at start-up that was refused, and why.
+    QString m_refusedFile;
+    QString m_refusal;
 };
