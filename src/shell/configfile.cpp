@@ -165,6 +165,14 @@ bool ConfigFile::hasOpenableBackup(const QString &fileName)
     return QFileInfo::exists(backupName) && isOpenable(backupName);
 }
 
+QString ConfigFile::languageOf(const QString &fileName)
+{
+    QSettings::SettingsMap keys;
+    if (QJsonSettings::readFile(fileName, keys) != QSettings::NoError)
+        return QString();
+    return keys.value(QStringLiteral("app")).toMap().value(QStringLiteral("language")).toString();
+}
+
 bool ConfigFile::write(const QString &fileName)
 {
     setError(QString(), QString());

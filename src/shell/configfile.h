@@ -36,6 +36,9 @@ public:
     bool restore(const QString &fileName);
     // Whether fileName has a backup that can be opened.
     static bool hasOpenableBackup(const QString &fileName);
+    // The "language" of the file's application settings; empty when it has
+    // none or cannot be read.
+    static QString languageOf(const QString &fileName);
     // Writes the settings into fileName and makes it the current file. On
     // failure the current file and the start-up file stay as they were.
     bool write(const QString &fileName);

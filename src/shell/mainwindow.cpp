@@ -457,7 +457,10 @@ void MainWindow::reportRefusedStartupFile()
 {
     const QString fileName = m_refusedFile;
     m_refusedFile.clear();
-    const QString text = tr("Can't open configuration file '%1':\n%2").arg(fileName, m_refusal);
+    // Asked again now that the user's language is in place.
+    QString reason;
+    ConfigFile::isOpenable(fileName, &reason);
+    const QString text = tr("Can't open configuration file '%1':\n%2").arg(fileName, reason);
     if (!ConfigFile::hasOpenableBackup(fileName)) {
         QMessageBox::warning(this, kProgramName, text);
         return;
@@ -522,8 +525,13 @@ bool MainWindow::loadConfig()
     if (QFileInfo::exists(fileName) && !ConfigFile::isOpenable(fileName, &reason)) {
         LOG_WARN << "refused" << fileName << ":" << reason;
         m_refusedFile = fileName;
-        m_refusal = reason;
+        // Nothing of the file is taken but the user's language, for the
+        // message about it; failing that, the language of its backup.
+        QString language = ConfigFile::languageOf(fileName);
+        if (language.isEmpty())
+            language = ConfigFile::languageOf(ConfigFile::backupFileName(fileName));
         *m_settings = AppSettings();
+        m_settings->language = language;
         AppSettings::setConfigFileName(QString());
     }
     const bool loaded = loadConfigData();

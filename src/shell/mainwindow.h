@@ -143,7 +143,6 @@ private:
 
     DeviceClipboard m_clipboard;
     QString m_currentFile;
-    // The configuration named at start-up that was refused, and why.
+    // The configuration named at start-up that was refused.
     QString m_refusedFile;
-    QString m_refusal;
 };

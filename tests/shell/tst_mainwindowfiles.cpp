@@ -45,6 +45,8 @@ private slots:
     void openUnreadableKeepsConfiguration();
     void startupRefusesWhatOpenRefuses_data();
     void startupRefusesWhatOpenRefuses();
+    void startupRefusalSpeaksTheUsersLanguage_data();
+    void startupRefusalSpeaksTheUsersLanguage();
     void writePastFileSizeLimitIsReported();
     void wrongTypedValuesReportedOnce();
     void closeModified_data();
@@ -540,7 +542,7 @@ void TestMainWindowFiles::startupRefusesWhatOpenRefuses_data()
     const QList<QPair<const char *, QByteArray>> damages = {
         {"truncated", QByteArray()}, {"emptied", QByteArray("")}, {"top-level array", QByteArray("[1, 2, 3]")},
         {"ports as an object", QByteArray(R"({"srv": {"ports": {"COM1": {}}}})")},
-        {"no ports", QByteArray(R"({"srv": {"ports": []}, "app": {"language": "ru_RU"}})")}};
+        {"no ports", QByteArray(R"({"srv": {"ports": []}, "app": {"config_comment": "portless"}})")}};
     for (const auto &damage : damages) {
         const QString reason = damage.second.isNull() ? QStringLiteral("the file is not a valid JSON document")
                                                       : QStringLiteral("the file holds no ports");
@@ -601,7 +603,7 @@ void TestMainWindowFiles::startupRefusesWhatOpenRefuses()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("fieldtune - [*]Untitled"));
     QVERIFY(AppSettings::configFileName().isEmpty());
     QCOMPARE(startupEntry(), config());
-    QVERIFY(AppSettings::instance()->language != QLatin1String("ru_RU"));
+    QVERIFY(m_window->findChild<QPlainTextEdit *>(QStringLiteral("txtConfigComment"))->toPlainText().isEmpty());
 
     // A change and a save ask for a file instead of writing over the bad one
     // or over its backup.
@@ -613,6 +615,37 @@ void TestMainWindowFiles::startupRefusesWhatOpenRefuses()
     QCOMPARE(answerer.dialogCount, 1);
     QCOMPARE(readFile(config()), bad);
     QCOMPARE(readFile(backupName), backupContent);
+}
+
+void TestMainWindowFiles::startupRefusalSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("the file's") << QByteArray(R"({"srv": {}, "app": {"language": "ru_RU"}})") << false;
+    QTest::newRow("the backup's") << QByteArray("{ broken") << true;
+}
+
+// Of a refused file only the language is taken (or, when it has none, the
+// one of its backup), so that the user reads about it in that language.
+void TestMainWindowFiles::startupRefusalSpeaksTheUsersLanguage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, backup);
+    AppSettings::initDefaults();
+    QVERIFY(writeFile(config(), content));
+    if (backup)
+        writeConfig(ConfigFile::backupFileName(config()), treeMap({{"COM5", {}}}), {{"language", "ru_RU"}});
+
+    ModalAnswerer answerer(QMessageBox::No);
+    m_window = makeWindow();
+    QTRY_COMPARE(answerer.boxes.size(), 1);
+    const QString reason = backup ? QStringLiteral("файл не является корректным документом JSON")
+                                  : QStringLiteral("в файле нет ни одного порта");
+    QVERIFY2(answerer.boxes.first().text.contains(reason), qPrintable(answerer.boxes.first().text));
+    QCOMPARE(AppSettings::instance()->language, QStringLiteral("ru_RU"));
+    QCOMPARE(m_window->server()->portCount(), 0);
+    QVERIFY(AppSettings::configFileName().isEmpty());
+    Application::setLanguage(QStringLiteral("en_US"));
 }
 
 // A write that would pass the file-size limit fails like one on a full
