@@ -1,10 +1,15 @@
 #include "core/debugqt.h"
+#include "platform/system.h"
 #include "settings/appsettings.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
 
 int main(int argc, char *argv[])
 {
+    // A write past the file-size limit fails and is reported, as on a full
+    // disk, instead of ending the program.
+    platform::ignoreFileSizeLimitSignal();
+
     // The log router comes first so that every later record passes it.
     DebugQt::instance(DebugQt::StartupFlags)->setEmitMsg(true);
 

@@ -538,6 +538,51 @@ Do you really want to continue?</source>
         <source>the file is not a valid JSON document</source>
         <translation>файл не является корректным документом JSON</translation>
     </message>
+    <message>
+        <source>backup file &apos;%1&apos; can&apos;t be opened:
+%2</source>
+        <translation>резервный файл &apos;%1&apos; не удаётся открыть:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigValueCheck</name>
+    <message>
+        <source>a text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>целое число</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true или false</translation>
+    </message>
+    <message>
+        <source>a list of texts</source>
+        <translation>список текстов</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>список</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>объект</translation>
+    </message>
+    <message>
+        <source>a list of objects</source>
+        <translation>список объектов</translation>
+    </message>
+    <message>
+        <source>%1: %2 expected</source>
+        <translation>%1: ожидается %2</translation>
+    </message>
 </context>
 <context>
     <name>DefaultEditor</name>
@@ -1568,6 +1613,24 @@ To fix them to Null before saving template?</source>
         <location filename="../../src/shell/mainwindow.cpp" line="996"/>
         <source>No devices were appended</source>
         <translation>Приборы не добавлены</translation>
+    </message>
+    <message>
+        <source>Replace it with its backup &apos;%1&apos; and open that?</source>
+        <translation>Заменить его резервной копией &apos;%1&apos; и открыть её?</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Parts of the configuration file &apos;%1&apos; were ignored, as their values are of the wrong type:
+%2</source>
+        <translation>Некоторые значения файла конфигурации &apos;%1&apos; имеют неверный тип и пропущены:
+%2</translation>
     </message>
 </context>
 <context>

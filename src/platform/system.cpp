@@ -1,5 +1,8 @@
 #include "platform/system.h"
 
+#include <QByteArray>
+#include <QFileDevice>
+
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -8,6 +11,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #endif
@@ -92,6 +96,22 @@ bool isConnectionLost(int errorNumber)
     default:
         return false;
     }
+}
+
+bool writeWhole(QFileDevice &file, const QByteArray &data)
+{
+    const qint64 start = file.pos();
+    return file.write(data) == data.size() && file.flush() && file.size() == start + data.size();
+}
+
+void ignoreFileSizeLimitSignal()
+{
+#ifdef SIGXFSZ
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
+#endif
 }
 
 } // namespace platform

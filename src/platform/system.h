@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+class QByteArray;
+class QFileDevice;
+
 // Operating-system services the rest of the program uses: pauses, the UTC
 // wall clock, process and thread ids, and the socket error tests.
 namespace platform {
@@ -29,5 +32,16 @@ bool isTimeoutError(int errorNumber);
 // longer connected (POSIX numbers and their Windows socket counterparts).
 // A socket in that state answers nothing more; only a new connection does.
 bool isConnectionLost(int errorNumber);
+
+// A write past the process's file-size limit raises SIGXFSZ, which ends the
+// process by default. Ignored, the write fails with EFBIG instead and is
+// reported like a full disk. Called once at start-up, before any file is
+// written; a no-op where the signal does not exist.
+void ignoreFileSizeLimitSignal();
+
+// Writes data to file and makes sure the file took all of it. A buffered
+// write that the file-size limit cuts short is flushed as far as it goes
+// and reported as success; the file's size then tells.
+bool writeWhole(QFileDevice &file, const QByteArray &data);
 
 } // namespace platform

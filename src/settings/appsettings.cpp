@@ -177,6 +177,7 @@ bool AppSettings::load()
 bool AppSettings::loadFromFile(const QString &name)
 {
     m_errorString.clear();
+    m_ignoredValues.clear();
     // Read from the very file that becomes current (and is saved to later).
     const QString fileName = configFilePath(name);
 
@@ -189,6 +190,10 @@ bool AppSettings::loadFromFile(const QString &name)
             return false;
         }
     }
+    m_ignoredValues = ConfigValueCheck::check(keys);
+    for (const ConfigValueCheck::WrongValue &wrong : std::as_const(m_ignoredValues))
+        LOG_WARN << "ignored in" << fileName << ":" << ConfigValueCheck::logText(wrong);
+
     srv = keys.value(QStringLiteral("srv")).toMap();
     scan_settings = keys.value(QStringLiteral("scan_settings")).toMap();
     applyAppMap(keys.value(QStringLiteral("app")).toMap());

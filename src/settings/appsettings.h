@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/configvaluecheck.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QSettings>
@@ -74,6 +76,9 @@ public:
 
     // Why the last loadFromFile() or save() failed.
     QString errorString() const { return m_errorString; }
+    // The values of the file last loaded that were of the wrong type and so
+    // left out (each is logged as a warning when the file is read).
+    QList<ConfigValueCheck::WrongValue> ignoredValues() const { return m_ignoredValues; }
 
     QStringList log_flags;
     bool log_file_enabled = false;
@@ -98,4 +103,5 @@ private:
     static QString statusText(QSettings::Status status);
 
     QString m_errorString;
+    QList<ConfigValueCheck::WrongValue> m_ignoredValues;
 };

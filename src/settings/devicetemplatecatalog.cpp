@@ -13,6 +13,10 @@
 namespace {
 const QString kBuiltinSkipped = QStringLiteral(":/templates/modbus_device.tpl");
 const QString kVersionFormat = QStringLiteral("yyyyMMddhhmmss");
+const QString kDevice = QStringLiteral("device");
+const QString kMeasureInfo = QStringLiteral("measure_info");
+// The keys of the measurement page's settings that name a file or a folder.
+const QStringList kMeasurePaths = {QStringLiteral("archive_file_name"), QStringLiteral("archive_path_name")};
 
 QFileInfoList templateFiles(const QDir &folder)
 {
@@ -114,6 +118,15 @@ bool DeviceTemplateCatalog::appendTemplateData(const QString &filePath)
     }
 
     const QString name = keys.value(QStringLiteral("name")).toString();
+    const QVariant device = keys.value(kDevice);
+    if (device.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap deviceMap = device.toMap();
+        const QVariantMap withoutPaths = withoutFilePaths(deviceMap);
+        if (withoutPaths != deviceMap) {
+            LOG_WARN << QStringLiteral("template '%1': its file paths are ignored").arg(filePath);
+            keys.insert(kDevice, withoutPaths);
+        }
+    }
     if (m_templates.contains(name)) {
         LOG_INFO << QStringLiteral("catalog already contains template '%1'").arg(name);
     }
@@ -127,6 +140,23 @@ bool DeviceTemplateCatalog::appendTemplateData(const QString &filePath)
 QVariantMap DeviceTemplateCatalog::templateData(const QString &name) const
 {
     return m_templates.value(name);
+}
+
+QVariantMap DeviceTemplateCatalog::withoutFilePaths(const QVariantMap &deviceMap)
+{
+    const QVariant info = deviceMap.value(kMeasureInfo);
+    if (info.typeId() != QMetaType::QVariantMap)
+        return deviceMap;
+    QVariantMap measureInfo = info.toMap();
+    for (const QString &key : kMeasurePaths)
+        measureInfo.remove(key);
+    QVariantMap result = deviceMap;
+    // A device saves no empty map either.
+    if (measureInfo.isEmpty())
+        result.remove(kMeasureInfo);
+    else
+        result.insert(kMeasureInfo, measureInfo);
+    return result;
 }
 
 QStringList DeviceTemplateCatalog::templateNames() const
@@ -168,7 +198,7 @@ bool DeviceTemplateCatalog::saveAsTemplate(Device *device, TemplateInfo &info)
 
     const QString folder = AppSettings::templatesDir();
     const QString path = folder + QDir::separator() + templateFileName(info.id);
-    QVariantMap deviceMap = device->save();
+    QVariantMap deviceMap = withoutFilePaths(device->save());
     deviceMap.insert(QStringLiteral("name"), info.id);
 
     // QSettings would replace a file it cannot read by our keys alone.
@@ -180,7 +210,7 @@ bool DeviceTemplateCatalog::saveAsTemplate(Device *device, TemplateInfo &info)
         file.setValue(QStringLiteral("producer"), info.producer);
         file.setValue(QStringLiteral("comment"), info.comment);
         file.setValue(QStringLiteral("version"), QDateTime::currentDateTime().toString(kVersionFormat));
-        file.setValue(QStringLiteral("device"), deviceMap);
+        file.setValue(kDevice, deviceMap);
         file.sync();
         status = file.status();
     }

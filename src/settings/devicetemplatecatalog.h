@@ -47,10 +47,16 @@ public:
     QStringList templateFileNames() const;
     QString userFolder() const { return m_user_folder; }
 
+    // The device map without the file paths a device keeps for itself (its
+    // measurement file and folder): a template carries none, so a device
+    // made from one never writes where the template's maker chose.
+    static QVariantMap withoutFilePaths(const QVariantMap &deviceMap);
+
     bool userTemplateExists(const QString &id) const;
     bool resourceTemplateExists(const QString &id) const;
 
-    // Writes device as the user template info.id and reloads the catalogue.
+    // Writes device, without its file paths, as the user template info.id
+    // and reloads the catalogue.
     // False, with nothing written, for an invalid id or a write that fails
     // (an existing file that cannot be read is left as it is).
     bool saveAsTemplate(Device *device, TemplateInfo &info);

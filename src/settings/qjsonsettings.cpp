@@ -1,8 +1,10 @@
 #include "settings/qjsonsettings.h"
 
 #include "core/debugqt.h"
+#include "platform/system.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QJsonArray>
@@ -160,6 +162,10 @@ bool QJsonSettings::readFunc(QIODevice &device, QSettings::SettingsMap &map)
 bool QJsonSettings::writeFunc(QIODevice &device, const QSettings::SettingsMap &map)
 {
     const QByteArray data = QJsonDocument(toJsonObject(map)).toJson(QJsonDocument::Indented);
+    // QSettings renames the file into place even when the file-size limit
+    // cut it short.
+    if (auto *file = qobject_cast<QFileDevice *>(&device))
+        return platform::writeWhole(*file, data);
     return device.write(data) == data.size();
 }
 

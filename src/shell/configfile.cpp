@@ -1,15 +1,55 @@
 #include "shell/configfile.h"
 
 #include "core/debugqt.h"
+#include "platform/system.h"
 #include "settings/appsettings.h"
 #include "settings/qjsonsettings.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 
 namespace {
 
 const QString kConfigFileKey = QStringLiteral("cfg_filename");
+
+enum class CopyResult { Copied, SourceFailed, TargetRefused, WriteFailed };
+
+// Replaces target by a copy of source in one step: the copy is written to a
+// temporary file beside target and renamed over it, so target is always
+// either what it was or the whole copy.
+CopyResult copyOver(const QString &source, const QString &target, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return CopyResult::SourceFailed;
+    }
+    const QByteArray content = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        *error = in.errorString();
+        return CopyResult::SourceFailed;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
+        return CopyResult::TargetRefused;
+    }
+    if (!platform::writeWhole(out, content) || !out.commit()) {
+        *error = out.errorString();
+        return CopyResult::WriteFailed;
+    }
+    return CopyResult::Copied;
+}
+
+bool sameContent(const QString &first, const QString &second)
+{
+    QFile a(first);
+    QFile b(second);
+    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.size() == b.size()
+        && a.readAll() == b.readAll();
+}
 
 } // namespace
 
@@ -53,20 +93,34 @@ bool ConfigFile::backup()
     const QString fileName = AppSettings::configFileName();
     if (fileName.isEmpty())
         return false;
+    if (!QFileInfo::exists(fileName))
+        return true;
+
+    // A file damaged or emptied since it was loaded is no backup: the one
+    // there holds the last configuration that opens.
+    QString reason;
+    if (!isOpenable(fileName, &reason)) {
+        LOG_WARN << "no backup of" << fileName << ":" << reason;
+        return true;
+    }
 
     const QString backupName = backupFileName(fileName);
-    QFile oldBackup(backupName);
-    if (oldBackup.exists() && !oldBackup.remove()) {
-        setError(tr("Error"), tr("can't remove file '%1', '%2'").arg(backupName, oldBackup.errorString()));
-        return false;
+    QString error;
+    switch (copyOver(fileName, backupName, &error)) {
+    case CopyResult::Copied:
+        return true;
+    case CopyResult::TargetRefused:
+        if (QFileInfo::exists(backupName)) {
+            setError(tr("Error"), tr("can't remove file '%1', '%2'").arg(backupName, error));
+            return false;
+        }
+        break;
+    case CopyResult::SourceFailed:
+    case CopyResult::WriteFailed:
+        break;
     }
-    QFile file(fileName);
-    if (file.exists() && !file.copy(backupName)) {
-        setError(tr("Backup config file"),
-                 tr("can't copy file '%1' to '%2', '%3'").arg(fileName, backupName, file.errorString()));
-        return false;
-    }
-    return true;
+    setError(tr("Backup config file"), tr("can't copy file '%1' to '%2', '%3'").arg(fileName, backupName, error));
+    return false;
 }
 
 bool ConfigFile::rollback()
@@ -75,20 +129,48 @@ bool ConfigFile::rollback()
     const QString fileName = AppSettings::configFileName();
     if (fileName.isEmpty())
         return false;
+    return restore(fileName);
+}
 
+bool ConfigFile::restore(const QString &fileName)
+{
+    setError(QString(), QString());
     const QString backupName = backupFileName(fileName);
-    QFile backupFile(backupName);
-    if (!backupFile.exists()) {
+    if (!QFileInfo::exists(backupName)) {
         setError(tr("Error"), tr("backup file '%1' not exists!").arg(backupName));
         return false;
     }
-    QFile::remove(fileName);
-    if (!backupFile.copy(fileName)) {
+    // A damaged backup would only take the place of what is there.
+    QString reason;
+    if (!isOpenable(backupName, &reason)) {
+        setError(tr("Rollback config file"), tr("backup file '%1' can't be opened:\n%2").arg(backupName, reason));
+        return false;
+    }
+    // A write that failed left the file as it was.
+    if (sameContent(backupName, fileName))
+        return true;
+
+    QString error;
+    if (copyOver(backupName, fileName, &error) != CopyResult::Copied) {
         setError(tr("Rollback config file"),
-                 tr("can't copy file '%1' to '%2', '%3'").arg(backupName, fileName, backupFile.errorString()));
+                 tr("can't copy file '%1' to '%2', '%3'").arg(backupName, fileName, error));
         return false;
     }
     return true;
+}
+
+bool ConfigFile::hasOpenableBackup(const QString &fileName)
+{
+    const QString backupName = backupFileName(fileName);
+    return QFileInfo::exists(backupName) && isOpenable(backupName);
+}
+
+QString ConfigFile::languageOf(const QString &fileName)
+{
+    QSettings::SettingsMap keys;
+    if (QJsonSettings::readFile(fileName, keys) != QSettings::NoError)
+        return QString();
+    return keys.value(QStringLiteral("app")).toMap().value(QStringLiteral("language")).toString();
 }
 
 bool ConfigFile::write(const QString &fileName)

@@ -10,6 +10,10 @@ class AppSettings;
 // current only when the write succeeded. Failures are described by
 // errorTitle()/errorText() for the caller to show; an empty text means the
 // operation failed without anything worth telling. GUI thread only.
+//
+// The backup only ever holds a configuration that opens, and both the backup
+// and the restored file are written beside their target and renamed over
+// it, so at every moment one of the two files opens.
 class ConfigFile : public QObject
 {
     Q_OBJECT
@@ -22,10 +26,19 @@ public:
 
     // Copies the current configuration file to its backup. False when there
     // is no current file or the old backup cannot be replaced; true without
-    // a copy when the file does not exist yet.
+    // a copy when the file does not exist yet or would not open (a damaged
+    // file never takes the place of a good backup).
     bool backup();
     // Puts the backup back in place of the current configuration file.
     bool rollback();
+    // Puts the backup of fileName back in its place; refused when the backup
+    // is missing or would not open itself.
+    bool restore(const QString &fileName);
+    // Whether fileName has a backup that can be opened.
+    static bool hasOpenableBackup(const QString &fileName);
+    // The "language" of the file's application settings; empty when it has
+    // none or cannot be read.
+    static QString languageOf(const QString &fileName);
     // Writes the settings into fileName and makes it the current file. On
     // failure the current file and the start-up file stay as they were.
     bool write(const QString &fileName);

@@ -427,6 +427,11 @@ void MainWindow::updateActions()
 
 void MainWindow::onFirstEvent()
 {
+    if (!m_refusedFile.isEmpty())
+        reportRefusedStartupFile();
+    else
+        reportIgnoredValues(AppSettings::configFileName());
+
     const QString wanted = m_settings->current_item;
     if (!wanted.isEmpty()) {
         // A port ends the search; of same-named devices the last one wins.
@@ -446,13 +451,51 @@ void MainWindow::onFirstEvent()
         if (found)
             m_tree->select(found);
     }
-    if (m_startupLoadFailed) {
-        const QString fileName = ConfigFile::startupEntry();
-        QString reason;
-        ConfigFile::isLoadable(fileName, &reason);
-        QMessageBox::warning(this, kProgramName,
-                             tr("Can't open configuration file '%1':\n%2").arg(fileName, reason));
+}
+
+void MainWindow::reportRefusedStartupFile()
+{
+    const QString fileName = m_refusedFile;
+    m_refusedFile.clear();
+    // Asked again now that the user's language is in place.
+    QString reason;
+    ConfigFile::isOpenable(fileName, &reason);
+    const QString text = tr("Can't open configuration file '%1':\n%2").arg(fileName, reason);
+    if (!ConfigFile::hasOpenableBackup(fileName)) {
+        QMessageBox::warning(this, kProgramName, text);
+        return;
     }
+    // The file stays as it is unless the user lets the backup replace it.
+    const auto answer = QMessageBox::warning(
+        this, kProgramName,
+        text + QStringLiteral("\n\n")
+            + tr("Replace it with its backup '%1' and open that?").arg(ConfigFile::backupFileName(fileName)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    if (!m_configFile->restore(fileName)) {
+        reportConfigFileError();
+        return;
+    }
+    loadConfigFile(fileName);
+    updateStatistics();
+}
+
+void MainWindow::reportIgnoredValues(const QString &fileName)
+{
+    const QList<ConfigValueCheck::WrongValue> ignored = m_settings->ignoredValues();
+    if (ignored.isEmpty())
+        return;
+    constexpr int kListed = 10;
+    QStringList lines;
+    for (int i = 0; i < qMin(kListed, int(ignored.size())); ++i)
+        lines << ConfigValueCheck::describe(ignored.at(i));
+    if (ignored.size() > kListed)
+        lines << tr("... and %n more", nullptr, int(ignored.size()) - kListed);
+    QMessageBox::warning(this, kProgramName,
+                         tr("Parts of the configuration file '%1' were ignored, as their values are of the wrong "
+                            "type:\n%2")
+                             .arg(fileName, lines.join(QLatin1Char('\n'))));
 }
 
 void MainWindow::onChanged()
@@ -472,9 +515,25 @@ void MainWindow::onChanged()
 bool MainWindow::loadConfig()
 {
     LOG_INFO << "begin";
-    // A configuration that cannot be read stays untouched: no file is
-    // current, so nothing is saved over it unless the user picks it.
-    m_startupLoadFailed = !m_settings->load();
+    const bool read = m_settings->load();
+    // A file that Open would refuse (unreadable, or without a tree of ports)
+    // is refused here too: it stays as it is and no file is current, so
+    // neither a backup nor a save goes over it unasked.
+    const QString fileName =
+        read ? AppSettings::configFileName() : AppSettings::configFilePath(ConfigFile::startupEntry());
+    QString reason;
+    if (QFileInfo::exists(fileName) && !ConfigFile::isOpenable(fileName, &reason)) {
+        LOG_WARN << "refused" << fileName << ":" << reason;
+        m_refusedFile = fileName;
+        // Nothing of the file is taken but the user's language, for the
+        // message about it; failing that, the language of its backup.
+        QString language = ConfigFile::languageOf(fileName);
+        if (language.isEmpty())
+            language = ConfigFile::languageOf(ConfigFile::backupFileName(fileName));
+        *m_settings = AppSettings();
+        m_settings->language = language;
+        AppSettings::setConfigFileName(QString());
+    }
     const bool loaded = loadConfigData();
     applyAppSettings();
     {
@@ -754,8 +813,11 @@ bool MainWindow::loadConfigFile(const QString &fileName)
 
     applyAppSettings();
     m_tree->serverItem()->setExpanded(true);
-    const QSignalBlocker blocker(ui->txtConfigComment);
-    ui->txtConfigComment->setPlainText(m_settings->config_comment);
+    {
+        const QSignalBlocker blocker(ui->txtConfigComment);
+        ui->txtConfigComment->setPlainText(m_settings->config_comment);
+    }
+    reportIgnoredValues(fileName);
     return true;
 }
 

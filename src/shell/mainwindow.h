@@ -113,6 +113,8 @@ private:
     bool backupConfigFile();
     bool rollbackBackupConfigFile();
     void reportConfigFileError();
+    void reportRefusedStartupFile();
+    void reportIgnoredValues(const QString &fileName);
     bool checkNaNTags();
     void markDevicesSaved();
     void gatherSettings();
@@ -143,5 +145,6 @@ private:
 
     DeviceClipboard m_clipboard;
     QString m_currentFile;
-    bool m_startupLoadFailed = false;
+    // The configuration named at start-up that was refused.
+    QString m_refusedFile;
 };

@@ -39,6 +39,7 @@ private slots:
     void saveAsTemplateRefusesIds();
     void saveAsTemplateReportsFailedWrite_data();
     void saveAsTemplateReportsFailedWrite();
+    void templatesCarryNoFilePaths();
 
 private:
     QString user(const QString &name) const { return m_root + QStringLiteral("/templates/") + name; }
@@ -325,6 +326,50 @@ void tst_DeviceTemplateCatalog::saveAsTemplateReportsFailedWrite()
     QVERIFY(!catalog()->templateNames().contains("Blocked"));
     if (!folderInTheWay)
         QCOMPARE(readFile(user("Blocked.tpl")), QByteArray("{ not json"));
+}
+
+// The measurement file and folder a device records into stay with the
+// device: a template written from it leaves them out, and a template that
+// holds some (written elsewhere, by hand) is read without them.
+void tst_DeviceTemplateCatalog::templatesCarryNoFilePaths()
+{
+    const QString outside = QDir(QDir::tempPath()).absoluteFilePath(QStringLiteral("fieldtune-outside"));
+    const QVariantMap paths = {{"archive_file_name", outside + QStringLiteral("/log.csv")},
+                               {"archive_path_name", outside},
+                               {"max_rows", 77}};
+    const QVariantMap kept = {{"max_rows", 77}};
+
+    QJsonObject withPaths = QJsonDocument::fromJson(templateJson("Foreign", "HXN-6")).object();
+    QJsonObject device = withPaths.value("device").toObject();
+    device.insert("measure_info", QJsonObject::fromVariantMap(paths));
+    withPaths.insert("device", device);
+    writeFile(user("Foreign.tpl"), QJsonDocument(withPaths).toJson());
+    // Only paths: the map goes altogether.
+    device.insert("measure_info", QJsonObject{{"archive_path_name", outside}});
+    withPaths.insert("name", "OnlyPaths");
+    withPaths.insert("device", device);
+    writeFile(user("OnlyPaths.tpl"), QJsonDocument(withPaths).toJson());
+
+    {
+        LogCapture log;
+        catalog()->loadTemplates(AppSettings::templatesDir());
+        QVERIFY(log.contains(QStringLiteral("template '%1': its file paths are ignored").arg(user("Foreign.tpl"))));
+    }
+    QCOMPARE(catalog()->templateData("Foreign").value("device").toMap().value("measure_info").toMap(), kept);
+    QVERIFY(!catalog()->templateData("OnlyPaths").value("device").toMap().contains("measure_info"));
+    Device *fromForeign = deviceFromTemplate("Foreign");
+    QVERIFY(fromForeign);
+    QCOMPARE(fromForeign->measureInfo(), kept);
+
+    Device *own = deviceFromTemplate("HXN-6");
+    QVERIFY(own);
+    own->setMeasureInfo(paths);
+    TemplateInfo info{ "Mine", "", "", "", "" };
+    QVERIFY(catalog()->saveAsTemplate(own, info));
+    const QJsonObject written = QJsonDocument::fromJson(readFile(info.filePath)).object();
+    QCOMPARE(written.value("device").toObject().value("measure_info").toObject().toVariantMap(), kept);
+    QVERIFY(!readFile(info.filePath).contains("fieldtune-outside"));
+    QCOMPARE(own->measureInfo(), paths);
 }
 
 QTEST_MAIN(tst_DeviceTemplateCatalog)

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 // The built program, started offscreen in an empty folder: what it creates
 // there and the log lines it writes on the standard error stream.
 class TestFieldtuneProgram : public QObject
@@ -18,9 +20,13 @@ class TestFieldtuneProgram : public QObject
 
 private slots:
     void firstRunInEmptyFolder();
+    void fileSizeLimitDoesNotEndTheProgram();
 
 private:
     static QString programPath();
+    static void start(QProcess &process, const QString &folder);
+    // Waits until the window has logged its making; the log read so far.
+    static QByteArray waitForWindow(QProcess &process);
 };
 
 QString TestFieldtuneProgram::programPath()
@@ -29,22 +35,20 @@ QString TestFieldtuneProgram::programPath()
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../src/fieldtune"));
 }
 
-void TestFieldtuneProgram::firstRunInEmptyFolder()
+void TestFieldtuneProgram::start(QProcess &process, const QString &folder)
 {
     const QString program = programPath();
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString root = QDir(folder.path()).absolutePath();
-
-    QProcess process;
-    process.setWorkingDirectory(root);
+    process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.start(program, {});
     QVERIFY2(process.waitForStarted(5000), qPrintable(process.errorString()));
+}
 
+QByteArray TestFieldtuneProgram::waitForWindow(QProcess &process)
+{
     // Start-up is over once the main window has logged its making; a
     // sanitizer build under load may take seconds to get there.
     const QByteArray windowMade(" MainWindow::MainWindow() : ");
@@ -55,6 +59,20 @@ void TestFieldtuneProgram::firstRunInEmptyFolder()
         process.waitForReadyRead(200);
         errors += process.readAllStandardError();
     }
+    return errors;
+}
+
+void TestFieldtuneProgram::firstRunInEmptyFolder()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString root = QDir(folder.path()).absolutePath();
+
+    QProcess process;
+    start(process, root);
+    if (QTest::currentTestFailed())
+        return;
+    QByteArray errors = waitForWindow(process);
     // Still running after its start-up: the event loop waits for the user.
     QVERIFY(!process.waitForFinished(500));
     QCOMPARE(process.state(), QProcess::Running);
@@ -91,6 +109,37 @@ void TestFieldtuneProgram::firstRunInEmptyFolder()
     }
     QVERIFY(records > 0);
     QVERIFY(windowRecord);
+}
+
+// Under a file-size limit smaller than any file it writes, the program's
+// writes fail (the first is the start-up file) and it goes on; the signal
+// that such a write raises does not end it.
+void TestFieldtuneProgram::fileSizeLimitDoesNotEndTheProgram()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString root = QDir(folder.path()).absolutePath();
+
+    QProcess process;
+    process.setChildProcessModifier([] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    start(process, root);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray errors = waitForWindow(process);
+    const bool ended = process.state() != QProcess::Running || process.waitForFinished(500);
+    QVERIFY2(!ended, qPrintable(QStringLiteral("ended with exit code %1, %2")
+                                    .arg(process.exitCode())
+                                    .arg(process.exitStatus() == QProcess::CrashExit ? "crashed" : "exited")));
+    QVERIFY(errors.contains(" MainWindow::MainWindow() : "));
+    QVERIFY(QFileInfo(root + QStringLiteral("/cfg")).isDir());
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/cfg/fldboot.cfg")));
+    process.kill();
+    process.waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(TestFieldtuneProgram)

@@ -65,6 +65,7 @@ private slots:
     void saveAsTemplateWithNaN_data();
     void saveAsTemplateWithNaN();
     void failedSaveAsTemplateIsReported();
+    void templatesCarryNoPaths();
 
 private:
     QString config() const { return m_folder->path(QStringLiteral("cfg/fldtune.cfg")); }
@@ -430,3 +431,52 @@ void TestMainWindowEdit::failedSaveAsTemplateIsReported()
 
 QTEST_MAIN(TestMainWindowEdit)
 #include "tst_mainwindowedit.moc"
+
+// A template never carries the measurement file or folder of the device it
+// was made from: saving leaves them out, and a device made from a template
+// that holds some (written elsewhere) does not take them.
+void TestMainWindowEdit::templatesCarryNoPaths()
+{
+    const QString outside = QDir(QDir::tempPath()).absoluteFilePath(QStringLiteral("fieldtune-outside"));
+    const QVariantMap paths = {{"archive_file_name", outside + QStringLiteral("/log.csv")},
+                               {"archive_path_name", outside},
+                               {"max_rows", 77},
+                               {"write_line_count", 3}};
+
+    // A user template from another machine, read by the catalogue at start.
+    QVariantMap foreign = deviceTree().value("ports").toList().first().toMap().value("devices").toList().first().toMap();
+    foreign.insert(QStringLiteral("name"), QStringLiteral("foreign"));
+    foreign.insert(QStringLiteral("measure_info"), paths);
+    {
+        QSettings file(QDir(AppSettings::templatesDir()).absoluteFilePath(QStringLiteral("foreign.tpl")), jsonFormat());
+        file.setValue(QStringLiteral("id"), QStringLiteral("T"));
+        file.setValue(QStringLiteral("name"), QStringLiteral("foreign"));
+        file.setValue(QStringLiteral("device"), foreign);
+    }
+    startWith(deviceTree());
+    Device *device = firstDevice(*m_window);
+    device->setMeasureInfo(paths);
+
+    ModalAnswerer answerer;
+    answerer.queueDialog(nameTemplate(QStringLiteral("mine")));
+    trigger(device, "actionSaveAsTemplate");
+    QCOMPARE(answerer.dialogCount, 1);
+    const QString file = QDir(AppSettings::templatesDir()).absoluteFilePath(QStringLiteral("mine.tpl"));
+    const QVariantMap saved = QSettings(file, jsonFormat()).value(QStringLiteral("device")).toMap();
+    QCOMPARE(saved.value("measure_info").toMap(), (QVariantMap{{"max_rows", 77}, {"write_line_count", 3}}));
+    QVERIFY(!readFile(file).contains("fieldtune-outside"));
+    // The device keeps the paths its user chose.
+    QCOMPARE(device->measureInfo(), paths);
+
+    Port *port = m_window->port(QStringLiteral("COM1"));
+    answerer.queueDialog(tickTemplates({"foreign", "mine"}));
+    trigger(port, "actionAdd");
+    QCOMPARE(answerer.dialogCount, 2);
+    QVERIFY(answerer.boxes.isEmpty());
+    QCOMPARE(port->devices().size(), 4);
+    for (const QString &name : {QStringLiteral("foreign"), QStringLiteral("mine")}) {
+        Device *added = port->deviceByName(name);
+        QVERIFY2(added, qPrintable(name));
+        QCOMPARE(added->measureInfo(), (QVariantMap{{"max_rows", 77}, {"write_line_count", 3}}));
+    }
+}

@@ -1,5 +1,6 @@
 #include "tst_mainwindowfixture.h"
 
+#include "platform/system.h"
 #include "shell/configfile.h"
 #include "shell/scanwidget.h"
 
@@ -7,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStatusBar>
+
+#include <sys/resource.h>
 
 using namespace fixture;
 
@@ -25,7 +28,10 @@ private slots:
     void failedBackupStillMarksChange();
     void saveWritesAndResetsMarks();
     void saveQuestionNoKeepsFile();
-    void failedSaveRestoresBackup();
+    void damagedFileNeverReplacesBackup_data();
+    void damagedFileNeverReplacesBackup();
+    void firstChangeKeepsBackupOfDamagedFile();
+    void failedRollbackKeepsFile();
     void rollbackRestoresPreviousContent();
     void saveAs_data();
     void saveAs();
@@ -37,7 +43,12 @@ private slots:
     void scanSettingsTravelWithTheFile();
     void openUnreadableKeepsConfiguration_data();
     void openUnreadableKeepsConfiguration();
-    void startupWithUnparsableConfiguration();
+    void startupRefusesWhatOpenRefuses_data();
+    void startupRefusesWhatOpenRefuses();
+    void startupRefusalSpeaksTheUsersLanguage_data();
+    void startupRefusalSpeaksTheUsersLanguage();
+    void writePastFileSizeLimitIsReported();
+    void wrongTypedValuesReportedOnce();
     void closeModified_data();
     void closeModified();
     void refusesWhileBusy_data();
@@ -50,6 +61,9 @@ private:
     }
     void startWith(const QVariantMap &srv);
     void addPort();
+    static constexpr int NoBackup = 0;
+    static void addDamageRows();
+    static QByteArray damaged(const QByteArray &good);
 
     std::unique_ptr<DataFolder> m_folder;
     std::unique_ptr<MainWindow> m_window;
@@ -57,6 +71,8 @@ private:
 
 void TestMainWindowFiles::initTestCase()
 {
+    // As the program does first thing.
+    platform::ignoreFileSizeLimitSignal();
     Application::loadTranslations(QStringLiteral(":/lang"));
 }
 
@@ -169,37 +185,119 @@ void TestMainWindowFiles::saveQuestionNoKeepsFile()
     QCOMPARE(readFile(config()), loaded);
 }
 
-void TestMainWindowFiles::failedSaveRestoresBackup()
+// What a configuration file can turn into on disk while it is open, and
+// what the check of a file to open says about it.
+void TestMainWindowFiles::addDamageRows()
+{
+    QTest::addColumn<QByteArray>("damage"); // empty: the first half of the good file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("truncated") << QByteArray() << "the file is not a valid JSON document";
+    QTest::newRow("emptied") << QByteArray("") << "the file holds no ports";
+    QTest::newRow("top-level array") << QByteArray("[1, 2, 3]") << "the file holds no ports";
+    QTest::newRow("ports as an object") << QByteArray(R"({"srv": {"ports": {"COM1": {}}}})")
+                                        << "the file holds no ports";
+}
+
+QByteArray TestMainWindowFiles::damaged(const QByteArray &good)
+{
+    QFETCH(QByteArray, damage);
+    return damage.isNull() ? good.left(good.size() / 2) : damage;
+}
+
+void TestMainWindowFiles::damagedFileNeverReplacesBackup_data()
+{
+    addDamageRows();
+}
+
+// The file goes bad after the first change made a good backup: Save keeps
+// that backup, and afterwards one of the two files opens with the tree.
+void TestMainWindowFiles::damagedFileNeverReplacesBackup()
+{
+    QFETCH(QString, reason);
+    startWith(treeMap({{"COM1", {}}}));
+    const QByteArray loaded = readFile(config());
+    const QString backup = ConfigFile::backupFileName(config());
+    addPort();
+    QCOMPARE(readFile(backup), loaded);
+    const QByteArray bad = damaged(loaded);
+    QVERIFY(writeFile(config(), bad));
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QCOMPARE(readFile(backup), loaded);
+    if (reason == QLatin1String("the file is not a valid JSON document")) {
+        // Nothing is written over a file that does not parse; the backup
+        // takes its place again, and the tree is still to be saved.
+        QCOMPARE(answerer.texts(),
+                 (QStringList{"Do you want to save your configuration?", "Config file write error!"}));
+        QCOMPARE(answerer.boxes.last().title, QStringLiteral("fieldtune"));
+        QCOMPARE(readFile(config()), loaded);
+        QVERIFY(m_window->isWindowModified());
+        answerer.queue(QMessageBox::Yes);
+        action(*m_window, "actionSave")->trigger();
+        QCOMPARE(answerer.boxes.size(), 3);
+    } else {
+        QCOMPARE(answerer.boxes.size(), 1);
+    }
+    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(ConfigFile::isOpenable(config()));
+    QCOMPARE(QSettings(config(), jsonFormat()).value("srv").toMap().value("ports").toList().size(), 2);
+    QCOMPARE(AppSettings::configFileName(), config());
+}
+
+// The file goes bad before the first change: that change keeps the backup
+// there, which holds the last configuration that opened.
+void TestMainWindowFiles::firstChangeKeepsBackupOfDamagedFile()
+{
+    startWith(treeMap({{"COM1", {}}}));
+    const QString backup = ConfigFile::backupFileName(config());
+    writeConfig(backup, treeMap({{"COM9", {}}}));
+    const QByteArray older = readFile(backup);
+    QVERIFY(writeFile(config(), readFile(config()).left(20)));
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    addPort();
+    QVERIFY(answerer.boxes.isEmpty());
+    QVERIFY(m_window->isWindowModified());
+    QCOMPARE(readFile(backup), older);
+}
+
+void TestMainWindowFiles::failedRollbackKeepsFile()
 {
     startWith(treeMap({{"COM1", {}}}));
     addPort();
-    // The file has gone bad meanwhile: the write refuses it, and the file is
-    // put back from the backup the save made just before.
+    // The backup went bad and the write fails: neither replaces the other.
+    const QString backup = ConfigFile::backupFileName(config());
+    QVERIFY(writeFile(backup, "{ half"));
     const QByteArray bad("{ not json");
     QVERIFY(writeFile(config(), bad));
 
     ModalAnswerer answerer(QMessageBox::Ok);
     answerer.queue(QMessageBox::Yes);
     action(*m_window, "actionSave")->trigger();
-    QCOMPARE(answerer.texts(),
-             (QStringList{"Do you want to save your configuration?", "Config file write error!"}));
-    QCOMPARE(answerer.boxes.last().title, QStringLiteral("fieldtune"));
+    QCOMPARE(answerer.texts(), (QStringList{"Do you want to save your configuration?", "Config file write error!",
+                                            QStringLiteral("backup file '%1' can't be opened:\n"
+                                                           "the file is not a valid JSON document")
+                                                .arg(backup)}));
+    QCOMPARE(answerer.boxes.last().title, QStringLiteral("Rollback config file"));
     QCOMPARE(readFile(config()), bad);
-    QCOMPARE(readFile(ConfigFile::backupFileName(config())), bad);
+    QCOMPARE(readFile(backup), QByteArray("{ half"));
     QVERIFY(m_window->isWindowModified());
-    QCOMPARE(AppSettings::configFileName(), config());
 }
 
 void TestMainWindowFiles::rollbackRestoresPreviousContent()
 {
     AppSettings::initDefaults();
     AppSettings::setConfigFileName(config());
-    QVERIFY(writeFile(config(), "first"));
+    writeConfig(config(), treeMap({{"COM1", {}}}));
+    const QByteArray first = readFile(config());
     ConfigFile file(AppSettings::instance());
     QVERIFY(file.backup());
-    QVERIFY(writeFile(config(), "second"));
+    writeConfig(config(), treeMap({{"COM2", {}}}));
+    QVERIFY(readFile(config()) != first);
     QVERIFY(file.rollback());
-    QCOMPARE(readFile(config()), QByteArray("first"));
+    QCOMPARE(readFile(config()), first);
 
     QVERIFY(QFile::remove(ConfigFile::backupFileName(config())));
     QVERIFY(!file.rollback());
@@ -434,20 +532,81 @@ void TestMainWindowFiles::openUnreadableKeepsConfiguration()
         QCOMPARE(readFile(bad), content);
 }
 
-void TestMainWindowFiles::startupWithUnparsableConfiguration()
+void TestMainWindowFiles::startupRefusesWhatOpenRefuses_data()
 {
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("backup"); // NoBackup, or the answer to the offer of the backup
+    const QList<QPair<const char *, int>> backups = {
+        {"no backup", NoBackup}, {"backup declined", QMessageBox::No}, {"backup restored", QMessageBox::Yes}};
+    const QList<QPair<const char *, QByteArray>> damages = {
+        {"truncated", QByteArray()}, {"emptied", QByteArray("")}, {"top-level array", QByteArray("[1, 2, 3]")},
+        {"ports as an object", QByteArray(R"({"srv": {"ports": {"COM1": {}}}})")},
+        {"no ports", QByteArray(R"({"srv": {"ports": []}, "app": {"config_comment": "portless"}})")}};
+    for (const auto &damage : damages) {
+        const QString reason = damage.second.isNull() ? QStringLiteral("the file is not a valid JSON document")
+                                                      : QStringLiteral("the file holds no ports");
+        for (const auto &backup : backups)
+            QTest::addRow("%s, %s", damage.first, backup.first) << damage.second << reason << backup.second;
+    }
+}
+
+// A configuration that Open would refuse is refused at start-up too, said
+// so, and left as it is; a backup that opens is offered in its place.
+void TestMainWindowFiles::startupRefusesWhatOpenRefuses()
+{
+    QFETCH(QString, reason);
+    QFETCH(int, backup);
+
     AppSettings::initDefaults();
-    const QByteArray bad("[1, 2");
+    writeConfig(config(), treeMap({{"COM1", {"A"}}}));
+    const QByteArray good = readFile(config());
+    const QByteArray bad = damaged(good);
     QVERIFY(writeFile(config(), bad));
+    const QString backupName = ConfigFile::backupFileName(config());
+    if (backup != NoBackup)
+        writeConfig(backupName, treeMap({{"COM5", {"B", "C"}}}), {{"config_comment", "from the backup"}});
+    const QByteArray backupContent = readFile(backupName);
 
     ModalAnswerer answerer(QMessageBox::Ok);
+    if (backup != NoBackup)
+        answerer.queue(QMessageBox::StandardButton(backup));
     m_window = makeWindow();
     QTRY_COMPARE(answerer.boxes.size(), 1);
-    QVERIFY(answerer.boxes.first().text.startsWith(QStringLiteral("Can't open configuration file '%1'").arg(config())));
+    const ModalAnswerer::Box box = answerer.boxes.first();
+    const QString refusal = QStringLiteral("Can't open configuration file '%1':\n%2").arg(config(), reason);
+    if (backup == NoBackup) {
+        QCOMPARE(box.text, refusal);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    } else {
+        QCOMPARE(box.text, refusal + QStringLiteral("\n\nReplace it with its backup '%1' and open that?").arg(backupName));
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+    }
+    QCOMPARE(box.title, QStringLiteral("fieldtune"));
+    QCOMPARE(readFile(backupName), backupContent);
+
+    if (backup == QMessageBox::Yes) {
+        QCOMPARE(readFile(config()), backupContent);
+        QVERIFY(m_window->port(QStringLiteral("COM5")));
+        QCOMPARE(m_window->server()->deviceCount(), 2);
+        QCOMPARE(AppSettings::configFileName(), config());
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("fieldtune - [*]%1").arg(config()));
+        QVERIFY(!m_window->isWindowModified());
+        QCOMPARE(m_window->findChild<QPlainTextEdit *>(QStringLiteral("txtConfigComment"))->toPlainText(),
+                 QStringLiteral("from the backup"));
+        return;
+    }
+
+    QCOMPARE(readFile(config()), bad);
+    QCOMPARE(m_window->server()->portCount(), 0);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("fieldtune - [*]Untitled"));
     QVERIFY(AppSettings::configFileName().isEmpty());
+    QCOMPARE(startupEntry(), config());
+    QVERIFY(m_window->findChild<QPlainTextEdit *>(QStringLiteral("txtConfigComment"))->toPlainText().isEmpty());
 
-    // A change and a save ask for a file instead of writing over the bad one.
+    // A change and a save ask for a file instead of writing over the bad one
+    // or over its backup.
     addPort();
     QVERIFY(m_window->isWindowModified());
     answerer.queue(QMessageBox::Yes);
@@ -455,7 +614,138 @@ void TestMainWindowFiles::startupWithUnparsableConfiguration()
     action(*m_window, "actionSave")->trigger();
     QCOMPARE(answerer.dialogCount, 1);
     QCOMPARE(readFile(config()), bad);
-    QVERIFY(!QFile::exists(ConfigFile::backupFileName(config())));
+    QCOMPARE(readFile(backupName), backupContent);
+}
+
+void TestMainWindowFiles::startupRefusalSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("the file's") << QByteArray(R"({"srv": {}, "app": {"language": "ru_RU"}})") << false;
+    QTest::newRow("the backup's") << QByteArray("{ broken") << true;
+}
+
+// Of a refused file only the language is taken (or, when it has none, the
+// one of its backup), so that the user reads about it in that language.
+void TestMainWindowFiles::startupRefusalSpeaksTheUsersLanguage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, backup);
+    AppSettings::initDefaults();
+    QVERIFY(writeFile(config(), content));
+    if (backup)
+        writeConfig(ConfigFile::backupFileName(config()), treeMap({{"COM5", {}}}), {{"language", "ru_RU"}});
+
+    ModalAnswerer answerer(QMessageBox::No);
+    m_window = makeWindow();
+    QTRY_COMPARE(answerer.boxes.size(), 1);
+    const QString reason = backup ? QStringLiteral("файл не является корректным документом JSON")
+                                  : QStringLiteral("в файле нет ни одного порта");
+    QVERIFY2(answerer.boxes.first().text.contains(reason), qPrintable(answerer.boxes.first().text));
+    QCOMPARE(AppSettings::instance()->language, QStringLiteral("ru_RU"));
+    QCOMPARE(m_window->server()->portCount(), 0);
+    QVERIFY(AppSettings::configFileName().isEmpty());
+    Application::setLanguage(QStringLiteral("en_US"));
+}
+
+// A write that would pass the file-size limit fails like one on a full
+// disk: it is reported, and the file and its backup keep what they held.
+void TestMainWindowFiles::writePastFileSizeLimitIsReported()
+{
+    startWith(treeMap({{"COM1", {"A"}}}));
+    const QByteArray loaded = readFile(config());
+    for (int i = 0; i < 5; ++i)
+        addPort();
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = rlim_t(loaded.size() + 64);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QCOMPARE(answerer.texts(), (QStringList{"Do you want to save your configuration?", "Config file write error!"}));
+    QCOMPARE(readFile(config()), loaded);
+    QCOMPARE(readFile(ConfigFile::backupFileName(config())), loaded);
+    QVERIFY(m_window->isWindowModified());
+    QCOMPARE(QDir(m_folder->path(QStringLiteral("cfg"))).entryList(QDir::Files),
+             (QStringList{"fldboot.cfg", "fldtune.cfg", "fldtune.cfg.bak"}));
+
+    // With room again the same save goes through.
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(readFile(config()).size() > loaded.size() + 64);
+}
+
+// Values of the wrong type are left out, each logged, and said once on
+// screen for each load; the rest of the file is loaded.
+void TestMainWindowFiles::wrongTypedValuesReportedOnce()
+{
+    AppSettings::initDefaults();
+    QVariantMap srv = treeMap({{"COM1", {"Dev"}}, {"COM2", {"X"}}, {"COM3", {}}});
+    QVariantList ports = srv.value("ports").toList();
+    QVariantMap com1 = ports[0].toMap();
+    QVariantList devices = com1.value("devices").toList();
+    QVariantMap dev = devices[0].toMap();
+    dev.insert("tags", QVariantMap{{"t1", QVariantMap{{"name", "t1"}}}});
+    devices[0] = dev;
+    com1.insert("devices", devices);
+    ports[0] = com1;
+    QVariantMap com2 = ports[1].toMap();
+    com2.insert("devices", "X");
+    ports[1] = com2;
+    QVariantMap com3 = ports[2].toMap();
+    com3.insert("baudrate", "fast");
+    ports[2] = com3;
+    srv.insert("ports", ports);
+    writeConfig(config(), srv);
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    m_window = makeWindow();
+    QTRY_COMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes.first().title, QStringLiteral("fieldtune"));
+    QCOMPARE(answerer.boxes.first().text,
+             QStringLiteral("Parts of the configuration file '%1' were ignored, as their values are of the wrong type:\n"
+                            "srv/ports/COM1/devices/Dev/tags: a list of objects expected\n"
+                            "srv/ports/COM2/devices: a list of objects expected\n"
+                            "srv/ports/COM3/baudrate: a whole number expected")
+                 .arg(config()));
+    QCOMPARE(m_window->server()->portCount(), 3);
+    QVERIFY(m_window->port(QStringLiteral("COM1"))->deviceByName(QStringLiteral("Dev")));
+    QVERIFY(m_window->port(QStringLiteral("COM1"))->deviceByName(QStringLiteral("Dev"))->tags().isEmpty());
+    QVERIFY(m_window->port(QStringLiteral("COM2"))->devices().isEmpty());
+    QCOMPARE(m_window->port(QStringLiteral("COM3"))->baudrate(), 115200);
+    QCOMPARE(AppSettings::configFileName(), config());
+    QVERIFY(!m_window->isWindowModified());
+    QTest::qWait(20);
+    QCOMPARE(answerer.boxes.size(), 1);
+
+    // Another file: its own report, the list cut short.
+    QVariantMap many = treeMap({{"COM7", {}}});
+    QVariantList manyPorts = many.value("ports").toList();
+    QVariantMap com7 = manyPorts[0].toMap();
+    for (const char *key : {"enabled", "priority", "polling_period", "baudrate", "parity", "databits", "stopbits",
+                            "clear_queue_if_timeout", "devices", "name", "port_type", "serial_name"})
+        com7.insert(QLatin1String(key), QVariantList{1});
+    com7.insert("name", "COM7");
+    manyPorts[0] = com7;
+    many.insert("ports", manyPorts);
+    const QString other = config(QStringLiteral("other.cfg"));
+    writeConfig(other, many);
+    answerer.clear();
+    answerer.queueDialog(chooseFile(other));
+    action(*m_window, "actionOpen")->trigger();
+    QCOMPARE(answerer.boxes.size(), 1);
+    const QStringList lines = answerer.boxes.first().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.first(), QStringLiteral("Parts of the configuration file '%1' were ignored, as their values are "
+                                           "of the wrong type:").arg(other));
+    QCOMPARE(lines.last(), QStringLiteral("... and 1 more"));
+    QVERIFY(m_window->port(QStringLiteral("COM7")));
 }
 
 void TestMainWindowFiles::closeModified_data()
