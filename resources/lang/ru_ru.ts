@@ -598,6 +598,14 @@ Do you really want to continue?</source>
         <translation>Успешно (время обработки: %1 мс)</translation>
     </message>
     <message>
+        <source>Link to the device lost</source>
+        <translation>Связь с прибором потеряна</translation>
+    </message>
+    <message>
+        <source>Link to the device restored (lost since %1)</source>
+        <translation>Связь с прибором восстановлена (потеряна в %1)</translation>
+    </message>
+    <message>
         <location filename="../../src/core/device.cpp" line="1059"/>
         <source>error %1 writing &apos;%2&apos; - %3 (%4ms)</source>
         <translation>ошибка %1 при записи &apos;%2&apos; - %3 (%4 мс)</translation>
