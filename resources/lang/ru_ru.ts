@@ -916,6 +916,10 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодическое обновление измерений идёт с ошибками.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update of measurement: no link to the device since %1.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодическое обновление измерений: нет связи с прибором с %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Timeout of periodic update  of measurement.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Истекло время периодического обновления измерений.&lt;/p&gt;</translation>
     </message>
