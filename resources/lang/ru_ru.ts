@@ -3489,6 +3489,10 @@ Do you really want to continue?</source>
         <source>Ports &amp; Devices</source>
         <translation>Порты и приборы</translation>
     </message>
+    <message>
+        <source>No link to the device since %1</source>
+        <translation>Нет связи с прибором с %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
