@@ -1054,15 +1054,17 @@ bool Device::openFailed(Port *port)
 void Device::loseLink(const Port *port)
 {
     const QString connection = port->settingsText();
-    const bool first = !m_linkLost.exchange(true);
+    bool first = false;
     {
         QWriteLocker locker(&m_settingsLock);
+        first = !m_linkLost.load();
         if (first)
             m_lostLink.since = QDateTime::currentDateTime();
         m_lostLink.checkKept = true;
         m_lostLink.deviceCode = m_deviceCode.load();
         m_lostLink.checkReply = m_settings.checkReply;
         m_lostLink.connection = connection;
+        m_linkLost.store(true);
     }
     if (!first)
         return;
@@ -1080,8 +1082,8 @@ void Device::linkAnswered(const Port *port)
     {
         QWriteLocker locker(&m_settingsLock);
         std::swap(lost, m_lostLink);
+        m_linkLost.store(false);
     }
-    m_linkLost.store(false);
     // The instrument that answers over the connection it was checked on.
     if (lost.checkKept && lost.connection == port->settingsText())
         recordCheckResult(lost.deviceCode, lost.checkReply);
@@ -1101,10 +1103,8 @@ void Device::forgetKeptCheck()
 
 QDateTime Device::linkLostTime() const
 {
-    if (!m_linkLost.load())
-        return QDateTime();
     QReadLocker locker(&m_settingsLock);
-    return m_lostLink.since;
+    return m_linkLost.load() ? m_lostLink.since : QDateTime();
 }
 
 bool Device::openPort(int baudIndex, int parityIndex)
