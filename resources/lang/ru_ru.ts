@@ -917,7 +917,7 @@ Do you really want to go back to the pre-read settings from the file?</source>
     </message>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update of measurement: no link to the device since %1.&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодическое обновление измерений: нет связи с прибором с %1.&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодическое обновление измерений: связи с прибором нет с %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Timeout of periodic update  of measurement.&lt;/p&gt;</source>
@@ -3491,7 +3491,7 @@ Do you really want to continue?</source>
     </message>
     <message>
         <source>No link to the device since %1</source>
-        <translation>Нет связи с прибором с %1</translation>
+        <translation>Связи с прибором нет с %1</translation>
     </message>
 </context>
 <context>
