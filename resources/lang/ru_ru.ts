@@ -643,6 +643,14 @@ Do you really want to continue?</source>
         <translation>Успешно (время обработки: %1 мс)</translation>
     </message>
     <message>
+        <source>Link to the device lost</source>
+        <translation>Связь с прибором потеряна</translation>
+    </message>
+    <message>
+        <source>Link to the device restored (lost since %1)</source>
+        <translation>Связь с прибором восстановлена (потеряна в %1)</translation>
+    </message>
+    <message>
         <location filename="../../src/core/device.cpp" line="1059"/>
         <source>error %1 writing &apos;%2&apos; - %3 (%4ms)</source>
         <translation>ошибка %1 при записи &apos;%2&apos; - %3 (%4 мс)</translation>
@@ -951,6 +959,10 @@ Do you really want to go back to the pre-read settings from the file?</source>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update of measurement occurs with errors.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодическое обновление измерений идёт с ошибками.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;Periodic update of measurement: no link to the device since %1.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Периодическое обновление измерений: связи с прибором нет с %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Timeout of periodic update  of measurement.&lt;/p&gt;</source>
@@ -3539,6 +3551,10 @@ Do you really want to continue?</source>
         <location filename="../../src/shell/servertree.cpp" line="118"/>
         <source>Ports &amp; Devices</source>
         <translation>Порты и приборы</translation>
+    </message>
+    <message>
+        <source>No link to the device since %1</source>
+        <translation>Связи с прибором нет с %1</translation>
     </message>
 </context>
 <context>

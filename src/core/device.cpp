@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -872,6 +873,7 @@ void Device::setCheckResult(int deviceCode, const SerialPortSettings &settings, 
         p->acquireLock();
     setPortSettings(settings);
     storeCheckResult(deviceCode, reply, deviceCode != 0);
+    forgetKeptCheck();
     if (p)
         p->releaseLock();
 }
@@ -882,6 +884,7 @@ void Device::clearCheckResult()
     if (p)
         p->acquireLock();
     resetCheckResult();
+    forgetKeptCheck();
     if (p)
         p->releaseLock();
 }
@@ -1007,6 +1010,13 @@ void parseArchiveStructure(const QByteArray &frame, ArchiveStructure *structure)
         structure->archiveSize[size_t(i)] = littleEndian32(frame, 7 + 4 * i);
 }
 
+// A failure or link line of the traffic log, stamped with the time like the
+// frames are.
+QString stamped(const QString &text)
+{
+    return ModbusLogger::timeOfDay() + QLatin1Char(' ') + text;
+}
+
 QString hexAddress(int address)
 {
     if (address < 0)
@@ -1032,10 +1042,69 @@ bool Device::openFailed(Port *port)
     const QString text = port->errorText();
     LOG_INFO << QStringLiteral("error open port '%1' - %2").arg(port->name(), text);
     setState(LinkError, text);
-    if (isChecked() || deviceCode() != 0)
+    const bool checked = isChecked() || deviceCode() != 0;
+    postMessage(stamped(text));
+    if (checked) {
+        loseLink(port);
         resetCheckResult();
-    postMessage(text);
+    }
     return false;
+}
+
+void Device::loseLink(const Port *port)
+{
+    const QString connection = port->settingsText();
+    bool first = false;
+    {
+        QWriteLocker locker(&m_settingsLock);
+        first = !m_linkLost.load();
+        if (first)
+            m_lostLink.since = QDateTime::currentDateTime();
+        m_lostLink.checkKept = true;
+        m_lostLink.deviceCode = m_deviceCode.load();
+        m_lostLink.checkReply = m_settings.checkReply;
+        m_lostLink.connection = connection;
+        m_linkLost.store(true);
+    }
+    if (!first)
+        return;
+    LOG_WARN << QStringLiteral("device '%1': link lost").arg(path());
+    postMessage(stamped(tr("Link to the device lost")));
+    // Queued: never delivered under the port lock.
+    QMetaObject::invokeMethod(this, [this] { emit linkStateChanged(true); }, Qt::QueuedConnection);
+}
+
+void Device::linkAnswered(const Port *port)
+{
+    if (!m_linkLost.load())
+        return;
+    LostLink lost;
+    {
+        QWriteLocker locker(&m_settingsLock);
+        std::swap(lost, m_lostLink);
+        m_linkLost.store(false);
+    }
+    // The instrument that answers over the connection it was checked on.
+    if (lost.checkKept && lost.connection == port->settingsText())
+        recordCheckResult(lost.deviceCode, lost.checkReply);
+    LOG_WARN << QStringLiteral("device '%1': link restored").arg(path());
+    postMessage(stamped(tr("Link to the device restored (lost since %1)")
+                            .arg(lost.since.toString(QStringLiteral("hh:mm:ss")))));
+    QMetaObject::invokeMethod(this, [this] { emit linkStateChanged(false); }, Qt::QueuedConnection);
+}
+
+void Device::forgetKeptCheck()
+{
+    QWriteLocker locker(&m_settingsLock);
+    m_lostLink.checkKept = false;
+    m_lostLink.deviceCode = 0;
+    m_lostLink.checkReply.clear();
+}
+
+QDateTime Device::linkLostTime() const
+{
+    QReadLocker locker(&m_settingsLock);
+    return m_linkLost.load() ? m_lostLink.since : QDateTime();
 }
 
 bool Device::openPort(int baudIndex, int parityIndex)
@@ -1152,15 +1221,16 @@ int Device::exchange(bool write, const QString &path, int address, int function,
         setState(code, text);
         if (code == NoError) {
             postMessage(tr("Success (processing time: %1ms)").arg(lastProcessingTime()));
+            linkAnswered(p);
         } else {
             const QString number = QString::number(code);
             const QString ms = QString::number(lastProcessingTime());
             if (write) {
                 LOG_INFO << QStringLiteral("error %1 writing '%2' - %3 (%4ms)").arg(number, path, text, ms);
-                postMessage(tr("error %1 writing '%2' - %3 (%4ms)").arg(number, path, text, ms));
+                postMessage(stamped(tr("error %1 writing '%2' - %3 (%4ms)").arg(number, path, text, ms)));
             } else {
                 LOG_INFO << QStringLiteral("error %1 reading '%2' - %3 (%4ms)").arg(number, path, text, ms);
-                postMessage(tr("error %1 reading '%2' - %3 (%4ms)").arg(number, path, text, ms));
+                postMessage(stamped(tr("error %1 reading '%2' - %3 (%4ms)").arg(number, path, text, ms)));
             }
             if (s.closePortIfError)
                 p->close();
@@ -1195,12 +1265,17 @@ bool Device::check(int baudrateIndex, int parityIndex)
         recordCheckResult(code, reply);
         postMessage(tr("Checked successfully - %1!").arg(reply));
     } else {
-        postMessage(p->errorText());
+        postMessage(stamped(p->errorText()));
     }
     setLastProcessingTime(int(timer.elapsed()));
     // The device reads like its port: the code with its text.
     const ItemState outcome = p->stateSnapshot();
     setState(outcome.code, outcome.errorText);
+    if (outcome.code == NoError) {
+        // The instrument answered: its answer decides, not a check kept from before.
+        forgetKeptCheck();
+        linkAnswered(p);
+    }
     return ok;
 }
 
@@ -1273,11 +1348,12 @@ bool Device::getArchiveStructure()
     setState(code, text);
     if (code == NoError) {
         postMessage(tr("Success (processing time: %1ms)").arg(lastProcessingTime()));
+        linkAnswered(p);
     } else {
         const QString number = QString::number(code);
         const QString ms = QString::number(lastProcessingTime());
         LOG_INFO << QStringLiteral("error %1 reading archive structure - %2 (%3ms)").arg(number, text, ms);
-        postMessage(tr("error %1 reading archive structure - %2 (%3ms)").arg(number, text, ms));
+        postMessage(stamped(tr("error %1 reading archive structure - %2 (%3ms)").arg(number, text, ms)));
     }
     return valid;
 }
@@ -1367,11 +1443,12 @@ QByteArray Device::getArchiveBlock(quint32 address, quint8 size, bool byAddress)
     setState(code, text);
     if (code == NoError) {
         postMessage(tr("Success (processing time: %1ms)").arg(lastProcessingTime()));
+        linkAnswered(p);
     } else {
         const QString number = QString::number(code);
         const QString ms = QString::number(lastProcessingTime());
         LOG_INFO << QStringLiteral("error %1 reading archive block - %2 (%3ms)").arg(number, text, ms);
-        postMessage(tr("error %1 reading archive block - %2 (%3ms)").arg(number, text, ms));
+        postMessage(stamped(tr("error %1 reading archive block - %2 (%3ms)").arg(number, text, ms)));
     }
     return reply;
 }

@@ -3,6 +3,7 @@
 #include "core/serialportsettings.h"
 #include "core/serveritem.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QMutex>
 #include <QStringList>
@@ -122,6 +123,17 @@ public:
     int lastProcessingTime() const { return m_lastProcessingTime.load(); }
     void setLastProcessingTime(int ms) { m_lastProcessingTime.store(ms); }
 
+    // The link to the instrument. A checked device whose instrument cannot
+    // be connected to loses it, and its check with it; the check is kept
+    // aside, and the next exchange the instrument answers over the same
+    // connection brings both back, so polling through an outage records
+    // again by itself. A device never checked is never checked this way;
+    // an answered check, the scanner's result or a check-off replace what
+    // was kept. Getters thread-safe; linkStateChanged() arrives in the
+    // device's thread, never under the port lock.
+    bool isLinkLost() const { return m_linkLost.load(); }
+    QDateTime linkLostTime() const;
+
     // Tags and channels (GUI thread).
     Tag *tag(const QString &name) const;
     QStringList tagNames() const;
@@ -237,6 +249,7 @@ signals:
     void modbusErrorMessage(int address, const QString &text);
     // The state bits changed (the tree marks and the start/stop page follow them).
     void tagStateChanged(int state);
+    void linkStateChanged(bool lost);
 
 protected:
     void syncProperty(const QByteArray &name) override;
@@ -269,6 +282,10 @@ private:
     void releaseFromPolling();
     void storeCheckResult(int deviceCode, const QString &reply, bool checked);
     bool openFailed(Port *port);
+    // Link bookkeeping; the caller holds the port lock.
+    void loseLink(const Port *port);
+    void linkAnswered(const Port *port);
+    void forgetKeptCheck();
     int exchange(bool write, const QString &path, int address, int function, int size, QByteArray &data);
     void setTemplateNameQuietly(const QString &name) { m_templateName = name; }
 
@@ -281,6 +298,17 @@ private:
     QVariantMap m_recoveryData;
     std::atomic<int> m_deviceCode{0};
     std::atomic<bool> m_checked{false};
+    // Since when the link is lost, and the check it took, with the
+    // connection it was made over; under the settings lock.
+    struct LostLink {
+        QDateTime since;
+        bool checkKept = false;
+        int deviceCode = 0;
+        QString checkReply;
+        QString connection;
+    };
+    LostLink m_lostLink;
+    std::atomic<bool> m_linkLost{false};
     int m_messageLimit = DefaultMessageLimit;
     QStringList m_messages;
     mutable QMutex m_messageLock;

@@ -165,6 +165,7 @@ void DeviceEditor::setItem(ServerItem *item)
     connect(newDevice, &Device::modbusMessage, this, &DeviceEditor::appendModbusMessage);
     connect(newDevice, &Device::appendChannelData, this, &DeviceEditor::onAppendChannelData);
     connect(newDevice, &Device::tagsDeleting, this, &DeviceEditor::onDeviceTagsDeleting);
+    connect(newDevice, &Device::linkStateChanged, this, &DeviceEditor::onDeviceLinkChanged);
     reloadFileBuffer();
     showTagsInFields();
     ui->btnCancelRestore->hide();
@@ -178,6 +179,7 @@ void DeviceEditor::disconnectEditor()
         disconnect(d, &Device::modbusMessage, this, &DeviceEditor::appendModbusMessage);
         disconnect(d, &Device::appendChannelData, this, &DeviceEditor::onAppendChannelData);
         disconnect(d, &Device::tagsDeleting, this, &DeviceEditor::onDeviceTagsDeleting);
+        disconnect(d, &Device::linkStateChanged, this, &DeviceEditor::onDeviceLinkChanged);
     }
     tagModel->clear_tag_list();
 }
@@ -1938,6 +1940,13 @@ void DeviceEditor::updatePeriodInfo()
 {
     if (!m_device)
         return;
+    // An outage is told as one, not as errors of single channels.
+    if (m_device->isLinkLost()) {
+        const QString since = m_device->linkLostTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        showMessage(tr("<p style=\"color: red;\">Periodic update of measurement: no link to the device since %1.</p>")
+                        .arg(since));
+        return;
+    }
     for (const Tag *tag : m_device->queuedChannelTags()) {
         if (tag->state() != ServerItem::NoError) {
             showMessage(tr("<p style=\"color: red;\">Periodic update of measurement occurs with errors.</p>"));
@@ -1949,6 +1958,14 @@ void DeviceEditor::updatePeriodInfo()
         }
     }
     showMessage(tr("<p style=\"color: green;\">Periodic update of measurement is successful.</p>"));
+}
+
+void DeviceEditor::onDeviceLinkChanged(bool lost)
+{
+    LOG_INFO << lost;
+    if (periodTimer.isActive())
+        updatePeriodInfo();
+    emit deviceLinkChanged(lost);
 }
 
 void DeviceEditor::onAppendChannelData(const QString &tag, QVariant value)

@@ -249,6 +249,9 @@ signals:
     void channelTagQueued(const QString &tag, bool queued);
     void startPeriod();
     void stopPeriod();
+    // The link to the instrument was lost or is back (values read before an
+    // outage and after it do not belong together).
+    void deviceLinkChanged(bool lost);
     // This editor's busy state changed.
     void busyChanged(bool busy);
 
@@ -271,6 +274,7 @@ protected slots:
     void onAppendChannelData(const QString &tag, QVariant value);
     void onDeviceTagsDeleting();
     void updatePeriodInfo();
+    void onDeviceLinkChanged(bool lost);
     void archive64ThreadFinished();
 
 public slots:

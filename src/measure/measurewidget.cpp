@@ -72,6 +72,7 @@ MeasureWidget::MeasureWidget(DeviceEditor *editor)
     connect(editor, &DeviceEditor::channelTagQueued, this, &MeasureWidget::onChannelTagQueued);
     connect(editor, &DeviceEditor::startPeriod, this, &MeasureWidget::onStartPeriod);
     connect(editor, &DeviceEditor::stopPeriod, this, &MeasureWidget::onStopPeriod);
+    connect(editor, &DeviceEditor::deviceLinkChanged, this, &MeasureWidget::onDeviceLinkChanged);
 
     connect(&m_fileThread, &FileThread::error, this, &MeasureWidget::onFileThreadError);
     connect(&m_fileThread, &FileThread::writeLines, this, &MeasureWidget::onFileThreadWriteLines);
@@ -959,6 +960,14 @@ void MeasureWidget::onStopPeriod()
     m_fileThread.flushData();
     tabFile->setEnabled(true);
     m_plotter->setDrawModeButtonVisible(true);
+}
+
+// Values collected before an outage would make a row with values read
+// after it, under the time of the older ones.
+void MeasureWidget::onDeviceLinkChanged(bool lost)
+{
+    LOG_INFO << lost << m_rowValues.keys();
+    m_rowValues.clear();
 }
 
 void MeasureWidget::onChangeThreadFile()

@@ -86,6 +86,7 @@ private slots:
     void onChannelTagQueued(const QString &tag, bool queued);
     void onStartPeriod();
     void onStopPeriod();
+    void onDeviceLinkChanged(bool lost);
     void on_btnSelectPath_clicked();
     void on_btnSelectFile_clicked();
     void onChangeThreadFile();

@@ -56,6 +56,7 @@ QTreeWidgetItem *ServerTree::addDeviceItem(Port *port, Device *device)
     m_items.insert(device, item);
     updateDeviceItem(device);
     connect(device, &Device::tagStateChanged, this, &ServerTree::onTagStateChanged, Qt::UniqueConnection);
+    connect(device, &Device::linkStateChanged, this, &ServerTree::onTagStateChanged, Qt::UniqueConnection);
     return item;
 }
 
@@ -100,10 +101,16 @@ void ServerTree::updateDeviceItem(Device *device)
     const QString appended = (state & Device::StateAdded) ? QStringLiteral("+") : QString();
     item->setText(0, appended + device->name() + QLatin1Char(' ') + device->stateMarks() + QLatin1Char(' ')
                          + commentPart(device));
-    item->setToolTip(0, device->comment());
-
+    QString tip = device->comment();
     QColor color = Qt::black;
-    if (state & (Device::StateReadFromDevice | Device::StateWrittenToDevice)) {
+    if (device->isLinkLost()) {
+        // Whatever was read or written: the instrument is out of reach now.
+        const QString since = device->linkLostTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        if (!tip.isEmpty())
+            tip += QLatin1Char('\n');
+        tip += tr("No link to the device since %1").arg(since);
+        color = Qt::red;
+    } else if (state & (Device::StateReadFromDevice | Device::StateWrittenToDevice)) {
         if (device->hasErrorTags())
             color = Qt::red;
         else if (device->hasInvalidValues())
@@ -111,6 +118,7 @@ void ServerTree::updateDeviceItem(Device *device)
         else
             color = Qt::darkGreen;
     }
+    item->setToolTip(0, tip);
     item->setForeground(0, color);
 }
 

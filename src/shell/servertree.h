@@ -48,7 +48,7 @@ public:
     QString commentPart(const Device *device) const;
 
 private slots:
-    // A device's state bits changed: its marks, and its port's, follow.
+    // A device's state bits or its link changed: its marks, and its port's, follow.
     void onTagStateChanged();
 
 private:

@@ -77,6 +77,17 @@ inline QString trafficFrame(const QString &line, const QString &direction)
     return m.captured(4);
 }
 
+// The text of a traffic line stamped "hh:mm:ss.zzz text", or a null
+// string when the line carries no time.
+inline QString stampedText(const QString &line)
+{
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\d\\d:\\d\\d:\\d\\d\\.\\d{3} (.*)")),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = form.match(line);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 // The two response times of a traffic line.
 inline QPair<qint64, qint64> trafficTimes(const QString &line)
 {

@@ -24,10 +24,11 @@ QByteArray archiveBytes(int size)
     return bytes;
 }
 
-bool isFailureLine(const QString &text, const QString &what)
+// A failure line carries its time.
+bool isFailureLine(const QString &line, const QString &what)
 {
     return QRegularExpression(QStringLiteral("^error \\d reading archive %1 - .+ \\(\\d+ms\\)$").arg(what))
-        .match(text)
+        .match(stampedText(line))
         .hasMatch();
 }
 

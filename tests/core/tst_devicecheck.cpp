@@ -92,7 +92,8 @@ private slots:
         const QStringList texts = device->messages();
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts.at(0), QStringLiteral("Try to check D at address 1 via %1 ...").arg(settings));
-        QCOMPARE(texts.at(1), QString(posted).replace(QLatin1String("%S"), settings));
+        // A failure carries its time.
+        QCOMPARE(checked ? texts.at(1) : stampedText(texts.at(1)), QString(posted).replace(QLatin1String("%S"), settings));
         if (checked) {
             QCOMPARE(device->checkReply(), QString::fromLatin1(identification.mid(2)));
             QCOMPARE(device->portSettings(), line.port->lineSettings());
@@ -142,7 +143,8 @@ private slots:
         QCOMPARE(line.device->state(), 4);
         QVERIFY(!line.device->isChecked());
         const QString text = QString::fromLocal8Bit(modbus_strerror(ENOENT));
-        QCOMPARE(line.device->messages(), QStringList{text});
+        QCOMPARE(line.device->messages().size(), 1);
+        QCOMPARE(stampedText(line.device->messages().first()), text);
         QCOMPARE(m_rtu.requestCount(), 0);
     }
 

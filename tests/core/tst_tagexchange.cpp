@@ -476,7 +476,7 @@ private slots:
         QCOMPARE(texts.at(0), QStringLiteral("writing P/D/T (0x05h)..."));
         QVERIFY(!trafficFrame(texts.at(1), QStringLiteral("TX")).isEmpty());
         const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("^error 5 writing 'P/D/T' - Timeout error \\((\\d+)ms\\)$")).match(texts.at(2));
+            QRegularExpression(QStringLiteral("^error 5 writing 'P/D/T' - Timeout error \\((\\d+)ms\\)$")).match(stampedText(texts.at(2)));
         QVERIFY2(m.hasMatch(), qPrintable(texts.at(2)));
         QVERIFY(m.captured(1).toInt() >= SimulatedLine::ResponseTimeoutMs - 10);
         QCOMPARE(line.device->lastProcessingTime(), m.captured(1).toInt());
@@ -523,8 +523,145 @@ private slots:
         QCOMPARE(line.device->errorCount(), 2); // once by the open, once by the read
         QVERIFY(!line.device->isChecked());
         QCOMPARE(line.device->deviceCode(), 0);
-        QCOMPARE(line.device->messages(),
-                 QStringList({text, QStringLiteral("error 4 reading 'P/D/T' - %1 (17ms)").arg(text)}));
+        // Each line with its time; the device was checked, so its link is lost.
+        QStringList texts;
+        for (const QString &posted : line.device->messages())
+            texts << stampedText(posted);
+        QCOMPARE(texts, QStringList({text, QStringLiteral("Link to the device lost"),
+                                     QStringLiteral("error 4 reading 'P/D/T' - %1 (17ms)").arg(text)}));
+        QVERIFY(line.device->isLinkLost());
+    }
+
+    // An instrument that cannot be connected to any more takes the device's
+    // check with it; the first exchange it answers again, over the same
+    // connection, gives the check back. A device never checked stays so.
+    // The traffic texts say, with the time, when the link went and came back.
+    void linkLostAndRestored_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("checked, connections closed") << true << false;
+        QTest::newRow("checked, connections reset") << true << true;
+        QTest::newRow("never checked") << false << false;
+    }
+    void linkLostAndRestored()
+    {
+        QFETCH(bool, checked);
+        QFETCH(bool, reset);
+        ModbusSimulator s;
+        QVERIFY(s.startTcp());
+        s.setRegister(40, 0x1111);
+        SimulatedLine line(s, true);
+        Device *device = line.device;
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        if (checked)
+            QVERIFY(device->check(-1, -1));
+        const QString reply = device->checkReply();
+        const int code = device->deviceCode();
+        QSignalSpy link(device, &Device::linkStateChanged);
+        QCOMPARE(tag->read().toInt(), 0x1111);
+        QVERIFY(!device->isLinkLost());
+        int seen = int(device->messages().size());
+
+        reset ? s.stopWithReset() : s.stop();
+        const QTime lostAt = QTime::currentTime();
+        tag->read();
+        tag->read();
+        QCOMPARE(tag->state(), int(ServerItem::LinkError));
+        QVERIFY(!device->isChecked());
+        QCOMPARE(device->deviceCode(), 0);
+        QCOMPARE(device->isLinkLost(), checked);
+        const QString refused = QString::fromLocal8Bit(modbus_strerror(ECONNREFUSED));
+        const QRegularExpression failure(
+            QRegularExpression::anchoredPattern(QStringLiteral("error 4 reading 'P/D/T' - %1 \\(\\d+ms\\)").arg(refused)));
+        QStringList outage = device->messages().mid(seen);
+        QStringList expected{refused, QStringLiteral("Link to the device lost"), QString(), refused, QString()};
+        if (!checked)
+            expected.removeAt(1);
+        QCOMPARE(outage.size(), expected.size());
+        for (int i = 0; i < outage.size(); ++i) {
+            const QString text = stampedText(outage.at(i));
+            QVERIFY2(!text.isNull(), qPrintable(outage.at(i))); // every line has its time
+            if (expected.at(i).isNull())
+                QVERIFY2(failure.match(text).hasMatch(), qPrintable(text));
+            else
+                QCOMPARE(text, expected.at(i));
+        }
+        if (checked)
+            QVERIFY(qAbs(QTime::fromString(outage.at(1).left(12), QStringLiteral("hh:mm:ss.zzz")).msecsTo(lostAt)) < 2000);
+        QTRY_COMPARE(link.count(), checked ? 1 : 0);
+        seen = int(device->messages().size());
+
+        s.setRegister(40, 0x2222);
+        QVERIFY(s.startTcp(s.tcpPort()));
+        QCOMPARE(tag->read().toInt(), 0x2222);
+        QCOMPARE(tag->state(), int(ServerItem::NoError));
+        QCOMPARE(device->isChecked(), checked);
+        QCOMPARE(device->deviceCode(), code);
+        QCOMPARE(device->checkReply(), reply);
+        QVERIFY(!device->isLinkLost());
+        const QStringList back = device->messages().mid(seen);
+        QCOMPARE(back.size(), checked ? 5 : 4);
+        QCOMPARE(back.at(0), QStringLiteral("reading P/D/T (0x28h)..."));
+        QVERIFY(back.at(3).startsWith(QLatin1String("Success")));
+        if (checked) {
+            QCOMPARE(stampedText(back.at(4)),
+                     QStringLiteral("Link to the device restored (lost since %1)").arg(outage.at(1).left(8)));
+        }
+        QTRY_COMPARE(link.count(), checked ? 2 : 0);
+        if (checked) {
+            QCOMPARE(link.at(0).at(0).toBool(), true);
+            QCOMPARE(link.at(1).at(0).toBool(), false);
+        }
+        // Once back, the next exchange says nothing more about the link.
+        tag->read();
+        QCOMPARE(device->messages().size(), seen + back.size() + 4);
+    }
+
+    // A check kept aside while the link is lost gives way to what is known
+    // since: an answered check decides afresh, a check-off stands, and an
+    // instrument reached over another connection is not the one checked.
+    void keptCheckGivesWayToNewerKnowledge_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("check answered by another model") << "refused" << false;
+        QTest::newRow("check answered by the model") << "check" << true;
+        QTest::newRow("checked off") << "off" << false;
+        QTest::newRow("another connection") << "connection" << false;
+    }
+    void keptCheckGivesWayToNewerKnowledge()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, checked);
+        ModbusSimulator s;
+        QVERIFY(s.startTcp());
+        SimulatedLine line(s, true);
+        Device *device = line.device;
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        QVERIFY(device->check(-1, -1));
+        s.stop();
+        tag->read();
+        QVERIFY(device->isLinkLost());
+        QVERIFY(s.startTcp(s.tcpPort()));
+
+        if (action == QLatin1String("refused")) {
+            s.setIdentification(QByteArrayLiteral("\x01\xffOTHER 2.0"));
+            QVERIFY(!device->check(-1, -1));
+            QVERIFY(!device->isLinkLost()); // it answered
+        } else if (action == QLatin1String("check")) {
+            QVERIFY(device->check(-1, -1));
+            QVERIFY(!device->isLinkLost());
+            QVERIFY(stampedText(device->messages().last()).startsWith(QLatin1String("Link to the device restored")));
+        } else if (action == QLatin1String("off")) {
+            device->clearCheckResult();
+        } else {
+            line.port->setIpAddress(QStringLiteral("localhost:%1").arg(s.tcpPort()));
+        }
+        tag->read();
+        QCOMPARE(tag->state(), int(ServerItem::NoError));
+        QVERIFY(!device->isLinkLost());
+        QCOMPARE(device->isChecked(), checked);
     }
 
     void openPortRemembersTheLine()

@@ -15,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLCDNumber>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -178,31 +180,66 @@ void TestStartStopWidget::pollingResumesAfterTheInstrumentRestarts_data()
 }
 
 // The instrument's TCP server goes away while polled and comes back:
-// polling reconnects by itself, with no click of the user.
+// polling reconnects by itself, with no click of the user. Meanwhile the
+// status line and the traffic log say that the link is lost, and since
+// when; once the instrument answers, the device is checked again and the
+// display shows its value.
 void TestStartStopWidget::pollingResumesAfterTheInstrumentRestarts()
 {
     QFETCH(bool, reset);
     Bench bench;
     ModbusSimulator &instrument = bench.fixture.instrument();
     Tag *ch1 = bench.fixture.tag(QStringLiteral("ch1_value"));
+    auto *display = bench.editor->findChild<QLCDNumber *>(QStringLiteral("lcdCh1Value"));
+    QVERIFY(display);
     bench.setPeriod(0, 100);
     bench.btnStartStop->click();
     QVERIFY(bench.polled());
     QTRY_COMPARE(ch1->value().toFloat(), 12.5f);
+    // The page's display follows the device's state when it is shown.
+    bench.showState();
+    QCOMPARE(display->value(), 12.5);
     QTRY_COMPARE_WITH_TIMEOUT(bench.editor->statusText(),
                               paragraph("green", "Periodic update of measurement is successful."), 5000);
+    const int before = int(bench.device->messages().size());
 
     reset ? instrument.stopWithReset() : instrument.stop();
     QTRY_COMPARE_WITH_TIMEOUT(ch1->state(), int(ServerItem::LinkError), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(bench.editor->statusText(),
-                              paragraph("red", "Periodic update of measurement occurs with errors."), 5000);
+    static const QRegularExpression lost(QRegularExpression::anchoredPattern(QStringLiteral(
+        "<p style=\"color: red;\">Periodic update of measurement: no link to the device since "
+        "\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\.</p>")));
+    QTRY_VERIFY_WITH_TIMEOUT(lost.match(bench.editor->statusText()).hasMatch(), 5000);
+    QVERIFY(!bench.editor->isDeviceChecked());
+    static const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} "));
+    const QStringList outage = bench.device->messages().mid(before);
+    int lostLine = -1;
+    for (int i = 0; i < outage.size(); ++i) {
+        const QString &line = outage.at(i);
+        // Only the announcement of a request and its success go without a time.
+        if (!line.startsWith(QLatin1String("reading ")) && !line.startsWith(QLatin1String("Success")))
+            QVERIFY2(stamp.match(line).hasMatch(), qPrintable(line));
+        if (lostLine < 0 && line.endsWith(QLatin1String(" Link to the device lost")))
+            lostLine = i;
+    }
+    QVERIFY2(lostLine >= 0, qPrintable(outage.join(QLatin1Char('\n'))));
 
     instrument.setRegisters(commonpages::Channel1Address, testsupport::floatWords(33.25f));
     QVERIFY(instrument.startTcp(instrument.tcpPort()));
     QTRY_COMPARE_WITH_TIMEOUT(ch1->value().toFloat(), 33.25f, 5000);
     QCOMPARE(ch1->state(), int(ServerItem::NoError));
+    QVERIFY(bench.editor->isDeviceChecked());
+    bench.showState();
+    QCOMPARE(display->value(), 33.25);
     QTRY_COMPARE_WITH_TIMEOUT(bench.editor->statusText(),
                               paragraph("green", "Periodic update of measurement is successful."), 5000);
+    const QStringList after = bench.device->messages().mid(before + lostLine);
+    const QString since = after.first().left(8);
+    const auto restored = std::find_if(after.cbegin(), after.cend(), [](const QString &line) {
+        return line.contains(QLatin1String("Link to the device restored"));
+    });
+    QVERIFY2(restored != after.cend(), qPrintable(after.join(QLatin1Char('\n'))));
+    QVERIFY2(stamp.match(*restored).hasMatch(), qPrintable(*restored));
+    QVERIFY(restored->endsWith(QStringLiteral(" Link to the device restored (lost since %1)").arg(since)));
     QVERIFY(bench.polled());
     QVERIFY(bench.btnStartStop->isChecked());
     bench.btnStartStop->click();

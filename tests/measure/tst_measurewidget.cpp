@@ -724,6 +724,25 @@ private slots:
         QCOMPARE(textFileLines(name).last(), QStringLiteral("3;2026-12-12 04:10:37;4;;5;"));
     }
 
+    // A row begun before the link to the instrument was lost is not
+    // finished with values read after it came back: it would join values of
+    // two times in one row.
+    void aRowBegunBeforeAnOutageIsNotFinishedAfterIt()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.send(QStringLiteral("ch1_value"), 5.0, b.time);
+        b.send(QStringLiteral("ch_t_value"), 6.0, b.time);
+        emit b.fixture.device()->linkStateChanged(true);
+        emit b.fixture.device()->linkStateChanged(false);
+        b.time = b.time.addSecs(60);
+        b.send(QStringLiteral("ch_r_value"), 7.0, b.time);
+        QCOMPARE(b.cell(0, 1), QStringLiteral("<none>"));
+        b.send(QStringLiteral("ch1_value"), 8.0, b.time);
+        b.send(QStringLiteral("ch_t_value"), 9.0, b.time);
+        QCOMPARE(b.cells(), QStringList{ QStringLiteral("12.12.2026 04:11:34|8|9|7") });
+    }
+
     // A header of other than ten fields asks first; Cancel reads nothing,
     // Yes goes on and then asks about a differing identification.
     void headerQuestions()

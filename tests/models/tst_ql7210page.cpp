@@ -7,12 +7,20 @@
 #include "support/pagebench.h"
 #include "support/pageinspect.h"
 
+#include "core/device.h"
+#include "core/port.h"
 #include "editors/deviceeditor.h"
 #include "measure/archive64kwidget.h"
+#include "measure/measurewidget.h"
+#include "support/testsupport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -157,6 +165,63 @@ private slots:
         page::writeAll(b.fixture);
         QCOMPARE(page::wordsWrittenAt(b.fixture, kOutput1Max), floatWords(5000.0f));
         QCOMPARE(page::wordsWrittenAt(b.fixture, kRelay2Step), floatWords(-5.0f));
+    }
+
+    // The instrument stops and starts again while its channels are polled
+    // with recording on: the outage makes no rows; once the instrument
+    // answers, rows reach the table and the file again with its values and
+    // both displays show them, with no click of the user.
+    void pollingThroughAnOutageRecordsAgain()
+    {
+        Bench b;
+        ModbusSimulator &instrument = b.fixture.instrument();
+        b.fixture.setRegisters(kCh1Value, floatWords(7.25f));
+        b.fixture.setRegisters(kCh1TValue, floatWords(21.5f));
+        auto *measure = b.editor->findChild<MeasureWidget *>();
+        QVERIFY(measure);
+        auto *table = measure->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        measure->findChild<QCheckBox *>(QStringLiteral("chkAutoSaveFile"))->setChecked(true);
+        measure->findChild<QSpinBox *>(QStringLiteral("spnWriteLineCount"))->setValue(1);
+        auto *lcdValue = b.find<QLCDNumber>(QStringLiteral("lcd_Value_1"));
+        auto *lcdTemperature = b.find<QLCDNumber>(QStringLiteral("lcd_T_Value_1"));
+        b.find<QCheckBox>(QStringLiteral("chkPeriod"))->setChecked(true);
+        b.find<QComboBox>(QStringLiteral("cmbTimes"))->setCurrentIndex(0);
+        b.find<QSpinBox>(QStringLiteral("spnPeriod"))->setValue(200);
+        b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
+        QVERIFY(b.fixture.port()->isThreadRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() >= 2, 5000);
+        QCOMPARE(lcdValue->value(), 7.25);
+        QCOMPARE(lcdTemperature->value(), 21.5);
+        const QString file = measure->fileThread().fileName();
+        QTRY_VERIFY(testsupport::textFileLines(file).size() >= 2);
+
+        instrument.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(b.fixture.device()->isLinkLost(), 5000);
+        QTest::qWait(50); // values read before the outage are in
+        const int rows = table->rowCount();
+        QTest::qWait(1000);
+        QCOMPARE(table->rowCount(), rows);
+        QTRY_COMPARE(testsupport::textFileLines(file).size(), rows + 1); // the header and a line per row
+        QVERIFY(b.editor->statusText().contains(QLatin1String("no link to the device")));
+
+        b.fixture.setRegisters(kCh1Value, floatWords(1.0f));
+        b.fixture.setRegisters(kCh1TValue, floatWords(3.0f));
+        QVERIFY(instrument.startTcp(instrument.tcpPort()));
+        QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() >= rows + 2, 5000);
+        QTRY_COMPARE(lcdValue->value(), 1.0);
+        QTRY_COMPARE(lcdTemperature->value(), 3.0);
+        // Every row since holds the values the instrument gives now.
+        for (int row = rows; row < table->rowCount(); ++row) {
+            QCOMPARE(table->item(row, 1)->text(), QStringLiteral("1"));
+            QCOMPARE(table->item(row, 2)->text(), QStringLiteral("3"));
+        }
+        QTRY_VERIFY(testsupport::textFileLines(file).size() >= rows + 3);
+        QVERIFY(testsupport::textFileLines(file).last().endsWith(QLatin1String(";1;3;")));
+        QTRY_COMPARE_WITH_TIMEOUT(b.editor->statusText(),
+                                  QStringLiteral("<p style=\"color: green;\">Periodic update of measurement is successful.</p>"),
+                                  5000);
+        b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
+        QVERIFY(!b.fixture.port()->isThreadRunning());
     }
 };
 

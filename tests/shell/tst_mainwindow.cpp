@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -29,6 +30,7 @@ private slots:
     void restoresCurrentItem();
     void deviceItemText_data();
     void deviceItemText();
+    void deviceItemShowsALostLink();
     void actionsForSelection_data();
     void actionsForSelection();
     void titleFollowsModifiedState();
@@ -224,6 +226,31 @@ void TestMainWindow::deviceItemText()
     QCOMPARE(item->text(0), text);
     QCOMPARE(item->foreground(0).color(), color);
     QCOMPARE(item->toolTip(0), QStringLiteral("Dev comment"));
+}
+
+// A checked device whose instrument cannot be reached any more: its item
+// turns red and not bold, and its tool tip says since when the link is lost.
+void TestMainWindow::deviceItemShowsALostLink()
+{
+    startWith(treeMap({{"COM1", {"Dev"}}}));
+    Device *device = firstDevice(*m_window);
+    QVERIFY(device);
+    device->port()->setSerialName(QStringLiteral("/dev/fieldtune-no-such-line"));
+    Tag *tag = device->createTag(QStringLiteral("value"));
+    tag->setAddressText(QStringLiteral("10"));
+    device->setCheckResult(1, device->port()->lineSettings(), QStringLiteral("MODEL 1.0"));
+    select(*m_window, device);
+    QTreeWidgetItem *item = itemOf(*m_window, device);
+    QVERIFY(item->font(0).bold());
+    QCOMPARE(item->foreground(0).color(), QColor(Qt::black));
+
+    tag->read();
+    QVERIFY(device->isLinkLost());
+    QTRY_COMPARE(item->foreground(0).color(), QColor(Qt::red));
+    QVERIFY(!item->font(0).bold());
+    static const QRegularExpression tip(QRegularExpression::anchoredPattern(
+        QStringLiteral("Dev comment\nNo link to the device since \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d")));
+    QVERIFY2(tip.match(item->toolTip(0)).hasMatch(), qPrintable(item->toolTip(0)));
 }
 
 void TestMainWindow::actionsForSelection_data()
