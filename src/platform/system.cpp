@@ -94,4 +94,17 @@ bool isConnectionLost(int errorNumber)
     }
 }
 
+bool isSerialLineGone(int errorNumber)
+{
+    switch (errorNumber) {
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case EBADF:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace platform

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // Operating-system services the rest of the program uses: pauses, the UTC
-// wall clock, process and thread ids, and the socket error tests.
+// wall clock, process and thread ids, and the socket and serial error tests.
 namespace platform {
 
 struct UtcTime {
@@ -29,5 +29,10 @@ bool isTimeoutError(int errorNumber);
 // longer connected (POSIX numbers and their Windows socket counterparts).
 // A socket in that state answers nothing more; only a new connection does.
 bool isConnectionLost(int errorNumber);
+
+// The serial device behind an open line is gone (a USB adapter unplugged, a
+// pseudo-terminal closed): the descriptor answers nothing more, however the
+// device comes back; only opening it again does.
+bool isSerialLineGone(int errorNumber);
 
 } // namespace platform
