@@ -134,7 +134,7 @@ public:
     // answered no request (a late reply, noise), and forgets it; empty when
     // nothing was dropped.
     QString takeDroppedLine();
-    // Replies dropped so since the port was made (any thread).
+    // How many such replies the port has dropped since it was made.
     quint64 droppedReplyCount() const { return m_droppedReplies.load(std::memory_order_relaxed); }
 
     // Periodic polling and hand-over of single requests (GUI thread).
