@@ -139,8 +139,8 @@ private slots:
     void exceptions();
     void rawExceptionReplyIsDelivered_data();
     void rawExceptionReplyIsDelivered();
+    void wrongSlaveIsAnError_data();
     void wrongSlaveIsAnError();
-    void foreignUnitIdIsAnError();
     void badCrcIsAnError();
     void repliesNotFittingTheRequest_data();
     void repliesNotFittingTheRequest();
@@ -478,40 +478,28 @@ void TestModbusExt::rawExceptionReplyIsDelivered()
     QCOMPARE(bodyOf(tcp, QByteArray(reinterpret_cast<char *>(reply), length)), QByteArray::fromHex("01c106"));
 }
 
-void TestModbusExt::wrongSlaveIsAnError()
+void TestModbusExt::wrongSlaveIsAnError_data()
 {
-    m_rtu.setWrongSlave(true);
-    Context ctx = open(false);
-    QVERIFY(ctx);
-    uint16_t value;
-    errno = 0;
-    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
-    QCOMPARE(errno, EMBBADSLAVE);
-
-    modbus_clear_txrx_bufs(ctx.get());
-    QVERIFY(sendRaw(ctx.get(), QByteArray::fromHex("0142")) > 0);
-    uint8_t reply[1024];
-    errno = 0;
-    QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), reply), -1);
-    QCOMPARE(errno, EMBBADSLAVE);
-    QCOMPARE(rxFrame(ctx.get()).size(), 61); // what arrived stays visible in the trace
+    addTransports();
 }
 
-// Over TCP the unit id answers for the slave: a reply of another unit is
-// refused as RTU refuses one of another slave.
-void TestModbusExt::foreignUnitIdIsAnError()
+// A reply of another slave is refused; over TCP the unit id answers for the
+// slave.
+void TestModbusExt::wrongSlaveIsAnError()
 {
-    m_tcp.setRegister(0, 4321);
-    m_tcp.setWrongSlave(true);
-    Context ctx = open(true, 300);
+    QFETCH(bool, tcp);
+    ModbusSimulator &sim = simulator(tcp);
+    sim.setRegister(0, 4321);
+    sim.setWrongSlave(true);
+    Context ctx = open(tcp, 300);
     QVERIFY(ctx);
     uint16_t value = 0;
     errno = 0;
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
     QCOMPARE(errno, EMBBADSLAVE);
     QCOMPARE(value, uint16_t(0));
-    QVERIFY(m_tcp.waitForReplies(1, 2000));
-    QCOMPARE(uchar(m_tcp.replies().last().at(6)), uchar(2)); // the unit that answered
+    QVERIFY(sim.waitForReplies(1, 2000));
+    QCOMPARE(uchar(sim.replies().last().at(tcp ? 6 : 0)), uchar(2)); // the slave that answered
 
     modbus_clear_txrx_bufs(ctx.get());
     QVERIFY(sendRaw(ctx.get(), QByteArray::fromHex("0142")) > 0);
@@ -519,8 +507,9 @@ void TestModbusExt::foreignUnitIdIsAnError()
     errno = 0;
     QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), reply), -1);
     QCOMPARE(errno, EMBBADSLAVE);
+    QCOMPARE(rxFrame(ctx.get()).size(), tcp ? 65 : 61); // what arrived stays visible in the trace
 
-    m_tcp.setWrongSlave(false);
+    sim.setWrongSlave(false);
     modbus_clear_txrx_bufs(ctx.get());
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), 1);
     QCOMPARE(value, uint16_t(4321));
