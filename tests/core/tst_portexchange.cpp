@@ -782,9 +782,9 @@ private slots:
     {
         m_rtu.setRegister(900, 898);
         m_rtu.setRegister(6, 606);
-        m_rtu.setRegisterDelay(900, 450);
+        m_rtu.setRegisterDelay(900, 600);
         SimulatedLine line(m_rtu, false);
-        line.device->setResponseTimeout(300);
+        line.device->setResponseTimeout(400);
         Tag *late = line.addTag(QStringLiteral("Late"), TypeUInt16, QStringLiteral("900"));
         Tag *next = line.addTag(QStringLiteral("Next"), TypeUInt16, QStringLiteral("6"));
         QSignalSpy lateValues(late, &Tag::valueChanged);

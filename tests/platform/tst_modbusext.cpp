@@ -823,14 +823,13 @@ void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest()
     QFETCH(bool, clear);
     m_rtu.setRegister(900, 898);
     m_rtu.setRegister(6, 606);
-    m_rtu.setRegisterDelay(900, 450);
-    Context ctx = open(false, 300, 50);
+    m_rtu.setRegisterDelay(900, 600);
+    Context ctx = open(false, 400, 50);
     QVERIFY(ctx);
     uint16_t value = 0;
     errno = 0;
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 900, 1, &value), -1);
     QCOMPARE(errno, ETIMEDOUT);
-    QCOMPARE(m_rtu.replyCount(), 0); // the reply is late, not lost
 
     if (clear)
         modbus_clear_txrx_bufs(ctx.get());

@@ -124,9 +124,9 @@ void TestMainWindowStats::portLineCountsDroppedReplies()
 {
     ModbusSimulator sim;
     QVERIFY(sim.startRtu());
-    sim.setRegisterDelay(900, 450);
+    sim.setRegisterDelay(900, 600);
     SimulatedLine line(sim, false);
-    line.device->setResponseTimeout(300);
+    line.device->setResponseTimeout(400);
     Tag *late = line.addTag(QStringLiteral("Late"), TypeUInt16, QStringLiteral("900"));
     Tag *next = line.addTag(QStringLiteral("Next"), TypeUInt16, QStringLiteral("6"));
     QCOMPARE(StatisticsReport::portLine(line.port), QStringLiteral("Port:P Devices:1 Tags:2\n"));
