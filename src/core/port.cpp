@@ -1045,13 +1045,14 @@ void Port::closeIfConnectionLost(int errorNumber)
 
 void Port::noteDroppedReplies(modbus_t *ctx)
 {
-    modbus_msg_t msg;
-    msg.length = 0;
-    const int count = ftmodbus_get_dropped_msg(ctx, &msg);
-    if (count <= 0 || msg.length <= 0) {
+    // Nearly always nothing: then the record is not copied.
+    if (ftmodbus_get_dropped_msg(ctx, nullptr) <= 0) {
         m_droppedLine.clear();
         return;
     }
+    modbus_msg_t msg;
+    msg.length = 0;
+    const int count = ftmodbus_get_dropped_msg(ctx, &msg);
     m_droppedReplies.fetch_add(quint64(count), std::memory_order_relaxed);
     const QString bytes = to_hex(msg.data, msg.length);
     LOG_INFO << QStringLiteral("port '%1': %2 reply(s) answering no request dropped: %3")

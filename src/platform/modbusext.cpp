@@ -878,11 +878,10 @@ int ftmodbus_link_lost(modbus_t *ctx, int error)
 int ftmodbus_get_dropped_msg(modbus_t *ctx, modbus_msg_t *msg)
 {
     ContextState *state = stateOf(ctx);
-    if (!state || !msg) {
-        errno = EINVAL;
+    if (!state)
         return -1;
-    }
-    copyMsg(state->dropped, msg);
+    if (msg)
+        copyMsg(state->dropped, msg);
     return state->droppedReplies;
 }
 

@@ -111,9 +111,9 @@ int ftmodbus_send_raw_request(modbus_t *ctx, const uint8_t *raw_req, int raw_req
 int ftmodbus_receive_confirmation(modbus_t *ctx, uint8_t *rsp);
 // The bytes of the context's last exchange that answered no request: found
 // on the line before the request went out (a late reply, noise) or, on TCP,
-// replies to earlier requests. Copies them to msg (at most
-// ModbusMsgCapacity bytes; length 0 when none) and returns how many replies
-// were dropped, -1 for a bad context.
+// replies to earlier requests. Copies them to msg unless it is null (at
+// most ModbusMsgCapacity bytes; length 0 when none) and returns how many
+// replies were dropped, -1 for a bad context.
 int ftmodbus_get_dropped_msg(modbus_t *ctx, modbus_msg_t *msg);
 
 // ---- Extensions ----------------------------------------------------------------
