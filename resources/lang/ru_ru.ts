@@ -2388,6 +2388,10 @@ Do you really want to continue?</source>
         <translation>Запрос отброшен очередью опроса</translation>
     </message>
     <message>
+        <source>%1 RX dropped (no request awaits it): %2</source>
+        <translation>%1 RX отброшен (его не ждёт ни один запрос): %2</translation>
+    </message>
+    <message>
         <location filename="../../src/core/port.cpp" line="1134"/>
         <source>*** Not found %1 at address %2 via %3</source>
         <translation>*** Не найден %1 по адресу %2 через %3</translation>
@@ -3693,6 +3697,12 @@ Do you really want to continue?</source>
 </context>
 <context>
     <name>StatisticsReport</name>
+    <message>
+        <source>  replies that answered no request, dropped: %1
+</source>
+        <translation>  отброшено ответов, которых не ждал ни один запрос: %1
+</translation>
+    </message>
     <message>
         <location filename="../../src/shell/statisticsreport.cpp" line="46"/>
         <source>Time: %1</source>

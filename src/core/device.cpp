@@ -1112,7 +1112,8 @@ bool Device::openPort(int baudIndex, int parityIndex)
     Port *p = port();
     if (!p)
         return false;
-    // A TCP connection the peer dropped since the last exchange is made anew.
+    // A TCP connection the peer dropped, or a serial line that hung up, since
+    // the last exchange is opened anew.
     if (p->isOpen() && p->isPeerClosed())
         p->close();
 
@@ -1207,6 +1208,8 @@ int Device::exchange(bool write, const QString &path, int address, int function,
             else
                 p->readRegisters(label, s.address, address, function, size, data, &rxLine, &txLine);
             setLastProcessingTime(int(timer.elapsed()));
+            if (const QString dropped = p->takeDroppedLine(); !dropped.isEmpty())
+                postMessage(dropped);
             if (!txLine.isEmpty())
                 postMessage(txLine);
             if (!rxLine.isEmpty())
@@ -1304,6 +1307,8 @@ bool Device::getArchiveStructure()
         QString txLine;
         const QByteArray reply = p->sendRawRequest(request, &rxLine, &txLine, true);
         setLastProcessingTime(int(timer.elapsed()));
+        if (const QString dropped = p->takeDroppedLine(); !dropped.isEmpty())
+            postMessage(dropped);
         if (!txLine.isEmpty())
             postMessage(txLine);
         if (!rxLine.isEmpty())
@@ -1395,6 +1400,8 @@ QByteArray Device::getArchiveBlock(quint32 address, quint8 size, bool byAddress)
             timer.start();
             reply = rtuFrame(p->context(), p->sendRawRequest(request, nullptr, nullptr, false));
             setLastProcessingTime(int(timer.elapsed()));
+            if (const QString dropped = p->takeDroppedLine(); !dropped.isEmpty())
+                postMessage(dropped);
             // An exception is an answer, not a "not ready yet".
             if (reply.size() > kShortReplyLength || p->state() != NoError || isExceptionReply(reply, function))
                 break;

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -1002,6 +1003,7 @@ void Port::setLastError(int errorNumber, QString *rxLine, QString *txLine)
     modbus_t *ctx = context();
     if (!ctx)
         return;
+    noteDroppedReplies(ctx);
     modbus_msg_t msg;
     if (txLine) {
         msg.length = 0;
@@ -1032,13 +1034,35 @@ bool Port::runPrimitive(const QString &label, int slave, QString *rxLine, QStrin
 
 void Port::closeIfConnectionLost(int errorNumber)
 {
-    // A serial line stays open whatever happened on it.
+    // A time-out or a bad reply leaves the link as it is.
     modbus_t *ctx = context();
-    if (!ctx || !platform::isConnectionLost(errorNumber) || ftmodbus_is_tcp(ctx) != 1)
+    if (!ctx || errorNumber == 0 || ftmodbus_link_lost(ctx, errorNumber) != 1)
         return;
     LOG_INFO << QStringLiteral("port '%1': connection lost (%2), closed")
                     .arg(name(), QString::fromLocal8Bit(modbus_strerror(errorNumber)));
     close();
+}
+
+void Port::noteDroppedReplies(modbus_t *ctx)
+{
+    // Nearly always nothing: then the record is not copied.
+    if (ftmodbus_get_dropped_msg(ctx, nullptr) <= 0) {
+        m_droppedLine.clear();
+        return;
+    }
+    modbus_msg_t msg;
+    msg.length = 0;
+    const int count = ftmodbus_get_dropped_msg(ctx, &msg);
+    m_droppedReplies.fetch_add(quint64(count), std::memory_order_relaxed);
+    const QString bytes = to_hex(msg.data, msg.length);
+    LOG_INFO << QStringLiteral("port '%1': %2 reply(s) answering no request dropped: %3")
+                    .arg(name(), QString::number(count), bytes);
+    m_droppedLine = tr("%1 RX dropped (no request awaits it): %2").arg(ModbusLogger::timeOfDay(), bytes);
+}
+
+QString Port::takeDroppedLine()
+{
+    return std::exchange(m_droppedLine, QString());
 }
 
 bool Port::readBits(const QString &label, int slave, int address, int function, QByteArray &data, QString *rxLine,
@@ -1161,6 +1185,7 @@ QByteArray Port::sendRawRequest(const QByteArray &request, QString *rxLine, QStr
             return reply;
         }
         text = errorString(code, error);
+        noteDroppedReplies(ctx);
         closeIfConnectionLost(error);
     }
 
@@ -1191,6 +1216,7 @@ bool Port::checkDevice(const QString &modbusId, int address, int *deviceCode, QS
 
     uint8_t buffer[256] = {};
     const int count = ftmodbus_report_slave_id(ctx, int(sizeof buffer), buffer);
+    noteDroppedReplies(ctx);
     if (count < 1) {
         const int error = failureErrno();
         if (platform::isTimeoutError(error)) {

@@ -110,8 +110,9 @@ public:
     modbus_t *context() const { return m_ctx.load(); }
     bool open();
     void close();
-    // TCP: the peer has closed or reset the connection since it was made
-    // (a restarted instrument, say); the port then needs a new one.
+    // The peer has closed or reset the TCP connection since it was made (a
+    // restarted instrument, say), or the serial line has hung up (adapter
+    // unplugged); the port then needs opening again.
     bool isPeerClosed() const;
     void setResponseTimeout(int ms);
     void setByteTimeout(int ms);
@@ -129,6 +130,12 @@ public:
                         QString *rxLine, QString *txLine);
     QByteArray sendRawRequest(const QByteArray &request, QString *rxLine, QString *txLine, bool setError);
     bool checkDevice(const QString &modbusId, int address, int *deviceCode, QString *replyText);
+    // The traffic line of what the last exchange found on the line that
+    // answered no request (a late reply, noise), and forgets it; empty when
+    // nothing was dropped.
+    QString takeDroppedLine();
+    // How many such replies the port has dropped since it was made.
+    quint64 droppedReplyCount() const { return m_droppedReplies.load(std::memory_order_relaxed); }
 
     // Periodic polling and hand-over of single requests (GUI thread).
     enum HandOverResult { HandOverFinished = 0, HandOverTimedOut = -1, HandOverDropped = -2 };
@@ -180,8 +187,11 @@ private:
     template<class Request>
     bool runPrimitive(const QString &label, int slave, QString *rxLine, QString *txLine, Request request);
     // After a failed exchange: a TCP connection that the peer closed or
-    // reset is closed, so that the next exchange connects afresh.
+    // reset, or a serial line whose device is gone, is closed, so that the
+    // next exchange opens it afresh.
     void closeIfConnectionLost(int errorNumber);
+    // Counts and keeps the traffic line of what the exchange dropped.
+    void noteDroppedReplies(modbus_t *ctx);
 
     struct Settings {
         int portType = ModbusRtu;
@@ -202,6 +212,8 @@ private:
     void publishLineProperties();
 
     std::atomic<modbus_t *> m_ctx{nullptr};
+    QString m_droppedLine; // port lock
+    std::atomic<quint64> m_droppedReplies{0};
     QList<Device *> m_periodicDevices;
     QPointer<PortThread> m_thread;
     QSemaphore m_lock;

@@ -2,6 +2,7 @@
 
 #include "core/debugqt.h"
 #include "platform/modbusframe.h"
+#include "platform/system.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -61,7 +62,7 @@ private:
 // What our layer keeps beside a libmodbus context.
 struct ContextState
 {
-    explicit ContextState(bool isTcp) : tcp(isTcp) {}
+    ContextState(bool isTcp, int lineBaud) : tcp(isTcp), baud(lineBaud) {}
 
     void resetExchange()
     {
@@ -72,7 +73,15 @@ struct ContextState
         requestLength = 0;
     }
 
+    void resetDropped()
+    {
+        dropped.length = 0;
+        droppedReplies = 0;
+        droppedBeforeRequest = false;
+    }
+
     const bool tcp;
+    const int baud; // RTU: for the inter-frame gap
     bool hasLabel = false;
     std::string label;
     modbus_dbg_handler_t rxHandler = nullptr;
@@ -88,6 +97,17 @@ struct ContextState
     int requestLength = 0;
     uint16_t transactionId = 0; // of the request in flight (TCP)
     uint16_t lastTransactionId = 0;
+
+    // Bytes of the current exchange that answered no request.
+    modbus_msg_t dropped{};
+    int droppedReplies = 0;
+    bool droppedBeforeRequest = false;
+    bool sent = false; // a request went out since the buffers were last cleared
+
+    // RTU: after a failed exchange the next request waits until the line is
+    // silent, at least until quietUntilUs.
+    bool settling = false;
+    int64_t quietUntilUs = 0;
 };
 
 class ContextRegistry
@@ -99,10 +119,10 @@ public:
         return registry;
     }
 
-    void add(modbus_t *ctx, bool tcp)
+    void add(modbus_t *ctx, bool tcp, int baud)
     {
         QMutexLocker locker(&m_mutex);
-        m_states[ctx] = std::make_unique<ContextState>(tcp);
+        m_states[ctx] = std::make_unique<ContextState>(tcp, baud);
     }
 
     void remove(modbus_t *ctx)
@@ -133,10 +153,10 @@ ContextState *stateOf(modbus_t *ctx)
     return state;
 }
 
-modbus_t *registered(modbus_t *ctx, bool tcp)
+modbus_t *registered(modbus_t *ctx, bool tcp, int baud = 0)
 {
     if (ctx)
-        ContextRegistry::instance().add(ctx, tcp);
+        ContextRegistry::instance().add(ctx, tcp, baud);
     return ctx;
 }
 
@@ -154,6 +174,100 @@ int64_t timeoutUs(int (*getter)(modbus_t *, uint32_t *, uint32_t *), modbus_t *c
     uint32_t usec = 0;
     getter(ctx, &sec, &usec);
     return int64_t(sec) * 1000000 + usec;
+}
+
+// Keeps bytes that answer no request for the exchange's record.
+void keepDropped(ContextState &state, const uint8_t *bytes, int length)
+{
+    const int n = std::min(length, ModbusMsgCapacity - int(state.dropped.length));
+    if (n <= 0)
+        return;
+    std::memcpy(state.dropped.data + state.dropped.length, bytes, size_t(n));
+    state.dropped.length += n;
+}
+
+// Something came before the request went out: one reply dropped, however
+// many reads it took.
+void noteDroppedBeforeRequest(ContextState &state)
+{
+    if (!state.droppedBeforeRequest) {
+        state.droppedBeforeRequest = true;
+        ++state.droppedReplies;
+    }
+}
+
+// A hung-up tty (unplugged adapter, closed pseudo-terminal master) says so
+// unasked; a healthy one says nothing.
+bool isHungUp(int fd)
+{
+    pollfd pfd{fd, 0, 0};
+    return poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
+// Reads what waits on the line, without waiting, into the dropped bytes:
+// the count read. gone: the line hung up or failed.
+int drainLine(int fd, ContextState &state, bool &gone)
+{
+    uint8_t sink[512];
+    int total = 0;
+    for (;;) {
+        const ssize_t n = state.tcp ? recv(fd, sink, sizeof sink, MSG_DONTWAIT) : read(fd, sink, sizeof sink);
+        if (n > 0) {
+            keepDropped(state, sink, int(n));
+            total += int(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            gone = errno != EAGAIN && errno != EWOULDBLOCK;
+        else
+            gone = state.tcp || isHungUp(fd); // a raw tty reads 0 when nothing waits
+        return total;
+    }
+}
+
+// How long a serial line must stay without a byte to count as silent: the
+// inter-frame gap of 3.5 characters (at least 1.75 ms), but as long as a
+// pause inside one burst of a USB adapter may be, within the byte time-out.
+int64_t quietGapUs(modbus_t *ctx, const ContextState &state)
+{
+    const int64_t frameGap = state.baud > 0 ? std::max<int64_t>(1750, 38500000 / state.baud) : 1750;
+    const int64_t adapterPause = std::min<int64_t>(timeoutUs(modbus_get_byte_timeout, ctx), 20000);
+    return std::max(frameGap, adapterPause);
+}
+
+// Before a request on a serial line whose last exchange failed: its reply
+// may still be on the way (late), or the rest of a broken one. Waits until
+// no byte has come for the inter-frame gap and, while nothing has come at
+// all, until quietUntilUs (a response time-out after the time-out); what
+// comes meanwhile answers no request and is dropped. A line that never falls
+// silent is given up on after one more response time-out.
+void settleLine(modbus_t *ctx, ContextState &state, int fd)
+{
+    state.settling = false;
+    ErrnoKeeper keep;
+    const int64_t gap = quietGapUs(ctx, state);
+    const int64_t giveUpAt = std::max(state.quietUntilUs, nowUs()) + timeoutUs(modbus_get_response_timeout, ctx);
+    int64_t quietUntil = state.quietUntilUs;
+    for (;;) {
+        bool gone = false;
+        if (drainLine(fd, state, gone) > 0) {
+            noteDroppedBeforeRequest(state);
+            quietUntil = nowUs() + gap;
+        }
+        if (gone)
+            return; // the request will find out
+        const int64_t until = std::min(quietUntil, giveUpAt);
+        const int64_t remaining = until - nowUs();
+        if (remaining <= 0)
+            break;
+        pollfd pfd{fd, POLLIN, 0};
+        const timespec wait{time_t(remaining / 1000000), long(remaining % 1000000) * 1000};
+        if (ppoll(&pfd, 1, &wait, nullptr) < 0 && errno != EINTR)
+            return;
+    }
+    tcflush(fd, TCIFLUSH);
 }
 
 // Writes the whole frame on the socket within the response time-out; the
@@ -195,11 +309,17 @@ int sendTcpFrame(modbus_t *ctx, const uint8_t *frame, int length)
 int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int length)
 {
     state.resetExchange();
+    if (state.sent)
+        state.resetDropped(); // a new exchange without a clearing of the buffers
     if (!request || length < 2 || length > MODBUS_MAX_PDU_LENGTH + 1) {
         errno = EINVAL;
         return -1;
     }
     std::memcpy(state.request, request, size_t(length));
+    if (state.settling && !state.tcp) {
+        if (const int fd = modbus_get_socket(ctx); fd >= 0)
+            settleLine(ctx, state, fd);
+    }
 
     // The frame as it goes on the wire.
     uint8_t *frame = state.tx.data;
@@ -230,6 +350,7 @@ int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int 
     // than the device took.
     const int64_t sendingAtUs = nowUs();
     const int rc = state.tcp ? sendTcpFrame(ctx, frame, frameLength) : modbus_send_raw_request(ctx, request, length);
+    state.sent = true;
     if (rc < 1)
         return rc;
     state.sentAtUs = sendingAtUs;
@@ -259,13 +380,13 @@ int replyError(const ContextState &state, const uint8_t *frame, int length)
             && ModbusFrame::archiveBodyLength(state.request, state.requestLength) > 0;
         if (full != bodyLength && !notReady)
             return EMBBADDATA;
-    } else {
-        if (!ModbusFrame::hasValidCrc(frame, length))
-            return EMBBADCRC;
-        const uint8_t slave = state.request[0];
-        if (slave != MODBUS_BROADCAST_ADDRESS && body[0] != slave)
-            return EMBBADSLAVE;
+    } else if (!ModbusFrame::hasValidCrc(frame, length)) {
+        return EMBBADCRC;
     }
+    // The unit id of a TCP reply as the slave address of an RTU one.
+    const uint8_t slave = state.request[0];
+    if (slave != MODBUS_BROADCAST_ADDRESS && body[0] != slave)
+        return EMBBADSLAVE;
     const uint8_t function = state.request[1];
     if (body[1] == function || body[1] == (function | 0x80))
         return 0;
@@ -297,7 +418,8 @@ constexpr int64_t NotReadyQuietUs = 50000;
 // Receives the reply to the stored request into frame (MODBUS_MAX_ADU_LENGTH
 // bytes): its length, or -1 and errno. On TCP a reply with another
 // transaction id answers an earlier request: it is dropped and the wait goes
-// on within the response time-out.
+// on within the response time-out. After a failure on RTU the line is let
+// fall silent before the next request (settleLine).
 int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
 {
     state.rx.length = 0;
@@ -333,6 +455,8 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
                     SLOG_INFO << "late reply dropped: transaction" << ((frame[0] << 8) | frame[1]) << "awaiting"
                               << state.transactionId;
                 }
+                keepDropped(state, frame, needed);
+                ++state.droppedReplies;
                 received -= needed;
                 std::memmove(frame, frame + needed, size_t(received));
                 state.firstByteUs = received > 0 ? state.lastByteUs : 0;
@@ -387,7 +511,7 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
             continue;
         }
         if (n == 0) {
-            error = ECONNRESET; // peer closed, or the line hung up
+            error = state.tcp ? ECONNRESET : EIO; // peer closed, or the line hung up
             break;
         }
         const int64_t now = nowUs();
@@ -406,6 +530,13 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
         error = 0;
     if (error == 0)
         error = replyError(state, frame, received);
+    if (error != 0 && !state.tcp) {
+        // Nothing came yet: the reply may still come, up to a response
+        // time-out late. Bytes came: the rest of them, within the gap.
+        state.settling = true;
+        state.quietUntilUs = received == 0 ? nowUs() + timeoutUs(modbus_get_response_timeout, ctx)
+                                           : state.sentAtUs + state.lastByteUs + quietGapUs(ctx, state);
+    }
 
     std::memcpy(state.rx.data, frame, size_t(received));
     state.rx.length = received;
@@ -545,10 +676,10 @@ modbus_t *ftmodbus_new_rtu(const char *device, int baud, char parity, int data_b
 #ifdef __linux__
     if (device && device[0] != '\0' && device[0] != '/') {
         const std::string path = std::string("/dev/") + device;
-        return registered(modbus_new_rtu(path.c_str(), baud, parity, data_bit, stop_bit), false);
+        return registered(modbus_new_rtu(path.c_str(), baud, parity, data_bit, stop_bit), false, baud);
     }
 #endif
-    return registered(modbus_new_rtu(device, baud, parity, data_bit, stop_bit), false);
+    return registered(modbus_new_rtu(device, baud, parity, data_bit, stop_bit), false, baud);
 }
 
 modbus_t *ftmodbus_new_tcp(const char *host, int port)
@@ -566,6 +697,9 @@ int ftmodbus_connect(modbus_t *ctx)
     if (rc == -1)
         return rc;
     state->resetExchange();
+    state->resetDropped();
+    state->sent = false;
+    state->settling = false;
     const int fd = modbus_get_socket(ctx);
     ErrnoKeeper keep;
     if (!state->tcp && ioctl(fd, TIOCEXCL) == -1) {
@@ -713,9 +847,11 @@ int ftmodbus_peer_closed(modbus_t *ctx)
     if (!state)
         return -1;
     const int fd = modbus_get_socket(ctx);
-    if (!state->tcp || fd < 0)
+    if (fd < 0)
         return 0;
     ErrnoKeeper keep;
+    if (!state->tcp)
+        return isHungUp(fd) ? 1 : 0;
     for (;;) {
         uint8_t byte = 0;
         const ssize_t n = recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
@@ -728,6 +864,25 @@ int ftmodbus_peer_closed(modbus_t *ctx)
         // Nothing waiting is a live connection; any other error a dead one.
         return (errno == EAGAIN || errno == EWOULDBLOCK) ? 0 : 1;
     }
+}
+
+int ftmodbus_link_lost(modbus_t *ctx, int error)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state)
+        return -1;
+    const bool lost = state->tcp ? platform::isConnectionLost(error) : platform::isSerialLineGone(error);
+    return lost ? 1 : 0;
+}
+
+int ftmodbus_get_dropped_msg(modbus_t *ctx, modbus_msg_t *msg)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state)
+        return -1;
+    if (msg)
+        copyMsg(state->dropped, msg);
+    return state->droppedReplies;
 }
 
 int ftmodbus_receive_confirmation(modbus_t *ctx, uint8_t *rsp)
@@ -748,15 +903,22 @@ int modbus_clear_txrx_bufs(modbus_t *ctx)
     if (!state)
         return -1;
     state->resetExchange();
+    state->resetDropped();
+    state->sent = false;
     const int fd = modbus_get_socket(ctx);
     if (fd < 0)
         return 0;
-    if (!state->tcp)
-        return tcflush(fd, TCIOFLUSH);
-    uint8_t sink[512];
-    while (recv(fd, sink, sizeof sink, MSG_DONTWAIT) > 0) {
+    bool gone = false;
+    if (drainLine(fd, *state, gone) > 0) {
+        noteDroppedBeforeRequest(*state);
+        if (!state->tcp) {
+            // A reply came with nothing asking for it: its rest, if any,
+            // is let come and dropped before the next request.
+            state->settling = true;
+            state->quietUntilUs = nowUs() + quietGapUs(ctx, *state);
+        }
     }
-    return 0;
+    return state->tcp ? 0 : tcflush(fd, TCIOFLUSH);
 }
 
 int modbus_set_dbg_context(modbus_t *ctx, const char *label)

@@ -22,6 +22,12 @@
 // context made elsewhere. A context is used by one thread at a time;
 // different contexts may be used from different threads.
 //
+// A reply that answers no waiting request is never taken for an answer: on
+// TCP one with another transaction id is dropped; on RTU, after a failed
+// exchange (a time-out above all: the reply may still come) the next request
+// waits until the line has fallen silent, and what came before it goes.
+// Such bytes are kept per exchange (ftmodbus_get_dropped_msg).
+//
 // All functions keep libmodbus's conventions: -1 and errno on failure (a
 // time-out is ETIMEDOUT, a Modbus exception MODBUS_ENOBASE + code, i.e.
 // EMBXILFUN..., a bad CRC EMBBADCRC, an answer of another slave EMBBADSLAVE,
@@ -64,9 +70,15 @@ void ftmodbus_free(modbus_t *ctx);
 // 1 for a context made by ftmodbus_new_tcp, 0 for one made by ftmodbus_new_rtu.
 int ftmodbus_is_tcp(modbus_t *ctx);
 // 1 when the peer of a connected TCP context has closed or reset the
-// connection (the socket reads end of file or an error), 0 while it is up,
-// on RTU and for a context not connected. Reads nothing off the socket.
+// connection (the socket reads end of file or an error), or the serial line
+// of an RTU context has hung up (adapter unplugged, pseudo-terminal gone);
+// 0 while it is up and for a context not connected. Reads nothing.
 int ftmodbus_peer_closed(modbus_t *ctx);
+// 1 when an exchange that failed with error (an errno) leaves the context's
+// link unusable, so that only closing and connecting again helps: a TCP
+// connection closed or reset, a serial device that is gone (EIO, ENXIO,
+// ENODEV, EBADF); 0 when the link still serves (time-outs, bad replies).
+int ftmodbus_link_lost(modbus_t *ctx, int error);
 
 // ---- Requests (libmodbus's signatures and results) ---------------------------
 // The slave is the context's (modbus_set_slave).
@@ -90,18 +102,25 @@ int ftmodbus_send_raw_request(modbus_t *ctx, const uint8_t *raw_req, int raw_req
 // Receives the reply to the last raw request whole into rsp (room for
 // MODBUS_MAX_ADU_LENGTH bytes): on RTU from the slave address to the CRC, on
 // TCP from the MBAP header on. Returns its length. Checks framing, CRC, slave
-// (RTU), protocol id (TCP) and the function; an exception reply to the
+// (the unit id on TCP), protocol id (TCP) and the function; an exception reply to the
 // request's function is delivered like any other reply, as libmodbus does.
 // A TCP reply with another transaction id (a late answer to an earlier
 // request) is dropped and the wait goes on. Replies to 0x41 and 0x42 are
 // framed by the request; their five-byte form (three bytes on TCP) is
 // delivered as the instrument's "not ready yet".
 int ftmodbus_receive_confirmation(modbus_t *ctx, uint8_t *rsp);
+// The bytes of the context's last exchange that answered no request: found
+// on the line before the request went out (a late reply, noise) or, on TCP,
+// replies to earlier requests. Copies them to msg unless it is null (at
+// most ModbusMsgCapacity bytes; length 0 when none) and returns how many
+// replies were dropped, -1 for a bad context.
+int ftmodbus_get_dropped_msg(modbus_t *ctx, modbus_msg_t *msg);
 
 // ---- Extensions ----------------------------------------------------------------
 
 // Drops the bytes waiting on the line in both directions and forgets the last
-// exchange (frames, response times).
+// exchange (frames, response times); received bytes it drops are kept as
+// dropped by the exchange that follows.
 int modbus_clear_txrx_bufs(modbus_t *ctx);
 // The label is copied; null removes it.
 int modbus_set_dbg_context(modbus_t *ctx, const char *label);

@@ -114,4 +114,17 @@ void ignoreFileSizeLimitSignal()
 #endif
 }
 
+bool isSerialLineGone(int errorNumber)
+{
+    switch (errorNumber) {
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case EBADF:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace platform

@@ -6,7 +6,7 @@ class QByteArray;
 class QFileDevice;
 
 // Operating-system services the rest of the program uses: pauses, the UTC
-// wall clock, process and thread ids, and the socket error tests.
+// wall clock, process and thread ids, and the socket and serial error tests.
 namespace platform {
 
 struct UtcTime {
@@ -43,5 +43,10 @@ void ignoreFileSizeLimitSignal();
 // write that the file-size limit cuts short is flushed as far as it goes
 // and reported as success; the file's size then tells.
 bool writeWhole(QFileDevice &file, const QByteArray &data);
+
+// The serial device behind an open line is gone (a USB adapter unplugged, a
+// pseudo-terminal closed): the descriptor answers nothing more, however the
+// device comes back; only opening it again does.
+bool isSerialLineGone(int errorNumber);
 
 } // namespace platform

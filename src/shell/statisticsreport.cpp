@@ -49,8 +49,12 @@ QString StatisticsReport::header(const QDateTime &now)
 
 QString StatisticsReport::portLine(const Port *port)
 {
-    return tr("Port:%1 Devices:%2 Tags:%3\n")
-        .arg(port->name(), QString::number(port->deviceCount()), QString::number(port->tags().size()));
+    QString line = tr("Port:%1 Devices:%2 Tags:%3\n")
+                       .arg(port->name(), QString::number(port->deviceCount()), QString::number(port->tags().size()));
+    // Late replies and noise: a sign of a time-out too short or a line in trouble.
+    if (const quint64 dropped = port->droppedReplyCount(); dropped > 0)
+        line += tr("  replies that answered no request, dropped: %1\n").arg(dropped);
+    return line;
 }
 
 QString StatisticsReport::threadHeader()

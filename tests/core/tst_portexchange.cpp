@@ -7,6 +7,7 @@
 #include "platform/modbusext.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -345,6 +346,7 @@ private slots:
             QTest::addRow("%s cut reply", t) << tcp << "short" << 5 << "Timeout error";
         }
         QTest::newRow("rtu wrong slave") << false << "wrongSlave" << 2 << errorText(EMBBADSLAVE);
+        QTest::newRow("tcp wrong unit") << true << "wrongSlave" << 2 << errorText(EMBBADSLAVE);
         QTest::newRow("rtu bad crc") << false << "crc" << 2 << errorText(EMBBADCRC);
         // A reply to another transaction is dropped; the right one never comes.
         QTest::newRow("tcp wrong transaction") << true << "transaction" << 5 << "Timeout error";
@@ -680,9 +682,9 @@ private slots:
         QCOMPARE(tag->state(), int(ServerItem::NoError));
     }
 
-    // The line goes while a reply is awaited. The failed exchange closes a
-    // TCP port, without the "close port on error" setting; a serial line
-    // keeps its behaviour and stays open.
+    // The line goes while a reply is awaited. The failed exchange closes the
+    // port, without the "close port on error" setting: a TCP connection the
+    // peer closed, a serial line that hung up.
     void lostInAnExchange_data()
     {
         addTransportColumn();
@@ -706,8 +708,105 @@ private slots:
         QByteArray data;
         QCOMPARE(line.device->read(QStringLiteral("P/D/T"), 20, 3, 2, data), int(ServerItem::ModbusError));
         stopper->wait();
-        QCOMPARE(line.device->errorText(), errorText(ECONNRESET));
-        QCOMPARE(line.port->isOpen(), !tcp);
+        QCOMPARE(line.device->errorText(), errorText(tcp ? ECONNRESET : EIO));
+        QVERIFY(!line.port->isOpen());
+    }
+
+    // A serial line that vanishes and comes back under the same name (a USB
+    // adapter unplugged and plugged in again): exchanges fail while it is
+    // gone and the port is closed; once it is back, the next exchange opens
+    // it again by itself. A line that merely times out stays open.
+    void vanishedSerialLineIsOpenedAgain_data()
+    {
+        QTest::addColumn<bool>("duringExchange");
+        QTest::newRow("between exchanges") << false;
+        QTest::newRow("during an exchange") << true;
+    }
+    void vanishedSerialLineIsOpenedAgain()
+    {
+        QFETCH(bool, duringExchange);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString link = folder.filePath(QStringLiteral("ttyUSB0"));
+        ModbusSimulator s;
+        QVERIFY(s.startRtu(link));
+        s.setRegister(20, 0x1111);
+        SimulatedLine line(s, false);
+        QVERIFY(!line.device->closePortIfError());
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("20"));
+        QCOMPARE(tag->read().toInt(), 0x1111);
+        s.setSilent(true);
+        tag->read();
+        QCOMPARE(tag->state(), int(ServerItem::TimeoutError));
+        QVERIFY(line.port->isOpen());
+        s.setSilent(false);
+
+        if (duringExchange) {
+            line.device->setResponseTimeout(5000);
+            line.port->setResponseTimeout(5000); // the port is open already
+            s.setSilent(true);
+            std::unique_ptr<QThread> unplug(QThread::create([&s] {
+                if (s.waitForRequests(3, 5000))
+                    s.stop();
+            }));
+            unplug->start();
+            tag->read();
+            unplug->wait();
+            QCOMPARE(tag->state(), int(ServerItem::ModbusError));
+            QCOMPARE(tag->errorText(), errorText(EIO));
+            s.setSilent(false);
+        } else {
+            s.stop();
+        }
+        // Gone: every exchange tries to open the line and says why it cannot.
+        for (int i = 0; i < 2; ++i) {
+            tag->read();
+            QCOMPARE(tag->state(), int(ServerItem::LinkError));
+            QCOMPARE(tag->errorText(), QString::fromLocal8Bit(modbus_strerror(ENOENT)));
+            QVERIFY(!line.port->isOpen());
+        }
+
+        QVERIFY(s.startRtu(link));
+        s.setRegister(20, 0x2222);
+        s.clearRecords();
+        QCOMPARE(tag->read().toInt(), 0x2222);
+        QCOMPARE(tag->state(), int(ServerItem::NoError));
+        QVERIFY(line.port->isOpen());
+        QCOMPARE(s.requestCount(), 1);
+    }
+
+    // A reply that comes after its request timed out is dropped before the
+    // next request, counted, and shown in the traffic log as dropped; the
+    // next tag gets its own value.
+    void lateRtuReplyIsDroppedAndShown()
+    {
+        m_rtu.setRegister(900, 898);
+        m_rtu.setRegister(6, 606);
+        m_rtu.setRegisterDelay(900, 600);
+        SimulatedLine line(m_rtu, false);
+        line.device->setResponseTimeout(400);
+        Tag *late = line.addTag(QStringLiteral("Late"), TypeUInt16, QStringLiteral("900"));
+        Tag *next = line.addTag(QStringLiteral("Next"), TypeUInt16, QStringLiteral("6"));
+        QSignalSpy lateValues(late, &Tag::valueChanged);
+
+        late->read();
+        QCOMPARE(late->state(), int(ServerItem::TimeoutError));
+        QCOMPARE(next->read().toInt(), 606);
+        QCOMPARE(next->state(), int(ServerItem::NoError));
+        QCOMPARE(lateValues.count(), 0);
+        QCOMPARE(line.port->droppedReplyCount(), quint64(1));
+        QVERIFY(line.port->takeDroppedLine().isEmpty()); // posted already
+
+        QVERIFY(m_rtu.waitForReplies(2, 2000));
+        const QString lateReply = to_hex(m_rtu.replies().at(0));
+        const QStringList messages = line.device->messages();
+        const qsizetype reading = messages.indexOf(QStringLiteral("reading P/D/Next (0x06h)..."));
+        QVERIFY(reading >= 0);
+        QVERIFY2(messages.size() > reading + 2, qPrintable(messages.join(QLatin1Char('\n'))));
+        const QString dropped = messages.at(reading + 1);
+        QVERIFY2(dropped.endsWith(QStringLiteral(" RX dropped (no request awaits it): ") + lateReply),
+                 qPrintable(dropped));
+        QCOMPARE(trafficFrame(messages.at(reading + 2), QStringLiteral("TX")), to_hex(m_rtu.requests().at(1)));
     }
 
 private:

@@ -2,10 +2,13 @@
 #include "platform/system.h"
 #include "support/modbussimulator.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -61,6 +64,15 @@ QByteArray rxFrame(modbus_t *ctx)
     modbus_msg_t msg;
     modbus_get_rx_msg(ctx, &msg);
     return QByteArray(reinterpret_cast<const char *>(msg.data), msg.length);
+}
+
+// The bytes the last exchange dropped, and how many replies they were.
+QPair<QByteArray, int> droppedOf(modbus_t *ctx)
+{
+    modbus_msg_t msg;
+    msg.length = -1;
+    const int count = ftmodbus_get_dropped_msg(ctx, &msg);
+    return {QByteArray(reinterpret_cast<const char *>(msg.data), msg.length), count};
 }
 
 QByteArray txFrame(modbus_t *ctx)
@@ -127,6 +139,7 @@ private slots:
     void exceptions();
     void rawExceptionReplyIsDelivered_data();
     void rawExceptionReplyIsDelivered();
+    void wrongSlaveIsAnError_data();
     void wrongSlaveIsAnError();
     void badCrcIsAnError();
     void repliesNotFittingTheRequest_data();
@@ -142,6 +155,11 @@ private slots:
     void shortRepliesFail();
     void staleReplyIsDropped_data();
     void staleReplyIsDropped();
+    void lateRtuReplyNeverAnswersTheNextRequest_data();
+    void lateRtuReplyNeverAnswersTheNextRequest();
+    void silenceAfterATimeoutLastsAResponseTimeout();
+    void hungUpSerialLineIsLost();
+    void linkLossByTransport();
     void fuzzedRepliesNeverPass_data();
     void fuzzedRepliesNeverPass();
     void contextsInSeveralThreads();
@@ -460,15 +478,28 @@ void TestModbusExt::rawExceptionReplyIsDelivered()
     QCOMPARE(bodyOf(tcp, QByteArray(reinterpret_cast<char *>(reply), length)), QByteArray::fromHex("01c106"));
 }
 
+void TestModbusExt::wrongSlaveIsAnError_data()
+{
+    addTransports();
+}
+
+// A reply of another slave is refused; over TCP the unit id answers for the
+// slave.
 void TestModbusExt::wrongSlaveIsAnError()
 {
-    m_rtu.setWrongSlave(true);
-    Context ctx = open(false);
+    QFETCH(bool, tcp);
+    ModbusSimulator &sim = simulator(tcp);
+    sim.setRegister(0, 4321);
+    sim.setWrongSlave(true);
+    Context ctx = open(tcp, 300);
     QVERIFY(ctx);
-    uint16_t value;
+    uint16_t value = 0;
     errno = 0;
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
     QCOMPARE(errno, EMBBADSLAVE);
+    QCOMPARE(value, uint16_t(0));
+    QVERIFY(sim.waitForReplies(1, 2000));
+    QCOMPARE(uchar(sim.replies().last().at(tcp ? 6 : 0)), uchar(2)); // the slave that answered
 
     modbus_clear_txrx_bufs(ctx.get());
     QVERIFY(sendRaw(ctx.get(), QByteArray::fromHex("0142")) > 0);
@@ -476,7 +507,12 @@ void TestModbusExt::wrongSlaveIsAnError()
     errno = 0;
     QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), reply), -1);
     QCOMPARE(errno, EMBBADSLAVE);
-    QCOMPARE(rxFrame(ctx.get()).size(), 61); // what arrived stays visible in the trace
+    QCOMPARE(rxFrame(ctx.get()).size(), tcp ? 65 : 61); // what arrived stays visible in the trace
+
+    sim.setWrongSlave(false);
+    modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), 1);
+    QCOMPARE(value, uint16_t(4321));
 }
 
 void TestModbusExt::badCrcIsAnError()
@@ -613,6 +649,7 @@ void TestModbusExt::lateTcpReplyDoesNotAnswerTheNextRequest()
     QVERIFY(m_tcp.waitForReplies(2, 2000));
     QCOMPARE(m_tcp.replies().first().mid(9), QByteArray::fromHex("006f")); // the late one did come
     QCOMPARE(rxFrame(ctx.get()), m_tcp.replies().at(1));
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(m_tcp.replies().first(), 1));
 }
 
 void TestModbusExt::tcpRequestsAreNumbered()
@@ -769,6 +806,121 @@ void TestModbusExt::staleReplyIsDropped()
     modbus_clear_txrx_bufs(ctx.get());
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 10, 1, &value), 1);
     QCOMPARE(value, uint16_t(222));
+}
+
+void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest_data()
+{
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("buffers cleared first") << true; // as every exchange of a port
+    QTest::newRow("no clearing") << false;          // as the bus scanner
+}
+
+// A reply that comes after its request timed out, but while the next request
+// (same slave, function and length) waits: it must not pass for that one's
+// answer. The line is let fall silent before the next request goes.
+void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest()
+{
+    QFETCH(bool, clear);
+    m_rtu.setRegister(900, 898);
+    m_rtu.setRegister(6, 606);
+    m_rtu.setRegisterDelay(900, 600);
+    Context ctx = open(false, 400, 50);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 900, 1, &value), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+
+    if (clear)
+        modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(value, uint16_t(606));
+    QVERIFY(m_rtu.waitForReplies(2, 2000));
+    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
+    const auto dropped = droppedOf(ctx.get());
+    QCOMPARE(dropped.first, m_rtu.replies().at(0)); // the late one, kept as dropped
+    QCOMPARE(dropped.second, 1);
+    QCOMPARE(trace().rx.size(), 1); // only answers are traced as received
+
+    // The next exchange starts with nothing dropped.
+    modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(QByteArray(), 0));
+}
+
+// Nothing came after a time-out: the next request still waits a response
+// time-out from it, in case the reply is late.
+void TestModbusExt::silenceAfterATimeoutLastsAResponseTimeout()
+{
+    m_rtu.setSilent(true);
+    Context ctx = open(false, 200, 50);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+    QElapsedTimer sinceTimeout;
+    sinceTimeout.start();
+    m_rtu.setSilent(false);
+    modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), 1);
+    QVERIFY2(sinceTimeout.elapsed() >= 190, qPrintable(QString::number(sinceTimeout.elapsed())));
+    QCOMPARE(droppedOf(ctx.get()).second, 0);
+}
+
+// The serial line goes away under an open context (adapter unplugged): the
+// context says so before and after an exchange, and the exchange fails with
+// an error that means the link is lost.
+void TestModbusExt::hungUpSerialLineIsLost()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString link = folder.filePath(QStringLiteral("ttyFT0"));
+    ModbusSimulator sim;
+    QVERIFY(sim.startRtu(link));
+    QCOMPARE(sim.portPath(), link);
+    Context ctx(ftmodbus_new_rtu(link.toLocal8Bit().constData(), 115200, 'N', 8, 1), ftmodbus_free);
+    QVERIFY(ctx);
+    QCOMPARE(ftmodbus_connect(ctx.get()), 0);
+    modbus_set_slave(ctx.get(), 1);
+    uint16_t value = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), 1);
+    QCOMPARE(ftmodbus_peer_closed(ctx.get()), 0);
+
+    sim.stop();
+    QVERIFY(!QFileInfo::exists(link));
+    QCOMPARE(ftmodbus_peer_closed(ctx.get()), 1);
+    modbus_clear_txrx_bufs(ctx.get());
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
+    const int error = errno;
+    QVERIFY2(ftmodbus_link_lost(ctx.get(), error) == 1, modbus_strerror(error));
+
+    // Back under the same name: a new context reaches it, the old one never.
+    QVERIFY(sim.startRtu(link));
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
+    Context again(ftmodbus_new_rtu(link.toLocal8Bit().constData(), 115200, 'N', 8, 1), ftmodbus_free);
+    QCOMPARE(ftmodbus_connect(again.get()), 0);
+    modbus_set_slave(again.get(), 1);
+    QCOMPARE(ftmodbus_read_registers(again.get(), 0, 1, &value), 1);
+}
+
+void TestModbusExt::linkLossByTransport()
+{
+    Context rtu = open(false);
+    Context tcp = open(true);
+    QVERIFY(rtu && tcp);
+    for (int error : {int(EIO), int(ENXIO), int(ENODEV), int(EBADF)})
+        QCOMPARE(ftmodbus_link_lost(rtu.get(), error), 1);
+    for (int error : {int(ECONNRESET), int(EPIPE), int(ENOTCONN), int(EBADF)})
+        QCOMPARE(ftmodbus_link_lost(tcp.get(), error), 1);
+    // A line that merely times out or answers badly still serves.
+    for (modbus_t *ctx : {rtu.get(), tcp.get()}) {
+        for (int error : {int(ETIMEDOUT), int(EMBBADCRC), int(EMBBADSLAVE), int(EMBBADDATA), int(EMBXILADD)})
+            QCOMPARE(ftmodbus_link_lost(ctx, error), 0);
+    }
+    QCOMPARE(ftmodbus_peer_closed(rtu.get()), 0);
+    QCOMPARE(ftmodbus_peer_closed(tcp.get()), 0);
 }
 
 void TestModbusExt::fuzzedRepliesNeverPass_data()

@@ -1,5 +1,6 @@
 #include "tst_mainwindowfixture.h"
 
+#include "core/exchangefixture.h"
 #include "shell/statisticsreport.h"
 
 #include <QPlainTextEdit>
@@ -44,6 +45,7 @@ private slots:
 
     void reportWithoutPorts();
     void portLines();
+    void portLineCountsDroppedReplies();
     void threadBlock_data();
     void threadBlock();
     void problemMessageAppendedOnce();
@@ -115,6 +117,26 @@ void TestMainWindowStats::portLines()
     const QStringList lines = pageText().split('\n');
     QCOMPARE(lines.mid(2, 3), (QStringList{"Port:COM1 Devices:2 Tags:2", "Port:COM2 Devices:0 Tags:0",
                                            "-------------------Thread statistics--------------------"}));
+}
+
+// A reply that came after its request timed out is dropped before the next
+// request: the port's line says how many.
+void TestMainWindowStats::portLineCountsDroppedReplies()
+{
+    ModbusSimulator sim;
+    QVERIFY(sim.startRtu());
+    sim.setRegisterDelay(900, 600);
+    SimulatedLine line(sim, false);
+    line.device->setResponseTimeout(400);
+    Tag *late = line.addTag(QStringLiteral("Late"), TypeUInt16, QStringLiteral("900"));
+    Tag *next = line.addTag(QStringLiteral("Next"), TypeUInt16, QStringLiteral("6"));
+    QCOMPARE(StatisticsReport::portLine(line.port), QStringLiteral("Port:P Devices:1 Tags:2\n"));
+
+    late->read();
+    next->read();
+    QCOMPARE(next->state(), int(ServerItem::NoError));
+    QCOMPARE(StatisticsReport::portLine(line.port),
+             QStringLiteral("Port:P Devices:1 Tags:2\n  replies that answered no request, dropped: 1\n"));
 }
 
 void TestMainWindowStats::threadBlock_data()

@@ -70,6 +70,12 @@ bool isCountedReply(quint8 function)
     }
 }
 
+// Functions whose request carries a start address after the function code.
+bool isAddressed(quint8 function)
+{
+    return (function >= 1 && function <= 6) || function == 15 || function == 16;
+}
+
 // Bytes an RTU request needs: its length, 0 while unknown, -1 for a function
 // the instrument cannot delimit.
 int rtuRequestLength(const QByteArray &buffer)
@@ -141,6 +147,7 @@ struct ModbusSimulator::Private
     int listenFd = -1;
     int wakePipe[2] = {-1, -1};
     QString path;
+    QString linkPath; // the link to the terminal the product opens, if any
     quint16 port = 0;
     std::unique_ptr<QThread> thread;
     std::atomic<bool> stopping{false};
@@ -161,6 +168,7 @@ struct ModbusSimulator::Private
     QSet<int> slaves{1};
     bool silent = false;
     int delayMs = 0;
+    QHash<int, int> addressDelays;
     bool corruptCrc = false;
     bool wrongSlave = false;
     bool wrongTransactionId = false;
@@ -298,6 +306,9 @@ void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
         QMutexLocker locker(&mutex);
         reply = answer(request);
         delay = delayMs;
+        const int pdu = tcp ? TcpHeader + 1 : 1;
+        if (!addressDelays.isEmpty() && request.size() >= pdu + 3 && isAddressed(byteAt(request, pdu)))
+            delay = addressDelays.value(wordAt(request, pdu + 1), delay);
         replyFilter = filter;
     }
     if (replyFilter && !reply.isEmpty())
@@ -528,7 +539,7 @@ ModbusSimulator::~ModbusSimulator()
     stop();
 }
 
-bool ModbusSimulator::startRtu()
+bool ModbusSimulator::startRtu(const QString &linkPath)
 {
     if (d->thread)
         return false;
@@ -548,6 +559,16 @@ bool ModbusSimulator::startRtu()
         return false;
     }
     d->path = QString::fromLocal8Bit(name);
+    if (!linkPath.isEmpty()) {
+        const QByteArray link = linkPath.toLocal8Bit();
+        ::unlink(link.constData());
+        if (::symlink(name, link.constData()) != 0) {
+            stop();
+            return false;
+        }
+        d->linkPath = linkPath;
+        d->path = linkPath;
+    }
     d->tcp = false;
     if (pipe2(d->wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         stop();
@@ -603,6 +624,10 @@ void ModbusSimulator::stop()
         [[maybe_unused]] const ssize_t n = ::write(d->wakePipe[1], &wake, 1);
         d->thread->wait();
         d->thread.reset();
+    }
+    if (!d->linkPath.isEmpty()) {
+        ::unlink(d->linkPath.toLocal8Bit().constData());
+        d->linkPath.clear();
     }
     for (int *fd : {&d->masterFd, &d->slaveFd, &d->listenFd, &d->wakePipe[0], &d->wakePipe[1]}) {
         if (*fd >= 0)
@@ -742,6 +767,15 @@ void ModbusSimulator::setDelay(int ms)
     d->delayMs = ms;
 }
 
+void ModbusSimulator::setRegisterDelay(int address, int ms)
+{
+    QMutexLocker locker(&d->mutex);
+    if (ms > 0)
+        d->addressDelays.insert(address, ms);
+    else
+        d->addressDelays.remove(address);
+}
+
 void ModbusSimulator::setCorruptCrc(bool on)
 {
     QMutexLocker locker(&d->mutex);
@@ -790,6 +824,7 @@ void ModbusSimulator::resetBehaviour()
     d->slaves = {1};
     d->silent = false;
     d->delayMs = 0;
+    d->addressDelays.clear();
     d->corruptCrc = false;
     d->wrongSlave = false;
     d->wrongTransactionId = false;

@@ -31,7 +31,11 @@ public:
     ModbusSimulator();
     ~ModbusSimulator();
 
-    bool startRtu();
+    // On a pseudo-terminal pair. With linkPath the product opens that path,
+    // a symbolic link to the terminal: stop() removes it with the terminal
+    // (the line vanishes, as an unplugged adapter does) and a later
+    // startRtu(linkPath) makes a new terminal under the same name.
+    bool startRtu(const QString &linkPath = QString());
     // Listens on port, or on a free port for 0; a server stopped before
     // starts again on its old port with tcpPort(). Data, behaviour and the
     // records of a stopped instrument stay.
@@ -41,7 +45,7 @@ public:
     void stop();
     void stopWithReset();
     bool isTcp() const;
-    QString portPath() const; // e.g. /dev/pts/3
+    QString portPath() const; // e.g. /dev/pts/3, or the link path
     quint16 tcpPort() const;
 
     // ---- Data ------------------------------------------------------------
@@ -83,8 +87,11 @@ public:
     void setSlaveAddresses(const QSet<int> &addresses);
     void setSilent(bool on);               // record requests, answer none
     void setDelay(int ms);                 // answer this late
+    // Requests of functions 1-6, 15 and 16 that start at this address are
+    // answered ms late (0: as setDelay says); the others are not held up.
+    void setRegisterDelay(int address, int ms);
     void setCorruptCrc(bool on);           // RTU: replies with a wrong CRC
-    void setWrongSlave(bool on);           // replies carry another slave address
+    void setWrongSlave(bool on);           // replies carry another slave address (unit id on TCP)
     void setWrongTransactionId(bool on);   // TCP: replies carry another transaction id
     void setException(int code);           // answer every request with this exception (0 = off)
     void setShortReplies(int count);       // the next count replies are cut short (incomplete frames)
