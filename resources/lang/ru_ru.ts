@@ -3804,6 +3804,10 @@ Devices with problem tags:</source>
         <translation>Тег НЕ АКТИВЕН</translation>
     </message>
     <message>
+        <source>Not read from the device</source>
+        <translation>Не прочитан из прибора</translation>
+    </message>
+    <message>
         <source>Do you really want to write this value &apos;%1&apos; in to register of device?</source>
         <translation>Вы действительно хотите записать значение &apos;%1&apos; в регистр устройства?</translation>
     </message>
