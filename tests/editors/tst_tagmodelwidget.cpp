@@ -278,8 +278,14 @@ private slots:
         QVERIFY(b.editor->isFieldValueApproximate(sample->page->spnSetpoint));
         b.editor->writeFieldsInTags();
         QCOMPARE(b.fixture.tag(QStringLiteral("setpoint"))->value().toInt(), 700);
+        // Every settings group may be written: "Write All" sends the other
+        // fields in the same step, and not the setpoint.
+        b.editor->updateDeviceAccess(QStringLiteral("access"));
+        b.fixture.device()->setAccess(sample::AccessAll);
         b.fixture.clearRequests();
         b.editor->writeFieldsInEnumTagsAndDevice(false);
+        const QStringList writes = testsupport::requestLines(b.fixture.writes());
+        QVERIFY2(writes.contains(QStringLiteral("16 0024 3fc0 0")), qPrintable(writes.join(QLatin1Char('\n'))));
         for (const testsupport::ModbusRequest &r : b.fixture.writes())
             QVERIFY2(r.address != sample::SetpointReg, qPrintable(r.toString()));
     }
