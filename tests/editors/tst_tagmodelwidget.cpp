@@ -2,6 +2,7 @@
 // reads, and the values it shows.
 
 #include "support/pageactions.h"
+#include "support/registermap.h"
 #include "support/samplepage.h"
 
 #include "core/tag.h"
@@ -45,15 +46,8 @@ private:
         // The register's row becomes the current row, as a click would make it.
         void select(const QString &name)
         {
-            auto *view = map->findChild<QTableView *>(QStringLiteral("tableView"));
-            QAbstractItemModel *model = view->model();
-            for (int row = 0; row < model->rowCount(); ++row) {
-                if (model->index(row, 0).data().toString() == name) {
-                    view->selectionModel()->setCurrentIndex(model->index(row, 0), QItemSelectionModel::ClearAndSelect);
-                    return;
-                }
-            }
-            QFAIL(qPrintable(QStringLiteral("no row %1").arg(name)));
+            if (!testsupport::selectRegister(map, name))
+                QFAIL(qPrintable(QStringLiteral("no row %1").arg(name)));
         }
         template<class T>
         T *widget(const char *name) const

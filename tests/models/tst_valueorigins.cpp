@@ -8,6 +8,7 @@
 // with values unlike the templates' defaults.
 
 #include "support/pagebench.h"
+#include "support/registermap.h"
 #include "support/registerseeds.h"
 #include "support/samplepage.h"
 
@@ -371,31 +372,6 @@ TagModelWidget *registerMap(const Bench &b)
     return map;
 }
 
-void selectRegister(TagModelWidget *map, const QString &name)
-{
-    auto *view = map->findChild<QTableView *>(QStringLiteral("tableView"));
-    QAbstractItemModel *model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, 0).data().toString() == name) {
-            view->selectionModel()->setCurrentIndex(model->index(row, 0), QItemSelectionModel::ClearAndSelect);
-            return;
-        }
-    }
-    qFatal("no register row %s", qPrintable(name));
-}
-
-// The register map's row of a tag: the text of its value column.
-QString mapValueText(TagModelWidget *map, const QString &name)
-{
-    auto *view = map->findChild<QTableView *>(QStringLiteral("tableView"));
-    QAbstractItemModel *model = view->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, 0).data().toString() == name)
-            return model->index(row, 2).data().toString();
-    }
-    return QStringLiteral("?");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Road)
@@ -566,8 +542,8 @@ private slots:
         }
         case Road::RegisterMapApply: {
             TagModelWidget *map = registerMap(b);
-            QCOMPARE(mapValueText(map, s.unknown.tag), QString());
-            selectRegister(map, s.unknown.tag);
+            QCOMPARE(registerValueText(map, s.unknown.tag), QString());
+            QVERIFY(selectRegister(map, s.unknown.tag));
             auto *fromDevice = map->findChild<QLabel *>(QStringLiteral("lbValueFromDevice"));
             QCOMPARE(fromDevice->text(), QStringLiteral("Not read from the device"));
             auto *valueEditor = map->findChild<QDoubleSpinBox *>(QStringLiteral("dspnValue"));
@@ -584,12 +560,12 @@ private slots:
             QVERIFY(b.fixture.writes().isEmpty());
             QVERIFY2(b.editor->statusText().contains(s.unknown.tag), qPrintable(b.editor->statusText()));
             // ... the instrument's value goes out as read ...
-            selectRegister(map, s.instrument.tag);
+            QVERIFY(selectRegister(map, s.instrument.tag));
             b.fixture.boxes().queue(QMessageBox::Yes);
             apply->click();
             QCOMPARE(page::wordsWrittenAt(b.fixture, s.instrument.address), s.instrument.heldWords());
             // ... and a value the user types goes out.
-            selectRegister(map, s.unknown.tag);
+            QVERIFY(selectRegister(map, s.unknown.tag));
             if (isFloat)
                 valueEditor->setValue(3.25);
             else
