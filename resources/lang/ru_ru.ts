@@ -847,6 +847,10 @@ wait 100 ms and try again...</source>
         <translation>Тег %1 не активен.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; was not read from the device and not set by you: not written.</source>
+        <translation>&apos;%1&apos; не прочитан из прибора и не задан вами: не записан.</translation>
+    </message>
+    <message>
         <source>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: magenta;&quot;&gt;%1&lt;/p&gt;</translation>
     </message>
@@ -861,6 +865,14 @@ wait 100 ms and try again...</source>
     <message>
         <source>&apos;%1&apos; shares register %2 with &apos;%3&apos;; &apos;%3&apos; read again</source>
         <translation>&apos;%1&apos; занимает регистр %2 вместе с &apos;%3&apos;; &apos;%3&apos; прочитан заново</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; shares register %2 with &apos;%3&apos;; &apos;%3&apos; could not be read again</source>
+        <translation>&apos;%1&apos; занимает регистр %2 вместе с &apos;%3&apos;; &apos;%3&apos; не удалось прочитать заново</translation>
+    </message>
+    <message>
+        <source>Not read from the device and not set by you, so not written: %1.</source>
+        <translation>Не прочитаны из прибора и не заданы вами, поэтому не записаны: %1.</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;No access for writing these registers.&lt;/p&gt;</source>
@@ -3879,6 +3891,10 @@ Devices with problem tags:</source>
     <message>
         <source>Tag is not enabled</source>
         <translation>Тег НЕ АКТИВЕН</translation>
+    </message>
+    <message>
+        <source>Not read from the device</source>
+        <translation>Не прочитан из прибора</translation>
     </message>
     <message>
         <source>Do you really want to write this value &apos;%1&apos; in to register of device?</source>

@@ -722,6 +722,9 @@ bool Device::loadTemplate(const QVariantMap &map)
 QVariantMap Device::snapshot()
 {
     QVariantMap s = save();
+    // An empty variant is a state too (the panel mounting, no relay block):
+    // going back to the snapshot brings it back.
+    s.insert(kVariant, variant());
     s.insert(kTagState, m_tagState);
     return s;
 }

@@ -8,6 +8,7 @@
 #include "core/tag.h"
 #include "editors/devicewidget.h"
 #include "editors/tagtablemodel.h"
+#include "editors/unknownvaluedisplay.h"
 #include "measure/archive64kthread.h"
 #include "measure/archivethread.h"
 #include "shell/translationmemory.h"
@@ -22,6 +23,7 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -93,6 +95,7 @@ DeviceEditor::DeviceEditor(QWidget *parent)
 {
     ui->setupUi(this);
     tagModel = new TagTableModel(this);
+    tagModel->setValueUnknown([this](const Tag *tag) { return m_origins.isUnknown(tag->name()); });
     connect(this, &DeviceEditor::modified, this, &DeviceEditor::onModified);
 
     auto *saveMenu = new QMenu(ui->btnSaveInDevice);
@@ -123,6 +126,17 @@ DeviceEditor::~DeviceEditor()
     if (m_busyDepth > 0)
         --s_busyEditors;
     delete ui;
+}
+
+bool DeviceEditor::event(QEvent *event)
+{
+    // The pages' forms are retranslated with the editor (a form may put its
+    // own special text back into a blank field): fields of unknown values
+    // are blanked again after all of them.
+    const bool handled = IServerItemEditor::event(event);
+    if (event->type() == QEvent::LanguageChange)
+        showUnknownValuesAgain();
+    return handled;
 }
 
 void DeviceEditor::changeEvent(QEvent *event)
@@ -157,9 +171,7 @@ void DeviceEditor::setItem(ServerItem *item)
         disconnectEditor();
     }
     m_device = newDevice;
-    m_readInSession = false;
-    m_unreadTags.clear();
-    m_unknownTags.clear();
+    m_origins = TagOrigins();
     initWidget();
     connect(newDevice, &Device::modbusErrorMessage, this, &DeviceEditor::appendModbusErrorMessage);
     connect(newDevice, &Device::modbusMessage, this, &DeviceEditor::appendModbusMessage);
@@ -349,11 +361,21 @@ DeviceEditor::EnablingScope::~EnablingScope()
 void DeviceEditor::finishFetches()
 {
     m_fetchLinkLost = false;
+    m_failedInScope.clear();
     const QString notice = takeUnreadNotice();
     if (notice.isEmpty())
         return;
     m_statusText = notice;
     m_statusPending = true;
+    // The change that ran the rule may be reported after it (a bound combo
+    // box reports once the page's own slot ran): the notice stays beside it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, notice] {
+            if (!m_statusText.contains(notice))
+                showMessage(m_statusText + notice);
+        },
+        Qt::QueuedConnection);
 }
 
 QString DeviceEditor::takeUnreadNotice()
@@ -754,7 +776,7 @@ bool DeviceEditor::readTag(const QString &name)
         return false;
     const int address = deviceAddress();
     if (tag->state() == ServerItem::NoError) {
-        tagWasRead(name);
+        setOrigin(name, TagOrigins::Read);
         showMessage(tr("<p style=\"color: green;\">Successful reading of the tag '%1'.</p>").arg(name));
         logModbusMessage(address, QStringLiteral("v = %1").arg(tag->value().toString()));
         return true;
@@ -835,7 +857,6 @@ bool DeviceEditor::readStateTags()
 bool DeviceEditor::readTagsFromDevice()
 {
     LOG_INFO;
-    m_lastReadComplete = false;
     if (!isDeviceChecked()) {
         showMessage(tr("<p style=\"color: red;\">Device %1 is not checked.</p>").arg(deviceName()));
         return false;
@@ -848,14 +869,13 @@ bool DeviceEditor::readTagsFromDevice()
             return false;
         showReadResult(count);
     }
-    m_lastReadComplete = !count.interrupted && count.failed == 0;
     updateButtons();
     return count.read == 0 || count.failed < count.read;
 }
 
 DeviceEditor::ReadCount DeviceEditor::readEnabledTags()
 {
-    m_readInSession = true;
+    m_origins.beginSession();
     showMessage(QString());
     logModbusMessage(deviceAddress(), QString(66, QLatin1Char('-')));
     updateButtons();
@@ -868,18 +888,21 @@ DeviceEditor::ReadCount DeviceEditor::readEnabledTags()
     return count;
 }
 
-DeviceEditor::ReadCount DeviceEditor::readEnabledUnreadTags()
+DeviceEditor::ReadCount DeviceEditor::readEnabledUnknownTags()
 {
-    QList<Tag *> unread;
+    QList<Tag *> unknown;
     for (Tag *tag : deviceTags()) {
-        if (tag->isEnabled() && m_unreadTags.contains(tag->name()) && !m_unknownTags.contains(tag->name()))
-            unread.append(tag);
+        if (tag->isEnabled() && needsFetch(tag->name()))
+            unknown.append(tag);
     }
-    const ReadCount count = readTagList(unread);
-    // Those still not read show no value.
+    const ReadCount count = readTagList(unknown);
+    // Those still not read show no value, and are named.
     for (Tag *tag : deviceTags()) {
-        if (unread.contains(tag) && m_unreadTags.contains(tag->name()))
-            setValueUnknown(tag->name(), true);
+        if (!unknown.contains(tag) || !m_origins.isUnknown(tag->name()))
+            continue;
+        if (!m_unreadInScope.contains(tag->name()))
+            m_unreadInScope.append(tag->name());
+        showTagInField(tag->name());
     }
     return count;
 }
@@ -901,16 +924,18 @@ DeviceEditor::ReadCount DeviceEditor::readTagList(const QList<Tag *> &tags)
             continue;
         if (!tag->isEnabled()) {
             tag->clearState();
-            m_unreadTags.insert(tag->name());
             continue;
         }
         ++count.read;
-        // A tag that could not be read keeps the user's edit and its mark.
-        if (readTag(tag->name())) {
+        // A tag that could not be read keeps the user's edit and its mark,
+        // or stays unknown.
+        const QString name = tag->name();
+        if (readTag(name)) {
             if (tag && tag->isModified())
                 tag->setModified(false);
         } else {
             ++count.failed;
+            m_failedInScope.insert(name);
         }
         letEventsRun();
     }
@@ -939,7 +964,6 @@ void DeviceEditor::on_btnGetTagsFromDevice_clicked()
             return;
     }
     reloadFileBuffer();
-    m_lastReadComplete = false;
     ReadCount total;
     {
         BusyScope scope(this);
@@ -950,22 +974,30 @@ void DeviceEditor::on_btnGetTagsFromDevice_clicked()
             showReadResult(total);
             return;
         }
-        // The form's rules may enable tags the read skipped (a variant, a
-        // relay block, a point count): they are read as they are enabled,
-        // and what is enabled at the end has been read before the result.
-        constexpr int kMaxFillPasses = 4;
-        for (int pass = 0; pass < kMaxFillPasses && !total.interrupted; ++pass) {
-            m_fetchFailures = 0;
-            showTagsInFields();
-            if (!m_device)
-                return;
-            total.failed += m_fetchFailures;
-            const ReadCount more = readEnabledUnreadTags();
-            total.read += more.read;
-            total.failed += more.failed;
-            total.interrupted = total.interrupted || more.interrupted || scope.isCancelled();
-            if (more.read == 0)
-                break;
+        if (total.interrupted) {
+            // What was read is shown; the rules read nothing more now, so
+            // what they bring into use stays unknown.
+            if (total.read > total.failed)
+                showTagsInFields();
+        } else {
+            // The form's rules may enable tags the read skipped (a variant,
+            // a relay block, a point count): they are read as they are
+            // enabled, and what is enabled at the end has been read before
+            // the result.
+            constexpr int kMaxFillPasses = 4;
+            for (int pass = 0; pass < kMaxFillPasses && !total.interrupted; ++pass) {
+                m_fetchFailures = 0;
+                showTagsInFields();
+                if (!m_device)
+                    return;
+                total.failed += m_fetchFailures;
+                const ReadCount more = readEnabledUnknownTags();
+                total.read += more.read;
+                total.failed += more.failed;
+                total.interrupted = total.interrupted || more.interrupted || scope.isCancelled();
+                if (more.read == 0)
+                    break;
+            }
         }
         if (!m_device)
             return;
@@ -976,13 +1008,13 @@ void DeviceEditor::on_btnGetTagsFromDevice_clicked()
     }
     // Only a read of every tag is the instrument's settings; after an error
     // or an abort the tags that were read just keep their new values.
-    m_lastReadComplete = !total.interrupted && total.failed == 0;
-    if (m_lastReadComplete) {
+    if (!total.interrupted && total.failed == 0) {
         int state = Device::StateReadFromDevice | (m_device->tagState() & Device::StateReadingArchive);
         if (isAttachedToPeriodRequest())
             state |= Device::StatePolled;
         m_device->setTagState(state);
         m_device->storeDeviceData();
+        m_origins.storeDeviceData();
     }
     updateButtons();
     emit changed();
@@ -1037,14 +1069,31 @@ bool DeviceEditor::checkWriteAccess(const QString &name, bool force)
 
 bool DeviceEditor::writeTag(const QString &name, const QVariant &value, bool force)
 {
+    const WriteResult result = sendTag(name, value, force, false);
+    return result == WriteResult::Written || result == WriteResult::WrittenReadBackFailed;
+}
+
+DeviceEditor::WriteResult DeviceEditor::sendTag(const QString &name, const QVariant &value, bool force,
+                                                bool usersValue)
+{
     Tag *tag = findTag(m_device, name);
-    if (!tag || !checkWriteAccess(name, force))
-        return false;
+    if (!tag)
+        return WriteResult::Failed;
+    // Nothing the program did not read, and the user did not give, reaches
+    // the instrument as if it had.
+    if (!usersValue && !m_origins.maySend(name)) {
+        const QString msg = tr("'%1' was not read from the device and not set by you: not written.").arg(name);
+        logModbusMessage(deviceAddress(), msg);
+        showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(msg.toHtmlEscaped()));
+        return WriteResult::NotKnown;
+    }
+    if (!checkWriteAccess(name, force))
+        return WriteResult::Refused;
     if (!tag->isEnabled()) {
         const QString msg = tr("Tag %1 is not enabled.").arg(name);
         showMessage(tr("<p style=\"color: magenta;\">%1</p>").arg(msg));
         appendModbusErrorMessage(deviceAddress(), QStringLiteral("\n *** %1\n").arg(msg));
-        return false;
+        return WriteResult::Failed;
     }
     const QVariant oldValue = tag->value();
     const QDateTime oldTime = tag->time();
@@ -1054,7 +1103,7 @@ bool DeviceEditor::writeTag(const QString &name, const QVariant &value, bool for
     else
         tag->write(value);
     if (!guard || !m_device)
-        return false;
+        return WriteResult::Failed;
 
     // The tag holds the written value only when the instrument took it.
     const bool ok = tag->state() == ServerItem::NoError;
@@ -1071,58 +1120,88 @@ bool DeviceEditor::writeTag(const QString &name, const QVariant &value, bool for
     if (!ok) {
         logModbusMessage(address, QStringLiteral(" "));
         showMessage(tr("<p style=\"color: red;\">Failure to write tag '%1': %2.</p>").arg(name, failureText(tag, m_device)));
-        return false;
+        return WriteResult::Failed;
     }
     showMessage(tr("<p style=\"color: green;\">Successful tag '%1' writing.</p>").arg(name));
     logModbusMessage(address, QStringLiteral("v = %1").arg(value.toString()));
-    // The instrument holds what the tag now holds.
-    m_unreadTags.remove(name);
-    setValueUnknown(name, false);
+    // The instrument holds what the tag now holds: a value the user gave,
+    // or the file's that the user sent, is the user's.
+    if (usersValue || m_origins.origin(name) == TagOrigins::Given)
+        setOrigin(name, TagOrigins::User);
     m_pendingWrites.remove(name);
     setTagModified(name, false, false);
-    readBackSharedRegisters(tag);
-    return true;
+    return readBackSharedRegisters(tag) ? WriteResult::Written : WriteResult::WrittenReadBackFailed;
 }
 
 // A write that covered another tag's register changed that tag in the
 // instrument: it is read again so the form, the file and the register map
 // show what the instrument now holds.
-void DeviceEditor::readBackSharedRegisters(Tag *written)
+bool DeviceEditor::readBackSharedRegisters(Tag *written)
 {
     if (!m_device || !written)
-        return;
+        return true;
     const RegisterSpan span = spanOf(written);
     const QString writtenName = written->name();
     QList<QPair<QPointer<Tag>, qint64>> shared;
     for (Tag *other : deviceTags()) {
         if (other == written || !other->isEnabled() || !accessAllowsRead(other->access()))
             continue;
+        const qint64 reg = sharedRegister(span, spanOf(other));
+        if (reg < 0)
+            continue;
         // An edit still to be written is the user's: its own write goes out
         // later (a bit field into the word as the instrument then holds it),
         // and the read-back of this register follows that write.
-        if (m_pendingWrites.contains(other->name()) || other->isModified())
+        if (other->isModified())
             continue;
-        const qint64 reg = sharedRegister(span, spanOf(other));
-        if (reg >= 0)
-            shared.append({other, reg});
+        // An unedited tag's older value must not undo this write: its own
+        // write in the same loop is dropped, and it is read back instead.
+        m_pendingWrites.remove(other->name());
+        shared.append({other, reg});
     }
+    bool allRead = true;
     for (const auto &entry : shared) {
         Tag *other = entry.first.data();
         if (!other || !m_device)
             continue;
         const QString otherName = other->name();
-        const QString note = tr("'%1' shares register %2 with '%3'; '%3' read again")
-                                 .arg(writtenName, QString::number(entry.second), otherName);
-        if (readTag(otherName))
+        if (readTag(otherName)) {
             showTagInField(otherName);
+            const QString note = tr("'%1' shares register %2 with '%3'; '%3' read again")
+                                     .arg(writtenName, QString::number(entry.second), otherName);
+            logModbusMessage(deviceAddress(), note);
+            showMessage(QStringLiteral("<p style=\"color: black;\">%1</p>").arg(note));
+            continue;
+        }
+        if (!m_device)
+            return false;
+        // Its value is no longer the instrument's, and not known.
+        allRead = false;
+        setOrigin(otherName, TagOrigins::Unknown);
+        const QString note = tr("'%1' shares register %2 with '%3'; '%3' could not be read again")
+                                 .arg(writtenName, QString::number(entry.second), otherName);
         logModbusMessage(deviceAddress(), note);
-        showMessage(QStringLiteral("<p style=\"color: black;\">%1</p>").arg(note));
+        showMessage(QStringLiteral("<p style=\"color: red;\">%1</p>").arg(note));
     }
+    return allRead;
 }
 
 bool DeviceEditor::forceWriteTag(const QString &name, const QVariant &value, bool modifiedMark)
 {
-    const bool ok = writeTag(name, value, true);
+    return finishForcedWrite(name, modifiedMark, sendTag(name, value, true, false));
+}
+
+bool DeviceEditor::forceWriteUserValue(const QString &name, const QVariant &value, bool modifiedMark)
+{
+    return finishForcedWrite(name, modifiedMark, sendTag(name, value, true, true));
+}
+
+bool DeviceEditor::finishForcedWrite(const QString &name, bool modifiedMark, WriteResult result)
+{
+    // Nothing went out: nothing to mark.
+    if (result == WriteResult::NotKnown)
+        return false;
+    const bool ok = result == WriteResult::Written || result == WriteResult::WrittenReadBackFailed;
     // The field follows what the instrument took, so no later save or
     // write puts the old value back.
     if (ok)
@@ -1140,10 +1219,6 @@ QVariant DeviceEditor::fieldValue(const QString &tagName, QWidget *field) const
 {
     if (!field || !field->isEnabled())
         return QVariant();
-    if (m_unknownTags.contains(tagName)) {
-        LOG_INFO << quoted(tagName) << "was not read from the device; not written";
-        return QVariant();
-    }
     if (auto *box = qobject_cast<QComboBox *>(field)) {
         if (box->currentIndex() < 0) {
             LOG_INFO << quoted(tagName) << "has no entry for its value; not written";
@@ -1170,6 +1245,8 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
     int attempts = 0;
     int failures = 0;
     int refused = 0;
+    int written = 0;
+    QStringList notKnown;
     bool interrupted = false;
     {
         BusyScope scope(this);
@@ -1197,17 +1274,33 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
             if (scope.isCancelled())
                 break;
             const QString &name = write.name;
-            if (checkWriteAccess(name, false)) {
+            // An earlier write covered its register and read it back.
+            if (!m_pendingWrites.contains(name))
+                continue;
+            m_pendingWrites.remove(name);
+            const WriteResult result = sendTag(name, write.value, false, false);
+            switch (result) {
+            case WriteResult::Written:
                 ++attempts;
-                m_pendingWrites.remove(name);
-                if (writeTag(name, write.value, true)) {
-                    letEventsRun();
-                    continue;
-                }
+                ++written;
+                letEventsRun();
+                continue;
+            case WriteResult::WrittenReadBackFailed:
+                // Written, but the field beside it is no longer the instrument's.
+                ++attempts;
+                ++written;
                 ++failures;
-            } else {
+                break;
+            case WriteResult::Failed:
+                ++attempts;
+                ++failures;
+                break;
+            case WriteResult::Refused:
                 ++refused;
-                m_pendingWrites.remove(name);
+                break;
+            case WriteResult::NotKnown:
+                notKnown.append(name);
+                break;
             }
             if (QWidget *field = fieldsByTag.value(name))
                 LOG_INFO << name << " -" << field->metaObject()->className();
@@ -1218,25 +1311,32 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
         if (!m_device)
             return;
         LOG_INFO << attempts << " / " << failures;
+        const QString notWritten = notKnown.isEmpty()
+            ? QString()
+            : tr("Not read from the device and not set by you, so not written: %1.").arg(notKnown.join(QStringLiteral(", ")));
         if (!interrupted) {
             if (attempts == 0) {
-                if (changesOnly) {
-                    showMessage(refused > 0
-                                    ? tr("<p style=\"color: red;\">No access for writing these registers.</p>")
-                                    : tr("<p style=\"color: magenta;\">Changes not found. Nothing written.</p>"));
-                }
+                if (refused > 0 && changesOnly)
+                    showMessage(tr("<p style=\"color: red;\">No access for writing these registers.</p>"));
+                else if (!notWritten.isEmpty())
+                    showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(notWritten));
+                else if (changesOnly)
+                    showMessage(tr("<p style=\"color: magenta;\">Changes not found. Nothing written.</p>"));
             } else {
                 const bool failed = failures > 0;
-                showMessage(tr("<p style=\"color: %1;\">Data writing to the device is completed %2. %3</p>")
-                                .arg(failed ? QStringLiteral("red") : QStringLiteral("green"),
-                                     failed ? tr("with errors")
-                                            : (refused > 0 ? tr("with restrictions") : tr("successfully")),
-                                     refused > 0 ? tr("No access for writing some registers") : QString()));
+                QString summary = tr("<p style=\"color: %1;\">Data writing to the device is completed %2. %3</p>")
+                                      .arg(failed ? QStringLiteral("red") : QStringLiteral("green"),
+                                           failed ? tr("with errors")
+                                                  : (refused > 0 ? tr("with restrictions") : tr("successfully")),
+                                           refused > 0 ? tr("No access for writing some registers") : QString());
+                if (!notWritten.isEmpty())
+                    summary += QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(notWritten);
+                showMessage(summary);
             }
         } else {
             showMessage(tr("<p style=\"color: red;\">Writing data to device was interrupted.</p>"));
         }
-        if (attempts > failures) {
+        if (written > 0) {
             m_device->addTagState(Device::StateWrittenToDevice);
             emit changed();
         }
@@ -1328,8 +1428,8 @@ void DeviceEditor::bindComboBox(const QString &tagName, QComboBox *box, const QS
     else if (!first)
         fieldsByTag.insert(tag->name(), box);
     connect(box, &QComboBox::currentIndexChanged, this, &DeviceEditor::onComboBoxIndexChanged, Qt::UniqueConnection);
-    if (m_unknownTags.contains(tag->name()))
-        box->setCurrentIndex(-1);
+    if (m_origins.isUnknown(tag->name()))
+        UnknownValueDisplay::show(box);
     setTagModified(tagName, true, false);
     box->blockSignals(false);
 }
@@ -1355,8 +1455,10 @@ void DeviceEditor::bindSpinBox(const QString &tagName, QSpinBox *box)
             connect(box, &QSpinBox::valueChanged, this, &DeviceEditor::onSpinBoxValueChanged, Qt::UniqueConnection);
             fieldsByTag.insert(tag->name(), box);
         }
-        if (m_unknownTags.contains(tag->name()))
-            showUnknownValue(box);
+        if (m_origins.isUnknown(tag->name()))
+            UnknownValueDisplay::show(box);
+        else
+            UnknownValueDisplay::clear(box);
         updateFieldColor(tagName);
     }
     box->blockSignals(false);
@@ -1374,10 +1476,13 @@ void DeviceEditor::bindDoubleSpinBox(const QString &tagName, QDoubleSpinBox *box
         QWidget *first = fieldsByTag.value(tag->name());
         if (!first || first == box) {
             // Exact when the shown value gives the same single-precision
-            // number, or differs only beyond the decimals the box shows.
-            const double tolerance = 0.5 * std::pow(10.0, -(box->decimals() + 2));
+            // number, or differs from the value only within a float's own
+            // precision, relative to the value: a tiny value shown as 0 is
+            // not exact.
+            const double stored = value.toDouble();
+            const double precision = std::fabs(stored) * std::numeric_limits<float>::epsilon();
             const bool exact = std::isfinite(wanted)
-                && (float(box->value()) == wanted || std::fabs(box->value() - value.toDouble()) <= tolerance);
+                && (float(box->value()) == wanted || std::fabs(box->value() - stored) <= precision);
             if (exact)
                 m_approximateFields.remove(box);
             else
@@ -1388,8 +1493,10 @@ void DeviceEditor::bindDoubleSpinBox(const QString &tagName, QDoubleSpinBox *box
                     Qt::UniqueConnection);
             fieldsByTag.insert(tag->name(), box);
         }
-        if (m_unknownTags.contains(tag->name()))
-            showUnknownValue(box);
+        if (m_origins.isUnknown(tag->name()))
+            UnknownValueDisplay::show(box);
+        else
+            UnknownValueDisplay::clear(box);
         updateFieldColor(tagName);
     }
     box->blockSignals(false);
@@ -1412,7 +1519,7 @@ void DeviceEditor::showTagInField(const QString &tagName)
         Tag *tag = findTag(m_device, tagName);
         if (tag) {
             const QSignalBlocker blocker(box);
-            box->setCurrentIndex(m_unknownTags.contains(tagName) ? -1 : box->findData(tag->value().toInt()));
+            box->setCurrentIndex(m_origins.isUnknown(tagName) ? -1 : box->findData(tag->value().toInt()));
             if (QComboBox *twin = qobject_cast<QComboBox *>(twinFields.value(box))) {
                 const QSignalBlocker twinBlocker(twin);
                 twin->setCurrentIndex(box->currentIndex());
@@ -1450,8 +1557,8 @@ void DeviceEditor::onComboBoxIndexChanged(int index)
     }
     if (Tag *tag = tagByField(box)) {
         if (box->isEnabled() && box->currentIndex() >= 0) {
-            setValueUnknown(tag->name(), false);
             setTagValue(tag->name(), box->currentData());
+            setOrigin(tag->name(), TagOrigins::User);
         }
     }
     setFieldModified(box, true, false);
@@ -1464,8 +1571,8 @@ void DeviceEditor::onSpinBoxValueChanged(int value)
     auto *box = qobject_cast<QWidget *>(sender());
     if (Tag *tag = tagByField(box)) {
         m_approximateFields.remove(box);
-        setValueUnknown(tag->name(), false);
         setTagValue(tag->name(), value);
+        setOrigin(tag->name(), TagOrigins::User);
         setFieldModified(box, true, false);
     }
     emit modified();
@@ -1477,8 +1584,8 @@ void DeviceEditor::onDoubleSpinBoxValueChanged(double value)
     auto *box = qobject_cast<QWidget *>(sender());
     if (Tag *tag = tagByField(box)) {
         m_approximateFields.remove(box);
-        setValueUnknown(tag->name(), false);
         setTagValue(tag->name(), value);
+        setOrigin(tag->name(), TagOrigins::User);
         setFieldModified(box, true, false);
     }
     emit modified();
@@ -1531,6 +1638,17 @@ void DeviceEditor::setFieldEnabled(QWidget *field, bool enabled, QWidget *label)
     }
     if (!field->testAttribute(Qt::WA_ForceDisabled) == enabled)
         return;
+    // A rule shows a field of a tag in use whose value no read reached:
+    // the tag is read first.
+    if (enabled) {
+        Tag *tag = tagByField(field);
+        if (tag && tag->isEnabled() && needsFetch(tag->name())) {
+            QPointer<QWidget> guard(field);
+            fetchBeforeEnabling(tag);
+            if (!guard || !m_device)
+                return;
+        }
+    }
     field->setEnabled(enabled);
     field->setVisible(enabled);
     if (!filling)
@@ -1542,9 +1660,11 @@ bool DeviceEditor::setTagEnabled(const QString &tagName, bool enabled, bool appl
     Tag *tag = findTag(m_device, tagName);
     if (!tag)
         return false;
+    // The read before enabling and the field's own share one outcome.
+    const EnablingScope enabling(this);
     const bool wasEnabled = tag->isEnabled();
     tag->setEnabled(enabled);
-    if (enabled && !wasEnabled && m_readInSession && m_unreadTags.contains(tagName)) {
+    if (enabled && !wasEnabled && needsFetch(tagName)) {
         QPointer<Tag> guard(tag);
         fetchBeforeEnabling(tag);
         if (!guard || !m_device)
@@ -1556,6 +1676,11 @@ bool DeviceEditor::setTagEnabled(const QString &tagName, bool enabled, bool appl
     }
     emit changed();
     return true;
+}
+
+bool DeviceEditor::needsFetch(const QString &tagName) const
+{
+    return m_origins.inSession() && m_origins.isUnknown(tagName) && !m_failedInScope.contains(tagName);
 }
 
 void DeviceEditor::fetchBeforeEnabling(Tag *tag)
@@ -1575,6 +1700,12 @@ void DeviceEditor::fetchBeforeEnabling(Tag *tag)
     if (!m_device || !findTag(m_device, name))
         return;
     if (read) {
+        // The read brings the tag into use: the snapshot from the
+        // instrument holds its value from now on.
+        if (m_device->hasDeviceData()) {
+            m_device->setDeviceDataTagValue(name, tag->value());
+            m_origins.deviceDataRead(name);
+        }
         showTagInField(name);
         return;
     }
@@ -1584,66 +1715,40 @@ void DeviceEditor::fetchBeforeEnabling(Tag *tag)
     if (code == ServerItem::LinkError || code == ServerItem::TimeoutError || !isDeviceChecked())
         m_fetchLinkLost = true;
     ++m_fetchFailures;
+    m_failedInScope.insert(name);
     if (!m_unreadInScope.contains(name))
         m_unreadInScope.append(name);
-    setValueUnknown(name, true);
+    setOrigin(name, TagOrigins::Unknown);
 }
 
-void DeviceEditor::forgetUnreadTags()
+void DeviceEditor::setOrigin(const QString &tagName, TagOrigins::Origin origin)
 {
-    // The values are the user's now (pasted, or the file's), to be written as they are.
-    m_unreadTags.clear();
-    const QSet<QString> unknown = m_unknownTags;
-    for (const QString &name : unknown)
-        setValueUnknown(name, false);
-}
-
-void DeviceEditor::tagWasRead(const QString &tagName)
-{
-    m_unreadTags.remove(tagName);
-    if (m_unknownTags.contains(tagName)) {
-        setValueUnknown(tagName, false);
-        showTagInField(tagName);
-    }
-}
-
-void DeviceEditor::setValueUnknown(const QString &tagName, bool unknown)
-{
+    const bool wasUnknown = m_origins.isUnknown(tagName);
+    m_origins.set(tagName, origin);
+    const bool unknown = m_origins.isUnknown(tagName);
+    if (wasUnknown == unknown)
+        return;
     QWidget *field = fieldsByTag.value(tagName);
-    if (unknown) {
-        m_unknownTags.insert(tagName);
-        showUnknownValue(field);
-        return;
-    }
-    if (!m_unknownTags.remove(tagName))
-        return;
     for (QWidget *box : {field, twinFields.value(field)}) {
-        if (auto *spin = qobject_cast<QAbstractSpinBox *>(box))
-            spin->setSpecialValueText(spin->property("fieldtune_special_text").toString());
+        if (unknown)
+            UnknownValueDisplay::show(box);
+        else
+            UnknownValueDisplay::clear(box);
     }
+    // A value read now is shown; the user's is in the field already.
+    if (origin == TagOrigins::Read)
+        showTagInField(tagName);
+    if (const Tag *tag = findTag(m_device, tagName))
+        tagModel->repaintTag(tag);
 }
 
-void DeviceEditor::showUnknownValue(QWidget *field)
+void DeviceEditor::showUnknownValuesAgain()
 {
-    for (QWidget *box : {field, twinFields.value(field)}) {
-        if (!box)
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        if (!m_origins.isUnknown(it.key()))
             continue;
-        const QSignalBlocker blocker(box);
-        if (auto *combo = qobject_cast<QComboBox *>(box)) {
-            combo->setCurrentIndex(-1);
-            continue;
-        }
-        auto *spin = qobject_cast<QAbstractSpinBox *>(box);
-        if (!spin)
-            continue;
-        // The blank special text shows at the minimum: no number at all.
-        if (!spin->property("fieldtune_special_text").isValid())
-            spin->setProperty("fieldtune_special_text", spin->specialValueText());
-        spin->setSpecialValueText(QStringLiteral(" "));
-        if (auto *ints = qobject_cast<QSpinBox *>(spin))
-            ints->setValue(ints->minimum());
-        else if (auto *doubles = qobject_cast<QDoubleSpinBox *>(spin))
-            doubles->setValue(doubles->minimum());
+        UnknownValueDisplay::show(it.value());
+        UnknownValueDisplay::show(twinFields.value(it.value()));
     }
 }
 
@@ -1743,11 +1848,14 @@ void DeviceEditor::writeFieldsInTags()
         Tag *tag = findTag(m_device, it.key());
         if (!tag)
             continue;
+        // A blank field has no value to keep.
+        if (m_origins.isUnknown(it.key()))
+            continue;
         const QVariant value = fieldValue(it.key(), it.value());
         if (!value.isValid())
             continue;
+        // An edit stays marked: "Write changes" still sends it.
         tag->setValue(value);
-        setFieldModified(it.value(), false, false);
     }
 }
 
@@ -1767,7 +1875,8 @@ void DeviceEditor::paste(const QVariantMap &settings)
     if (!m_device)
         return;
     m_device->load(settings);
-    forgetUnreadTags();
+    // The values are the user's now, to be written as they are.
+    m_origins.giveAllToUser();
     m_device->setComment(m_device->comment() + tr("{copy}"));
     m_device->setTagState(Device::StateChanged | (m_device->tagState() & Device::StateReadingArchive));
     showTagsInFields();
@@ -1781,6 +1890,7 @@ void DeviceEditor::on_btnSaveTags_clicked()
     if (!m_device)
         return;
     m_device->saveToBuffer();
+    m_origins.saveToBuffer();
     showMessage(tr("<p style=\"color: blue;\">Settings from the input form were saved in a buffer</p>"));
     updateButtons();
     emit changed();
@@ -1790,6 +1900,8 @@ void DeviceEditor::on_btnRestoreTags_clicked()
 {
     if (!m_device || isAnyEditorBusy())
         return;
+    if (m_device->hasBufferData())
+        m_origins.restoreFromBuffer();
     m_device->restoreFromBuffer();
     m_device->addTagState(Device::StateChanged);
     showTagsInFields();
@@ -1803,12 +1915,33 @@ void DeviceEditor::on_btnCancelRestore_clicked()
 {
     if (!m_device || isAnyEditorBusy())
         return;
+    if (m_device->hasRecoveryData())
+        m_origins.cancelRestore();
     m_device->cancelRestore();
     showTagsInFields();
     showMessage(tr("<p style=\"color: blue;\">Settings recovery from the buffer to the input form was canceled</p>"));
     ui->btnCancelRestore->hide();
     ui->btnRestoreTags->show();
     emit changed();
+}
+
+// The values come back with the origins they had: what the read did not
+// reach is unknown again, and a rule that brings it into use reads it.
+void DeviceEditor::rollbackToDeviceData()
+{
+    if (m_device->hasDeviceData())
+        m_origins.rollbackToDeviceData();
+    m_device->rollbackToDeviceData();
+    showTagsInFields();
+}
+
+// The file's values are the user's, restored on purpose: written as they are.
+void DeviceEditor::rollbackToFileData()
+{
+    if (m_device->hasFileData())
+        m_origins.rollbackToFileData();
+    m_device->rollbackToFileData();
+    showTagsInFields();
 }
 
 void DeviceEditor::onRollbackToDeviceData()
@@ -1823,13 +1956,11 @@ void DeviceEditor::onRollbackToDeviceData()
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer != QMessageBox::Yes || !m_device)
             return;
-        m_device->rollbackToDeviceData();
-        showTagsInFields();
+        rollbackToDeviceData();
         markChangedFields();
         updateButtons();
     } else {
-        m_device->rollbackToDeviceData();
-        showTagsInFields();
+        rollbackToDeviceData();
     }
     showMessage(tr("<p style=\"color: blue;\">Pre-read settings from device was restored to the input form</p>"));
     emit changed();
@@ -1847,15 +1978,11 @@ void DeviceEditor::onRollbackToFileData()
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer != QMessageBox::Yes || !m_device)
             return;
-        m_device->rollbackToFileData();
-        forgetUnreadTags();
-        showTagsInFields();
+        rollbackToFileData();
         markChangedFields();
         updateButtons();
     } else {
-        m_device->rollbackToFileData();
-        forgetUnreadTags();
-        showTagsInFields();
+        rollbackToFileData();
     }
     showMessage(tr("<p style=\"color: blue;\">Settings from file was restored to the input form</p>"));
     emit changed();
@@ -1887,8 +2014,16 @@ QVariant DeviceEditor::deviceDataTagValue(const QString &tagName) const
 
 void DeviceEditor::setDeviceDataTagValue(const QString &tagName, const QVariant &value)
 {
-    if (m_device)
-        m_device->setDeviceDataTagValue(tagName, value);
+    if (!m_device)
+        return;
+    // The register map sets the value it has just read.
+    m_device->setDeviceDataTagValue(tagName, value);
+    m_origins.deviceDataRead(tagName);
+}
+
+bool DeviceEditor::isDeviceDataValueUnknown(const QString &tagName) const
+{
+    return hasDeviceData() && m_origins.deviceDataOrigin(tagName) == TagOrigins::Unknown;
 }
 
 // ---- periodic polling and channels ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/iserveritemeditor.h"
+#include "editors/tagorigins.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -140,8 +141,15 @@ public:
     // be written (the bit is looked up by its name in the access table).
     bool checkGroupAccessByInterface(const QString &group) const;
     bool checkWriteAccess(const QString &name, bool force);
+    // Every write to the instrument goes out through writeTag: once the
+    // device has been read, a tag whose value is unknown (not read, not
+    // given by the user) is refused there.
     bool writeTag(const QString &name, const QVariant &value, bool force);
     bool forceWriteTag(const QString &name, const QVariant &value, bool modified);
+    // The same for a value the user gave for this one write (a command's
+    // value, a value typed into the register map): it goes out whatever the
+    // tag's value was, and is the tag's value, the user's, once written.
+    bool forceWriteUserValue(const QString &name, const QVariant &value, bool modified);
     void writeFieldsInEnumTagsAndDevice(bool changesOnly);
 
     // ---- field binding, buffers and rollbacks ---------------------------------------
@@ -173,10 +181,13 @@ public:
     bool isFieldValueApproximate(QWidget *field) const;
     // The field bound to the tag shows the tag's value again; no mark, no modified().
     void showTagInField(const QString &tagName);
-    // A tag that a rule enabled after the device was read, but that could
-    // not be read itself: its field shows no value and writes none until
-    // the user sets it.
-    bool isTagValueUnknown(const QString &tagName) const { return m_unknownTags.contains(tagName); }
+    // Where the tag's value came from. An unknown value (the device was
+    // read, but no read reached the tag) shows blank in its field and is
+    // not written until the user sets it.
+    TagOrigins::Origin tagOrigin(const QString &tagName) const { return m_origins.origin(tagName); }
+    bool isTagValueUnknown(const QString &tagName) const { return m_origins.isUnknown(tagName); }
+    // The snapshot from the instrument holds no read value for the tag.
+    bool isDeviceDataValueUnknown(const QString &tagName) const;
 
     // ---- periodic polling, channels, variant, archives -------------------------------
     void StartReadChannels(int period);
@@ -281,6 +292,7 @@ public slots:
     void removeArchiveThread();
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
     // Fields are found by kind with qobject_cast, so subclassed fields count.
@@ -328,30 +340,39 @@ private:
         bool interrupted = false;
     };
 
+    enum class WriteResult { Written, WrittenReadBackFailed, Failed, Refused, NotKnown };
+
     void beginBusy();
     void endBusy();
-    void readBackSharedRegisters(Tag *written);
+    // The one way out to the instrument: the origin check, the access and
+    // "enabled" checks, the write, the read-back of shared registers.
+    WriteResult sendTag(const QString &name, const QVariant &value, bool force, bool usersValue);
+    // What a forced write leaves: the field, the device's flags, the mark.
+    bool finishForcedWrite(const QString &name, bool modifiedMark, WriteResult result);
+    // False when a tag sharing a register could not be read again.
+    bool readBackSharedRegisters(Tag *written);
     QList<Tag *> deviceTags() const;
-    // Reads every enabled tag, clears the marks of the tags read, and
-    // notes the disabled ones as not read.
+    // Reads every enabled tag and clears the marks of the tags read.
     ReadCount readEnabledTags();
-    // The enabled tags that the last read of every tag skipped, read now.
-    ReadCount readEnabledUnreadTags();
-    // Reads the tags in turn while the busy scope runs; the disabled ones
-    // are noted as not read instead.
+    // The enabled tags whose values are unknown, read now.
+    ReadCount readEnabledUnknownTags();
+    // Reads the tags in turn while the busy scope runs; disabled ones are skipped.
     ReadCount readTagList(const QList<Tag *> &tags);
     void showReadResult(const ReadCount &count);
-    // A tag that the last read of every tag skipped is read before a rule
-    // enables it; without that read its field shows no value.
+    // Once the device has been read, a tag of unknown value that a rule
+    // enables or shows is read first; without that read its field shows
+    // no value.
+    bool needsFetch(const QString &tagName) const;
     void fetchBeforeEnabling(Tag *tag);
-    void tagWasRead(const QString &tagName);
-    void forgetUnreadTags();
     // The end of the reads before enabling: what could not be read is named.
     void finishFetches();
     // The red paragraph that names the tags not read, once; empty when none.
     QString takeUnreadNotice();
-    void setValueUnknown(const QString &tagName, bool unknown);
-    void showUnknownValue(QWidget *field);
+    // The ledger, the field and the register map follow a value's new origin.
+    void setOrigin(const QString &tagName, TagOrigins::Origin origin);
+    void showUnknownValuesAgain();
+    void rollbackToDeviceData();
+    void rollbackToFileData();
 
     void drawStatus();
     void letEventsRun();
@@ -361,19 +382,14 @@ private:
     QElapsedTimer m_statusShown;
     QElapsedTimer m_eventPass;
     bool m_statusPending = false;
-    // The last read of every tag reached every enabled tag without an error.
-    bool m_lastReadComplete = false;
     // Spin boxes whose shown value is not their tag's (rounded or clamped).
     QSet<QWidget *> m_approximateFields;
-    // "From device" ran for this device: the form holds the instrument's values.
-    bool m_readInSession = false;
-    // Tags the last read of every tag skipped (disabled then) and not read since.
-    QSet<QString> m_unreadTags;
-    // Enabled after the read but not readable: shown blank, never written
-    // until the user sets their field.
-    QSet<QString> m_unknownTags;
+    // Where each tag's value came from, with the device's snapshots.
+    TagOrigins m_origins;
     // Not readable while a rule enabled them, in the running busy scope.
     QStringList m_unreadInScope;
+    // Tags whose read failed in the running busy scope: not tried again there.
+    QSet<QString> m_failedInScope;
     int m_fetchFailures = 0;
     // A read before enabling lost the link: the scope tries no more of them.
     bool m_fetchLinkLost = false;

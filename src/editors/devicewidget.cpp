@@ -342,14 +342,14 @@ bool DeviceWidget::runCommand(const DeviceCommand &command)
     bool ok = false;
     {
         DeviceEditor::BusyScope scope(editor);
-        ok = editor->forceWriteTag(command.tag, command.value, command.modifiedMark);
+        ok = editor->forceWriteUserValue(command.tag, command.value, command.modifiedMark);
     }
     if (editor->device())
         editor->updateButtons();
     return ok;
 }
 
-bool DeviceWidget::runBitCommand(const QString &tag, int mask, bool on)
+bool DeviceWidget::runBitCommand(const QString &tag, int mask, bool on, const std::function<bool(int word)> &accept)
 {
     if (!canRunCommand())
         return false;
@@ -360,9 +360,14 @@ bool DeviceWidget::runBitCommand(const QString &tag, int mask, bool on)
     bool ok = false;
     {
         DeviceEditor::BusyScope scope(editor);
+        // The word sent is the instrument's own word, just read, with the
+        // bits changed: the write's origin check lets it through as read.
         int word = 0;
-        if (editor->readTag(tag, word) && !scope.isCancelled())
-            ok = editor->forceWriteTag(tag, on ? word | mask : word & ~mask, true);
+        if (editor->readTag(tag, word) && !scope.isCancelled()) {
+            const int changed = on ? word | mask : word & ~mask;
+            if (!accept || accept(changed))
+                ok = editor->forceWriteTag(tag, changed, true);
+        }
     }
     if (editor->device())
         editor->updateButtons();

@@ -122,15 +122,17 @@ protected:
     void updateCommandButtons();
     // No device operation runs anywhere, so a command may start.
     bool canRunCommand() const;
-    // Asks, then writes the command's tag with forceWriteTag. A missing tag
-    // is reported in the status line; nothing runs while an editor is busy.
-    // True when the write went through.
+    // Asks, then writes the command's value, the user's, to its tag
+    // (DeviceEditor::forceWriteUserValue). A missing tag is reported in the
+    // status line; nothing runs while an editor is busy. True when the write
+    // went through.
     bool runCommand(const DeviceCommand &command);
     // Sets (on) or clears the bits of mask in the tag's word on the
     // instrument. The word is read first, in the same busy scope, so no
-    // other bit changes; nothing is sent when that read fails. The tag
-    // keeps the "modified" mark after the write. True when the word was written.
-    bool runBitCommand(const QString &tag, int mask, bool on);
+    // other bit changes; nothing is sent when that read fails, or when
+    // `accept` (if given) refuses the word to send. The tag keeps the
+    // "modified" mark after the write. True when the word was written.
+    bool runBitCommand(const QString &tag, int mask, bool on, const std::function<bool(int word)> &accept = {});
 
     // Brings the device's access table up to date from its "access" tag and
     // sets each mark to `on` when the group may be written, else `off`.

@@ -23,7 +23,8 @@ class LimitsCheck
 
 public:
     // The messages of the pairs in use (either field bound and enabled)
-    // whose two values are equal, in table order.
+    // whose two values are equal, in table order; a blank field (its value
+    // unknown) is no value.
     static QString equalLimits(const DeviceEditor *editor, const QList<LimitPair> &pairs);
     // True when no pair is equal; otherwise asks with a warning box titled
     // "fieldtune" (the messages, then `question`; Yes, and Cancel as the

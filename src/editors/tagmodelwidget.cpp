@@ -5,6 +5,7 @@
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
 #include "editors/tagtablemodel.h"
+#include "editors/unknownvaluedisplay.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -96,6 +97,12 @@ TagModelWidget::TagModelWidget(DeviceEditor *editor)
     ui->tableView->setAlternatingRowColors(true);
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
     ui->tableView->setFont(editor->font());
+    // The value editors' own changes are the user's (the page's are made
+    // with their signals blocked).
+    const auto typed = [this] { m_typed = true; };
+    connect(ui->spnValue, &QSpinBox::valueChanged, this, typed);
+    connect(ui->dspnValue, &QDoubleSpinBox::valueChanged, this, typed);
+    connect(ui->cmbValue, &QComboBox::currentIndexChanged, this, typed);
 }
 
 TagModelWidget::~TagModelWidget()
@@ -183,6 +190,7 @@ void TagModelWidget::showTagData()
         return;
     }
     ui->gbxTag->show();
+    m_typed = false;
     ui->lbTextValue->show();
     ui->chkEnable->show();
     ui->btnApply->show();
@@ -240,11 +248,23 @@ void TagModelWidget::showTagData()
         ui->lbCmbMinMax->hide();
     }
 
+    // A value no read reached is shown as none, here as on the form.
+    for (QWidget *valueEditor : {static_cast<QWidget *>(ui->spnValue), static_cast<QWidget *>(ui->dspnValue),
+                                 static_cast<QWidget *>(ui->cmbValue)}) {
+        if (editor->isTagValueUnknown(tag->name()))
+            UnknownValueDisplay::show(valueEditor);
+        else
+            UnknownValueDisplay::clear(valueEditor);
+    }
+
     ui->lbType->setText(deviceTypeName(type) + QStringLiteral(" - ") + accessName(access, true));
     if (hasSnapshot) {
-        ui->lbValueFromDevice->setText(tag->isEnabled()
-                                           ? QStringLiteral(" ") + formatValue(editor->deviceDataTagValue(tag->name()))
-                                           : tr("Tag is not enabled"));
+        if (!tag->isEnabled())
+            ui->lbValueFromDevice->setText(tr("Tag is not enabled"));
+        else if (editor->isDeviceDataValueUnknown(tag->name()))
+            ui->lbValueFromDevice->setText(tr("Not read from the device"));
+        else
+            ui->lbValueFromDevice->setText(QStringLiteral(" ") + formatValue(editor->deviceDataTagValue(tag->name())));
     }
 
     ui->spnValue->setVisible(isIntegerType(type) && !comboChoice && !wide);
@@ -385,6 +405,15 @@ void TagModelWidget::on_btnApply_clicked()
     const QVariant value = editorValue();
     if (!value.isValid())
         return;
+    // A value the user set goes out as the user's; otherwise the editor
+    // sends the tag's value only when it was read or given by the user, and
+    // says so when it was not (no question about a blank).
+    const bool usersValue = m_typed;
+    if (!usersValue && editor->isTagValueUnknown(name)) {
+        DeviceEditor::BusyScope scope(editor);
+        editor->forceWriteTag(name, value, field == nullptr);
+        return;
+    }
     const auto answer = QMessageBox::warning(
         this, QStringLiteral("fieldtune"),
         tr("Do you really want to write this value '%1' in to register of device?").arg(value.toString()),
@@ -394,7 +423,10 @@ void TagModelWidget::on_btnApply_clicked()
     // The form's field follows the write only when the instrument took it
     // (forceWriteTag shows it then); a refused value is nowhere kept.
     DeviceEditor::BusyScope scope(editor);
-    editor->forceWriteTag(name, value, field == nullptr);
+    if (usersValue)
+        editor->forceWriteUserValue(name, value, field == nullptr);
+    else
+        editor->forceWriteTag(name, value, field == nullptr);
 }
 
 void TagModelWidget::on_chkEnable_toggled(bool checked)
@@ -437,7 +469,9 @@ void TagModelWidget::changeEvent(QEvent *event)
     const int number = ui->spnValue->value();
     const double fraction = ui->dspnValue->value();
     const int choice = ui->cmbValue->currentIndex();
+    const bool typed = m_typed;
     showTagData();
+    m_typed = typed;
     const QSignalBlocker spinBlocker(ui->spnValue);
     const QSignalBlocker doubleBlocker(ui->dspnValue);
     const QSignalBlocker comboBlocker(ui->cmbValue);

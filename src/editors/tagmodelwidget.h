@@ -59,4 +59,7 @@ private:
     QItemSelectionModel *m_selection = nullptr;
     QPointer<Tag> m_tag;
     QStringList m_fittedAddresses;
+    // The user has set the value editor since the tag was shown: Apply
+    // sends the user's value.
+    bool m_typed = false;
 };

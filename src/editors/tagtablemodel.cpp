@@ -62,6 +62,9 @@ QVariant TagTableModel::data(const QModelIndex &index, int role) const
     Tag *tag = index.isValid() ? tagAt(index.row()) : nullptr;
     if (!tag)
         return QVariant();
+    const bool valueColumn = index.column() == ValueColumn || index.column() == ValueTextColumn;
+    if (valueColumn && m_unknown && m_unknown(tag) && (role == Qt::DisplayRole || role == SortRole))
+        return role == SortRole ? QVariant(std::numeric_limits<double>::infinity()) : QVariant(QString());
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
@@ -209,6 +212,11 @@ void TagTableModel::removeTagRow(QObject *tag)
             --r.value();
     }
     endRemoveRows();
+}
+
+void TagTableModel::repaintTag(const Tag *tag)
+{
+    repaintRowOf(tag);
 }
 
 void TagTableModel::repaintSender()

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
+
 class ServerItem;
 class Tag;
 
@@ -35,6 +37,10 @@ public:
     void resetViews();
     QList<Tag *> tagList() const { return m_tags; }
     Tag *tagAt(int row) const;
+    // A tag whose value is unknown (not read, not given) shows no value.
+    void setValueUnknown(std::function<bool(const Tag *)> unknown) { m_unknown = std::move(unknown); }
+    // The tag's row is painted anew (its value became known or unknown).
+    void repaintTag(const Tag *tag);
 
 signals:
     void tagSelected(Tag *tag);
@@ -62,4 +68,5 @@ private:
     QHash<const QObject *, int> m_rows;
     int m_dirtyFirst = -1;
     int m_dirtyLast = -1;
+    std::function<bool(const Tag *)> m_unknown;
 };

@@ -240,8 +240,7 @@ private slots:
         QTest::newRow("some refused") << QStringLiteral("access")
                                       << QStringList{QStringLiteral("16 20 2"), QStringLiteral("16 21 2"),
                                                      QStringLiteral("16 24 16416,0"), QStringLiteral("16 26 48896,0"),
-                                                     QStringLiteral("16 28 9"), QStringLiteral("16 30 1,9029"),
-                                                     QStringLiteral("16 31 9029")}
+                                                     QStringLiteral("16 28 9"), QStringLiteral("16 30 1,9029")}
                                       << QStringLiteral("with restrictions");
     }
 
@@ -265,7 +264,8 @@ private slots:
         b.fixture.boxes().queue(QMessageBox::Yes);
         action(b.editor, "actionWriteAll")->trigger();
         // The settings list's order; "setpoint" (700 shown as 100) and
-        // "locked" (a group without access) are not sent.
+        // "locked" (a group without access) are not sent, nor "total_low":
+        // the write of "total" covered its register, which is read back.
         QCOMPARE(writesOf(b.fixture.requests()), writes);
         if (!status.isEmpty()) {
             QVERIFY2(b.editor->statusText().contains(status), qPrintable(b.editor->statusText()));
@@ -827,14 +827,135 @@ private slots:
             QVERIFY(!(b.state() & Device::StateReadFromDevice));
             QVERIFY(!b.device()->hasDeviceData());
             QVERIFY(b.editor->isTagValueUnknown(hidden));
+            QCOMPARE(b.page()->spnHidden->text().trimmed(), QString());
+            b.fixture.instrument().setReplyFilter({});
             b.fixture.clearRequests();
             b.editor->writeFieldsInEnumTagsAndDevice(false);
+            // The settings read go out in the same step, the unknown one not.
+            const QStringList writes = testsupport::requestLines(b.fixture.writes());
+            QVERIFY2(writes.contains(QStringLiteral("16 0024 4020 0")), qPrintable(writes.join(QLatin1Char('\n'))));
             for (const ModbusRequest &r : b.fixture.writes())
                 QVERIFY2(r.address != sample::HiddenReg, qPrintable(r.toString()));
         }
         // Nothing is marked after a read.
         for (Tag *tag : b.device()->tags())
             QVERIFY2(!tag->isModified(), qPrintable(tag->name()));
+    }
+
+    // "Write All" with only the 32-bit total edited: its write covers the
+    // register of the low word, which is read back, not written over with
+    // its older value. A read-back that fails is a failure and leaves the
+    // low word unknown.
+    void writeAllDoesNotUndoASharedRegister_data()
+    {
+        QTest::addColumn<bool>("readBack");
+        QTest::newRow("read back") << true;
+        QTest::newRow("read-back fails") << false;
+    }
+    void writeAllDoesNotUndoASharedRegister()
+    {
+        QFETCH(bool, readBack);
+        Bench b;
+        QVERIFY(b.check());
+        b.readAll();
+        b.page()->dspnTotal->setValue(double(0x50006));
+        if (!readBack)
+            b.fixture.instrument().setReplyFilter(
+                testsupport::exceptionAt(sample::TotalLowReg, true, testsupport::Refused::Reads));
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        action(b.editor, "actionWriteAll")->trigger();
+        const QStringList lines = testsupport::requestLines(b.fixture.requests());
+        QVERIFY2(lines.contains(QStringLiteral("16 0030 5 6")), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY2(lines.contains(QStringLiteral("3 0031 1")), qPrintable(lines.join(QLatin1Char('\n'))));
+        for (const ModbusRequest &r : b.fixture.writes())
+            QVERIFY2(r.address != sample::TotalLowReg, qPrintable(r.toString()));
+        QCOMPARE(b.fixture.registerValue(sample::TotalReg), quint16(5));
+        QCOMPARE(b.fixture.registerValue(sample::TotalLowReg), quint16(6));
+        QCOMPARE(b.page()->dspnTotal->value(), double(0x50006));
+        const QString status = b.editor->statusText();
+        if (readBack) {
+            QCOMPARE(b.page()->spnTotalLow->value(), 6);
+            // Green ("locked" has no access: "with restrictions").
+            QVERIFY2(status.contains(QLatin1String("color: green")), qPrintable(status));
+        } else {
+            QVERIFY2(status.contains(QLatin1String("with errors")), qPrintable(status));
+            QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("total_low")));
+            QCOMPARE(b.page()->spnTotalLow->text().trimmed(), QString());
+        }
+    }
+
+    // Saving the fields into the tags (copy, save as template, save the
+    // configuration) keeps a pending edit: "Write changes" still sends it.
+    void savingTheFieldsKeepsAPendingEdit()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.readAll();
+        b.page()->spnHidden->setValue(12);
+        b.editor->writeFieldsInTags();
+        QVERIFY(b.fixture.tag(QStringLiteral("hidden_param"))->isModified());
+        QCOMPARE(b.page()->spnHidden->palette().color(QPalette::Text), QColor(Qt::blue));
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        action(b.editor, "actionWriteChanges")->trigger();
+        QCOMPARE(writesOf(b.fixture.requests()), QStringList{QStringLiteral("16 28 12")});
+    }
+
+    // A value far below the box's decimals shows as 0.00: the box cannot
+    // show it, so it is not written (exactness relative to the value).
+    void tinyFloatIsNotExact()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.fixture.setRegisters(sample::GainReg, testsupport::floatWords(3e-5f));
+        b.readAll();
+        QCOMPARE(b.fixture.tag(QStringLiteral("gain"))->value().toFloat(), 3e-5f);
+        QCOMPARE(b.page()->dspnGain->value(), 0.0);
+        QVERIFY(b.editor->isFieldValueApproximate(b.page()->dspnGain));
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        action(b.editor, "actionWriteAll")->trigger();
+        QVERIFY(!b.fixture.writes().isEmpty());
+        for (const ModbusRequest &r : b.fixture.writes())
+            QVERIFY2(r.address != sample::GainReg, qPrintable(r.toString()));
+        // A value the box shows within a float's own precision is exact.
+        b.fixture.setRegisters(sample::GainReg, testsupport::floatWords(123.45f));
+        b.readAll();
+        QVERIFY(!b.editor->isFieldValueApproximate(b.page()->dspnGain));
+    }
+
+    // A cancelled "From device" fills the form with what it read (an edit
+    // the read replaced no longer shows); what it did not reach is unknown,
+    // blank, and not written.
+    void cancelledReadFillsTheForm()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.page()->cmbMode->setCurrentIndex(b.page()->cmbMode->findData(0));
+        QVERIFY(b.fixture.tag(QStringLiteral("mode"))->isModified());
+        QPushButton *cancel = button(b.editor, "btnModBusCancel");
+        QMetaObject::Connection once;
+        once = connect(b.fixture.tag(QStringLiteral("gain")), &Tag::valueChanged, cancel, [&] {
+            disconnect(once);
+            cancel->click();
+        });
+        b.readAll();
+        QVERIFY(b.editor->statusText().contains(QLatin1String("interrupted")));
+        QCOMPARE(b.page()->cmbMode->currentText(), QStringLiteral("high"));
+        QVERIFY(!b.fixture.tag(QStringLiteral("mode"))->isModified());
+        QCOMPARE(b.page()->dspnGain->value(), 2.5);
+        for (const char *tag : {"offset", "total", "total_low"})
+            QVERIFY2(b.editor->isTagValueUnknown(QLatin1String(tag)), tag);
+        QCOMPARE(b.page()->dspnOffset->text().trimmed(), QString());
+        QVERIFY(!(b.state() & Device::StateReadFromDevice));
+
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        action(b.editor, "actionWriteAll")->trigger();
+        QCOMPARE(writesOf(b.fixture.requests()),
+                 (QStringList{QStringLiteral("16 20 2"), QStringLiteral("16 21 2"), QStringLiteral("16 24 16416,0")}));
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("offset")), qPrintable(b.editor->statusText()));
     }
 
     // A tag whose read fails keeps the user's edit and its mark.

@@ -2,6 +2,7 @@
 // reads, and the values it shows.
 
 #include "support/pageactions.h"
+#include "support/registermap.h"
 #include "support/samplepage.h"
 
 #include "core/tag.h"
@@ -45,15 +46,8 @@ private:
         // The register's row becomes the current row, as a click would make it.
         void select(const QString &name)
         {
-            auto *view = map->findChild<QTableView *>(QStringLiteral("tableView"));
-            QAbstractItemModel *model = view->model();
-            for (int row = 0; row < model->rowCount(); ++row) {
-                if (model->index(row, 0).data().toString() == name) {
-                    view->selectionModel()->setCurrentIndex(model->index(row, 0), QItemSelectionModel::ClearAndSelect);
-                    return;
-                }
-            }
-            QFAIL(qPrintable(QStringLiteral("no row %1").arg(name)));
+            if (!testsupport::selectRegister(map, name))
+                QFAIL(qPrintable(QStringLiteral("no row %1").arg(name)));
         }
         template<class T>
         T *widget(const char *name) const
@@ -278,8 +272,14 @@ private slots:
         QVERIFY(b.editor->isFieldValueApproximate(sample->page->spnSetpoint));
         b.editor->writeFieldsInTags();
         QCOMPARE(b.fixture.tag(QStringLiteral("setpoint"))->value().toInt(), 700);
+        // Every settings group may be written: "Write All" sends the other
+        // fields in the same step, and not the setpoint.
+        b.editor->updateDeviceAccess(QStringLiteral("access"));
+        b.fixture.device()->setAccess(sample::AccessAll);
         b.fixture.clearRequests();
         b.editor->writeFieldsInEnumTagsAndDevice(false);
+        const QStringList writes = testsupport::requestLines(b.fixture.writes());
+        QVERIFY2(writes.contains(QStringLiteral("16 0024 3fc0 0")), qPrintable(writes.join(QLatin1Char('\n'))));
         for (const testsupport::ModbusRequest &r : b.fixture.writes())
             QVERIFY2(r.address != sample::SetpointReg, qPrintable(r.toString()));
     }

@@ -170,7 +170,8 @@ private slots:
         b.fixture.clearRequests();
         b.indicate(3)->setChecked(false);
         QVERIFY(b.indicate(3)->isChecked());
-        QCOMPARE(b.fixture.requestCount(), 0);
+        // The instrument's word is read first; nothing is written.
+        QCOMPARE(testsupport::requestLines(b.fixture.requests()), QStringList{"3 000e 1"});
         QCOMPARE(b.tag("channels_showmask")->value().toInt(), 4);
         QVERIFY(b.measured("ch3_value"));
         QVERIFY2(b.editor->statusText().contains(QStringLiteral("хотя бы один канал")), qPrintable(b.editor->statusText()));

@@ -97,27 +97,6 @@ QList<int> registersOf(const QList<SeededTag> &tags)
     return registers;
 }
 
-// What a field shows: the tag's value, or "" for a blank field.
-QString shownText(QWidget *field)
-{
-    if (auto *box = qobject_cast<QComboBox *>(field))
-        return box->currentIndex() < 0 ? QString() : QString::number(box->currentData().toInt());
-    const auto *spin = qobject_cast<QAbstractSpinBox *>(field);
-    if (!spin)
-        return QStringLiteral("?");
-    if (spin->text().trimmed().isEmpty())
-        return QString();
-    if (const auto *box = qobject_cast<QDoubleSpinBox *>(field))
-        return QString::number(box->value());
-    return QString::number(qobject_cast<QSpinBox *>(field)->value());
-}
-
-QString expectedText(const QVariant &shown)
-{
-    return shown.typeId() == QMetaType::Float ? QString::number(double(shown.toFloat()))
-                                              : QString::number(shown.toInt());
-}
-
 constexpr int kImageSize = 0x200;
 
 } // namespace
@@ -347,11 +326,14 @@ private slots:
             QVERIFY2(!b.tag(numbered("relay%1_binding", relay))->isEnabled(), qPrintable(QString::number(relay)));
         QVERIFY(b.find<QWidget>("gbxRele2")->isHidden());
 
+        // An edit of relay 1 in the same step goes out: the step writes.
+        b.find<QSpinBox>("spnRelay1_DelayOff")->setValue(99);
         const RegisterImage held(b.fixture, 0, kImageSize);
         b.fixture.instrument().setReplyFilter({});
         b.fixture.clearRequests();
         page::writeChanges(b.fixture);
-        QCOMPARE(held.foreignWords(b.fixture.writes()), QStringList());
+        QCOMPARE(page::wordsWrittenAt(b.fixture, 0x023), QVector<quint16>{99});
+        QCOMPARE(held.foreignWords(b.fixture.writes(), {0x023}), QStringList());
         QVERIFY(page::wordsWrittenAt(b.fixture, blockRegister).isEmpty());
         for (const ModbusRequest &r : b.fixture.writes())
             QVERIFY2(r.address < 0x028 || r.address > 0x05F, qPrintable(r.toString()));

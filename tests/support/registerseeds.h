@@ -8,8 +8,12 @@
 #include "support/pageactions.h"
 #include "support/pagefixture.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QList>
 #include <QSet>
+#include <QSpinBox>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,6 +44,38 @@ inline void seed(PageFixture &fixture, const QList<SeededTag> &tags)
 {
     for (const SeededTag &tag : tags)
         fixture.setRegisters(tag.address, tag.words);
+}
+
+// The raw words of a value as the instrument holds it: a float in two
+// registers, anything else in one.
+inline QVector<quint16> wordsOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Float)
+        return floatWords(value.toFloat());
+    return {quint16(value.toInt())};
+}
+
+// What a field shows: its value as text, or "" for a blank field (no
+// current entry, a blank special text).
+inline QString shownText(QWidget *field)
+{
+    if (auto *box = qobject_cast<QComboBox *>(field))
+        return box->currentIndex() < 0 ? QString() : QString::number(box->currentData().toInt());
+    const auto *spin = qobject_cast<QAbstractSpinBox *>(field);
+    if (!spin)
+        return QStringLiteral("?");
+    if (spin->text().trimmed().isEmpty())
+        return QString();
+    if (const auto *box = qobject_cast<QDoubleSpinBox *>(field))
+        return QString::number(box->value());
+    return QString::number(qobject_cast<QSpinBox *>(field)->value());
+}
+
+// The text shownText() gives for a field showing this value.
+inline QString expectedText(const QVariant &shown)
+{
+    return shown.typeId() == QMetaType::Float ? QString::number(double(shown.toFloat()))
+                                              : QString::number(shown.toInt());
 }
 
 // The holding registers first .. first + count - 1 as the instrument holds them.

@@ -276,30 +276,40 @@ void BFJ5RWidget::indicateChannelStateChanged(int state)
     }
     if (!channel)
         return;
-    const int oldMask = editor->tagValueToInt(kShowMask);
     const int bit = 1 << (channel - 1);
-    LOG_INFO << bits(oldMask) << bits(bit);
     const bool on = state == Qt::Checked;
-    const int mask = on ? oldMask | bit : oldMask & ~bit;
-    LOG_INFO << bits(mask);
+    LOG_INFO << bits(editor->tagValueToInt(kShowMask)) << bits(bit);
 
     const auto restoreBox = [box, on] {
         const QSignalBlocker blocker(box);
         box->setChecked(!on);
     };
-    if ((mask & ((1 << kChannels) - 1)) == 0) {
-        restoreBox();
+    const auto showsAChannel = [this](int mask) {
+        LOG_INFO << bits(mask);
+        if (mask & ((1 << kChannels) - 1))
+            return true;
         editor->showMessage(
             tr("<p style=\"color: red;\">At least one channel must be shown on the instrument.</p>"));
-        return;
-    }
+        return false;
+    };
     if (editor->isDeviceChecked()) {
-        if (!runCommand({kShowMask, mask, QString(), false, true})) {
-            // The instrument kept its mask: so do the box and the measured channels.
+        // The instrument's own mask, read just before, gives the other
+        // channels; the instrument kept its mask when nothing was written:
+        // so do the box and the measured channels.
+        if (!runBitCommand(kShowMask, bit, on, showsAChannel)) {
             restoreBox();
             return;
         }
+        // The other boxes follow the instrument's mask as read.
+        showIndicatedChannels();
+        return;
     } else {
+        const int oldMask = editor->tagValueToInt(kShowMask);
+        const int mask = on ? oldMask | bit : oldMask & ~bit;
+        if (!showsAChannel(mask)) {
+            restoreBox();
+            return;
+        }
         editor->setTagValue(kShowMask, mask);
     }
     indicateChannel(channel, on);
@@ -370,6 +380,12 @@ void BFJ5RWidget::showTagsInFields()
     on_cmbHXN6_2_currentIndexChanged(cmbHXN6_2->currentIndex());
     on_cmbHXN6_1_currentIndexChanged(cmbHXN6_1->currentIndex());
 
+    showIndicatedChannels();
+    DeviceWidget::showTagsInFields();
+}
+
+void BFJ5RWidget::showIndicatedChannels()
+{
     const int mask = editor->tagValueToInt(kShowMask);
     LOG_INFO << QStringLiteral("channels_showmask --> %1").arg(mask, 8, 2, QLatin1Char('0'));
     for (int channel = 1; channel <= kChannels; ++channel) {
@@ -380,7 +396,6 @@ void BFJ5RWidget::showTagsInFields()
         }
         indicateChannel(channel, shown);
     }
-    DeviceWidget::showTagsInFields();
 }
 
 void BFJ5RWidget::showChannelTagsInFields(int channel)

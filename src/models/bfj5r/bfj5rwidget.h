@@ -32,6 +32,8 @@ public:
     void refreshMeasurements(int channel);
     void indicateChannelStateChanged(int state);
     void indicateChannel(int channel, bool on);
+    // The boxes and the measured channels as the stored mask has them.
+    void showIndicatedChannels();
     void showChannelTagsInFields(int channel);
     void showReleTagsInFields(int relay);
     void controlFieldsByDiapInput(int channel, int index);

@@ -1,0 +1,756 @@
+// Where a value came from travels with it. Once "From device" has run, each
+// setting is the instrument's (read), the user's (typed, chosen, pasted, a
+// buffer or the file restored) or unknown (no read reached it); along every
+// road a value takes (a write, a roll-back, the buffer, a cancelled read,
+// copy and paste, the register map, a command, a language switch) only the
+// first two reach the instrument. Through the model pages and the sample
+// page with its shared register, against the simulated instrument seeded
+// with values unlike the templates' defaults.
+
+#include "support/pagebench.h"
+#include "support/registermap.h"
+#include "support/registerseeds.h"
+#include "support/samplepage.h"
+
+#include "core/device.h"
+#include "core/tag.h"
+#include "editors/deviceeditor.h"
+#include "editors/tagmodelwidget.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+QString numbered(const char *pattern, int number)
+{
+    return QString::fromLatin1(pattern).arg(number);
+}
+
+// One setting of a page: its tag, its first register, the instrument's
+// value (an int or a float) and, for the user's setting, the value typed.
+struct Setting {
+    QString tag;
+    int address = -1;
+    QVariant held;
+    QVariant typed;
+
+    QVector<quint16> heldWords() const { return wordsOf(held); }
+    QVector<quint16> typedWords() const { return wordsOf(typed); }
+    QList<int> registers() const
+    {
+        QList<int> list;
+        for (int i = 0; i < heldWords().size(); ++i)
+            list << address + i;
+        return list;
+    }
+};
+
+struct Bench;
+
+// A page and its three kinds of value: a setting read by "From device"
+// (unlike the template), one the user types (unlike both), and one that a
+// choice of the user brings into use after the read and whose read the
+// instrument refuses.
+struct Scenario {
+    QString templateName; // empty: the sample page
+    QString variant;
+    std::function<void(PageFixture &)> seed;
+    Setting instrument;
+    Setting user;
+    Setting unknown;
+    QList<Setting> brought; // readable settings the same choice brings into use
+    std::function<void(Bench &)> choose;
+    QList<int> choiceRegisters; // the choice's own writes are the user's
+};
+
+// A device page opened on the scenario's device, its instrument seeded.
+struct Bench {
+    explicit Bench(const Scenario &s)
+        : scenario(s)
+    {
+        scenario.seed(fixture);
+        if (scenario.templateName.isEmpty()) {
+            fixture.addDevice(sample::deviceMap());
+            auto *sampleEditor = fixture.openEditorOf<SampleEditor>();
+            // The sample's rule: the hidden parameter is used in mode "high" only.
+            sampleEditor->page->rules = [](SampleWidget *page) {
+                page->deviceEditor()->setTagEnabled(QStringLiteral("hidden_param"),
+                                                    page->cmbMode->currentData().toInt() == 2, true);
+            };
+            editor = sampleEditor;
+            editor->showTagsInFields();
+        } else {
+            fixture.addDeviceFromTemplate(scenario.templateName)->setVariant(scenario.variant);
+            editor = fixture.openEditor();
+        }
+    }
+
+    Tag *tag(const QString &name) const
+    {
+        Tag *found = fixture.tag(name);
+        if (!found)
+            qFatal("no tag %s", qPrintable(name));
+        return found;
+    }
+    QWidget *field(const QString &tagName) const
+    {
+        QWidget *found = editor->fieldByTag(tagName);
+        if (!found)
+            qFatal("no field for %s", qPrintable(tagName));
+        return found;
+    }
+    template<class T>
+    T *find(const QString &name) const
+    {
+        T *found = fixture.find<T>(name);
+        if (!found)
+            qFatal("no widget %s", qPrintable(name));
+        return found;
+    }
+    QAction *action(const char *name) const
+    {
+        auto *found = editor->findChild<QAction *>(QLatin1String(name));
+        if (!found)
+            qFatal("no action %s", name);
+        return found;
+    }
+    QString shown(const Setting &setting) const { return shownText(field(setting.tag)); }
+    // The user sets a field, as typing or choosing does.
+    void type(const QString &tagName, const QVariant &value) const
+    {
+        QWidget *f = field(tagName);
+        if (auto *box = qobject_cast<QComboBox *>(f))
+            box->setCurrentIndex(box->findData(value.toInt()));
+        else if (auto *box = qobject_cast<QDoubleSpinBox *>(f))
+            box->setValue(value.toDouble());
+        else if (auto *box = qobject_cast<QSpinBox *>(f))
+            box->setValue(value.toInt());
+        QCoreApplication::sendPostedEvents();
+    }
+    void refuseReadsOfUnknown()
+    {
+        fixture.instrument().setReplyFilter(exceptionAt(scenario.unknown.address, true, Refused::Reads));
+    }
+    void choose() { scenario.choose(*this); QCoreApplication::sendPostedEvents(); }
+    void refreshState()
+    {
+        if (auto *refresh = fixture.find<QPushButton>(QStringLiteral("btnRefresh"))) {
+            refresh->click();
+        } else {
+            editor->readStateTags();
+            editor->showDeviceState();
+        }
+        QCoreApplication::sendPostedEvents();
+    }
+    // The registers whose writes are the user's own.
+    QSet<int> usersRegisters() const
+    {
+        QSet<int> registers(scenario.choiceRegisters.cbegin(), scenario.choiceRegisters.cend());
+        for (int reg : scenario.user.registers())
+            registers.insert(reg);
+        return registers;
+    }
+    // Whether any write reached one of these registers.
+    bool written(const QList<int> &registers) const
+    {
+        for (const ModbusRequest &r : fixture.writes()) {
+            for (int reg : registers) {
+                if (reg >= r.address && reg < r.address + int(r.words.size()))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    Scenario scenario;
+    PageFixture fixture;
+    DeviceEditor *editor = nullptr;
+};
+
+constexpr int kImageSize = 0x200;
+
+// SDW-8402, wall-mounted; the instrument has the relay block off, so "From
+// device" skips relays 2 to 8. The user connects the block: relays 2 to 8
+// are read, but the instrument refuses relay 5's setpoint.
+Scenario sdw8402()
+{
+    Scenario s;
+    s.templateName = QStringLiteral("SDW-8402");
+    s.variant = QStringLiteral("1");
+    s.seed = [](PageFixture &fixture) {
+        fixture.setRegisters(0x012, {0});
+        for (int relay = 1; relay <= 8; ++relay) {
+            const int base = 0x20 + 8 * (relay - 1);
+            fixture.setRegisters(base, {quint16(1 + relay % 2), quint16(1 + relay % 2), quint16(10 + relay),
+                                        quint16(40 + relay)});
+            fixture.setRegisters(base + 4, floatWords(12.5f + float(relay)));
+            fixture.setRegisters(base + 6, floatWords(0.25f * float(relay)));
+        }
+    };
+    s.instrument = {QStringLiteral("relay1_on_delay"), 0x022, 11, {}};
+    s.user = {QStringLiteral("relay1_off_delay"), 0x023, 41, 123};
+    s.unknown = {QStringLiteral("relay5_setpoint"), 0x044, 17.5f, {}};
+    s.brought = {{QStringLiteral("relay2_setpoint"), 0x02C, 14.5f, {}},
+                 {QStringLiteral("relay5_on_delay"), 0x042, 15, {}}};
+    s.choose = [](Bench &b) { b.type(QStringLiteral("hxn_6"), 1); };
+    s.choiceRegisters = {0x012};
+    return s;
+}
+
+// YOH-4 with two points in the instrument; the user asks for three: row 3
+// is read, but the instrument refuses its input signal.
+Scenario yoh4()
+{
+    Scenario s;
+    s.templateName = QStringLiteral("YOH-4");
+    s.seed = [](PageFixture &fixture) {
+        fixture.setRegisters(0x006, {63});
+        fixture.setRegisters(0x100, floatWords(0.0f));
+        fixture.setRegisters(0x102, floatWords(100.0f));
+        fixture.setRegisters(0x081, {2});
+        for (int row = 1; row <= 3; ++row) {
+            const int base = 0x82 + 4 * (row - 1);
+            fixture.setRegisters(base, floatWords(2.0f * float(row) + 0.5f));
+            fixture.setRegisters(base + 2, floatWords(100.25f * float(row)));
+        }
+    };
+    s.instrument = {QStringLiteral("linepoint1_input"), 0x082, 2.5f, {}};
+    s.user = {QStringLiteral("linepoint2_view"), 0x088, 200.5f, 345.25f};
+    s.unknown = {QStringLiteral("linepoint3_input"), 0x08A, 6.5f, {}};
+    s.brought = {{QStringLiteral("linepoint3_view"), 0x08C, 300.75f, {}}};
+    s.choose = [](Bench &b) { b.type(QStringLiteral("line_points"), 3); };
+    s.choiceRegisters = {0x081};
+    return s;
+}
+
+// BFJ-5R without relay blocks in the stored variant; the user connects
+// block 1: relays 1 to 8 are read, but the instrument refuses relay 1's
+// setpoint.
+Scenario bfj5r()
+{
+    Scenario s;
+    s.templateName = QStringLiteral("BFJ-5R");
+    s.seed = [](PageFixture &fixture) {
+        fixture.setRegisters(0x00D, {15});
+        fixture.setRegisters(0x00E, {0xF3});
+        fixture.setRegisters(0x0B0, {12});
+        fixture.setRegisters(0x0C0, {14});
+        for (int relay = 1; relay <= 8; ++relay) {
+            const int base = 0x10 + 8 * (relay - 1);
+            fixture.setRegisters(base, {quint16(1 + relay % 2), quint16(2 - relay % 2), quint16(29 + relay),
+                                        quint16(1 + relay % 7)});
+            fixture.setRegisters(base + 4, floatWords(11.5f + float(relay)));
+            fixture.setRegisters(base + 6, floatWords(0.5f * float(relay)));
+        }
+    };
+    s.instrument = {QStringLiteral("average_count1"), 0x0B0, 12, {}};
+    s.user = {QStringLiteral("average_count2"), 0x0C0, 14, 23};
+    s.unknown = {QStringLiteral("relay1_setpoint"), 0x014, 12.5f, {}};
+    s.brought = {{QStringLiteral("relay1_delay"), 0x012, 30, {}}, {QStringLiteral("relay2_setpoint"), 0x01C, 13.5f, {}}};
+    s.choose = [](Bench &b) { b.find<QComboBox>(QStringLiteral("cmbHXN6_1"))->setCurrentIndex(1); };
+    return s;
+}
+
+// The sample page: two settings in one register (a 32-bit total and its low
+// word), and a parameter used in mode "high" only, which the instrument
+// refuses to give.
+Scenario samplePage()
+{
+    Scenario s;
+    s.seed = [](PageFixture &fixture) {
+        sample::seed(fixture.instrument());
+        fixture.setRegisters(sample::ModeReg, {1});
+    };
+    s.instrument = {QStringLiteral("gain"), sample::GainReg, 2.5f, {}};
+    s.user = {QStringLiteral("offset"), sample::OffsetReg, -0.5f, 0.75f};
+    s.unknown = {QStringLiteral("hidden_param"), sample::HiddenReg, 9, {}};
+    s.choose = [](Bench &b) {
+        b.type(QStringLiteral("mode"), 2);
+        // The page's rule, as its next fill applies it.
+        b.editor->setTagEnabled(QStringLiteral("hidden_param"), true, true);
+    };
+    s.choiceRegisters = {sample::ModeReg};
+    return s;
+}
+
+Scenario scenario(const QString &page)
+{
+    if (page == QLatin1String("SDW-8402"))
+        return sdw8402();
+    if (page == QLatin1String("YOH-4"))
+        return yoh4();
+    if (page == QLatin1String("BFJ-5R"))
+        return bfj5r();
+    return samplePage();
+}
+
+enum class Road {
+    WriteChanges,
+    WriteAll,
+    RollbackToDevice,
+    RestoreBuffer,
+    CancelledRead,
+    CopyPaste,
+    RollbackToFile,
+    RegisterMapApply,
+    LanguageSwitch,
+};
+
+// The road's start: "From device" reads every setting, the user's choice
+// brings in the setting the instrument refuses, and the user types a value.
+bool readChooseAndType(Bench &b)
+{
+    const Scenario &s = b.scenario;
+    if (!b.editor->checkDevice(-1, -1))
+        return false;
+    page::readAll(b.editor);
+    if (!b.editor->statusText().contains(QLatin1String("completed successfully")))
+        qWarning("%s", qPrintable(b.editor->statusText()));
+    if (!(b.fixture.device()->tagState() & Device::StateReadFromDevice))
+        return false;
+    b.refuseReadsOfUnknown();
+    b.choose();
+    b.type(s.user.tag, s.user.typed);
+    return true;
+}
+
+// The form shows the instrument's value, the user's and none for the unknown.
+void verifyForm(const Bench &b)
+{
+    const Scenario &s = b.scenario;
+    QCOMPARE(b.shown(s.instrument), expectedText(s.instrument.held));
+    QCOMPARE(b.shown(s.user), expectedText(s.user.typed));
+    QVERIFY(b.editor->isTagValueUnknown(s.unknown.tag));
+    QCOMPARE(b.shown(s.unknown), QString());
+    for (const Setting &setting : s.brought)
+        QCOMPARE(b.shown(setting), expectedText(setting.held));
+}
+
+// What went out: the user's value, no word of the unknown setting, and no
+// word at all that neither the instrument nor the user gave.
+void verifyWrites(const Bench &b, const RegisterImage &held, bool all)
+{
+    const Scenario &s = b.scenario;
+    QVERIFY(!b.fixture.writes().isEmpty());
+    QCOMPARE(held.foreignWords(b.fixture.writes(), b.usersRegisters()), QStringList());
+    QCOMPARE(page::wordsWrittenAt(b.fixture, s.user.address), s.user.typedWords());
+    QVERIFY2(!b.written(s.unknown.registers()), qPrintable(s.unknown.tag));
+    QCOMPARE(page::wordsWrittenAt(b.fixture, s.instrument.address),
+             all ? s.instrument.heldWords() : QVector<quint16>());
+    QVERIFY2(!b.editor->statusText().contains(QLatin1String("with errors")), qPrintable(b.editor->statusText()));
+}
+
+// "Write All" with every question answered Yes: the file's or the
+// clipboard's limits may ask before the write question does.
+void writeAllAnsweringYes(Bench &b)
+{
+    b.fixture.boxes().clear();
+    b.fixture.boxes().setDefaultAnswer(QMessageBox::Yes);
+    b.action("actionWriteAll")->trigger();
+    b.fixture.boxes().setDefaultAnswer(QMessageBox::Cancel);
+    QVERIFY(!b.fixture.boxes().boxes.isEmpty());
+    QVERIFY(b.fixture.boxes().boxes.last().text.contains(QLatin1String("write ALL these settings")));
+}
+
+TagModelWidget *registerMap(const Bench &b)
+{
+    auto *map = b.editor->findChild<TagModelWidget *>();
+    if (!map)
+        qFatal("no register map");
+    bringIntoView(map);
+    return map;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Road)
+
+class ValueOriginsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyRoadSendsOnlyReadOrGivenValues_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<Road>("road");
+        const QList<QPair<const char *, Road>> roads = {{"write changes", Road::WriteChanges},
+                                                        {"write all", Road::WriteAll},
+                                                        {"to data from device", Road::RollbackToDevice},
+                                                        {"restore buffer", Road::RestoreBuffer},
+                                                        {"cancelled read", Road::CancelledRead},
+                                                        {"copy and paste", Road::CopyPaste},
+                                                        {"to data from file", Road::RollbackToFile},
+                                                        {"register map", Road::RegisterMapApply},
+                                                        {"language switch", Road::LanguageSwitch}};
+        for (const char *page : {"SDW-8402", "YOH-4", "BFJ-5R", "sample"}) {
+            for (const auto &road : roads)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(page), QLatin1String(road.first))))
+                    << QString::fromLatin1(page) << road.second;
+        }
+    }
+
+    void everyRoadSendsOnlyReadOrGivenValues()
+    {
+        QFETCH(QString, page);
+        QFETCH(Road, road);
+        Bench b(scenario(page));
+        const Scenario &s = b.scenario;
+        const QVariant fileValue = b.tag(s.unknown.tag)->value();
+
+        if (road == Road::CancelledRead) {
+            // The read stops right after the instrument's setting: what
+            // follows is unknown, and the form shows what was read.
+            QVERIFY(b.editor->checkDevice(-1, -1));
+            auto *cancel = b.find<QPushButton>(QStringLiteral("btnModBusCancel"));
+            QMetaObject::Connection once;
+            once = QObject::connect(b.tag(s.instrument.tag), &Tag::valueChanged, cancel, [&] {
+                QObject::disconnect(once);
+                cancel->click();
+            });
+            page::readAll(b.editor);
+            QVERIFY2(b.editor->statusText().contains(QLatin1String("interrupted")), qPrintable(b.editor->statusText()));
+            QCOMPARE(b.shown(s.instrument), expectedText(s.instrument.held));
+            QStringList unknown;
+            for (const QString &tag : b.editor->settingsTagList()) {
+                if (b.editor->isTagValueUnknown(tag))
+                    unknown << tag;
+            }
+            QVERIFY(unknown.size() > 3);
+            b.type(s.user.tag, s.user.typed);
+            QVERIFY(!b.editor->isTagValueUnknown(s.user.tag));
+            const RegisterImage held(b.fixture, 0, kImageSize);
+            b.fixture.clearRequests();
+            page::writeAll(b.fixture);
+            QCOMPARE(held.foreignWords(b.fixture.writes(), b.usersRegisters()), QStringList());
+            QCOMPARE(page::wordsWrittenAt(b.fixture, s.user.address), s.user.typedWords());
+            QCOMPARE(page::wordsWrittenAt(b.fixture, s.instrument.address), s.instrument.heldWords());
+            for (const QString &tag : std::as_const(unknown)) {
+                if (tag == s.user.tag)
+                    continue;
+                const Tag *t = b.tag(tag);
+                const int words = qMax(1, typeSize(t->deviceType()) / 2);
+                QList<int> registers;
+                for (int i = 0; i < words; ++i)
+                    registers << int(t->registerAddress()) + i;
+                QVERIFY2(!b.written(registers), qPrintable(tag));
+            }
+            return;
+        }
+
+        if (road == Road::RestoreBuffer) {
+            // Saved right after the read: what the choice then brings in
+            // was unknown when saved, and is so when restored.
+            QVERIFY(b.editor->checkDevice(-1, -1));
+            page::readAll(b.editor);
+            QVERIFY(b.fixture.device()->tagState() & Device::StateReadFromDevice);
+            b.type(s.user.tag, s.user.typed);
+            b.find<QPushButton>(QStringLiteral("btnSaveTags"))->click();
+            b.refuseReadsOfUnknown();
+            b.choose();
+            b.type(s.user.tag, s.user.held);
+            b.find<QPushButton>(QStringLiteral("btnRestoreTags"))->click();
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(b.shown(s.user), expectedText(s.user.typed));
+            QVERIFY(b.editor->isTagValueUnknown(s.unknown.tag));
+            b.choose();
+        } else {
+            QVERIFY(readChooseAndType(b));
+        }
+        verifyForm(b);
+        if (QTest::currentTestFailed())
+            return;
+
+        switch (road) {
+        case Road::WriteChanges:
+        case Road::RestoreBuffer:
+            break;
+        case Road::WriteAll: {
+            const RegisterImage held(b.fixture, 0, kImageSize);
+            b.fixture.clearRequests();
+            page::writeAll(b.fixture);
+            verifyWrites(b, held, true);
+            return;
+        }
+        case Road::RollbackToDevice: {
+            // The relays or rows the choice read are in the snapshot now: the
+            // same choice again reads only what is still unknown.
+            b.action("actionToDeviceData")->trigger();
+            QCOMPARE(b.shown(s.user), expectedText(s.user.held));
+            QVERIFY(b.editor->isTagValueUnknown(s.unknown.tag));
+            b.fixture.clearRequests();
+            b.choose();
+            for (const Setting &setting : s.brought)
+                QVERIFY2(!requestLines(b.fixture.requests()).contains(QStringLiteral("3 %1 %2")
+                                                                          .arg(setting.address, 4, 16, QLatin1Char('0'))
+                                                                          .arg(setting.heldWords().size())),
+                         qPrintable(setting.tag));
+            b.type(s.user.tag, s.user.typed);
+            verifyForm(b);
+            break;
+        }
+        case Road::CopyPaste: {
+            // Copying saves the fields into the tags: the edit is still to be written ...
+            b.editor->writeFieldsInTags();
+            QVERIFY(b.tag(s.user.tag)->isModified());
+            const QVariantMap copy = b.fixture.device()->save();
+            const RegisterImage held(b.fixture, 0, kImageSize);
+            b.fixture.clearRequests();
+            page::writeChanges(b.fixture);
+            verifyWrites(b, held, false);
+            // ... and pasted, every value is the user's, the unknown one too.
+            b.editor->paste(copy);
+            QVERIFY(!b.editor->isTagValueUnknown(s.unknown.tag));
+            QCOMPARE(b.shown(s.unknown), expectedText(s.unknown.held.typeId() == QMetaType::Float
+                                                          ? QVariant(fileValue.toFloat())
+                                                          : QVariant(fileValue.toInt())));
+            b.fixture.clearRequests();
+            writeAllAnsweringYes(b);
+            QCOMPARE(page::wordsWrittenAt(b.fixture, s.user.address), s.user.typedWords());
+            QCOMPARE(page::wordsWrittenAt(b.fixture, s.unknown.address),
+                     wordsOf(s.unknown.held.typeId() == QMetaType::Float ? QVariant(fileValue.toFloat())
+                                                                          : QVariant(fileValue.toInt())));
+            return;
+        }
+        case Road::RollbackToFile: {
+            // The file's values are the user's, restored on purpose: the
+            // one no read reached is written as the file has it.
+            b.action("actionToFileData")->trigger();
+            QVERIFY(!b.editor->isTagValueUnknown(s.unknown.tag));
+            // The file holds the write access of its time: the page's
+            // Refresh shows the instrument's again.
+            b.refreshState();
+            b.choose();
+            QVERIFY(!b.editor->isTagValueUnknown(s.unknown.tag));
+            b.fixture.clearRequests();
+            writeAllAnsweringYes(b);
+            QCOMPARE(page::wordsWrittenAt(b.fixture, s.unknown.address),
+                     wordsOf(s.unknown.held.typeId() == QMetaType::Float ? QVariant(fileValue.toFloat())
+                                                                          : QVariant(fileValue.toInt())));
+            return;
+        }
+        case Road::RegisterMapApply: {
+            TagModelWidget *map = registerMap(b);
+            QCOMPARE(registerValueText(map, s.unknown.tag), QString());
+            QVERIFY(selectRegister(map, s.unknown.tag));
+            auto *fromDevice = map->findChild<QLabel *>(QStringLiteral("lbValueFromDevice"));
+            QCOMPARE(fromDevice->text(), QStringLiteral("Not read from the device"));
+            auto *valueEditor = map->findChild<QDoubleSpinBox *>(QStringLiteral("dspnValue"));
+            auto *intEditor = map->findChild<QSpinBox *>(QStringLiteral("spnValue"));
+            const bool isFloat = s.unknown.held.typeId() == QMetaType::Float;
+            QAbstractSpinBox *shownEditor = isFloat ? static_cast<QAbstractSpinBox *>(valueEditor) : intEditor;
+            QCOMPARE(shownEditor->text().trimmed(), QString());
+            auto *apply = map->findChild<QPushButton *>(QStringLiteral("btnApply"));
+            QVERIFY(apply->isEnabled());
+            // Apply on a blank sends nothing ...
+            b.fixture.boxes().clear();
+            b.fixture.clearRequests();
+            apply->click();
+            QVERIFY(b.fixture.writes().isEmpty());
+            QVERIFY2(b.editor->statusText().contains(s.unknown.tag), qPrintable(b.editor->statusText()));
+            // ... the instrument's value goes out as read ...
+            QVERIFY(selectRegister(map, s.instrument.tag));
+            b.fixture.boxes().queue(QMessageBox::Yes);
+            apply->click();
+            QCOMPARE(page::wordsWrittenAt(b.fixture, s.instrument.address), s.instrument.heldWords());
+            // ... and a value the user types goes out.
+            QVERIFY(selectRegister(map, s.unknown.tag));
+            if (isFloat)
+                valueEditor->setValue(3.25);
+            else
+                intEditor->setValue(33);
+            b.fixture.clearRequests();
+            b.fixture.boxes().queue(QMessageBox::Yes);
+            apply->click();
+            QCOMPARE(page::wordsWrittenAt(b.fixture, s.unknown.address),
+                     isFloat ? floatWords(3.25f) : QVector<quint16>{33});
+            QVERIFY(!b.editor->isTagValueUnknown(s.unknown.tag));
+            return;
+        }
+        case Road::LanguageSwitch: {
+            QTranslator russian;
+            QVERIFY(page::installRussian(russian));
+            QCoreApplication::sendPostedEvents();
+            verifyForm(b);
+            const RegisterImage held(b.fixture, 0, kImageSize);
+            b.fixture.clearRequests();
+            page::writeChanges(b.fixture);
+            QCoreApplication::removeTranslator(&russian);
+            QCoreApplication::sendPostedEvents();
+            verifyWrites(b, held, false);
+            return;
+        }
+        case Road::CancelledRead:
+            return;
+        }
+        const RegisterImage held(b.fixture, 0, kImageSize);
+        b.fixture.clearRequests();
+        page::writeChanges(b.fixture);
+        verifyWrites(b, held, false);
+    }
+
+    // A device made from the template (the panel variant, empty): "To data
+    // from device" after choosing the wall variant brings the variant back
+    // as read, and with it the relay block out of use: nothing is written
+    // for it.
+    void toDataFromDeviceBringsBackAnEmptyVariant()
+    {
+        page::PageBench b(QStringLiteral("SDW-8402"));
+        QVERIFY(b.check());
+        b.fixture.setRegisters(0x012, {1});
+        page::readAll(b.editor);
+        QVERIFY(b.fixture.device()->tagState() & Device::StateReadFromDevice);
+        QCOMPARE(b.fixture.device()->variant(), QString());
+        b.find<QComboBox>("cmbVariant")->setCurrentIndex(1);
+        QCOMPARE(b.find<QComboBox>("cmbHXN6")->currentData().toInt(), 1);
+
+        b.editor->findChild<QAction *>(QStringLiteral("actionToDeviceData"))->trigger();
+        QCOMPARE(b.fixture.device()->variant(), QString());
+        QCOMPARE(b.find<QComboBox>("cmbVariant")->currentIndex(), 0);
+        QVERIFY(b.find<QComboBox>("cmbHXN6")->isHidden());
+        QVERIFY(!b.tag(QStringLiteral("hxn_6"))->isEnabled());
+        b.fixture.clearRequests();
+        page::writeAll(b.fixture);
+        QVERIFY(!b.fixture.writes().isEmpty());
+        QVERIFY(page::wordsWrittenAt(b.fixture, 0x012).isEmpty());
+        QCOMPARE(b.fixture.registerValue(0x012), quint16(1));
+    }
+
+    // A bit command starts from the instrument's word, read first, also
+    // when the device was checked and never read: only the chosen bit
+    // changes. When that word cannot be read, nothing is sent.
+    void bitCommandStartsFromTheInstrumentsWord()
+    {
+        page::PageBench b(QStringLiteral("BFJ-5R"));
+        b.fixture.setRegisters(0x00E, {0xF3});
+        QVERIFY(b.check());
+        QVERIFY(b.tag(QStringLiteral("channels_showmask"))->value().toInt() != 0xF3);
+        b.fixture.clearRequests();
+        b.find<QCheckBox>("chkIndicate_3")->setChecked(true);
+        QCOMPARE(requestLines(b.fixture.requests()), (QStringList{QStringLiteral("3 000e 1"), QStringLiteral("16 000e f7")}));
+        QCOMPARE(b.fixture.registerValue(0x00E), quint16(0xF7));
+        // The other boxes follow the instrument's mask.
+        QVERIFY(b.find<QCheckBox>("chkIndicate_1")->isChecked());
+        QVERIFY(!b.find<QCheckBox>("chkIndicate_4")->isChecked());
+        QVERIFY(b.find<QCheckBox>("chkIndicate_8")->isChecked());
+
+        b.fixture.instrument().setReplyFilter(exceptionAt(0x00E, true, Refused::Reads));
+        b.fixture.clearRequests();
+        b.find<QCheckBox>("chkIndicate_1")->setChecked(false);
+        QVERIFY(b.fixture.writes().isEmpty());
+        QCOMPARE(b.fixture.requests().size(), 1);
+        QVERIFY(b.find<QCheckBox>("chkIndicate_1")->isChecked());
+        QCOMPARE(b.fixture.registerValue(0x00E), quint16(0xF7));
+    }
+
+    // A command's value is the user's: it goes out whatever the tag held,
+    // also when no read reached the tag.
+    void commandValueIsTheUsers()
+    {
+        page::PageBench b(QStringLiteral("YOH-4"));
+        QVERIFY(b.check());
+        b.fixture.setRegisters(0x006, {63});
+        b.fixture.setRegisters(0x076, floatWords(4.5f));
+        b.fixture.instrument().setReplyFilter(exceptionAt(0x076, true, Refused::Reads));
+        page::readAll(b.editor);
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("zero_correction")));
+        b.fixture.instrument().setReplyFilter({});
+        b.fixture.clearRequests();
+        b.fixture.boxes().clear();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.find<QPushButton>("btnZeroCorrect")->click();
+        QCOMPARE(b.fixture.boxes().boxes.size(), 1);
+        QVERIFY(b.fixture.boxes().boxes.first().text.contains(QLatin1String("zero adjustment")));
+        QCOMPARE(page::wordsWrittenAt(b.fixture, 0x076), floatWords(0.0f));
+        QVERIFY(!b.editor->isTagValueUnknown(QStringLiteral("zero_correction")));
+    }
+
+    // A setting whose read failed is unknown after the read: blank when a
+    // choice shows it (read again first), and not written until the user
+    // sets it, while the choice itself goes out.
+    void failedReadLeavesTheSettingUnknown()
+    {
+        page::PageBench b(QStringLiteral("SDW-8402"));
+        QVERIFY(b.check());
+        b.fixture.setRegisters(0x11C, floatWords(23.5f));
+        b.fixture.setRegisters(0x120, {0});
+        b.fixture.instrument().setReplyFilter(exceptionAt(0x11C, true, Refused::Reads));
+        page::readAll(b.editor);
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("with errors")), qPrintable(b.editor->statusText()));
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("hand_t_1")));
+        auto *hand = b.find<QDoubleSpinBox>("dspnHandSetTemperature_1");
+        QVERIFY(hand->isHidden());
+
+        b.fixture.clearRequests();
+        auto *mode = b.find<QComboBox>("cmbThermCompMode_1");
+        mode->setCurrentIndex(mode->findData(1));
+        QVERIFY(requestLines(b.fixture.requests()).contains(QStringLiteral("3 011c 2")));
+        QVERIFY(!hand->isHidden());
+        QCOMPARE(shownText(hand), QString());
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("hand_t_1")), qPrintable(b.editor->statusText()));
+
+        b.fixture.clearRequests();
+        page::writeChanges(b.fixture);
+        QCOMPARE(page::wordsWrittenAt(b.fixture, 0x120), QVector<quint16>{1});
+        QVERIFY(page::wordsWrittenAt(b.fixture, 0x11C).isEmpty());
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("completed successfully")),
+                 qPrintable(b.editor->statusText()));
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("hand_t_1")), qPrintable(b.editor->statusText()));
+        QCOMPARE(b.fixture.registerValue(0x11C), quint16(floatWords(23.5f).first()));
+
+        // Set by the user, it is the user's and goes out.
+        hand->setValue(21.5);
+        b.fixture.clearRequests();
+        page::writeChanges(b.fixture);
+        QCOMPARE(page::wordsWrittenAt(b.fixture, 0x11C), floatWords(21.5f));
+    }
+
+    // A lost link during the reads a choice makes: the first read waits
+    // out its time-out, the other tags of the same choice are not tried,
+    // and the status line names them all.
+    void lostLinkStopsTheOtherReadsOfAChoice()
+    {
+        page::PageBench b(QStringLiteral("SDW-8402"), PageFixture::Tcp,
+                          [](PageFixture &, Device *device) { device->setVariant(QStringLiteral("1")); });
+        QVERIFY(b.check());
+        b.fixture.setRegisters(0x012, {0});
+        page::readAll(b.editor);
+        QVERIFY(b.fixture.device()->tagState() & Device::StateReadFromDevice);
+        QVERIFY(!b.tag(QStringLiteral("relay2_binding"))->isEnabled());
+
+        b.fixture.instrument().setSilent(true);
+        b.fixture.clearRequests();
+        auto *block = b.find<QComboBox>("cmbHXN6");
+        block->setCurrentIndex(block->findData(1));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(b.fixture.requestCount(), 1);
+        const QString status = b.editor->statusText();
+        for (int relay = 2; relay <= 8; ++relay) {
+            for (const char *pattern : {"relay%1_binding", "relay%1_setpoint", "relay%1_off_delay"}) {
+                const QString tag = numbered(pattern, relay);
+                QVERIFY2(b.editor->isTagValueUnknown(tag), qPrintable(tag));
+                QVERIFY2(status.contains(tag), qPrintable(tag));
+            }
+        }
+        b.fixture.instrument().setSilent(false);
+        b.fixture.clearRequests();
+        page::writeChanges(b.fixture);
+        QCOMPARE(page::wordsWrittenAt(b.fixture, 0x012), QVector<quint16>{1});
+        for (const ModbusRequest &r : b.fixture.writes())
+            QVERIFY2(r.address < 0x028 || r.address > 0x05F, qPrintable(r.toString()));
+    }
+};
+
+QTEST_MAIN(ValueOriginsTest)
+#include "tst_valueorigins.moc"
