@@ -398,9 +398,17 @@ void DeviceEditor::letEventsRun()
     m_eventPass.start();
 }
 
+void DeviceEditor::setStatusNotice(const QString &html)
+{
+    if (html == m_statusNotice)
+        return;
+    m_statusNotice = html;
+    drawStatus();
+}
+
 void DeviceEditor::drawStatus()
 {
-    ui->lbModbusError->setText(m_statusText);
+    ui->lbModbusError->setText(m_statusText + m_statusNotice);
     ui->lbModbusError->repaint();
     m_statusShown.start();
     m_statusPending = false;
