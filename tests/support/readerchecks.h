@@ -53,8 +53,8 @@ inline QByteArray garbage(int count)
     return bytes;
 }
 
-// Cancels the progress dialog of a file read at its first event pass,
-// noting its title.
+// Cancels the progress dialog of the next file read at its first event
+// pass, noting its title.
 class CancelProgress : public QObject
 {
 public:
@@ -65,6 +65,7 @@ public:
             if (auto *dialog = m_page->findChild<QProgressDialog *>()) {
                 *m_title = dialog->windowTitle();
                 dialog->cancel();
+                m_timer.stop();
             }
         });
         m_timer.start(0);
