@@ -992,8 +992,8 @@ bool ArchiveWidget::readArchiveFile(const QString &fileName)
         {ui->btnGetArchive, ui->btnSaveInFile, ui->btnPlotter, ui->btnArchiveDir});
     if (outcome == RecordFileReader::Outcome::PageGone)
         return false;
-    const QString tooLarge = tr("The file holds more than %1 records, more than the page is set to display (the "
-                                "number of rows beside the archive's range).\n\nThe file was not loaded.")
+    const QString tooLarge = tr("The file holds more than %1 records, more than the page is set to display "
+                                "(\"Кол-во отображаемых строк\").\n\nThe file was not loaded.")
                                  .arg(limit);
     if (!reader.accept(this, outcome, tooLarge))
         return false;

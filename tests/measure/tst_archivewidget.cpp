@@ -798,8 +798,8 @@ private slots:
         f.boxes().queueDialog(chooseFile(path));
         p.w<QPushButton>("btnArchiveDir")->click();
         QCOMPARE(f.boxes().texts(),
-                 QStringList{"The file holds more than 1000 records, more than the page is set to display (the number "
-                             "of rows beside the archive's range).\n\nThe file was not loaded."});
+                 QStringList{"The file holds more than 1000 records, more than the page is set to display "
+                             "(\"Кол-во отображаемых строк\").\n\nThe file was not loaded."});
         QCOMPARE(f.device()->archiveRecordCount(), 3);
         QCOMPARE(p.table()->rowCount(), 3);
 
