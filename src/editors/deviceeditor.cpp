@@ -130,7 +130,7 @@ void DeviceEditor::changeEvent(QEvent *event)
         return;
     ui->retranslateUi(this);
     // The form's retranslation blanks the status line; the last message stays.
-    ui->lbModbusError->setText(m_statusText);
+    ui->lbModbusError->setText(m_statusText + m_statusNotice);
     actionWriteChanges->setText(tr("Write changes"));
     actionWriteAll->setText(tr("Write All"));
     actionToDeviceData->setText(tr("To data from device"));

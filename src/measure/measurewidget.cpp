@@ -363,6 +363,8 @@ void MeasureWidget::changeEvent(QEvent *event)
     }
     if (tableWidget->columnCount() == m_channels.size() + 1)
         showColumnNames();
+    if (!m_recordingFault.isEmpty())
+        showRecordingFault(m_recordingFault);
 }
 
 // The model page gives each channel's name as its source text and its own
@@ -949,7 +951,7 @@ QDateTime MeasureWidget::currentDateTime() const
 void MeasureWidget::onStartPeriod()
 {
     LOG_INFO << "";
-    editor->setStatusNotice(QString());
+    showRecordingFault(QString());
     if (!chkAutoSaveFile->isChecked()) {
         m_fileThread.setParameters(QVariantMap());
     } else {
@@ -1012,15 +1014,18 @@ void MeasureWidget::onFileThreadError(const QString &message)
 void MeasureWidget::showRecordingFault(const QString &message)
 {
     // Polling goes on and the table fills: the status line says in red
-    // that the file does not, until lines are written again.
-    editor->setStatusNotice(tr("<p style=\"color: red;\">The measurement is not recorded in its file: %1</p>")
-                                .arg(message.toHtmlEscaped()));
+    // that the file does not.
+    m_recordingFault = message;
+    editor->setStatusNotice(message.isEmpty()
+                                ? QString()
+                                : tr("<p style=\"color: red;\">The measurement is not recorded in its file: %1</p>")
+                                      .arg(message.toHtmlEscaped()));
 }
 
 void MeasureWidget::onFileThreadWriteLines(const QString &fileName, int lineCount)
 {
     LOG_INFO << fileName << lineCount;
-    editor->setStatusNotice(QString());
+    showRecordingFault(QString());
     lbFileName->setText(shortened(QStringLiteral("%1 [%2]").arg(fileName, QString::number(lineCount))));
 }
 

@@ -104,7 +104,8 @@ private:
     void drawPlot(const QSet<int> &columns);
     void clearData();
     void setFileName(const QString &name);
-    // The writer's failure, in red in the editor's status line.
+    // The writer's failure, in red in the editor's status line until lines
+    // are written again (an empty message).
     void showRecordingFault(const QString &message);
 
     // Steps a time editor by `direction` X grid steps while its button is held.
@@ -145,6 +146,7 @@ private:
     QMap<QString, QCheckBox *> m_curveChecks;
     bool m_plotStarted = false;
     QString m_fileName = QStringLiteral("");
+    QString m_recordingFault; // shown in the status line
     // Last member: destroyed first, its thread stopped and waited for
     // while the page is still whole.
     FileThread m_fileThread;

@@ -712,8 +712,14 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().endsWith(";1;23.5;1152;\n"));
         written.close();
-        // The periodic status keeps the notice below it.
+        // The periodic status keeps the notice below it, and so does a
+        // change of language.
         b.editor->showMessage(QStringLiteral("<p style=\"color: green;\">Periodic update of measurement is successful.</p>"));
+        QVERIFY(status->text().contains(QStringLiteral("The measurement is not recorded in its file: ")));
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(b.editor, &languageChange);
+        QCoreApplication::sendEvent(b.page, &languageChange);
+        QVERIFY(status->text().contains(QStringLiteral("Periodic update of measurement is successful.")));
         QVERIFY(status->text().contains(QStringLiteral("The measurement is not recorded in its file: ")));
 
         b.row(3);
