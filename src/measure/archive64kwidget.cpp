@@ -583,13 +583,10 @@ bool Archive64KWidget::readArchiveFile(const QString &path)
     ui->lbStatus->setText(tr("File load..."));
     const RecordFileReader::Outcome outcome = reader.readRecords(
         this, tr("File load..."), kMaxRecords, count,
-        [&records, onePairIsChannel2](const QString &line) {
-            QVariantMap record;
-            const RecordFileReader::Line kind = archive64k::parseRecordLine(line, &record, onePairIsChannel2);
-            if (kind == RecordFileReader::Line::Record)
-                records.append(record);
-            return kind;
-        },
+        RecordFileReader::collect(&records,
+                                  [onePairIsChannel2](const QString &line, QVariantMap *record) {
+                                      return archive64k::parseRecordLine(line, record, onePairIsChannel2);
+                                  }),
         {ui->btnGetArchive, ui->btnSaveInFile, ui->btnPlotter, ui->btnArchiveDir});
     if (outcome == RecordFileReader::Outcome::PageGone)
         return false;

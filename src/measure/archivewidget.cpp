@@ -982,13 +982,10 @@ bool ArchiveWidget::readArchiveFile(const QString &fileName)
     QList<QVariantMap> records;
     const RecordFileReader::Outcome outcome = reader.readRecords(
         this, tr("Read archive file ..."), limit, -1,
-        [&records, year](const QString &line) {
-            QVariantMap record;
-            const RecordFileReader::Line kind = parseRecordLine(line, year, &record);
-            if (kind == RecordFileReader::Line::Record)
-                records.append(record);
-            return kind;
-        },
+        RecordFileReader::collect(&records,
+                                  [year](const QString &line, QVariantMap *record) {
+                                      return parseRecordLine(line, year, record);
+                                  }),
         {ui->btnGetArchive, ui->btnSaveInFile, ui->btnPlotter, ui->btnArchiveDir});
     if (outcome == RecordFileReader::Outcome::PageGone)
         return false;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringConverter>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -54,8 +55,22 @@ public:
                         const std::function<Line(const QString &)> &take,
                         const QList<QAbstractButton *> &buttons = {});
 
+    // A `take` that keeps in `records` the record maps that `parse` (line,
+    // map to fill) makes of the lines.
+    template<class Parse>
+    static std::function<Line(const QString &)> collect(QList<QVariantMap> *records, Parse parse)
+    {
+        return [records, parse](const QString &line) {
+            QVariantMap record;
+            const Line kind = parse(line, &record);
+            if (kind == Line::Record)
+                records->append(record);
+            return kind;
+        };
+    }
+
     int records() const { return m_records; }
-    int unreadable() const { return m_unreadable; }
+    qint64 unreadable() const { return m_unreadable; }
     qint64 firstUnreadableLine() const { return m_firstUnreadable; }
 
     // Whether the page may replace its table with what was read: after a
@@ -78,7 +93,7 @@ private:
     QByteArray m_buffer;
     qint64 m_lineNumber = 0; // of the line last read, from 1
     int m_records = 0;
-    int m_unreadable = 0;
+    qint64 m_unreadable = 0;
     qint64 m_firstUnreadable = 0;
     QString m_error;
 };

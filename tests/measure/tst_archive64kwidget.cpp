@@ -125,6 +125,20 @@ struct Page {
             ms);
     }
     QString status() const { return w<QLabel>("lbStatus")->text(); }
+    // Downloads the ring as the instrument holds it, the boxes forgotten after.
+    bool download()
+    {
+        start();
+        const bool done = waitForEnd();
+        f.boxes().clear();
+        return done;
+    }
+    // Opens a file with the folder button, choosing `path` in its dialog.
+    void open(const QString &path)
+    {
+        f.boxes().queueDialog(chooseFile(path));
+        w<QPushButton>("btnArchiveDir")->click();
+    }
 };
 
 } // namespace
@@ -542,9 +556,7 @@ private slots:
         f.instrument().setIdentification(QByteArray("\x01\xff") + model.toLatin1() + " 1.0 %1; 50%");
         f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord + kWord));
         Page p(f);
-        p.start();
-        QVERIFY(p.waitForEnd());
-        f.boxes().clear();
+        QVERIFY(p.download());
         const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("fields.csv"));
         f.boxes().queueDialog(chooseFile(path));
         p.w<QPushButton>("btnSaveInFile")->click();
@@ -560,8 +572,7 @@ private slots:
         f.boxes().clear();
         f.device()->clearArchiveRecords();
         p.table()->setRowCount(0);
-        f.boxes().queueDialog(chooseFile(path));
-        p.w<QPushButton>("btnArchiveDir")->click();
+        p.open(path);
         QCOMPARE(f.boxes().texts(), QStringList());
         QCOMPARE(f.device()->archiveRecordCount(), 3);
     }
@@ -577,9 +588,7 @@ private slots:
         f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
         f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord + kWord));
         Page p(f);
-        p.start();
-        QVERIFY(p.waitForEnd());
-        f.boxes().clear();
+        QVERIFY(p.download());
         const QList<QVariantMap> downloaded = f.device()->archiveRecords();
         const QStringList shown{p.row(0).join('|'), p.row(1).join('|'), p.row(2).join('|')};
         const QString status = p.status();
@@ -609,8 +618,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(ringHeader(f.editor(), 100) + garbage(50));
         file.close();
-        f.boxes().queueDialog(chooseFile(path));
-        p.w<QPushButton>("btnArchiveDir")->click();
+        p.open(path);
         QCOMPARE(f.boxes().texts(), QStringList{nothingReadable(50, 2)});
         QCOMPARE(f.device()->archiveRecordCount(), 2);
         QCOMPARE(p.table()->rowCount(), 2);
@@ -628,8 +636,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(ringHeader(f.editor(), 16385) + ringLines(16385));
         file.close();
-        f.boxes().queueDialog(chooseFile(path));
-        p.w<QPushButton>("btnArchiveDir")->click();
+        p.open(path);
         QCOMPARE(f.boxes().texts(), QStringList{"The file holds more than 16384 records, more than a 64 KiB archive "
                                                 "holds.\n\nThe file was not loaded."});
         QCOMPARE(f.device()->archiveRecordCount(), 0);
@@ -638,8 +645,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(ringHeader(f.editor(), 16384) + ringLines(16384));
         file.close();
-        f.boxes().queueDialog(chooseFile(path));
-        p.w<QPushButton>("btnArchiveDir")->click();
+        p.open(path);
         QCOMPARE(f.boxes().texts(), QStringList());
         QCOMPARE(f.device()->archiveRecordCount(), 16384);
     }
@@ -652,9 +658,7 @@ private slots:
         f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
         f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord));
         Page p(f);
-        p.start();
-        QVERIFY(p.waitForEnd());
-        f.boxes().clear();
+        QVERIFY(p.download());
         const QList<QVariantMap> downloaded = f.device()->archiveRecords();
         const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("long.csv"));
         QFile file(path);
@@ -663,8 +667,7 @@ private slots:
         file.close();
         QString title;
         CancelProgress cancel(p.page, &title);
-        f.boxes().queueDialog(chooseFile(path));
-        p.w<QPushButton>("btnArchiveDir")->click();
+        p.open(path);
         QCOMPARE(title, QStringLiteral("File load..."));
         QCOMPARE(f.boxes().texts(), QStringList());
         QCOMPARE(f.device()->archiveRecords(), downloaded);

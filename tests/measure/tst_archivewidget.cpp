@@ -86,11 +86,30 @@ struct Page {
         return QTest::qWaitFor([this] { return !f.editor()->archiveThread() && w<QPushButton>("btnGetArchive")->isEnabled(); },
                                ms);
     }
+    // Downloads the first `count` seconds of the 1 s archive (the size
+    // question answered Yes, the boxes forgotten after).
+    bool downloadSeconds(int count);
+    // Opens a file with the folder button, choosing `path` in its dialog.
+    void open(const QString &path)
+    {
+        f.boxes().queueDialog(chooseFile(path));
+        w<QPushButton>("btnArchiveDir")->click();
+    }
 };
 
 QDateTime at(int seconds)
 {
     return QDateTime(QDate(kYear, 1, 1), QTime(0, 0)).addSecs(seconds);
+}
+
+bool Page::downloadSeconds(int count)
+{
+    BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, count, values);
+    setRange(at(0), at(count), 0);
+    f.boxes().queue(QMessageBox::Yes);
+    const bool done = start() && waitForEnd();
+    f.boxes().clear();
+    return done;
 }
 
 // The header of a block archive file of the 1 s archive from `at(0)` to
@@ -693,12 +712,8 @@ private slots:
         f.addDevice(map);
         const QString model = f.device()->modbusId();
         f.instrument().setIdentification(QByteArray("\x01\xff") + model.toLatin1() + " 1.0 %1; 50%");
-        BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, 3, values);
         Page p(f);
-        p.setRange(at(0), at(3), 0);
-        f.boxes().queue(QMessageBox::Yes);
-        QVERIFY(p.start());
-        QVERIFY(p.waitForEnd());
+        QVERIFY(p.downloadSeconds(3));
         QCOMPARE(f.editor()->deviceIdText(), model + QStringLiteral(" 1.0 %1; 50%"));
         const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("fields.csv"));
         f.boxes().queueDialog(chooseFile(path));
@@ -714,8 +729,7 @@ private slots:
 
         f.boxes().clear();
         f.device()->clearArchiveRecords();
-        f.boxes().queueDialog(chooseFile(path));
-        p.w<QPushButton>("btnArchiveDir")->click();
+        p.open(path);
         QCOMPARE(f.boxes().texts(), QStringList());
         QCOMPARE(f.device()->archiveRecordCount(), 3);
     }
@@ -728,13 +742,8 @@ private slots:
     {
         PageFixture f;
         f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
-        BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, 3, values);
         Page p(f);
-        p.setRange(at(0), at(3), 0);
-        f.boxes().queue(QMessageBox::Yes);
-        QVERIFY(p.start());
-        QVERIFY(p.waitForEnd());
-        f.boxes().clear();
+        QVERIFY(p.downloadSeconds(3));
         const QList<QVariantMap> downloaded = f.device()->archiveRecords();
         QCOMPARE(downloaded.size(), 3);
         p.setRange(at(0), at(3), 4);
@@ -769,8 +778,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(blockHeader(f.editor(), 10) + garbage(50));
         file.close();
-        f.boxes().queueDialog(chooseFile(path));
-        p.w<QPushButton>("btnArchiveDir")->click();
+        p.open(path);
         QCOMPARE(f.boxes().texts(), QStringList{nothingReadable(50, 2)});
         QCOMPARE(f.device()->archiveRecordCount(), 2);
         QCOMPARE(p.table()->rowCount(), 2);
@@ -782,21 +790,15 @@ private slots:
     {
         PageFixture f;
         f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
-        BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, 3, values);
         Page p(f);
-        p.setRange(at(0), at(3), 0);
-        f.boxes().queue(QMessageBox::Yes);
-        QVERIFY(p.start());
-        QVERIFY(p.waitForEnd());
-        f.boxes().clear();
+        QVERIFY(p.downloadSeconds(3));
         p.w<QSpinBox>("spnNumRecords")->setValue(1000);
         const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("large.csv"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(blockHeader(f.editor(), 2000) + blockLines(0, 1001));
         file.close();
-        f.boxes().queueDialog(chooseFile(path));
-        p.w<QPushButton>("btnArchiveDir")->click();
+        p.open(path);
         QCOMPARE(f.boxes().texts(),
                  QStringList{"The file holds more than 1000 records, more than the page is set to display "
                              "(\"Кол-во отображаемых строк\").\n\nThe file was not loaded."});
@@ -808,8 +810,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(blockHeader(f.editor(), 2000) + blockLines(0, 1000));
         file.close();
-        f.boxes().queueDialog(chooseFile(path));
-        p.w<QPushButton>("btnArchiveDir")->click();
+        p.open(path);
         QCOMPARE(f.boxes().texts(), QStringList());
         QCOMPARE(f.device()->archiveRecordCount(), 1000);
     }
@@ -820,13 +821,8 @@ private slots:
     {
         PageFixture f;
         f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
-        BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, 3, values);
         Page p(f);
-        p.setRange(at(0), at(3), 0);
-        f.boxes().queue(QMessageBox::Yes);
-        QVERIFY(p.start());
-        QVERIFY(p.waitForEnd());
-        f.boxes().clear();
+        QVERIFY(p.downloadSeconds(3));
         const QList<QVariantMap> downloaded = f.device()->archiveRecords();
         const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("long.csv"));
         QFile file(path);
@@ -835,8 +831,7 @@ private slots:
         file.close();
         QString title;
         CancelProgress cancel(p.page, &title);
-        f.boxes().queueDialog(chooseFile(path));
-        p.w<QPushButton>("btnArchiveDir")->click();
+        p.open(path);
         QCOMPARE(title, QStringLiteral("Read archive file ..."));
         QCOMPARE(f.boxes().texts(), QStringList());
         QCOMPARE(f.device()->archiveRecords(), downloaded);
