@@ -24,8 +24,6 @@ constexpr int kProgressSteps = 1000;
 
 const QString kTitle = QStringLiteral("fieldtune");
 
-} // namespace
-
 // The dialog of one read: it appears when the read takes a while, and
 // between lines lets pending events run now and then.
 class RecordFileReadProgress
@@ -81,8 +79,6 @@ private:
     int m_lines = 0;
     bool m_started = false;
 };
-
-namespace {
 
 // Buttons disabled for a scope, then given back their states.
 class ButtonsHeld
