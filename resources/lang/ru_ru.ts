@@ -86,6 +86,14 @@
         <source>Show data...</source>
         <translation>Вывод данных...</translation>
     </message>
+    <message>
+        <source>The file holds more than %1 records, more than a 64 KiB archive holds.
+
+The file was not loaded.</source>
+        <translation>Файл содержит больше %1 записей — больше, чем вмещает архив 64 КБ.
+
+Файл не загружен.</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveModel</name>
@@ -233,6 +241,18 @@ Do you want to delete it?
     <message>
         <source>Form</source>
         <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Read archive file ...</source>
+        <translation>Чтение архивного файла ...</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 records, more than the page is set to display (&quot;Кол-во отображаемых строк&quot;).
+
+The file was not loaded.</source>
+        <translation>Файл содержит больше %1 записей — больше, чем страница настроена отображать («Кол-во отображаемых строк»).
+
+Файл не загружен.</translation>
     </message>
 </context>
 <context>
@@ -1876,12 +1896,20 @@ Continue?</source>
         <translation>Чтение архивного файла ...</translation>
     </message>
     <message>
-        <source>Invalid data format</source>
-        <translation>Неверный формат данных</translation>
-    </message>
-    <message>
         <source>Form</source>
         <translation>Форма</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 rows, more than the table keeps (&quot;Max rows&quot; on the &quot;Settings&quot; tab).
+
+The file was not loaded.</source>
+        <translation>Файл содержит больше %1 строк — больше, чем хранит таблица («Макс. строк» на вкладке «Настройки»).
+
+Файл не загружен.</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;The measurement is not recorded in its file: %1&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Измерения не записываются в файл: %1&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -3046,6 +3074,43 @@ Do you really want to continue?</source>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFileReader</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Rows read: %1</source>
+        <translation>Прочитано строк: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1
+
+The file was not loaded.</source>
+        <translation>Файл не удаётся прочитать: %1
+
+Файл не загружен.</translation>
+    </message>
+    <message>
+        <source>None of the lines after the header can be read (unreadable lines: %1, the first is line %2): the file is damaged or is not a file of this page.
+
+The file was not loaded.</source>
+        <translation>Ни одну строку после заголовка не удаётся прочитать (нечитаемых строк: %1, первая — строка %2): файл повреждён или не относится к этой странице.
+
+Файл не загружен.</translation>
+    </message>
+    <message>
+        <source>Lines of the file that cannot be read: %1 (the first is line %2). They are left out.
+Rows read: %3.
+
+Replace the table with the rows read?</source>
+        <translation>Строк файла, которые не удаётся прочитать: %1 (первая — строка %2). Они будут пропущены.
+Прочитано строк: %3.
+
+Заменить таблицу прочитанными строками?</translation>
     </message>
 </context>
 <context>

@@ -901,11 +901,8 @@ QString Device::portSettingsText(bool withPort) const
     const QChar parity = QLatin1Char(s.parity);
     if (withPort) {
         return QStringLiteral("%1 ; %2 ; %3%4%5")
-            .arg(s.portName)
-            .arg(s.baudRate)
-            .arg(s.dataBits)
-            .arg(parity)
-            .arg(s.stopBits);
+            .arg(s.portName, QString::number(s.baudRate), QString::number(s.dataBits), QString(parity),
+                 QString::number(s.stopBits));
     }
     return QStringLiteral(";%1; %2%3%4").arg(s.baudRate).arg(s.dataBits).arg(parity).arg(s.stopBits);
 }

@@ -613,12 +613,10 @@ QString Port::settingsText() const
         return host + QLatin1Char(':') + QString::number(portNumber);
     }
     const SerialPortSettings s = lineSettings();
+    // One arg() call: a "%" in the line's name is no place-holder.
     return QStringLiteral("%1 ; %2 ; %3%4%5")
-        .arg(s.portName)
-        .arg(s.baudRate)
-        .arg(s.dataBits)
-        .arg(QChar(QLatin1Char(s.parity)))
-        .arg(s.stopBits);
+        .arg(s.portName, QString::number(s.baudRate), QString::number(s.dataBits), QString(QLatin1Char(s.parity)),
+             QString::number(s.stopBits));
 }
 
 int Port::baudrateIndex(int baudrate) const

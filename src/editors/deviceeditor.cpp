@@ -145,9 +145,9 @@ void DeviceEditor::changeEvent(QEvent *event)
         return;
     ui->retranslateUi(this);
     // The form's retranslation blanks the status line: the last message is
-    // shown again, in the new language.
+    // shown again, in the new language, with the standing notice.
     m_statusText = TranslationMemory::retranslate(m_statusText);
-    ui->lbModbusError->setText(m_statusText);
+    ui->lbModbusError->setText(m_statusText + m_statusNotice);
     actionWriteChanges->setText(tr("Write changes"));
     actionWriteAll->setText(tr("Write All"));
     actionToDeviceData->setText(tr("To data from device"));
@@ -425,9 +425,17 @@ void DeviceEditor::letEventsRun()
     m_eventPass.start();
 }
 
+void DeviceEditor::setStatusNotice(const QString &html)
+{
+    if (html == m_statusNotice)
+        return;
+    m_statusNotice = html;
+    drawStatus();
+}
+
 void DeviceEditor::drawStatus()
 {
-    ui->lbModbusError->setText(m_statusText);
+    ui->lbModbusError->setText(m_statusText + m_statusNotice);
     ui->lbModbusError->repaint();
     m_statusShown.start();
     m_statusPending = false;

@@ -78,6 +78,11 @@ public:
     // Appends a traffic line to the device's log and emits appendModbusMessage().
     void logModbusMessage(int address, const QString &text);
     QString statusText() const;
+    // A notice shown below every status message until it is cleared with an
+    // empty text: a fault that lasts, such as a measurement file that can
+    // no longer be written, is not hidden by the next message.
+    void setStatusNotice(const QString &html);
+    QString statusNotice() const { return m_statusNotice; }
 
     // ---- the device and its settings ---------------------------------------------
     Device *device() const;
@@ -379,6 +384,7 @@ private:
 
     int m_busyDepth = 0;
     QString m_statusText;
+    QString m_statusNotice;
     QElapsedTimer m_statusShown;
     QElapsedTimer m_eventPass;
     bool m_statusPending = false;

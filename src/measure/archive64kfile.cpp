@@ -127,34 +127,39 @@ ParsedHeader parseHeader(const QString &line)
     return header;
 }
 
-bool parseRecordLine(const QString &line, QVariantMap *record, bool onePairIsChannel2)
+RecordFileReader::Line parseRecordLine(const QString &line, QVariantMap *record, bool onePairIsChannel2)
 {
-    if (line.isEmpty())
-        return false;
+    using Line = RecordFileReader::Line;
+    if (line.trimmed().isEmpty())
+        return Line::Blank;
     const QStringList parts = line.split(QLatin1Char(';'));
-    if (parts.first().trimmed().isEmpty())
-        return false;
     QDate day;
     QTime clock;
-    quint32 date = 0xffffffffu;
+    if (!localclock::parseFields(parts.first(), &day, &clock))
+        return Line::Unreadable;
+    quint32 date = 0;
     int offset = 0;
-    if (localclock::parseFields(parts.first(), &day, &clock)) {
-        // A time shown twice carries its offset; others are local time.
-        if (parts.size() > 1 && localclock::parseOffset(parts.constLast(), &offset))
-            date = quint32(QDateTime(day, clock, Qt::UTC).toSecsSinceEpoch() - offset);
-        else
-            date = quint32(localclock::toSecsSinceEpoch(day, clock));
-    }
+    // A time shown twice carries its offset; others are local time.
+    if (parts.size() > 1 && localclock::parseOffset(parts.constLast(), &offset))
+        date = quint32(QDateTime(day, clock, Qt::UTC).toSecsSinceEpoch() - offset);
+    else
+        date = quint32(localclock::toSecsSinceEpoch(day, clock));
     QVariantMap r{{QStringLiteral("date"), date}};
     static const char *const kKeys[] = {"kosn_0", "kdop_0", "kosn_1", "kdop_1"};
     // The text after the last separator is never a value.
     const qsizetype values = parts.size() - 2;
     const int first = onePairIsChannel2 && values == 2 ? 2 : 0;
     const QLocale c = QLocale::c();
-    for (int i = 1; i <= values && first + i <= 4; ++i)
-        r.insert(QLatin1String(kKeys[first + i - 1]), QVariant::fromValue(c.toFloat(parts.at(i).trimmed())));
+    for (int i = 1; i <= values; ++i) {
+        bool ok = false;
+        const float value = c.toFloat(parts.at(i).trimmed(), &ok);
+        if (!ok)
+            return Line::Unreadable;
+        if (first + i <= 4)
+            r.insert(QLatin1String(kKeys[first + i - 1]), QVariant::fromValue(value));
+    }
     *record = r;
-    return true;
+    return Line::Record;
 }
 
 } // namespace archive64k

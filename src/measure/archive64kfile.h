@@ -1,5 +1,7 @@
 #pragma once
 
+#include "measure/recordfilereader.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -58,10 +60,10 @@ struct ParsedHeader {
     bool complete() const { return regular; }
 };
 ParsedHeader parseHeader(const QString &line);
-// A record from a line after the header; false for an empty line or an
-// empty time. A time that does not parse gives the date 2^32 - 1. A line
-// of one pair is channel 2's when `onePairIsChannel2` (the single-channel
-// page writes a record of channel 2 only that way).
-bool parseRecordLine(const QString &line, QVariantMap *record, bool onePairIsChannel2 = false);
+// A record from a line after the header. A time that is empty or does not
+// parse, or a value that is no number, makes the line unreadable: no
+// record. A line of one pair is channel 2's when `onePairIsChannel2` (the
+// single-channel page writes a record of channel 2 only that way).
+RecordFileReader::Line parseRecordLine(const QString &line, QVariantMap *record, bool onePairIsChannel2 = false);
 
 } // namespace archive64k

@@ -9,6 +9,7 @@
 #include "measure/archivepage.h"
 #include "measure/archivetextfile.h"
 #include "measure/plotter.h"
+#include "measure/recordfilereader.h"
 #include "settings/appsettings.h"
 #include "shell/translationmemory.h"
 
@@ -28,6 +29,10 @@ namespace {
 constexpr int kLastBlock = Archive64KThread::BlockCount - 1;
 constexpr int kDetachWaitMs = 50;
 const char kTableTimeFormat[] = "dd.MM.yy hh:mm:ss";
+// Every record of the ring takes a data frame of at least one 4-byte word.
+constexpr int kMaxRecords = Archive64KThread::BlockCount * Archive64KThread::BlockBytes / 4;
+// A data line of a file holds at least its time and a line feed.
+constexpr int kShortestLine = 20;
 
 bool hasPair(const QVariantMap &record, int channel)
 {
@@ -540,46 +545,60 @@ void Archive64KWidget::on_btnArchiveDir_clicked()
 
 bool Archive64KWidget::readArchiveFile(const QString &path)
 {
-    QFile in(path);
-    QTextStream stream;
-    if (!openArchiveForReading(in, stream)) {
-        archivepage::warn(this, tr("Cannot open file for reading: %1").arg(in.errorString()));
+    RecordFileReader reader(path, QStringConverter::System);
+    if (!reader.open()) {
+        archivepage::warn(this, tr("Cannot open file for reading: %1").arg(reader.errorString()));
         return false;
     }
-    const QString head = stream.readLine();
-    if (head.isEmpty())
+    QString head;
+    const bool headRead = reader.readHeader(&head);
+    if (headRead && head.isEmpty())
         return true;
     LOG_INFO << "Archive File head:" << head;
     const archive64k::ParsedHeader header = archive64k::parseHeader(head);
     LOG_INFO << "head fields count:" << header.parts.size();
     LOG_INFO << "deviceVersion:" << editor->deviceIdText();
-    if (!archivepage::acceptFileHeader(this, header.found, header.complete(), header.deviceId, editor->deviceIdText()))
+    if (!archivepage::acceptFileHeader(this, headRead && header.found, header.complete(), header.deviceId,
+                                       editor->deviceIdText()))
         return false;
-    m_channels = header.channels;
-    m_interval = header.interval;
-    LOG_INFO << "channels:" << m_channels;
-    LOG_INFO << "interval:" << m_interval;
+    LOG_INFO << "channels:" << header.channels;
+    LOG_INFO << "interval:" << header.interval;
     const int count = header.count;
     LOG_INFO << "archive items count:" << count;
 
-    archivepage::showCountProgress(ui->progressBar, qMax(0, count));
-    setFileButtonsEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    editor->clearDeviceArchiveRecords();
-    ui->lbStatus->setText(tr("File load..."));
-    // The header only limits the lines read: the records are those the file holds.
+    // No ring holds more records than it has data frames. The count limits
+    // the lines read; one beyond what the file can hold is no reason to
+    // refuse it.
+    const QString tooLarge = tr("The file holds more than %1 records, more than a 64 KiB archive holds.\n\n"
+                                "The file was not loaded.")
+                                 .arg(kMaxRecords);
+    if (qMin<qint64>(count, reader.linesThatFit(kShortestLine)) > kMaxRecords) {
+        RecordFileReader::refuse(this, tooLarge);
+        return false;
+    }
+    // The records are read whole before anything of the page changes.
     QList<QVariantMap> records;
     // This page writes a record of channel 2 alone as the first pair.
-    const bool onePairIsChannel2 = !twoChannelLayout && m_channels == 1;
-    for (int i = 0; i < count && !stream.atEnd(); ++i) {
-        QVariantMap record;
-        if (archive64k::parseRecordLine(stream.readLine(), &record, onePairIsChannel2))
-            records.append(record);
-        if (i % 100 == 0) {
-            ui->progressBar->setValue(i);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        }
+    const bool onePairIsChannel2 = !twoChannelLayout && header.channels == 1;
+    const QString status = ui->lbStatus->text();
+    ui->lbStatus->setText(tr("File load..."));
+    const RecordFileReader::Outcome outcome = reader.readRecords(
+        this, tr("File load..."), kMaxRecords, count,
+        RecordFileReader::collect(&records,
+                                  [onePairIsChannel2](const QString &line, QVariantMap *record) {
+                                      return archive64k::parseRecordLine(line, record, onePairIsChannel2);
+                                  }),
+        {ui->btnGetArchive, ui->btnSaveInFile, ui->btnPlotter, ui->btnArchiveDir});
+    if (outcome == RecordFileReader::Outcome::PageGone)
+        return false;
+    if (!reader.accept(this, outcome, tooLarge)) {
+        ui->lbStatus->setText(status);
+        return false;
     }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_channels = header.channels;
+    m_interval = header.interval;
     if (Device *device = editor->device())
         device->setArchiveRecords(records);
     setArchiveFileName(path);

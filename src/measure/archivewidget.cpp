@@ -10,6 +10,7 @@
 #include "measure/archivethread.h"
 #include "measure/blockarchive.h"
 #include "measure/plotter.h"
+#include "measure/recordfilereader.h"
 #include "settings/appsettings.h"
 
 #include <QAction>
@@ -951,60 +952,59 @@ void ArchiveWidget::saveFile()
 
 bool ArchiveWidget::readArchiveFile(const QString &fileName)
 {
-    QFile in(fileName);
-    QTextStream stream;
-    if (!openArchiveForReading(in, stream)) {
-        archivepage::warn(this, tr("Cannot open file for reading: %1").arg(in.errorString()));
+    RecordFileReader reader(fileName, QStringConverter::System);
+    if (!reader.open()) {
+        archivepage::warn(this, tr("Cannot open file for reading: %1").arg(reader.errorString()));
         return false;
     }
     if (editor->editorProperties().isEmpty())
         return true;
-    const QString head = stream.readLine();
-    if (head.isEmpty())
+    QString head;
+    const bool headRead = reader.readHeader(&head);
+    if (headRead && head.isEmpty())
         return true;
     LOG_INFO << "Archive File head:" << head;
     const ParsedHeader header = parseHeader(head);
     LOG_INFO << "fields count:" << header.parts.size();
     LOG_INFO << "deviceVersion:" << editor->deviceIdText();
-    if (!archivepage::acceptFileHeader(this, header.found, header.complete(), header.deviceId, editor->deviceIdText()))
+    if (!archivepage::acceptFileHeader(this, headRead && header.found, header.complete(), header.deviceId,
+                                       editor->deviceIdText()))
         return false;
 
-    ui->cmbArchiveType->setCurrentIndex(header.archiveIndex);
     // The range as the instrument's calendar has it.
     const QDateTime begin = header.begin;
     const QDateTime end = header.end;
+    LOG_INFO << begin << end;
+    // The records are read whole before anything of the page changes; the
+    // page shows no more of them than the rows it is set to display.
+    const int limit = ui->spnNumRecords->value();
+    const int year = begin.date().year();
+    QList<QVariantMap> records;
+    const RecordFileReader::Outcome outcome = reader.readRecords(
+        this, tr("Read archive file ..."), limit, -1,
+        RecordFileReader::collect(&records,
+                                  [year](const QString &line, QVariantMap *record) {
+                                      return parseRecordLine(line, year, record);
+                                  }),
+        {ui->btnGetArchive, ui->btnSaveInFile, ui->btnPlotter, ui->btnArchiveDir});
+    if (outcome == RecordFileReader::Outcome::PageGone)
+        return false;
+    const QString tooLarge = tr("The file holds more than %1 records, more than the page is set to display "
+                                "(\"Кол-во отображаемых строк\").\n\nThe file was not loaded.")
+                                 .arg(limit);
+    if (!reader.accept(this, outcome, tooLarge))
+        return false;
+
+    ui->cmbArchiveType->setCurrentIndex(header.archiveIndex);
     ui->dateBegin->setDate(begin.date());
     ui->timeBegin->setTime(begin.time());
     ui->dateEnd->setDate(end.date());
     ui->timeEnd->setTime(end.time());
-    LOG_INFO << begin << end;
-    // The span's records as the progress bar's measure; the file is read to its end.
-    const qint64 span = begin.secsTo(end);
-    const qint64 budget = span / intervalSeconds(header.archiveIndex);
-    LOG_INFO << "lines:" << budget << span;
-
-    archivepage::showCountProgress(ui->progressBar, int(std::clamp<qint64>(budget, 0, std::numeric_limits<int>::max())));
-    setFileButtonsEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    editor->clearDeviceArchiveRecords();
-    const int year = begin.date().year();
-    QList<QVariantMap> records;
-    for (int index = 0; !stream.atEnd(); ++index) {
-        QVariantMap record;
-        if (parseRecordLine(stream.readLine(), year, &record))
-            records.append(record);
-        if (index % 100 == 0) {
-            if (index > ui->progressBar->maximum())
-                ui->progressBar->setMaximum(index);
-            ui->progressBar->setValue(index);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        }
-    }
     if (Device *d = device())
         d->setArchiveRecords(records);
     m_file.setFileName(QString());
     setFileName(fileName);
-    ui->progressBar->hide();
     showArchiveList();
     setFileButtonsEnabled(true);
     QApplication::restoreOverrideCursor();

@@ -352,26 +352,39 @@ int intervalSeconds(int archiveIndex)
     return (archiveIndex > 0 && archiveIndex < ArchiveTypeCount) ? kSeconds[archiveIndex] : 1;
 }
 
-bool parseRecordLine(const QString &line, int year, QVariantMap *record)
+RecordFileReader::Line parseRecordLine(const QString &line, int year, QVariantMap *record)
 {
-    if (line.isEmpty())
-        return false;
+    using Line = RecordFileReader::Line;
+    if (line.trimmed().isEmpty())
+        return Line::Blank;
     const QStringList parts = line.split(QLatin1Char(';'));
     const QString time = parts.first().trimmed();
     if (time.isEmpty()) {
+        for (const QString &part : parts) {
+            if (!part.trimmed().isEmpty())
+                return Line::Unreadable;
+        }
         *record = gapMarker();
-        return true;
+        return Line::Record;
     }
     QDate date;
     QTime clock;
-    const quint32 seconds =
-        localclock::parseFields(time, &date, &clock) ? secondsSinceYearStart(year, date, clock) : InvalidSeconds;
+    if (!localclock::parseFields(time, &date, &clock))
+        return Line::Unreadable;
+    const quint32 seconds = secondsSinceYearStart(year, date, clock);
+    if (seconds == InvalidSeconds)
+        return Line::Unreadable;
     QVariantList params;
     const QLocale c = QLocale::c();
-    for (int i = 1; i < parts.size() - 1; ++i)
-        params.append(QVariant::fromValue(c.toFloat(parts.at(i).trimmed())));
+    for (int i = 1; i < parts.size() - 1; ++i) {
+        bool ok = false;
+        const float value = c.toFloat(parts.at(i).trimmed(), &ok);
+        if (!ok)
+            return Line::Unreadable;
+        params.append(QVariant::fromValue(value));
+    }
     *record = {{kYear, year}, {kSeconds, seconds}, {kParams, params}};
-    return true;
+    return Line::Record;
 }
 
 } // namespace blockarchive

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "measure/recordfilereader.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -107,9 +109,10 @@ struct ParsedHeader {
 ParsedHeader parseHeader(const QString &line);
 // The interval of an archive in seconds as the files count it.
 int intervalSeconds(int archiveIndex);
-// A record from a line after the header: false for an empty line. A data
-// line gives `year` and the seconds since its 1 January (InvalidSeconds for
-// a time that does not parse or lies before that year); a marker line a gap.
-bool parseRecordLine(const QString &line, int year, QVariantMap *record);
+// A record from a line after the header: a data line gives `year` and the
+// seconds since its 1 January, a marker line (";;;;") a gap. A time that
+// does not parse or lies before that year, or a value that is no number,
+// makes the line unreadable: no record.
+RecordFileReader::Line parseRecordLine(const QString &line, int year, QVariantMap *record);
 
 } // namespace blockarchive

@@ -8,6 +8,33 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+namespace {
+
+// Writes the whole of `bytes` at the end of `file` (opened unbuffered), or
+// cuts the file back to its former end, so that a failed write (a full
+// disk, the file-size limit) leaves no part of a line. The error of the
+// failed write; NoError when all was written.
+QFileDevice::FileError writeWhole(QFile &file, const QByteArray &bytes)
+{
+    const qint64 end = file.size();
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done == bytes.size())
+        return QFileDevice::NoError;
+    const QFileDevice::FileError error = file.error() != QFileDevice::NoError ? file.error() : QFileDevice::WriteError;
+    if (done > 0)
+        file.resize(end);
+    file.unsetError();
+    return error;
+}
+
+} // namespace
+
 FileThread::FileThread(QObject *parent)
     : QThread(parent)
 {
@@ -102,12 +129,11 @@ bool FileThread::createArchiveFile(Pending &pending)
             return false;
         }
         const QTime time = m_date.time();
-        m_fileName = QStringLiteral("%1%2%3_%4_%5_%6.csv")
+        // One arg() call: a "%" in the folder or the device name is no place-holder.
+        m_fileName = QStringLiteral("%1%2%3_%4.csv")
                          .arg(m_path, QString(QDir::separator()),
-                              safeFileName(m_params.value(QStringLiteral("name")).toString()))
-                         .arg(time.hour(), 2, 10, QLatin1Char('0'))
-                         .arg(time.minute(), 2, 10, QLatin1Char('0'))
-                         .arg(time.second(), 2, 10, QLatin1Char('0'));
+                              safeFileName(m_params.value(QStringLiteral("name")).toString()),
+                              time.toString(QStringLiteral("hh_mm_ss")));
         LOG_INFO << "file name >>>" << m_fileName;
     } else {
         m_fileName = fixedName;
@@ -115,8 +141,8 @@ bool FileThread::createArchiveFile(Pending &pending)
 
     QFile file(m_fileName);
     const bool existed = file.exists();
-    if (!file.open(existed ? QIODevice::ReadWrite : QIODevice::WriteOnly)) {
-        m_errorString = tr("Can't open %1 for write, error code %2").arg(m_fileName).arg(int(file.error()));
+    if (!file.open((existed ? QIODevice::ReadWrite : QIODevice::WriteOnly) | QIODevice::Unbuffered)) {
+        m_errorString = tr("Can't open %1 for write, error code %2").arg(m_fileName, QString::number(int(file.error())));
         pending.errors.append(m_errorString);
         return false;
     }
@@ -127,9 +153,9 @@ bool FileThread::createArchiveFile(Pending &pending)
                                    .arg(m_params.value(QStringLiteral("full_name")).toString(),
                                         m_params.value(QStringLiteral("archive_type")).toString(),
                                         m_date.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
-        const QByteArray bytes = header.toUtf8();
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
-            m_errorString = tr("Write error in file %1, error code %2").arg(m_fileName).arg(int(file.error()));
+        const QFileDevice::FileError failure = writeWhole(file, header.toUtf8());
+        if (failure != QFileDevice::NoError) {
+            m_errorString = tr("Write error in file %1, error code %2").arg(m_fileName, QString::number(int(failure)));
             pending.errors.append(m_errorString);
             return false;
         }
@@ -294,7 +320,7 @@ bool FileThread::writeBatch(const Batch &batch)
         QString message;
         {
             QMutexLocker lock(&m_mutex);
-            m_errorString = tr("Can't open %1 for append, error code %2").arg(batch.fileName).arg(int(file.error()));
+            m_errorString = tr("Can't open %1 for append, error code %2").arg(batch.fileName, QString::number(int(file.error())));
             message = m_errorString;
         }
         emit error(message);
@@ -305,8 +331,8 @@ bool FileThread::writeBatch(const Batch &batch)
     int written = 0;
     bool failed = false;
     for (const QString &line : batch.lines) {
-        const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-        if (file.write(bytes) == bytes.size()) {
+        const QFileDevice::FileError failure = writeWhole(file, (line + QLatin1Char('\n')).toUtf8());
+        if (failure == QFileDevice::NoError) {
             ++written;
             continue;
         }
@@ -314,10 +340,9 @@ bool FileThread::writeBatch(const Batch &batch)
         QString message;
         {
             QMutexLocker lock(&m_mutex);
-            m_errorString = tr("Write error in file %1, error code %2").arg(batch.fileName).arg(int(file.error()));
+            m_errorString = tr("Write error in file %1, error code %2").arg(batch.fileName, QString::number(int(failure)));
             message = m_errorString;
         }
-        file.unsetError();
         emit error(message);
     }
     file.close();

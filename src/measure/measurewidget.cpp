@@ -8,6 +8,7 @@
 #include "editors/savefilename.h"
 #include "measure/headerfields.h"
 #include "measure/plotter.h"
+#include "measure/recordfilereader.h"
 #include "settings/appsettings.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,8 @@ const QString kEditorTime = QStringLiteral("dd.MM.yy hh:mm:ss");
 const QString kFileFilter = QStringLiteral("Archives (*.csv);;All files (*.*)");
 constexpr int kLegendBoxes = 10;
 constexpr int kNameLimit = 84;
+// A data line of a table file holds at least its time and a ";".
+constexpr int kShortestTableLine = 21;
 
 // A value as the table shows it: three decimals, then at most six
 // significant digits without trailing zeros.
@@ -58,6 +62,32 @@ QDateTime localTime(double seconds)
 QString shortened(const QString &name)
 {
     return name.size() > kNameLimit ? QStringLiteral("... ") + name.right(kNameLimit) : name;
+}
+
+// A data line of a table or measurement file as the cells of its row: the
+// time, then the values. A line without a readable time, or with a value
+// that is no number, gives no row; an empty value reads as 0.
+RecordFileReader::Line tableRow(const QString &line, int timeField, std::vector<QStringList> *rows)
+{
+    if (line.trimmed().isEmpty())
+        return RecordFileReader::Line::Blank;
+    const QStringList parts = line.split(QLatin1Char(';'));
+    const QDateTime time = QDateTime::fromString(parts.value(timeField).trimmed(), kLineTime);
+    if (parts.first().trimmed().isEmpty() || !time.isValid())
+        return RecordFileReader::Line::Unreadable;
+    QStringList cells{time.toString(kTableTime)};
+    // The part after the line's last ";" is no value.
+    const qsizetype values = parts.size() - 2 - timeField;
+    for (qsizetype i = 1; i <= values; ++i) {
+        const QString field = parts.at(timeField + i).trimmed();
+        bool ok = field.isEmpty();
+        const float value = ok ? 0.0f : field.toFloat(&ok);
+        if (!ok)
+            return RecordFileReader::Line::Unreadable;
+        cells.append(QStringLiteral("%1").arg(value));
+    }
+    rows->push_back(cells);
+    return RecordFileReader::Line::Record;
 }
 
 } // namespace
@@ -335,6 +365,8 @@ void MeasureWidget::changeEvent(QEvent *event)
     }
     if (tableWidget->columnCount() == m_channels.size() + 1)
         showColumnNames();
+    if (!m_recordingFault.isEmpty())
+        showRecordingFault(m_recordingFault);
 }
 
 // The model page gives each channel's name as its source text and its own
@@ -408,8 +440,12 @@ void MeasureWidget::showDeviceChannels(const QString &tag, QVariant value)
     ++m_row;
 
     const QString line = QStringLiteral("%1;%2;%3").arg(m_row).arg(rowTime.toString(kLineTime), values);
-    if (!m_fileThread.appendLine(line, rowTime))
-        lbFileName->setText(m_fileThread.errorString());
+    if (!m_fileThread.appendLine(line, rowTime)) {
+        const QString failure = m_fileThread.errorString();
+        lbFileName->setText(failure);
+        if (!failure.isEmpty())
+            showRecordingFault(failure);
+    }
     LOG_INFO << "##########" << m_row << tableWidget->rowCount();
 
     if (tableWidget->rowCount() > spnMaxRows->value()) {
@@ -917,17 +953,19 @@ QDateTime MeasureWidget::currentDateTime() const
 void MeasureWidget::onStartPeriod()
 {
     LOG_INFO << "";
+    showRecordingFault(QString());
     if (!chkAutoSaveFile->isChecked()) {
         m_fileThread.setParameters(QVariantMap());
     } else {
         m_rowValues.clear();
         QVariantMap params;
         params.insert(QStringLiteral("name"), editor->deviceName());
-        params.insert(QStringLiteral("full_name"),
-                      QStringLiteral("%1 ; %2 ; %3 ; %4 ; %5")
-                          .arg(headerfields::escape(editor->deviceIdText()), headerfields::escape(editor->deviceName()),
-                               headerfields::escape(editor->deviceComment()), portSettingsText())
-                          .arg(editor->deviceAddress()));
+        // Joined, not filled in: a "%" of a free text is no place-holder.
+        const QStringList identity{headerfields::escape(editor->deviceIdText()),
+                                   headerfields::escape(editor->deviceName()),
+                                   headerfields::escape(editor->deviceComment()), portSettingsText(),
+                                   QString::number(editor->deviceAddress())};
+        params.insert(QStringLiteral("full_name"), identity.join(QLatin1String(" ; ")));
         params.insert(QStringLiteral("date"), currentDateTime());
         params.insert(QStringLiteral("archive_type"), QStringLiteral("%1 ms").arg(editor->devicePollingPeriod()));
         params.insert(QStringLiteral("write_line_count"), spnWriteLineCount->value());
@@ -941,6 +979,7 @@ void MeasureWidget::onStartPeriod()
         }
 
         if (!m_fileThread.setParameters(params)) {
+            showRecordingFault(m_fileThread.errorString());
             QMessageBox::warning(this, tr("Archive file"), m_fileThread.errorString(), QMessageBox::Cancel);
         } else {
             m_rowValues.clear();
@@ -979,12 +1018,25 @@ void MeasureWidget::onFileThreadError(const QString &message)
 {
     LOG_INFO << message;
     lbFileName->setText(message);
+    showRecordingFault(message);
+}
+
+void MeasureWidget::showRecordingFault(const QString &message)
+{
+    // Polling goes on and the table fills: the status line says in red
+    // that the file does not.
+    m_recordingFault = message;
+    editor->setStatusNotice(message.isEmpty()
+                                ? QString()
+                                : tr("<p style=\"color: red;\">The measurement is not recorded in its file: %1</p>")
+                                      .arg(message.toHtmlEscaped()));
 }
 
 void MeasureWidget::onFileThreadWriteLines(const QString &fileName, int lineCount)
 {
     LOG_INFO << fileName << lineCount;
-    lbFileName->setText(shortened(QStringLiteral("%1 [%2]").arg(fileName).arg(lineCount)));
+    showRecordingFault(QString());
+    lbFileName->setText(shortened(QStringLiteral("%1 [%2]").arg(fileName, QString::number(lineCount))));
 }
 
 // ---- file options -------------------------------------------------------------------------
@@ -1166,16 +1218,15 @@ void MeasureWidget::on_btnArchiveDir_clicked()
 
 bool MeasureWidget::readArchiveFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, QStringLiteral("fieldtune"), tr("Can't open file for reading: %1").arg(file.errorString()),
+    RecordFileReader reader(fileName, QStringConverter::Utf8);
+    if (!reader.open()) {
+        QMessageBox::warning(this, QStringLiteral("fieldtune"), tr("Can't open file for reading: %1").arg(reader.errorString()),
                              QMessageBox::Cancel);
         return false;
     }
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    const QString head = in.readLine();
-    if (head.isEmpty())
+    QString head;
+    const bool headRead = reader.readHeader(&head);
+    if (headRead && head.isEmpty())
         return true;
     LOG_INFO << "Archive File head:" << head;
     const QStringList fields = head.split(QLatin1Char(';'));
@@ -1186,7 +1237,7 @@ bool MeasureWidget::readArchiveFile(const QString &fileName)
     const QStringList tail = headerfields::split(head);
     bool found = false;
     int count = tail.constLast().trimmed().toInt(&found);
-    if (!found || count < -1) {
+    if (!headRead || !found || count < -1) {
         QMessageBox::warning(this, QStringLiteral("fieldtune"),
                              tr("The file header cannot be read: its fields were not found.\n\nThe file was not loaded."),
                              QMessageBox::Cancel);
@@ -1212,64 +1263,40 @@ bool MeasureWidget::readArchiveFile(const QString &fileName)
 
     LOG_INFO << "archive items count:" << count;
     const int timeField = count == -1 && marker == QLatin1String("@") ? 1 : 0;
-    // The table is never sized beyond the lines the file really holds: a
-    // header could claim any number.
-    int lines = 0;
-    while (!in.atEnd()) {
-        in.readLine();
-        ++lines;
+    // The table keeps no more rows than its limit; a count beyond what the
+    // file can hold is no reason to refuse it (nor to make room for it).
+    const int limit = spnMaxRows->value();
+    const QString tooLarge = tr("The file holds more than %1 rows, more than the table keeps (\"Max rows\" on the "
+                                "\"Settings\" tab).\n\nThe file was not loaded.")
+                                 .arg(limit);
+    if (count > 0 && qMin<qint64>(count, reader.linesThatFit(kShortestTableLine)) > limit) {
+        RecordFileReader::refuse(this, tooLarge);
+        return false;
     }
-    count = count == -1 ? lines : qBound(0, count, lines);
-    in.seek(0);
-    in.readLine();
 
-    QProgressDialog progress(this);
-    progress.setFont(font());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setWindowTitle(tr("Read archive file ..."));
-    progress.setCancelButtonText(tr("Cancel"));
-    progress.setRange(0, count);
-    progress.show();
-    btnSaveCustomFile->setEnabled(false);
-    btnDrawPlot->setEnabled(false);
-    btnArchiveDir->setEnabled(false);
+    std::vector<QStringList> rows;
+    const RecordFileReader::Outcome outcome = reader.readRecords(
+        this, tr("Read archive file ..."), limit, count == -1 ? -1 : count,
+        [&rows, timeField](const QString &line) { return tableRow(line, timeField, &rows); },
+        {btnSaveCustomFile, btnDrawPlot, btnArchiveDir});
+    if (outcome == RecordFileReader::Outcome::PageGone)
+        return false;
+    if (!reader.accept(this, outcome, tooLarge))
+        return false;
+
     QApplication::setOverrideCursor(Qt::WaitCursor);
     tableWidget->setRowCount(0);
-    tableWidget->setRowCount(count);
-    m_row = 0;
-
-    QPointer<MeasureWidget> self(this);
-    while (m_row < count && !in.atEnd()) {
-        const QString line = in.readLine();
-        const QStringList parts = line.split(QLatin1Char(';'));
-        if (!line.isEmpty() && !parts.first().trimmed().isEmpty()) {
-            const QDateTime time = QDateTime::fromString(parts.value(timeField), kLineTime);
-            tableWidget->setItem(m_row, 0,
-                                 new QTableWidgetItem(time.isValid() ? time.toString(kTableTime) : tr("Invalid data format")));
-            const int values = int(parts.size()) - 2 - timeField;
-            for (int i = 1; i <= values; ++i) {
-                bool ok = false;
-                const float value = parts.value(timeField + i).toFloat(&ok);
-                tableWidget->setItem(m_row, i, new QTableWidgetItem(ok ? QStringLiteral("%1").arg(value) : QStringLiteral("0")));
-            }
-            progress.setValue(m_row);
-            if (m_row % 100 == 0) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-                if (!self) {
-                    QApplication::restoreOverrideCursor();
-                    return false;
-                }
-            }
-        }
-        ++m_row;
+    tableWidget->setRowCount(int(rows.size()));
+    const int columns = tableWidget->columnCount();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QStringList &cells = rows[size_t(r)];
+        for (int c = 0; c < cells.size() && c < columns; ++c)
+            tableWidget->setItem(r, c, new QTableWidgetItem(cells.at(c)));
     }
-    file.close();
+    m_row = int(rows.size());
     setFileName(fileName);
     m_plotter->clearCurves();
     btnSaveCustomFile->setEnabled(true);
-    btnDrawPlot->setEnabled(true);
-    btnArchiveDir->setEnabled(true);
     QApplication::restoreOverrideCursor();
-    progress.close();
     return true;
 }

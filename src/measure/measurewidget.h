@@ -43,8 +43,9 @@ public:
     void removePlotTag(const QString &tag);
     int getHeaderColumnByTag(const QString &tag);
 
-    // Reads a table file or a measurement file into the table; false when it
-    // cannot be opened or the user declines to go on.
+    // Reads a table file or a measurement file into the table, which changes
+    // only once the file has been read whole; false when it cannot be
+    // opened or read, is refused, or the user cancels or declines to go on.
     bool readArchiveFile(const QString &fileName);
 
     Plotter *plotter() const { return m_plotter; }
@@ -104,6 +105,9 @@ private:
     void drawPlot(const QSet<int> &columns);
     void clearData();
     void setFileName(const QString &name);
+    // The writer's failure, in red in the editor's status line until lines
+    // are written again (an empty message).
+    void showRecordingFault(const QString &message);
 
     // Steps a time editor by `direction` X grid steps while its button is held.
     void stepTimeWhileDown(QAbstractButton *button, QDateTimeEdit *edit, int direction);
@@ -143,6 +147,7 @@ private:
     QMap<QString, QCheckBox *> m_curveChecks;
     bool m_plotStarted = false;
     QString m_fileName = QStringLiteral("");
+    QString m_recordingFault; // shown in the status line
     // Last member: destroyed first, its thread stopped and waited for
     // while the page is still whole.
     FileThread m_fileThread;

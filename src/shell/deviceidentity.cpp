@@ -71,7 +71,7 @@ DeviceIdentity DeviceIdentity::fromFound(const FoundedDevice &found)
 
     const QStringList words = id.replyText.split(QLatin1Char(' '), Qt::KeepEmptyParts);
     id.templateName = words.value(0);
-    id.deviceName = QStringLiteral("%1_adr%2").arg(words.value(0)).arg(found.address);
+    id.deviceName = QStringLiteral("%1_adr%2").arg(words.value(0), QString::number(found.address));
     id.comment = words.value(1);
     id.deviceCode = qint8(found.reply.at(0));
 

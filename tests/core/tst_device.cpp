@@ -683,6 +683,9 @@ private slots:
         // The port lock was given back both times.
         QVERIFY(tree.port->tryAcquireLock());
         tree.port->releaseLock();
+        // A line name is text: a "%" in it is no place-holder.
+        d->setCheckResult(17, {QStringLiteral("tty%2 %1"), 9600, 7, 'O', 2}, QStringLiteral("QL7201 v1"));
+        QCOMPARE(d->portSettingsText(true), QStringLiteral("tty%2 %1 ; 9600 ; 7O2"));
     }
 
     void updateInterfaceTags()

@@ -283,6 +283,15 @@ private slots:
         QCOMPARE(port->settingsText(), QStringLiteral("ttyS1 ; 4800 ; 7O2"));
     }
 
+    // A line name is text: a "%" in it is no place-holder of the settings text.
+    void settingsTextOfANameWithPercent()
+    {
+        Server server;
+        Port *port = server.addPort(QStringLiteral("P"));
+        QVERIFY(port->setSerialName(QStringLiteral("tty%2 %1")));
+        QCOMPARE(port->settingsText(), QStringLiteral("tty%2 %1 ; 115200 ; 8N1"));
+    }
+
     // A TCP port is described by its host and port, never by serial settings.
     void tcpSettingsText_data()
     {

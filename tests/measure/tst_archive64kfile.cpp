@@ -160,10 +160,10 @@ private slots:
     {
         const QVariantMap written = record(1741356309, {{"kosn_1", 6.76f}, {"kdop_1", 25.6f}});
         QVariantMap read;
-        QVERIFY(parseRecordLine(recordLine(written, false), &read, true));
+        QCOMPARE(parseRecordLine(recordLine(written, false), &read, true), RecordFileReader::Line::Record);
         QCOMPARE(read, written);
         // Two pairs are always channel 1 and channel 2.
-        QVERIFY(parseRecordLine(QStringLiteral("2025-03-07 14:05:09; 0.00; 0.0; 6.76; 25.6; "), &read, true));
+        QCOMPARE(parseRecordLine(QStringLiteral("2025-03-07 14:05:09; 0.00; 0.0; 6.76; 25.6; "), &read, true), RecordFileReader::Line::Record);
         QCOMPARE(read.value("kosn_0").toFloat(), 0.f);
         QCOMPARE(read.value("kosn_1").toFloat(), 6.76f);
     }
@@ -189,37 +189,46 @@ private slots:
             const QVariantMap written = record(date, {{"kosn_0", 6.76f}, {"kdop_0", 25.6f}});
             QCOMPARE(recordLine(written, false), line);
             QVariantMap read;
-            QVERIFY(parseRecordLine(line, &read));
+            QCOMPARE(parseRecordLine(line, &read), RecordFileReader::Line::Record);
             QCOMPARE(read, written);
         }
         // One pair of channel 2 with its offset.
         const QVariantMap second = record(utc(10, 26, 1, 30), {{"kosn_1", 1.f}, {"kdop_1", 2.f}});
         QVariantMap read;
-        QVERIFY(parseRecordLine(recordLine(second, false), &read, true));
+        QCOMPARE(parseRecordLine(recordLine(second, false), &read, true), RecordFileReader::Line::Record);
         QCOMPARE(read, second);
         // Written before: local time as it always read.
-        QVERIFY(parseRecordLine(QStringLiteral("2025-10-26 02:30:00; 6.76; 25.6; "), &read));
+        QCOMPARE(parseRecordLine(QStringLiteral("2025-10-26 02:30:00; 6.76; 25.6; "), &read), RecordFileReader::Line::Record);
         QCOMPARE(read.value("date").toLongLong(), QDateTime(QDate(2025, 10, 26), QTime(2, 30)).toSecsSinceEpoch());
         // A time the clock skips, as an instrument's clock shows it.
-        QVERIFY(parseRecordLine(QStringLiteral("2025-03-30 02:30:00; 6.76; 25.6; "), &read));
+        QCOMPARE(parseRecordLine(QStringLiteral("2025-03-30 02:30:00; 6.76; 25.6; "), &read), RecordFileReader::Line::Record);
         QCOMPARE(read.value("date").toUInt(), utc(3, 30, 1, 30));
     }
 
+    // A line is a record, a blank line, or a line that cannot be read (a
+    // time that is empty or does not parse, a value that is no number),
+    // which gives no record at all.
     void readLines()
     {
+        using Line = RecordFileReader::Line;
         QVariantMap r;
-        QVERIFY(!parseRecordLine(QString(), &r));
-        QVERIFY(!parseRecordLine(QStringLiteral(" ; 1; "), &r));
-        QVERIFY(parseRecordLine(QStringLiteral("2025-03-07 14:05:09; 6.76; 25.6; 1.00; 2.0; 9; "), &r));
+        QCOMPARE(parseRecordLine(QString(), &r), Line::Blank);
+        QCOMPARE(parseRecordLine(QStringLiteral("  "), &r), Line::Blank);
+        QCOMPARE(parseRecordLine(QStringLiteral("2025-03-07 14:05:09; 6.76; 25.6; 1.00; 2.0; 9; "), &r), Line::Record);
         QCOMPARE(r.value("date").toUInt(), 1741356309u);
         QCOMPARE(r.value("kosn_0").toFloat(), 6.76f);
         QCOMPARE(r.value("kdop_1").toFloat(), 2.f);
         QCOMPARE(r.size(), 5);
-        QVERIFY(parseRecordLine(QStringLiteral("2025-03-07 14:05:09"), &r));
+        QCOMPARE(parseRecordLine(QStringLiteral("2025-03-07 14:05:09"), &r), Line::Record);
         QCOMPARE(r.keys(), QStringList{"date"});
-        QVERIFY(parseRecordLine(QStringLiteral("not a time; x; "), &r));
-        QCOMPARE(r.value("date").toUInt(), 0xffffffffu);
-        QCOMPARE(r.value("kosn_0").toFloat(), 0.f);
+
+        const QVariantMap untouched{{"untouched", true}};
+        r = untouched;
+        QCOMPARE(parseRecordLine(QStringLiteral(" ; 1; "), &r), Line::Unreadable);
+        QCOMPARE(parseRecordLine(QStringLiteral("not a time; x; "), &r), Line::Unreadable);
+        QCOMPARE(parseRecordLine(QStringLiteral("2025-03-07 14:05:09; x; 25.6; "), &r), Line::Unreadable);
+        QCOMPARE(parseRecordLine(QString::fromLatin1("\x01\xfe;;\x7f"), &r), Line::Unreadable);
+        QCOMPARE(r, untouched);
     }
 
     // Free text cannot lead the proposed file out of its folder.

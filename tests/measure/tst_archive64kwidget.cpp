@@ -7,10 +7,12 @@
 #include "editors/deviceeditor.h"
 #include "measure/archive64kthread.h"
 #include "measure/archive64kwidget.h"
+#include "measure/headerfields.h"
 #include "measure/plotter.h"
 #include "shell/application.h"
 #include "support/archivepagefixture.h"
 #include "support/pagefixture.h"
+#include "support/readerchecks.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -61,6 +63,24 @@ QByteArray frames(int channels, int interval, const QDateTime &time, int count)
     return ring;
 }
 
+// A header of a file of channel 1, 10 s interval, stating `count` rows.
+QByteArray ringHeader(const DeviceEditor *editor, qint64 count)
+{
+    return editor->deviceIdText().toLocal8Bit() + "; BFJ6Y; ; x; 1; 0; 10s; 2025-03-07 14:05:09; 2025-03-07 14:05:19; "
+           + QByteArray::number(count) + "; \n";
+}
+
+// Data lines of channel 1, ten seconds apart from 2025-03-07 14:05:09 on.
+QByteArray ringLines(int count)
+{
+    QByteArray lines;
+    const QDateTime first(QDate(2025, 3, 7), QTime(14, 5, 9));
+    for (int i = 0; i < count; ++i)
+        lines += first.addSecs(10 * i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1() + "; 1."
+                 + QByteArray::number(i % 100).rightJustified(2, '0') + "; 2.0; \n";
+    return lines;
+}
+
 // The records as a file keeps them: the channel code is not written.
 QList<QVariantMap> fileRecords(QList<QVariantMap> records)
 {
@@ -108,6 +128,20 @@ struct Page {
             ms);
     }
     QString status() const { return w<QLabel>("lbStatus")->text(); }
+    // Downloads the ring as the instrument holds it, the boxes forgotten after.
+    bool download()
+    {
+        start();
+        const bool done = waitForEnd();
+        f.boxes().clear();
+        return done;
+    }
+    // Opens a file with the folder button, choosing `path` in its dialog.
+    void open(const QString &path)
+    {
+        f.boxes().queueDialog(chooseFile(path));
+        w<QPushButton>("btnArchiveDir")->click();
+    }
 };
 
 } // namespace
@@ -552,6 +586,140 @@ private slots:
         QCOMPARE(p.table()->rowCount(), 2);
         QCOMPARE(f.device()->archiveRecordCount(), 2);
         QCOMPARE(p.row(1).mid(0, 3), (QStringList{"07.03.25 14:05:19", "1.00", "2.0"}));
+    }
+
+    // Free texts reach the header as they were given, "%", "%1", ";" and
+    // Cyrillic among them: each field holds its own text, and the file
+    // reads back without a question.
+    void headerFieldsAsGiven()
+    {
+        PageFixture f;
+        QVariantMap map = deviceMap(QStringLiteral("BFJ6Y"), {});
+        map.insert(QStringLiteral("name"), QStringLiteral("Pct%1;Котёл%2"));
+        map.insert(QStringLiteral("comment"), QStringLiteral("Boiler 2; north hall %5 %3B"));
+        f.addDevice(map);
+        const QString model = f.device()->modbusId();
+        f.instrument().setIdentification(QByteArray("\x01\xff") + model.toLatin1() + " 1.0 %1; 50%");
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord + kWord));
+        Page p(f);
+        QVERIFY(p.download());
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("fields.csv"));
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnSaveInFile")->click();
+        QStringList fields = fileLines(path).first().split(QLatin1Char(';'));
+        for (QString &field : fields)
+            field = headerfields::text(field);
+        QCOMPARE(fields, (QStringList{model + QStringLiteral(" 1.0 %1; 50%"), QStringLiteral("Pct%1;Котёл%2"),
+                                      QStringLiteral("Boiler 2; north hall %5 %3B"), f.port()->settingsText(),
+                                      QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10s"),
+                                      QStringLiteral("2025-03-07 14:05:09"), QStringLiteral("2025-03-07 14:05:29"),
+                                      QStringLiteral("3"), QString()}));
+
+        f.boxes().clear();
+        f.device()->clearArchiveRecords();
+        p.table()->setRowCount(0);
+        p.open(path);
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(f.device()->archiveRecordCount(), 3);
+    }
+
+    // A valid header followed by garbage: the lines that cannot be read
+    // (within the header's count) are said, and the records and the table
+    // stay unless the user agrees to the records that could be read;
+    // garbage alone is refused. No record of an invalid time or of zeros
+    // is made.
+    void garbageAfterHeader()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord + kWord));
+        Page p(f);
+        QVERIFY(p.download());
+        const QList<QVariantMap> downloaded = f.device()->archiveRecords();
+        const QStringList shown{p.row(0).join('|'), p.row(1).join('|'), p.row(2).join('|')};
+        const QString status = p.status();
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("garbage.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ringHeader(f.editor(), 100) + ringLines(2) + garbage(500));
+        file.close();
+
+        f.boxes().queueDialog(chooseFile(path));
+        f.boxes().queue(QMessageBox::Cancel);
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.boxes().texts(), QStringList{unreadableQuestion(98, 4, 2)});
+        QCOMPARE(f.device()->archiveRecords(), downloaded);
+        QCOMPARE((QStringList{p.row(0).join('|'), p.row(1).join('|'), p.row(2).join('|')}), shown);
+        QCOMPARE(p.table()->rowCount(), 3);
+        QCOMPARE(p.status(), status);
+
+        f.boxes().queueDialog(chooseFile(path));
+        f.boxes().queue(QMessageBox::Yes);
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.device()->archiveRecordCount(), 2);
+        QCOMPARE(p.table()->rowCount(), 2);
+        QCOMPARE(p.row(1).mid(0, 3), (QStringList{"07.03.25 14:05:19", "1.01", "2.0"}));
+
+        f.boxes().clear();
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ringHeader(f.editor(), 100) + garbage(50));
+        file.close();
+        p.open(path);
+        QCOMPARE(f.boxes().texts(), QStringList{nothingReadable(50, 2)});
+        QCOMPARE(f.device()->archiveRecordCount(), 2);
+        QCOMPARE(p.table()->rowCount(), 2);
+    }
+
+    // A file of more records than a 64 KiB ring holds is refused and says so.
+    void fileTooLarge()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        Page p(f);
+        QVERIFY(f.editor()->checkDevice(-1, -1));
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("large.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ringHeader(f.editor(), 16385) + ringLines(16385));
+        file.close();
+        p.open(path);
+        QCOMPARE(f.boxes().texts(), QStringList{"The file holds more than 16384 records, more than a 64 KiB archive "
+                                                "holds.\n\nThe file was not loaded."});
+        QCOMPARE(f.device()->archiveRecordCount(), 0);
+
+        f.boxes().clear();
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ringHeader(f.editor(), 16384) + ringLines(16384));
+        file.close();
+        p.open(path);
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(f.device()->archiveRecordCount(), 16384);
+    }
+
+    // A long read can be cancelled from its progress dialog: the records
+    // and the table stay as they were.
+    void cancelledReadLeavesTheRecords()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        f.instrument().setRingImage(withLabels(kFixtureTime + kWord + kWord));
+        Page p(f);
+        QVERIFY(p.download());
+        const QList<QVariantMap> downloaded = f.device()->archiveRecords();
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("long.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ringHeader(f.editor(), 16000) + ringLines(16000));
+        file.close();
+        QString title;
+        CancelProgress cancel(p.page, &title);
+        p.open(path);
+        QCOMPARE(title, QStringLiteral("File load..."));
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(f.device()->archiveRecords(), downloaded);
+        QCOMPARE(p.table()->rowCount(), 2);
+        QVERIFY(p.w<QPushButton>("btnArchiveDir")->isEnabled());
+        QVERIFY(p.w<QPushButton>("btnSaveInFile")->isEnabled());
     }
 
     // A full disk is a failure the user sees, not a success.

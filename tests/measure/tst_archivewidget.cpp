@@ -9,9 +9,11 @@
 #include "measure/archivethread.h"
 #include "measure/archivewidget.h"
 #include "measure/blockarchive.h"
+#include "measure/headerfields.h"
 #include "measure/plotter.h"
 #include "support/archivepagefixture.h"
 #include "support/pagefixture.h"
+#include "support/readerchecks.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -87,11 +89,51 @@ struct Page {
         return QTest::qWaitFor([this] { return !f.editor()->archiveThread() && w<QPushButton>("btnGetArchive")->isEnabled(); },
                                ms);
     }
+    // Downloads the first `count` seconds of the 1 s archive (the size
+    // question answered Yes, the boxes forgotten after).
+    bool downloadSeconds(int count);
+    // Opens a file with the folder button, choosing `path` in its dialog.
+    void open(const QString &path)
+    {
+        f.boxes().queueDialog(chooseFile(path));
+        w<QPushButton>("btnArchiveDir")->click();
+    }
 };
 
 QDateTime at(int seconds)
 {
     return QDateTime(QDate(kYear, 1, 1), QTime(0, 0)).addSecs(seconds);
+}
+
+bool Page::downloadSeconds(int count)
+{
+    BlockArchiveBank::fillSeconds(f.instrument(), kYear, 0, count, values);
+    setRange(at(0), at(count), 0);
+    f.boxes().queue(QMessageBox::Yes);
+    const bool done = start() && waitForEnd();
+    f.boxes().clear();
+    return done;
+}
+
+// The header of a block archive file of the 1 s archive from `at(0)` to
+// `at(seconds)`, for the device of `editor`.
+QByteArray blockHeader(const DeviceEditor *editor, int seconds)
+{
+    return editor->deviceIdText().toLocal8Bit() + "; T-100; ; x; 1; _1s; "
+           + at(0).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1() + "; "
+           + QByteArray::number(at(0).toSecsSinceEpoch()) + "; "
+           + at(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1() + "; "
+           + QByteArray::number(at(seconds).toSecsSinceEpoch()) + "; \n";
+}
+
+// Data lines of that archive, one a second from `first` on.
+QByteArray blockLines(int first, int count)
+{
+    QByteArray lines;
+    for (int i = first; i < first + count; ++i)
+        lines += at(i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1() + "; " + QByteArray::number(i)
+                 + ".500000; \n";
+    return lines;
 }
 
 } // namespace
@@ -708,6 +750,147 @@ private slots:
         p.w<QPushButton>("btnArchiveDir")->click();
         QVERIFY(f.boxes().texts().last().startsWith(QStringLiteral("Device versions are not equal!\n\nFile:  OTHER 2.0\nDevice:")));
         QCOMPARE(f.device()->archiveRecordCount(), 3);
+    }
+
+    // Free texts reach the header as they were given, "%", "%1", ";" and
+    // Cyrillic among them: each field holds its own text, and the file
+    // reads back without a question.
+    void headerFieldsAsGiven()
+    {
+        PageFixture f;
+        QVariantMap map = deviceMap(QStringLiteral("T-100"), {});
+        map.insert(QStringLiteral("name"), QStringLiteral("Pct%1;Котёл%2"));
+        map.insert(QStringLiteral("comment"), QStringLiteral("Boiler 2; north hall %5 %3B"));
+        f.addDevice(map);
+        const QString model = f.device()->modbusId();
+        f.instrument().setIdentification(QByteArray("\x01\xff") + model.toLatin1() + " 1.0 %1; 50%");
+        Page p(f);
+        QVERIFY(p.downloadSeconds(3));
+        QCOMPARE(f.editor()->deviceIdText(), model + QStringLiteral(" 1.0 %1; 50%"));
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("fields.csv"));
+        f.boxes().queueDialog(chooseFile(path));
+        p.w<QPushButton>("btnSaveInFile")->click();
+        QStringList fields = fileLines(path).first().split(QLatin1Char(';'));
+        for (QString &field : fields)
+            field = headerfields::text(field);
+        QCOMPARE(fields, (QStringList{model + QStringLiteral(" 1.0 %1; 50%"), QStringLiteral("Pct%1;Котёл%2"),
+                                      QStringLiteral("Boiler 2; north hall %5 %3B"), f.port()->settingsText(),
+                                      QStringLiteral("1"), QStringLiteral("_1s"), QStringLiteral("2026-01-01 00:00:00"),
+                                      QString::number(at(0).toSecsSinceEpoch()), QStringLiteral("2026-01-01 00:00:03"),
+                                      QString::number(at(3).toSecsSinceEpoch()), QString()}));
+
+        f.boxes().clear();
+        f.device()->clearArchiveRecords();
+        p.open(path);
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(f.device()->archiveRecordCount(), 3);
+    }
+
+    // A valid header followed by garbage: the lines that cannot be read are
+    // counted and said, and the records, the table and the range stay
+    // unless the user agrees to the records that could be read; garbage
+    // alone is refused. No record of an invalid time or of zeros is made.
+    void garbageAfterHeader()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
+        Page p(f);
+        QVERIFY(p.downloadSeconds(3));
+        const QList<QVariantMap> downloaded = f.device()->archiveRecords();
+        QCOMPARE(downloaded.size(), 3);
+        p.setRange(at(0), at(3), 4);
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("garbage.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(blockHeader(f.editor(), 10) + blockLines(5, 2) + garbage(500));
+        file.close();
+
+        f.boxes().queueDialog(chooseFile(path));
+        f.boxes().queue(QMessageBox::Cancel);
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.boxes().texts(), QStringList{unreadableQuestion(500, 4, 2)});
+        QCOMPARE(f.device()->archiveRecords(), downloaded);
+        QCOMPARE(p.table()->rowCount(), 3);
+        QCOMPARE(p.cell(2, 1), QStringLiteral("1.000000"));
+        QCOMPARE(p.w<QComboBox>("cmbArchiveType")->currentIndex(), 4);
+        QCOMPARE(p.w<QTimeEdit>("timeEnd")->time(), QTime(0, 0, 3));
+        QVERIFY(p.property("filename").toString().isEmpty());
+
+        f.boxes().queueDialog(chooseFile(path));
+        f.boxes().queue(QMessageBox::Yes);
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.device()->archiveRecordCount(), 2);
+        QCOMPARE(p.table()->rowCount(), 2);
+        QCOMPARE((QStringList{p.cell(0, 0), p.cell(0, 1), p.cell(1, 0), p.cell(1, 1)}),
+                 (QStringList{"01.01.26 00:00:05", "5.500000", "01.01.26 00:00:06", "6.500000"}));
+        QCOMPARE(p.w<QComboBox>("cmbArchiveType")->currentIndex(), 0);
+        QCOMPARE(p.w<QTimeEdit>("timeEnd")->time(), QTime(0, 0, 10));
+
+        f.boxes().clear();
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(blockHeader(f.editor(), 10) + garbage(50));
+        file.close();
+        p.open(path);
+        QCOMPARE(f.boxes().texts(), QStringList{nothingReadable(50, 2)});
+        QCOMPARE(f.device()->archiveRecordCount(), 2);
+        QCOMPARE(p.table()->rowCount(), 2);
+    }
+
+    // A file of more records than the page is set to display is refused
+    // and says so, the records kept.
+    void fileTooLarge()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
+        Page p(f);
+        QVERIFY(p.downloadSeconds(3));
+        p.w<QSpinBox>("spnNumRecords")->setValue(1000);
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("large.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(blockHeader(f.editor(), 2000) + blockLines(0, 1001));
+        file.close();
+        p.open(path);
+        QCOMPARE(f.boxes().texts(),
+                 QStringList{"The file holds more than 1000 records, more than the page is set to display "
+                             "(\"Кол-во отображаемых строк\").\n\nThe file was not loaded."});
+        QCOMPARE(f.device()->archiveRecordCount(), 3);
+        QCOMPARE(p.table()->rowCount(), 3);
+
+        // A thousand fit.
+        f.boxes().clear();
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(blockHeader(f.editor(), 2000) + blockLines(0, 1000));
+        file.close();
+        p.open(path);
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(f.device()->archiveRecordCount(), 1000);
+    }
+
+    // A long read can be cancelled from its progress dialog: the records,
+    // the table and the range stay as they were.
+    void cancelledReadLeavesTheRecords()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
+        Page p(f);
+        QVERIFY(p.downloadSeconds(3));
+        const QList<QVariantMap> downloaded = f.device()->archiveRecords();
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("long.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(blockHeader(f.editor(), 90000) + blockLines(0, 90000));
+        file.close();
+        QString title;
+        CancelProgress cancel(p.page, &title);
+        p.open(path);
+        QCOMPARE(title, QStringLiteral("Read archive file ..."));
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(f.device()->archiveRecords(), downloaded);
+        QCOMPARE(p.table()->rowCount(), 3);
+        QCOMPARE(p.w<QTimeEdit>("timeEnd")->time(), QTime(0, 0, 3));
+        QVERIFY(p.w<QPushButton>("btnArchiveDir")->isEnabled());
+        QVERIFY(p.w<QPushButton>("btnSaveInFile")->isEnabled());
     }
 
     // A full disk is a failure the user sees, not a success.

@@ -299,7 +299,7 @@ private slots:
         QList<QVariantMap> read;
         while (!stream.atEnd()) {
             QVariantMap r;
-            if (parseRecordLine(stream.readLine(), 2025, &r))
+            if (parseRecordLine(stream.readLine(), 2025, &r) == RecordFileReader::Line::Record)
                 read.append(r);
         }
         QCOMPARE(read.size(), written.size());
@@ -315,40 +315,49 @@ private slots:
         QVERIFY(std::isnan(recordParams(read.last()).first().toFloat()));
     }
 
+    // A line is a record, a blank line, or a line that cannot be read: one
+    // whose time does not parse or lies before the header's year, or with a
+    // value that is no number, gives no record at all.
     void readLines_data()
     {
+        using Line = RecordFileReader::Line;
         QTest::addColumn<QString>("line");
-        QTest::addColumn<int>("year");
-        QTest::addColumn<bool>("hasRecord");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<int>("seconds");
         QTest::addColumn<int>("params");
-        QTest::newRow("empty") << "" << 2025 << false << 0 << 0;
-        QTest::newRow("marker") << ";;;;" << 2025 << true << 0 << -1;
-        QTest::newRow("time only") << "2025-01-01 00:00:10" << 2025 << true << 10 << 0;
-        QTest::newRow("not a time") << "garbage; 1; " << 2025 << true << -1 << 1;
-        QTest::newRow("before the year") << "2024-12-31 23:59:59; 1; " << 2025 << true << -1 << 1;
-        QTest::newRow("next year") << "2026-01-01 00:00:00; 1; 2; " << 2025 << true << 31536000 << 2;
-        QTest::newRow("bad number") << "2025-01-01 00:00:00; x; " << 2025 << true << 0 << 1;
+        QTest::newRow("empty") << "" << int(Line::Blank) << 0 << 0;
+        QTest::newRow("blanks") << " \t " << int(Line::Blank) << 0 << 0;
+        QTest::newRow("marker") << ";;;;" << int(Line::Record) << 0 << -1;
+        QTest::newRow("time only") << "2025-01-01 00:00:10" << int(Line::Record) << 10 << 0;
+        QTest::newRow("next year") << "2026-01-01 00:00:00; 1; 2; " << int(Line::Record) << 31536000 << 2;
+        QTest::newRow("nan and inf") << "2025-01-01 00:00:01; nan; -inf; " << int(Line::Record) << 1 << 2;
+        QTest::newRow("not a time") << "garbage; 1; " << int(Line::Unreadable) << 0 << 0;
+        QTest::newRow("before the year") << "2024-12-31 23:59:59; 1; " << int(Line::Unreadable) << 0 << 0;
+        QTest::newRow("bad number") << "2025-01-01 00:00:00; x; " << int(Line::Unreadable) << 0 << 0;
+        QTest::newRow("empty value") << "2025-01-01 00:00:00; ; 1; " << int(Line::Unreadable) << 0 << 0;
+        QTest::newRow("marker with text") << "; x;;;" << int(Line::Unreadable) << 0 << 0;
+        QTest::newRow("binary") << QString::fromLatin1("\x01\x7f\xfe;\x02") << int(Line::Unreadable) << 0 << 0;
     }
     void readLines()
     {
         QFETCH(QString, line);
-        QFETCH(int, year);
-        QFETCH(bool, hasRecord);
+        QFETCH(int, kind);
         QFETCH(int, seconds);
         QFETCH(int, params);
-        QVariantMap r;
-        QCOMPARE(parseRecordLine(line, year, &r), hasRecord);
-        if (!hasRecord)
+        const QVariantMap untouched{{"untouched", true}};
+        QVariantMap r = untouched;
+        QCOMPARE(int(parseRecordLine(line, 2025, &r)), kind);
+        if (kind != int(RecordFileReader::Line::Record)) {
+            QCOMPARE(r, untouched);
             return;
+        }
         if (params < 0) {
             QCOMPARE(r, gapMarker());
             return;
         }
+        QCOMPARE(recordYear(r), 2025);
         QCOMPARE(recordSeconds(r), seconds);
         QCOMPARE(recordParams(r).size(), params);
-        if (params > 0 && line.contains('x'))
-            QCOMPARE(recordParams(r).first().toFloat(), 0.f);
     }
 
     // Free text cannot lead a file out of its folder.

@@ -1,5 +1,6 @@
 #include "core/debugqt.h"
 #include "measure/filethread.h"
+#include "support/filesizelimit.h"
 #include "support/testsupport.h"
 #include "support/watchdog.h"
 
@@ -91,6 +92,25 @@ private slots:
                  QDir(m_dir->path()).filePath(QStringLiteral("archives/2026/03/07")));
         QCOMPARE(file.fileName(), QStringLiteral(".._.._Прибор_1_2_14_05_09.csv"));
         QVERIFY(file.exists());
+    }
+
+    // A "%" in the device name or the folder is text, not a place-holder:
+    // the file is named after the device as it is, and so is a failure.
+    void percentInNamesAndFolders()
+    {
+        FileThread thread;
+        QVariantMap map = params(QStringLiteral("Pct%1 %2 Котёл"));
+        map.insert(QStringLiteral("archive_path"), QStringLiteral("100% %1"));
+        QVERIFY(thread.setParameters(map));
+        QCOMPARE(QDir::fromNativeSeparators(thread.fileName()),
+                 QDir(m_dir->path()).filePath(QStringLiteral("100% %1/2026/03/07/Pct%1 %2 Котёл_14_05_09.csv")));
+        QVERIFY(QFile::exists(thread.fileName()));
+
+        QVERIFY(QDir().mkpath(QStringLiteral("x%2.csv")));
+        map.insert(QStringLiteral("file_name"), QStringLiteral("x%2.csv"));
+        QVERIFY(!thread.setParameters(map));
+        QCOMPARE(thread.errorString(), QStringLiteral("Can't open x%2.csv for write, error code %1")
+                                           .arg(int(QFileDevice::OpenError)));
     }
 
     void refusedParameters_data()
@@ -367,6 +387,55 @@ private slots:
             thread.appendLine(QStringLiteral("ok;"), kStart);
         QTRY_COMPARE(reports.writes.size(), 2);
         QCOMPARE(reports.writes.last().second, 20);
+    }
+
+    // A write past the file-size limit fails as one to a full disk: the
+    // line is reported, and the file keeps whole lines only, never the
+    // part of a line that fitted. Once there is room the writer goes on.
+    void fileSizeLimitLeavesWholeLines()
+    {
+        FileThread thread;
+        Reports reports(thread);
+        QVariantMap map = params();
+        map.insert(QStringLiteral("write_line_count"), 4);
+        QVERIFY(thread.setParameters(map));
+        const QString name = thread.fileName();
+        const QStringList header = textFileLines(name);
+        QCOMPARE(header.size(), 1);
+        {
+            // Room for two lines of nine bytes and part of a third.
+            testsupport::FileSizeLimit limit(QFileInfo(name).size() + 25);
+            if (!limit.isValid())
+                QSKIP("the file-size limit cannot be set here");
+            for (int i = 1; i <= 4; ++i)
+                thread.appendLine(QStringLiteral("%1;line;").arg(i, 2, 10, QLatin1Char('0')), kStart);
+            QTRY_COMPARE(reports.errors.size(), 2);
+        }
+        QVERIFY(reports.errors.first().startsWith(QStringLiteral("Write error in file %1, error code ").arg(name)));
+        QVERIFY(reports.writes.isEmpty());
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().endsWith("\n02;line;\n"));
+        file.close();
+
+        for (int i = 5; i <= 8; ++i)
+            thread.appendLine(QStringLiteral("%1;line;").arg(i, 2, 10, QLatin1Char('0')), kStart);
+        QTRY_COMPARE(reports.writes.size(), 1);
+        QCOMPARE(reports.writes.last().second, 6);
+        QCOMPARE(textFileLines(name),
+                 (header + QStringList{"01;line;", "02;line;", "05;line;", "06;line;", "07;line;", "08;line;"}));
+    }
+
+    // A header that does not fit is not left cut either.
+    void fileSizeLimitLeavesNoPartOfTheHeader()
+    {
+        testsupport::FileSizeLimit limit(20);
+        if (!limit.isValid())
+            QSKIP("the file-size limit cannot be set here");
+        FileThread thread;
+        QVERIFY(!thread.setParameters(params()));
+        QVERIFY(thread.errorString().startsWith(QStringLiteral("Write error in file ")));
+        QCOMPARE(QFileInfo(QStringLiteral("archives/2026/03/07/Dev1_14_05_09.csv")).size(), 0);
     }
 
     // Destroying the writer writes what is still queued and ends its

@@ -5,11 +5,16 @@
 
 #include "support/samplepage.h"
 
+#include "core/port.h"
 #include "core/tag.h"
 #include "editors/standardpages.h"
+#include "measure/headerfields.h"
 #include "measure/measurewidget.h"
 #include "measure/plotter.h"
 #include "settings/appsettings.h"
+#include "support/archivepagefixture.h"
+#include "support/filesizelimit.h"
+#include "support/readerchecks.h"
 #include "support/testsupport.h"
 #include "support/watchdog.h"
 
@@ -25,9 +30,13 @@
 #include <QtTest>
 
 
+using testsupport::CancelProgress;
 using testsupport::PageFixture;
 using testsupport::TagDef;
+using testsupport::garbage;
+using testsupport::nothingReadable;
 using testsupport::textFileLines;
+using testsupport::unreadableQuestion;
 using testsupport::writeTextFile;
 
 namespace {
@@ -641,23 +650,280 @@ private slots:
 
     // Lines of a measurement file as other programs may leave them: the line
     // count from the lines themselves, times from the second field, values
-    // after it; a time that does not parse, an empty value.
+    // after it, an empty value, CRLF line ends; a line whose time does not
+    // parse is no row (it is said, and left out when the user agrees).
     void readsHandWrittenMeasurementLines()
     {
         Bench b;
         QVERIFY(b.check());
         const QString name = QStringLiteral("measure.csv");
-        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 04:10:35 ; @ ; -1 ;\n"
-                                                   "17;2026-12-12 04:10:35;7.012;;23.5;\n18;not a time;1;2;3;\n")
+        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 04:10:35 ; @ ; -1 ;\r\n"
+                                                   "17;2026-12-12 04:10:35;7.012;;23.5;\r\n18;not a time;1;2;3;\n")
                                             .arg(b.editor->deviceIdText(), kName)
                                             .toUtf8()));
+        b.fixture.boxes().queue(QMessageBox::Yes);
         QVERIFY(b.page->readArchiveFile(name));
-        QVERIFY(b.fixture.boxes().boxes.isEmpty());
+        QCOMPARE(b.fixture.boxes().texts(), QStringList{ unreadableQuestion(1, 3, 1) });
+        QCOMPARE(b.cells(), QStringList{ QStringLiteral("12.12.2026 04:10:35|7.012|0|23.5") });
+    }
+
+    // Free texts reach every header of the page as they were given, "%",
+    // "%1", ";" and Cyrillic among them: each field of the measurement
+    // file's header and of the "Save ALL" table file holds its own text,
+    // the measurement file is named after the device as it is, and both
+    // files read back without a question.
+    void headerFieldsAsGiven_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QByteArray>("version"); // of the identification, after the model
+        QTest::newRow("place-holders") << QStringLiteral("Pct%1") << QStringLiteral("Boiler 2; north hall")
+                                       << QByteArray("1.0 %1 %2; 50%");
+        QTest::newRow("escapes and Cyrillic") << QStringLiteral("Котёл%2№1;100%") << QStringLiteral("Котёл 2; зал %5 %3B %%")
+                                              << QByteArray("2.1;%3B %25 \xb0" "C");
+    }
+    void headerFieldsAsGiven()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, comment);
+        QFETCH(QByteArray, version);
+        Bench b;
+        b.fixture.device()->setName(name);
+        b.fixture.device()->setComment(comment);
+        const QString model = b.fixture.device()->modbusId();
+        b.fixture.instrument().setIdentification(QByteArray("\x01\xff") + model.toLatin1() + ' ' + version);
+        QVERIFY(b.check());
+        const QString id = model + QLatin1Char(' ') + QString::fromLatin1(version);
+        QCOMPARE(b.editor->deviceIdText(), id);
+        const QString port = b.fixture.port()->settingsText().remove(QLatin1Char(';'));
+        const QString address = QString::number(b.fixture.device()->address());
+        const QString period = QString::number(b.editor->devicePollingPeriod());
+        auto texts = [](const QString &line) {
+            QStringList fields = line.split(QLatin1Char(';'));
+            for (QString &field : fields)
+                field = headerfields::text(field);
+            return fields;
+        };
+
+        b.find<QCheckBox>("chkAutoSaveFile")->setChecked(true);
+        b.find<QSpinBox>("spnWriteLineCount")->setValue(1);
+        emit b.editor->startPeriod();
+        const QString file = b.page->fileThread().fileName();
+        QCOMPARE(QFileInfo(file).fileName(), name + QStringLiteral("_04_10_30.csv"));
+        b.row(7.5);
+        b.row(8.5);
+        emit b.editor->stopPeriod();
+        QTRY_COMPARE(textFileLines(file).size(), 3);
+        QCOMPARE(texts(textFileLines(file).first()),
+                 (QStringList{ id, name, comment, port, address, period + QStringLiteral(" ms"),
+                               QStringLiteral("12.12.2026 04:10:30"), QStringLiteral("@"), QStringLiteral("-1"), QString() }));
+        QTRY_VERIFY(b.find<QLabel>("lbFileName")->text().endsWith(QFileInfo(file).fileName() + QStringLiteral(" [2]")));
+
+        const QString table = QDir(AppSettings::archivesDir()).filePath(QStringLiteral("table.csv"));
+        b.fixture.boxes().queueDialog(testsupport::chooseFile(table));
+        b.find<QPushButton>("btnSaveCustomFile")->click();
+        QCOMPARE(texts(textFileLines(table).first()),
+                 (QStringList{ id, name, comment, port, address, period + QStringLiteral("ms"),
+                               QStringLiteral("12.12.2026 04:10:35"), QStringLiteral("12.12.2026 04:10:36"),
+                               QStringLiteral("2"), QString() }));
+
+        const QStringList shown = b.cells();
+        for (const QString &written : { file, table }) {
+            b.fixture.boxes().clear();
+            b.clear();
+            QVERIFY(b.page->readArchiveFile(written));
+            QCOMPARE(b.fixture.boxes().texts(), QStringList{ QStringLiteral("Do you really want to clear ALL data?") });
+            QCOMPARE(b.cells(), shown);
+        }
+    }
+
+    // Recording on a full disk (here: past the file-size limit of the
+    // process): the status line says so in red while polling goes on, the
+    // file keeps whole lines only, and once lines are written again the
+    // notice goes.
+    void fullDiskWhileRecording()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.find<QCheckBox>("chkAutoSaveFile")->setChecked(true);
+        b.find<QSpinBox>("spnWriteLineCount")->setValue(1);
+        emit b.editor->startPeriod();
+        const QString file = b.page->fileThread().fileName();
+        auto *status = b.editor->findChild<QLabel *>(QStringLiteral("lbModbusError"));
+        QVERIFY(status);
+        b.row(1);
+        QTRY_COMPARE(textFileLines(file).size(), 2);
+        {
+            testsupport::FileSizeLimit limit(QFileInfo(file).size() + 20);
+            if (!limit.isValid())
+                QSKIP("the file-size limit cannot be set here");
+            b.row(2);
+            QTRY_VERIFY(status->text().contains(QStringLiteral("The measurement is not recorded in its file: ")));
+        }
+        QVERIFY(status->text().contains(QStringLiteral("<p style=\"color: red;\">")));
+        QVERIFY(b.find<QLabel>("lbFileName")->text().startsWith(QStringLiteral("Write error in file ")));
         QCOMPARE(b.table()->rowCount(), 2);
-        QCOMPARE((QStringList{ b.cell(0, 0), b.cell(0, 1), b.cell(0, 2), b.cell(0, 3) }),
-                 (QStringList{ QStringLiteral("12.12.2026 04:10:35"), QStringLiteral("7.012"), QStringLiteral("0"),
-                               QStringLiteral("23.5") }));
-        QCOMPARE(b.cell(1, 0), QStringLiteral("Invalid data format"));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().endsWith(";1;23.5;1152;\n"));
+        written.close();
+        // The periodic status keeps the notice below it, and so does a
+        // change of language.
+        b.editor->showMessage(QStringLiteral("<p style=\"color: green;\">Periodic update of measurement is successful.</p>"));
+        QVERIFY(status->text().contains(QStringLiteral("The measurement is not recorded in its file: ")));
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(b.editor, &languageChange);
+        QCoreApplication::sendEvent(b.page, &languageChange);
+        QVERIFY(status->text().contains(QStringLiteral("Periodic update of measurement is successful.")));
+        QVERIFY(status->text().contains(QStringLiteral("The measurement is not recorded in its file: ")));
+
+        b.row(3);
+        QTRY_VERIFY(!status->text().contains(QStringLiteral("not recorded")));
+        QCOMPARE(textFileLines(file).size(), 3);
+        QVERIFY(textFileLines(file).last().startsWith(QStringLiteral("3;2026-12-12 04:10:37;3;")));
+        emit b.editor->stopPeriod();
+    }
+
+    // A valid header followed by garbage: the lines that cannot be read are
+    // counted and said, and the open table stays unless the user agrees to
+    // the rows that could be read; garbage alone is refused. The table
+    // never fills with empty rows, zeros or "Invalid data format".
+    void garbageAfterHeader()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.row(1);
+        b.row(2);
+        b.row(3);
+        const QStringList before = b.cells();
+        const QByteArray header = QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 04:10:35 ; @ ; -1 ;\n")
+                                      .arg(b.editor->deviceIdText(), kName)
+                                      .toUtf8();
+        const QByteArray good = "1;2026-12-12 04:10:35;7.5;23.5;1152;\n2;2026-12-12 04:10:36;7.25;24;1153;\n";
+        const QString name = QStringLiteral("garbage.csv");
+        QVERIFY(writeTextFile(name, header + good + garbage(4000)));
+
+        b.fixture.boxes().queue(QMessageBox::Cancel);
+        QVERIFY(!b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().texts(), QStringList{ unreadableQuestion(4000, 4, 2) });
+        QCOMPARE(b.fixture.boxes().boxes.first().defaultButton, QMessageBox::Cancel);
+        QCOMPARE(b.cells(), before);
+
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        QVERIFY(b.page->readArchiveFile(name));
+        QCOMPARE(b.cells(), (QStringList{ QStringLiteral("12.12.2026 04:10:35|7.5|23.5|1152"),
+                                         QStringLiteral("12.12.2026 04:10:36|7.25|24|1153") }));
+        // The next polled row follows the rows read.
+        b.row(4);
+        QCOMPARE(b.table()->rowCount(), 3);
+
+        b.fixture.boxes().clear();
+        const QStringList read = b.cells();
+        QVERIFY(writeTextFile(name, header + garbage(100)));
+        QVERIFY(!b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().texts(), QStringList{ nothingReadable(100, 2) });
+        QCOMPARE(b.cells(), read);
+    }
+
+    // A line far longer than any line of these files (here 16 MB, blanks
+    // after its last field) is skipped whole as one line that cannot be
+    // read, never held in memory; a header like that is not read at all.
+    void overlongLines()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.row(1);
+        const QStringList before = b.cells();
+        const QByteArray header = QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 04:10:35 ; @ ; -1 ;")
+                                      .arg(b.editor->deviceIdText(), kName)
+                                      .toUtf8();
+        const QByteArray blanks(16 * 1024 * 1024, ' ');
+        const QString name = QStringLiteral("long.csv");
+        QVERIFY(writeTextFile(name, header + "\n1;2026-12-12 04:10:35;1;2;3;" + blanks + "\n2;2026-12-12 04:10:36;1;2;3;\n"));
+        b.fixture.boxes().queue(QMessageBox::Cancel);
+        QVERIFY(!b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().texts(), QStringList{ unreadableQuestion(1, 2, 1) });
+        QCOMPARE(b.cells(), before);
+
+        b.fixture.boxes().clear();
+        QVERIFY(writeTextFile(name, header + blanks + "\n2;2026-12-12 04:10:36;1;2;3;\n"));
+        QVERIFY(!b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().texts(),
+                 QStringList{ QStringLiteral("The file header cannot be read: its fields were not found.\n\n"
+                                             "The file was not loaded.") });
+        QCOMPARE(b.cells(), before);
+    }
+
+    // A file of more rows than the table keeps ("Max rows") is refused and
+    // says so: a table file whose header states them before anything is
+    // read, a measurement file as soon as a row too many is read.
+    void fileTooLargeForTheTable()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.find<QSpinBox>("spnMaxRows")->setValue(10);
+        b.row(1);
+        const QStringList before = b.cells();
+        const QString tooLarge = QStringLiteral("The file holds more than 10 rows, more than the table keeps (\"Max rows\" "
+                                                "on the \"Settings\" tab).\n\nThe file was not loaded.");
+        // Lines of a measurement file, or of a table file (no line number).
+        auto lines = [](int count, bool numbered = true) {
+            QByteArray text;
+            for (int i = 0; i < count; ++i) {
+                if (numbered)
+                    text += QByteArray::number(i + 1) + ';';
+                text += QStringLiteral("2026-12-12 04:%1:00;1;2;3;\n").arg(10 + i % 40).toUtf8();
+            }
+            return text;
+        };
+        const QString id = b.editor->deviceIdText();
+        const QString name = QStringLiteral("large.csv");
+        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; x ; @ ; -1 ;\n").arg(id, kName).toUtf8()
+                                        + lines(11)));
+        QVERIFY(!b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().texts(), QStringList{ tooLarge });
+        QCOMPARE(b.cells(), before);
+
+        b.fixture.boxes().clear();
+        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000ms ; x ; y ; 11 ;\n").arg(id, kName).toUtf8()
+                                        + lines(11, false)));
+        QVERIFY(!b.page->readArchiveFile(name));
+        QCOMPARE(b.fixture.boxes().texts(), QStringList{ tooLarge });
+        QCOMPARE(b.cells(), before);
+
+        // Ten rows fit.
+        b.fixture.boxes().clear();
+        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; x ; @ ; -1 ;\n").arg(id, kName).toUtf8()
+                                        + lines(10)));
+        QVERIFY(b.page->readArchiveFile(name));
+        QVERIFY(b.fixture.boxes().texts().isEmpty());
+        QCOMPARE(b.table()->rowCount(), 10);
+    }
+
+    // A long read can be cancelled from its progress dialog: the open table
+    // stays as it was.
+    void cancelledReadLeavesTheTable()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.row(1);
+        b.row(2);
+        const QStringList before = b.cells();
+        QByteArray text = QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; x ; @ ; -1 ;\n")
+                              .arg(b.editor->deviceIdText(), kName)
+                              .toUtf8();
+        for (int i = 0; i < 200000; ++i)
+            text += "1;2026-12-12 04:10:35;7.5;23.5;1152;\n";
+        const QString name = QStringLiteral("long.csv");
+        QVERIFY(writeTextFile(name, text));
+        QString title;
+        CancelProgress cancel(b.page, &title);
+        QVERIFY(!b.page->readArchiveFile(name));
+        QCOMPARE(title, QStringLiteral("Read archive file ..."));
+        QVERIFY(b.fixture.boxes().texts().isEmpty());
+        QCOMPARE(b.cells(), before);
+        QVERIFY(b.find<QPushButton>("btnArchiveDir")->isEnabled());
+        QVERIFY(b.find<QPushButton>("btnSaveCustomFile")->isEnabled());
     }
 
     // A measurement file written before the free texts were escaped, with

@@ -153,6 +153,7 @@ void TestMainWindowScan::identity_data()
                                        << "BFJ-3333" << 2 << "BFJ-3333 a";
     QTest::newRow("signed code") << reply17(char(0xF0), "BFJ-3333 a") << 3 << "BFJ-3333_adr3" << "BFJ-3333"
                                  << -16 << "BFJ-3333 a";
+    QTest::newRow("percent in the model") << reply17(2, "QL%1 pH") << 3 << "QL%1_adr3" << "QL%1" << 2 << "QL%1 pH";
     QTest::newRow("no identification") << reply17(5, "XY") << 6 << "device_6" << "" << 0 << "XY";
     QTest::newRow("function 3") << QByteArray() << 9 << "device_9" << "" << 0 << "";
 }
