@@ -118,6 +118,7 @@ private:
     void gatherSettings();
 
     Port *portForLine(const SerialPortSettings &line);
+    int runningThreadCount() const;
 
     std::unique_ptr<Ui::MainWindow> ui;
     AppSettings *m_settings;
@@ -138,6 +139,7 @@ private:
     QTimer m_clockTimer;
     bool m_problem = false;
     bool m_shownProblem = false;
+    int m_shownThreadCount = 0; // port threads on the statistics page
 
     DeviceClipboard m_clipboard;
     QString m_currentFile;

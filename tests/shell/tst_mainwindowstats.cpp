@@ -49,6 +49,7 @@ private slots:
     void problemMessageAppendedOnce();
     void playActionSelectsPage();
     void polledPort();
+    void pageFollowsThreadsWhilePolling();
 
 private:
     QString config() const { return m_folder->path(QStringLiteral("cfg/fldtune.cfg")); }
@@ -241,6 +242,35 @@ void TestMainWindowStats::polledPort()
     QCOMPARE(item->text(0), QStringLiteral("COM1"));
     QCOMPARE(item->foreground(0).color(), QColor(Qt::black));
     QVERIFY(!action(*m_window, "actionPlay")->isVisible());
+    QVERIFY(!pageText().contains(QStringLiteral("Thread ID")));
+}
+
+// While ports poll, the statistics timer keeps the page current; a port
+// thread that starts or stops shows at once.
+void TestMainWindowStats::pageFollowsThreadsWhilePolling()
+{
+    startWith(treeMap({{"COM1", {"A"}}, {"COM2", {"B"}}}));
+    Port *first = m_window->port(QStringLiteral("COM1"));
+    Port *second = m_window->port(QStringLiteral("COM2"));
+    QVERIFY(first->attachDeviceToPeriodRequest(first->devices().first()));
+    m_window->serverModified();
+    QVERIFY(pageText().contains(QStringLiteral("\nCOM1: Thread ID:")));
+    QVERIFY(!pageText().contains(QStringLiteral("\nCOM2: Thread ID:")));
+
+    QVERIFY(second->attachDeviceToPeriodRequest(second->devices().first()));
+    m_window->serverModified();
+    QVERIFY(pageText().contains(QStringLiteral("\nCOM2: Thread ID:")));
+
+    // The timer rewrites the page (the time in its first line) on its own.
+    const QString shown = pageText().section('\n', 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pageText().section('\n', 0, 0) != shown, 5000);
+
+    second->detachDeviceFromPeriodRequest(second->devices().first());
+    m_window->serverModified();
+    QVERIFY(pageText().contains(QStringLiteral("\nCOM1: Thread ID:")));
+    QVERIFY(!pageText().contains(QStringLiteral("\nCOM2: Thread ID:")));
+    first->detachDeviceFromPeriodRequest(first->devices().first());
+    m_window->serverModified();
     QVERIFY(!pageText().contains(QStringLiteral("Thread ID")));
 }
 
