@@ -464,8 +464,11 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const 
         if (whileWaiting) {
             whileWaiting();
             // Nothing the events did may pull the tag or the port away; if it did, let go.
-            if (!self || !guard)
+            if (!self || !guard) {
+                if (thread)
+                    thread->setClearQueueIfTimeout(clearQueue);
                 return HandOverDropped;
+            }
         }
     }
     int result = HandOverFinished;
