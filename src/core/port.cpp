@@ -13,6 +13,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QReadLocker>
@@ -303,32 +304,52 @@ namespace {
 // A device without time-outs of its own leaves libmodbus's defaults.
 constexpr int kLibraryResponseTimeoutMs = 500;
 constexpr int kLibraryByteTimeoutMs = 500;
-// How often a waiting hand-over looks whether the worker still gets on.
-constexpr int kHandOverProgressCheckMs = 50;
+// Beyond what the exchanges may take: room for the threads to get their
+// turn on a loaded machine.
+constexpr qint64 kHandOverSlackMs = 1000;
+// How often a waiting hand-over looks whether the worker has ended, and
+// lets the caller's events run.
+constexpr int kHandOverSliceMs = 20;
 
-// The longest one request on the port may take as the settings allow: the
+// The longest one request of a tag may take as the settings allow: the
 // tag's pause before it, opening the port and waiting for the reply (each
-// bounded by the response time-out), a byte time-out, and the device's pause
-// after it. A device without time-outs of its own leaves the context with
-// whatever it holds, so the largest of all devices' counts.
-qint64 longestExchangeMs(const QList<Device *> &devices, const QList<const Device *> &polled, const Tag *tag)
+// bounded by the response time-out), a byte time-out, and the device's
+// pause after it. A device without time-outs of its own leaves the context
+// with whatever the last exchange set, so it counts with the port's largest.
+class ExchangeBounds
 {
-    qint64 response = 0;
-    qint64 byte = 0;
-    qint64 pause = 0;
-    for (const Device *device : devices) {
-        const DeviceExchangeSettings s = device->exchangeSettings();
-        response = qMax<qint64>(response, s.responseTimeout > 0 ? s.responseTimeout : kLibraryResponseTimeoutMs);
-        byte = qMax<qint64>(byte, s.byteTimeout > 0 ? s.byteTimeout : kLibraryByteTimeoutMs);
-        pause = qMax<qint64>(pause, s.requestTimeout);
+public:
+    explicit ExchangeBounds(const QList<Device *> &devices)
+    {
+        for (const Device *device : devices) {
+            const DeviceExchangeSettings s = device->exchangeSettings();
+            m_response = qMax<qint64>(m_response, s.responseTimeout > 0 ? s.responseTimeout : kLibraryResponseTimeoutMs);
+            m_byte = qMax<qint64>(m_byte, s.byteTimeout > 0 ? s.byteTimeout : kLibraryByteTimeoutMs);
+        }
     }
-    qint64 delay = tag->requestDelay();
-    for (const Device *device : polled) {
-        for (const Tag *polledTag : device->queuedChannelTags())
-            delay = qMax<qint64>(delay, polledTag->requestDelay());
+
+    qint64 of(const Tag *tag)
+    {
+        const Device *device = tag->device();
+        auto found = m_byDevice.constFind(device);
+        if (found == m_byDevice.cend()) {
+            qint64 bound = m_response * 2 + m_byte;
+            if (device) {
+                const DeviceExchangeSettings s = device->exchangeSettings();
+                const qint64 response = s.responseTimeout > 0 ? s.responseTimeout : m_response;
+                const qint64 byte = s.byteTimeout > 0 ? s.byteTimeout : m_byte;
+                bound = 2 * response + byte + qMax(0, s.requestTimeout);
+            }
+            found = m_byDevice.insert(device, bound);
+        }
+        return found.value() + qMax(0, tag->requestDelay());
     }
-    return qMax<qint64>(delay, 0) + 2 * response + byte + pause;
-}
+
+private:
+    qint64 m_response = 0;
+    qint64 m_byte = 0;
+    QHash<const Device *, qint64> m_byDevice;
+};
 
 QString quoted(const QString &text)
 {
@@ -396,16 +417,16 @@ int Port::processTagByThread(Tag *tag, bool write)
     return processTagByThread(tag, write, write && tag ? tag->value() : QVariant());
 }
 
-int Port::processTagByThread(Tag *tag, bool write, const QVariant &value)
+int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const std::function<void()> &whileWaiting)
 {
     if (!tag)
         return HandOverFinished;
     LOG_INFO << quoted(tag->name());
     const Device *device = tag->device();
     if (Port *owner = device ? device->port() : nullptr; owner && owner != this)
-        return owner->processTagByThread(tag, write, value);
+        return owner->processTagByThread(tag, write, value, whileWaiting);
 
-    PortThread *thread = m_thread.data();
+    QPointer<PortThread> thread = m_thread.data();
     if (!thread || !thread->isRunning()) {
         // Nobody to hand it to: do it here.
         if (write)
@@ -418,44 +439,54 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value)
     // No tick may clear the queue while our request waits in it.
     const bool clearQueue = thread->clearQueueIfTimeout();
     thread->setClearQueueIfTimeout(false);
-    const QList<const Device *> polled(m_periodicDevices.cbegin(), m_periodicDevices.cend());
-    const qint64 stallMs = HandOverTimeoutFactor * longestExchangeMs(devices(), polled, tag);
-    const Worker *worker = thread->worker();
     const quint64 ticket = tag->tagRequesting();
-    thread->tagToRequest(tag, write, value, ticket);
+    std::vector<const Tag *> ahead;
+    thread->tagToRequest(tag, write, value, ticket, &ahead);
 
-    // However long the queue ahead, the wait goes on while requests keep
-    // completing; only a worker that got stuck (or ended) is given up on.
+    // Equal priorities leave in arrival order, so the request is done once
+    // what was ahead of it and itself are, each within its time-outs.
+    ExchangeBounds bounds(devices());
+    qint64 boundMs = bounds.of(tag) + kHandOverSlackMs;
+    for (const Tag *before : ahead)
+        boundMs += bounds.of(before);
+    const QDeadlineTimer deadline(boundMs);
+
+    const QPointer<Port> self(this);
+    const QPointer<Tag> guard(tag);
     bool finished = false;
-    quint64 completed = worker->completedCount();
-    QElapsedTimer sinceProgress;
-    sinceProgress.start();
     for (;;) {
-        const qint64 slice = qBound(qint64(1), stallMs - sinceProgress.elapsed(), qint64(kHandOverProgressCheckMs));
-        if (tag->waitTagRequested(QDeadlineTimer(slice))) {
+        QDeadlineTimer slice(qMin<qint64>(kHandOverSliceMs, deadline.remainingTime()));
+        if (tag->waitTagRequested(slice)) {
             finished = true;
             break;
         }
-        const quint64 now = worker->completedCount();
-        if (now != completed) {
-            completed = now;
-            sinceProgress.restart();
-        } else if (worker->isFinished() || thread->isFinished() || sinceProgress.elapsed() >= stallMs) {
+        if (deadline.hasExpired() || !thread || thread->isFinished() || thread->worker()->isFinished())
             break;
+        if (whileWaiting) {
+            whileWaiting();
+            // Nothing the events did may pull the tag or the port away; if it did, let go.
+            if (!self || !guard) {
+                if (thread)
+                    thread->setClearQueueIfTimeout(clearQueue);
+                return HandOverDropped;
+            }
         }
     }
     int result = HandOverFinished;
     if (!finished && tag->abandonHandOver(ticket)) {
-        LOG_WARN << QStringLiteral("no answer from the polling thread for tag '%1'").arg(tag->path());
+        LOG_WARN << QStringLiteral("no answer from the polling thread for tag '%1' within %2 ms")
+                        .arg(tag->path())
+                        .arg(boundMs);
         tag->setState(TimeoutError, errorString(TimeoutError, 0));
         result = HandOverTimedOut;
-    } else if (finished && !tag->wasHandOverProcessed()) {
+    } else if (!tag->wasHandOverProcessed()) {
         LOG_WARN << QStringLiteral("the polling queue dropped the request of tag '%1'").arg(tag->path());
         tag->setState(TimeoutError, tr("Request dropped by the polling queue"));
         result = HandOverDropped;
     }
     LOG_INFO << "***************************" << quoted(tag->name());
-    thread->setClearQueueIfTimeout(clearQueue);
+    if (thread)
+        thread->setClearQueueIfTimeout(clearQueue);
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include <modbus/modbus.h>
 
 #include <atomic>
+#include <functional>
 
 class Device;
 class PortThread;
@@ -139,7 +140,6 @@ public:
 
     // Periodic polling and hand-over of single requests (GUI thread).
     enum HandOverResult { HandOverFinished = 0, HandOverTimedOut = -1, HandOverDropped = -2 };
-    static constexpr int HandOverTimeoutFactor = 3;
     bool attachDeviceToPeriodRequest(Device *device);
     // Unschedules the device; its queued requests are dropped and a request
     // of it in progress is waited for. The last device stops the polling
@@ -147,14 +147,18 @@ public:
     bool detachDeviceFromPeriodRequest(Device *device);
     // Hands a read, or a write of value, to the polling thread and waits for
     // it (GUI thread; without a running thread the tag is read or written
-    // here). The wait lasts while the worker gets on with its queue; only
-    // when no request has completed for HandOverTimeoutFactor times the
-    // longest exchange the port's settings allow, or the worker has ended,
-    // the tag gets "Timeout error", the request is dropped when its turn
-    // comes, and HandOverTimedOut is returned. A request the queue refused or
-    // dropped unprocessed gives the tag an error state and HandOverDropped,
-    // so no caller takes an exchange that never happened for a success.
-    int processTagByThread(Tag *tag, bool write, const QVariant &value);
+    // here). The request leaves after what was queued before it at its
+    // priority or above, so the wait is bounded by the time-outs of those
+    // requests and of its own. Past that bound, or when the worker has
+    // ended, the tag gets "Timeout error", the request is dropped when its
+    // turn comes, and HandOverTimedOut is returned. A request the queue
+    // refused or dropped unprocessed gives the tag an error state and
+    // HandOverDropped, so no caller takes an exchange that never happened
+    // for a success. whileWaiting, when given, runs every few milliseconds
+    // of the wait (the editors let the window repaint); should the tag or
+    // the port go meanwhile, HandOverDropped is returned at once.
+    int processTagByThread(Tag *tag, bool write, const QVariant &value,
+                           const std::function<void()> &whileWaiting = {});
     // The same; a write sends the tag's value of this moment, so the caller
     // stores the value to write in the tag first.
     int processTagByThread(Tag *tag, bool write);

@@ -324,15 +324,16 @@ QDateTime Tag::time() const
 qint64 Tag::timeMSecs() const
 {
     QReadLocker locker(&m_timeLock);
-    if (m_stamp >= 0)
-        return m_stamp;
-    return m_time.isValid() ? m_time.toMSecsSinceEpoch() : 0;
+    return m_stamp >= 0 ? m_stamp : m_timeMSecs;
 }
 
 void Tag::setTime(const QDateTime &time)
 {
+    // Converted once: a local time costs a time-zone look-up each time.
+    const qint64 ms = time.isValid() ? time.toMSecsSinceEpoch() : 0;
     QWriteLocker locker(&m_timeLock);
     m_time = time;
+    m_timeMSecs = ms;
     m_stamp = -1;
 }
 
@@ -347,10 +348,10 @@ void Tag::requestWrite(const QVariant &value)
 
 bool Tag::isTimeToRequest() const
 {
-    const QDateTime stamp = time();
+    // In whole seconds since 1970; a tag that never got a value (0) is as
+    // old as it can be.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    // A tag that never got a value is as old as it can be.
-    const qint64 elapsed = stamp.isValid() ? now - stamp.toSecsSinceEpoch() : now;
+    const qint64 elapsed = now - timeMSecs() / 1000;
     if (elapsed <= 0)
         return false;
     const int ms = period();

@@ -226,6 +226,7 @@ private:
     QVariant m_value;
     mutable QReadWriteLock m_timeLock;
     QDateTime m_time;    // set through setTime()
+    qint64 m_timeMSecs = 0; // m_time in ms since 1970 UTC, 0 when invalid
     qint64 m_stamp = -1; // set by setValue(): the local time is built on demand
 
     // Values of other threads waiting for valueDelivered(); one queued

@@ -79,6 +79,14 @@ qint64 sharedRegister(const RegisterSpan &a, const RegisterSpan &b)
     return first < end ? qint64(first) : -1;
 }
 
+// While the polling thread carries out a request for the editor, the
+// window repaints and the polled values arrive; the user's input waits for
+// the outcome.
+void letWindowRepaint()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 QList<DeviceEditor *> &allEditors()
 {
     static QList<DeviceEditor *> editors;
@@ -777,7 +785,7 @@ bool DeviceEditor::readTag(const QString &name)
         return false;
     QPointer<Tag> guard(tag);
     if (Port *port = devicePort())
-        port->processTagByThread(tag, false);
+        port->processTagByThread(tag, false, QVariant(), letWindowRepaint);
     else
         tag->read();
     if (!guard || !m_device)
@@ -1107,7 +1115,7 @@ DeviceEditor::WriteResult DeviceEditor::sendTag(const QString &name, const QVari
     const QDateTime oldTime = tag->time();
     QPointer<Tag> guard(tag);
     if (Port *port = devicePort())
-        port->processTagByThread(tag, true, value);
+        port->processTagByThread(tag, true, value, letWindowRepaint);
     else
         tag->write(value);
     if (!guard || !m_device)

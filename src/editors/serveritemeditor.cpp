@@ -3,13 +3,13 @@
 #include "core/debugqt.h"
 #include "core/device.h"
 #include "core/serveritem.h"
-#include "editors/currentpagesize.h"
 #include "editors/deviceeditor.h"
 #include "editors/deviceeditorfactory.h"
 #include "editors/dummyeditor.h"
 #include "editors/porteditor.h"
 #include "shell/application.h"
 
+#include <QLayout>
 #include <QTextCursor>
 
 ServerItemEditor::ServerItemEditor(QWidget *parent)
@@ -30,8 +30,8 @@ ServerItemEditor::ServerItemEditor(QWidget *parent)
 
     setCurrentIndex(0);
     m_helpPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // Each page takes its own size: a wide one leaves the others as they are.
-    CurrentPageSize::follow(this);
+    connect(this, &QStackedWidget::currentChanged, this, &ServerItemEditor::onCurrentChanged);
+    onCurrentChanged(currentIndex());
 }
 
 ServerItemEditor::~ServerItemEditor() = default;
@@ -147,6 +147,61 @@ IServerItemEditor *ServerItemEditor::pageByType(int type) const
 bool ServerItemEditor::isAnyEditorBusy()
 {
     return DeviceEditor::isAnyEditorBusy();
+}
+
+void ServerItemEditor::onCurrentChanged(int index)
+{
+    // A switch of pages turns the stack's updates off and on again, which
+    // visits every widget below it except pages whose updates are off of
+    // their own: so only the page shown has them on.
+    QWidget *page = widget(index);
+    if (m_shownPage && m_shownPage != page)
+        m_shownPage->setUpdatesEnabled(false);
+    if (page)
+        page->setUpdatesEnabled(true);
+    m_shownPage = page;
+    // The stack's size is the shown page's: the area around it follows.
+    updateGeometry();
+}
+
+QLayoutItem *ServerItemEditor::shownItem() const
+{
+    const int index = currentIndex();
+    return index >= 0 && layout() ? layout()->itemAt(index) : nullptr;
+}
+
+QSize ServerItemEditor::withMargins(const QSize &size) const
+{
+    const QMargins margins = contentsMargins();
+    return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+}
+
+QSize ServerItemEditor::sizeHint() const
+{
+    const QLayoutItem *item = shownItem();
+    return item ? withMargins(item->sizeHint()) : QStackedWidget::sizeHint();
+}
+
+QSize ServerItemEditor::minimumSizeHint() const
+{
+    const QLayoutItem *item = shownItem();
+    return item ? withMargins(item->minimumSize()) : QStackedWidget::minimumSizeHint();
+}
+
+bool ServerItemEditor::hasHeightForWidth() const
+{
+    const QLayoutItem *item = shownItem();
+    return item ? item->hasHeightForWidth() : QStackedWidget::hasHeightForWidth();
+}
+
+int ServerItemEditor::heightForWidth(int width) const
+{
+    const QLayoutItem *item = shownItem();
+    if (!item)
+        return QStackedWidget::heightForWidth(width);
+    const QMargins margins = contentsMargins();
+    const int height = qMax(item->heightForWidth(width - margins.left() - margins.right()), item->minimumSize().height());
+    return height + margins.top() + margins.bottom();
 }
 
 void ServerItemEditor::onSave()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVariantMap>
 
@@ -8,6 +9,7 @@ class DeviceEditor;
 class DummyEditor;
 class IServerItemEditor;
 class PortEditor;
+class QLayoutItem;
 class ServerItem;
 
 // The editor area beside the tree: one page per item kind (the help page
@@ -44,6 +46,14 @@ public:
     // Some device editor runs a device operation that lets events run.
     static bool isAnyEditorBusy();
 
+    // The size of the page shown. A stack's own size is the largest of all
+    // its pages: with one page per opened device, every change of the shown
+    // page would make the scroll area around it ask each of them again.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
 signals:
     void changed();
     void editorAdded();
@@ -53,11 +63,18 @@ signals:
 public slots:
     void onSave();
 
+private slots:
+    void onCurrentChanged(int index);
+
 private:
     void loadHelpText();
+    // The stack's layout item of the page shown, null when there is none.
+    QLayoutItem *shownItem() const;
+    QSize withMargins(const QSize &size) const;
 
     QMap<int, IServerItemEditor *> m_pages;
     QMap<ServerItem *, DeviceEditor *> m_deviceEditors;
+    QPointer<QWidget> m_shownPage;
     DummyEditor *m_helpPage = nullptr;
     PortEditor *m_portEditor = nullptr;
 };

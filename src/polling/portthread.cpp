@@ -135,14 +135,15 @@ void PortThread::setPort(Port *port)
     m_port = port;
 }
 
-bool PortThread::tagToRequest(Tag *tag, bool write, const QVariant &value, quint64 ticket)
+bool PortThread::tagToRequest(Tag *tag, bool write, const QVariant &value, quint64 ticket,
+                              std::vector<const Tag *> *ahead)
 {
     LOG_INFO << "";
     if (!tag)
         return false;
     Request request = write ? Request::write(tag, value) : Request::read(tag);
     request.setHandOver(ticket);
-    return m_worker->addRequest(request);
+    return m_worker->addRequest(request, ahead);
 }
 
 void PortThread::requestDeviceTags(Device *device)

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <vector>
 
 class Device;
 class Port;
@@ -47,8 +48,10 @@ public:
 
     // Queues a read (write false) or a write of value under the tag's
     // hand-over ticket; false when the full queue refused it (the hand-over
-    // is then finished already).
-    bool tagToRequest(Tag *tag, bool write, const QVariant &value, quint64 ticket);
+    // is then finished already). ahead, when given, receives the tags of
+    // the requests that leave before it (Worker::addRequest).
+    bool tagToRequest(Tag *tag, bool write, const QVariant &value, quint64 ticket,
+                      std::vector<const Tag *> *ahead = nullptr);
     void requestDeviceTags(Device *device);
 
     bool clearQueueIfTimeout() const;

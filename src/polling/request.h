@@ -33,10 +33,18 @@ public:
     bool handOver() const { return m_handOver; }
     quint64 handOverTicket() const { return m_ticket; }
 
+    // Place in arrival order, given by the worker's queue.
+    void setSequence(quint64 sequence) { m_sequence = sequence; }
+    quint64 sequence() const { return m_sequence; }
+
     // Reads or writes the tag; true when the tag's state is "No error" afterwards.
     bool process() const;
 
-    bool operator<(const Request &other) const { return m_priority < other.m_priority; }
+    // Leaves after other: a lower priority, or the same one and a later arrival.
+    bool operator<(const Request &other) const
+    {
+        return m_priority != other.m_priority ? m_priority < other.m_priority : m_sequence > other.m_sequence;
+    }
 
 private:
     Tag *m_tag = nullptr;
@@ -45,9 +53,11 @@ private:
     int m_priority = 0;
     bool m_handOver = false;
     quint64 m_ticket = 0;
+    quint64 m_sequence = 0;
 };
 
-// Queue order: true when a leaves after b (a lower priority).
+// Queue order: true when a leaves after b (a lower priority, or an equal one
+// and a later arrival).
 inline bool requestLessThan(const Request &a, const Request &b)
 {
     return a < b;

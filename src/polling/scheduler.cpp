@@ -183,5 +183,5 @@ void Scheduler::timerEvent(QTimerEvent *event)
             reads.push_back(Request::read(tag));
     }
     if (!reads.empty())
-        m_worker->addRequests(reads);
+        m_worker->addScheduledReads(reads);
 }

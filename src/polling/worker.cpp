@@ -24,38 +24,76 @@ Worker::~Worker()
 
 bool Worker::addRequest(const Request &request)
 {
-    return addRequests({request}) == 1;
+    return enqueue({request}, nullptr, false) == 1;
 }
 
-int Worker::addRequests(const std::vector<Request> &requests)
+bool Worker::addRequest(const Request &request, std::vector<const Tag *> *ahead)
+{
+    return enqueue({request}, ahead, false) == 1;
+}
+
+int Worker::addScheduledReads(const std::vector<Request> &reads)
+{
+    return enqueue(reads, nullptr, true);
+}
+
+int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag *> *ahead, bool skipWaitingReads)
 {
     const int offered = int(requests.size());
-    {
-        QWriteLocker counters(&m_countersLock);
-        m_scheduled += offered;
-    }
     int queued = 0;
+    std::vector<const Request *> refused;
     {
         QMutexLocker locker(&m_queueMutex);
-        queued = qBound(0, m_maxQueueSize - int(m_queue.size()), offered);
-        for (int i = 0; i < queued; ++i) {
-            m_queue.push_back(requests[size_t(i)]);
+        if (ahead && !requests.empty()) {
+            // Whatever is queued came earlier: the same priority or a higher one leaves first.
+            const int priority = requests.front().priority();
+            if (m_busy)
+                ahead->push_back(m_busyTag);
+            for (const Request &waiting : m_queue) {
+                if (waiting.priority() >= priority)
+                    ahead->push_back(waiting.tag());
+            }
+        }
+        const quint64 batch = m_nextSequence;
+        for (const Request &request : requests) {
+            if (skipWaitingReads && hasWaitingRead(request.tag(), batch))
+                continue;
+            if (int(m_queue.size()) >= m_maxQueueSize) {
+                if (request.handOver())
+                    refused.push_back(&request);
+                continue;
+            }
+            m_queue.push_back(request);
+            Request &added = m_queue.back();
+            added.setSequence(m_nextSequence++);
+            if (added.type() == Request::Read && !added.handOver())
+                m_waitingReads.insert(added.tag(), added.sequence());
             std::push_heap(m_queue.begin(), m_queue.end(), requestLessThan);
+            ++queued;
         }
         if (queued > 0)
             m_permits.release(queued);
-        if (queued < offered) {
-            QWriteLocker counters(&m_countersLock);
-            m_dropped += offered - queued;
-        }
+        QWriteLocker counters(&m_countersLock);
+        m_scheduled += offered;
+        m_dropped += offered - queued;
     }
     // The refused ones: their waiters go on at once.
-    for (int i = queued; i < offered; ++i) {
-        const Request &request = requests[size_t(i)];
-        if (request.handOver())
-            request.tag()->tagRequested(request.handOverTicket(), false);
-    }
+    for (const Request *request : refused)
+        request->tag()->tagRequested(request->handOverTicket(), false);
     return queued;
+}
+
+bool Worker::hasWaitingRead(const Tag *tag, quint64 before) const
+{
+    const auto found = m_waitingReads.constFind(tag);
+    return found != m_waitingReads.cend() && found.value() < before;
+}
+
+void Worker::forgetWaitingRead(const Request &request)
+{
+    const auto found = m_waitingReads.find(request.tag());
+    if (found != m_waitingReads.end() && found.value() == request.sequence())
+        m_waitingReads.erase(found);
 }
 
 int Worker::queueSize() const
@@ -93,6 +131,7 @@ int Worker::clearQueue()
             m_dropped += n;
         }
         doomed.swap(m_queue);
+        m_waitingReads.clear();
     }
     // The permits of the dropped requests stay: each wakes the loop once to an empty queue.
     finishHandOvers(doomed);
@@ -108,6 +147,8 @@ int Worker::releaseDevice(const Device *device)
     });
     doomed.assign(std::make_move_iterator(kept), std::make_move_iterator(m_queue.end()));
     m_queue.erase(kept, m_queue.end());
+    for (const Request &request : doomed)
+        forgetWaitingRead(request);
     std::make_heap(m_queue.begin(), m_queue.end(), requestLessThan);
     if (!doomed.empty()) {
         LOG_INFO << QStringLiteral("*** dropping %1 requests of %2").arg(doomed.size()).arg(device->path());
@@ -115,7 +156,7 @@ int Worker::releaseDevice(const Device *device)
         m_dropped += qint64(doomed.size());
     }
     // One exchange at most: the request in progress is bounded by the device's time-outs.
-    while (m_busy && m_busyDevice == device)
+    while (m_busy && m_busyTag->device() == device)
         m_idle.wait(&m_queueMutex);
     locker.unlock();
     finishHandOvers(doomed);
@@ -154,8 +195,9 @@ void Worker::execute()
             std::pop_heap(m_queue.begin(), m_queue.end(), requestLessThan);
             request = std::move(m_queue.back());
             m_queue.pop_back();
+            forgetWaitingRead(request);
             m_busy = true;
-            m_busyDevice = request.tag()->device();
+            m_busyTag = request.tag();
         }
 
         Tag *tag = request.tag();
@@ -175,10 +217,9 @@ void Worker::execute()
             // From here on the tag may go: its device may be released.
             QMutexLocker locker(&m_queueMutex);
             m_busy = false;
-            m_busyDevice = nullptr;
+            m_busyTag = nullptr;
             m_idle.wakeAll();
         }
-        m_completed.fetch_add(1, std::memory_order_relaxed);
         if (wanted)
             emit requestProcessed();
 

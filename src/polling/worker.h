@@ -2,6 +2,7 @@
 
 #include "polling/request.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QSemaphore>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class Device;
+class Tag;
 
 // The request loop of one port: a thread that takes requests out of a
 // bounded priority queue and processes them one at a time, and the counters
@@ -31,10 +33,19 @@ public:
     ~Worker() override;
 
     // Any thread. False when the full queue refused the request; a refused
-    // hand-over is finished at once.
+    // hand-over is finished at once. Requests of equal priority leave in the
+    // order they came.
     bool addRequest(const Request &request);
-    // Several at once under one lock (a scheduler tick); returns how many were queued.
-    int addRequests(const std::vector<Request> &requests);
+    // The same; ahead receives the tags of what leaves before the request
+    // as it is queued: the request in progress, then the queued ones of at
+    // least its priority (in no particular order).
+    bool addRequest(const Request &request, std::vector<const Tag *> *ahead);
+    // A scheduler tick's reads at once, under one lock; returns how many
+    // were queued. A tag whose read from an earlier tick still waits gets
+    // no second one (it is counted as dropped): a port that cannot keep up
+    // with its periods keeps one read per tag waiting, not a backlog that
+    // grows for as long as an instrument is silent.
+    int addScheduledReads(const std::vector<Request> &reads);
     int queueSize() const;
     int maxQueueSize() const;
     void setMaxQueueSize(int size);
@@ -57,9 +68,6 @@ public:
     qint64 maxTime() const;
     qint64 minTime() const;
     qint64 avgTime() const;
-    // Requests that have left the loop so far, processed or dropped there:
-    // a waiting hand-over sees from it that the worker gets on.
-    quint64 completedCount() const { return m_completed.load(std::memory_order_relaxed); }
     void displayStats() const;
 
 public slots:
@@ -77,6 +85,10 @@ private slots:
     void execute();
 
 private:
+    int enqueue(const std::vector<Request> &requests, std::vector<const Tag *> *ahead, bool skipWaitingReads);
+    // A scheduled read of the tag queued before the sequence number is still waiting.
+    bool hasWaitingRead(const Tag *tag, quint64 before) const;
+    void forgetWaitingRead(const Request &request);
     void finishHandOvers(const std::vector<Request> &requests);
     void recordOutcome(bool processed, bool ok, qint64 responseMs);
 
@@ -85,13 +97,15 @@ private:
     QWaitCondition m_idle;
     std::vector<Request> m_queue; // max-heap by requestLessThan
     int m_maxQueueSize = DefaultMaxQueueSize;
-    const Device *m_busyDevice = nullptr;
+    const Tag *m_busyTag = nullptr;
     bool m_busy = false;
+    quint64 m_nextSequence = 0;
+    // tag -> sequence number of its latest scheduled read while that one is queued
+    QHash<const Tag *, quint64> m_waitingReads;
 
     QSemaphore m_permits;
     std::atomic<bool> m_running{true};
     std::atomic<bool> m_runOnce{false};
-    std::atomic<quint64> m_completed{0};
 
     // counters and response-time history (counters lock)
     mutable QReadWriteLock m_countersLock;

@@ -37,6 +37,8 @@
 #include <QStatusBar>
 #include <QTime>
 
+#include <algorithm>
+
 namespace {
 
 const QString kProgramName = QStringLiteral("fieldtune");
@@ -574,7 +576,12 @@ void MainWindow::serverModified()
 
     markModified();
     updateStatusBar();
-    updateStatistics();
+    // While ports poll, the statistics timer keeps the page current: a
+    // refresh per change would walk every polled device again for each of
+    // many devices started one after another. A port thread that started
+    // or stopped shows at once.
+    if (!m_statTimer.isActive() || runningThreadCount() != m_shownThreadCount)
+        updateStatistics();
 
     if (m_server->isAnyThreadRunning()) {
         if (!m_statTimer.isActive()) {
@@ -1095,6 +1102,12 @@ void MainWindow::selectStatistics()
     ui->mainTabWidget->setCurrentWidget(ui->tabStats);
 }
 
+int MainWindow::runningThreadCount() const
+{
+    const QList<Port *> all = ports();
+    return int(std::count_if(all.cbegin(), all.cend(), [](const Port *port) { return port->isThreadRunning(); }));
+}
+
 void MainWindow::updateStatistics()
 {
     StatisticsReport report(statusBar()->currentMessage());
@@ -1107,9 +1120,11 @@ void MainWindow::updateStatistics()
     text += StatisticsReport::threadHeader();
 
     const qint64 now = QDateTime::currentSecsSinceEpoch();
+    m_shownThreadCount = 0;
     for (Port *port : all) {
         if (!port->isThreadRunning())
             continue;
+        ++m_shownThreadCount;
         text += report.threadBlock(port, PortThreadCounters::of(port->portThread(), now));
         text += StatisticsReport::threadSeparator();
         for (Device *device : port->devices()) {

@@ -120,6 +120,7 @@ private:
     void gatherSettings();
 
     Port *portForLine(const SerialPortSettings &line);
+    int runningThreadCount() const;
 
     std::unique_ptr<Ui::MainWindow> ui;
     AppSettings *m_settings;
@@ -142,6 +143,7 @@ private:
     bool m_shownProblem = false;
     // The problem warning the statistics refresh put in the status bar.
     QString m_statisticsMessage;
+    int m_shownThreadCount = 0; // port threads on the statistics page
 
     DeviceClipboard m_clipboard;
     QString m_currentFile;

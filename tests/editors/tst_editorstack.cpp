@@ -16,12 +16,29 @@
 
 #include <QMap>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
 
 using testsupport::PageFixture;
+
+namespace {
+
+// A page that counts how often it is asked for its size, and is large.
+class SizeProbe : public QWidget
+{
+public:
+    QSize sizeHint() const override { return ++asked, QSize(3000, 3000); }
+    QSize minimumSizeHint() const override { return ++asked, QSize(3000, 3000); }
+    bool hasHeightForWidth() const override { return ++asked, true; }
+    int heightForWidth(int) const override { return ++asked, 3000; }
+    mutable int asked = 0;
+};
+
+} // namespace
 
 class EditorStackTest : public QObject
 {
@@ -175,6 +192,49 @@ private slots:
         QVERIFY(stack->setItem(device));
         QVERIFY(stack->deviceEditor(device));
         QCOMPARE(added.count(), 2);
+    }
+
+    // In the window's scroll area the stack is as large as the page shown:
+    // a page not shown is never asked for its size (with a page per opened
+    // device, each change of the shown one would ask them all), gives the
+    // area no scroll range, and has its updates off.
+    void onlyTheShownPageCounts()
+    {
+        PageFixture fixture;
+        Device *device = fixture.addDevice(testsupport::deviceMap(QStringLiteral("XYZ-1"), {}));
+        QScrollArea area;
+        auto *stack = new ServerItemEditor;
+        area.setWidget(stack);
+        area.setWidgetResizable(true);
+        area.resize(800, 600);
+        area.show();
+        auto *probe = new SizeProbe;
+        stack->addWidget(probe);
+        QVERIFY(stack->setItem(device));
+        QVERIFY(stack->setItem(fixture.port()));
+        QCoreApplication::processEvents();
+        probe->asked = 0;
+
+        QVERIFY(!stack->setItem(device));
+        stack->deviceEditor(device)->updateGeometry();
+        QCoreApplication::processEvents();
+        QVERIFY(stack->setItem(fixture.port()));
+        stack->portEditor()->setMinimumHeight(700);
+        QCoreApplication::processEvents();
+        QCOMPARE(probe->asked, 0);
+        QVERIFY(area.verticalScrollBar()->maximum() < 1000);
+        QVERIFY(area.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(stack->sizeHint().height(), qMax(700, stack->portEditor()->sizeHint().height()));
+        QVERIFY(!stack->deviceEditor(device)->updatesEnabled());
+        QVERIFY(stack->portEditor()->updatesEnabled());
+
+        // Shown, the page counts as every page does.
+        stack->setCurrentWidget(probe);
+        QCoreApplication::processEvents();
+        QVERIFY(probe->asked > 0);
+        QVERIFY(probe->updatesEnabled());
+        QVERIFY(!stack->portEditor()->updatesEnabled());
+        QVERIFY(area.verticalScrollBar()->maximum() > 2000);
     }
 
     void commandsForTheCurrentEditor()

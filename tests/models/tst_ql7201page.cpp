@@ -7,6 +7,7 @@
 #include "support/pagebench.h"
 
 #include "core/device.h"
+#include "core/port.h"
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
 #include "models/ql7201/ql7201editor.h"
@@ -18,8 +19,13 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 using testsupport::ModbusRequest;
 using testsupport::PageFixture;
@@ -151,6 +157,62 @@ private slots:
         for (const char *lcd : {"lcd_pH_Value", "lcd_T_Value", "lcd_U_Value", "lcd_R_Value"})
             QCOMPARE(b.find<QLCDNumber>(lcd)->value(), 0.0);
         QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
+    }
+
+    // Polled every 100 ms, four channels of 150 ms time-outs each: once the
+    // instrument falls silent, the port cannot keep up. Refresh still ends,
+    // each read after what was queued before it, and the window's events
+    // run while the page waits for the polling thread. Should it hang, the
+    // instrument answers again after 25 s and the bound of 20 s shows it.
+    void refreshOfAPolledInstrumentThatFellSilentEnds()
+    {
+        Bench b;
+        QVERIFY(b.fixture.isValid());
+        QVERIFY(b.check());
+        QVERIFY(!b.fixture.device()->queuedChannelTags().isEmpty());
+        b.editor->StartReadChannels(100);
+        QVERIFY(b.fixture.port()->isThreadRunning());
+        QVERIFY(b.fixture.instrument().waitForReplies(8, 5000));
+        b.fixture.instrument().setSilent(true);
+        QTest::qWait(1000);
+
+        QSemaphore answered;
+        std::unique_ptr<QThread> rescue(QThread::create([&] {
+            if (!answered.tryAcquire(1, 25000))
+                b.fixture.instrument().setSilent(false);
+        }));
+        rescue->start();
+        // Ticks of the window's timers that come while a read is handed over.
+        int ticksWhileWaiting = 0;
+        QTimer probe;
+        probe.setInterval(10);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            for (Tag *tag : b.fixture.device()->tags()) {
+                if (tag->isHandOverPending())
+                    ++ticksWhileWaiting;
+            }
+        });
+        probe.start();
+        b.fixture.clearRequests();
+
+        QElapsedTimer clock;
+        clock.start();
+        page::refresh(b.editor);
+        const qint64 elapsed = clock.elapsed();
+        probe.stop();
+        answered.release();
+        rescue->wait();
+
+        QVERIFY2(elapsed < 20000, qPrintable(QStringLiteral("Refresh took %1 ms").arg(elapsed)));
+        QVERIFY(ticksWhileWaiting > 0);
+        QVERIFY(b.editor->statusText().contains(QLatin1String("completed with errors")));
+        // The refresh's last read (access, polled by nobody) went out once, in its turn.
+        int accessReads = 0;
+        for (const ModbusRequest &r : b.fixture.requests())
+            accessReads += r.function == 3 && r.address == 0x0006 ? 1 : 0;
+        QCOMPARE(accessReads, 1);
+        b.editor->StopReadChannels();
+        QVERIFY(!b.fixture.port()->isThreadRunning());
     }
 
     void redoxFillShowsTheRedoxFields()

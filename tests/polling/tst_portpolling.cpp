@@ -303,8 +303,8 @@ private slots:
     }
 
     // A worker busy with another device's long pauses still gets on: the
-    // hand-over waits for its turn and is carried out, also when the queue
-    // ahead takes longer than the bound for a stuck worker.
+    // hand-over waits for its turn behind what was queued before it and is
+    // carried out, however long that queue takes.
     void handOverWaitsWhileTheWorkerGetsOn()
     {
         PollingTree tree;
@@ -319,8 +319,8 @@ private slots:
         device->setByteTimeout(50);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20, AccessReadWrite, 20);
         QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
-        // Fourteen requests of higher priority ahead: 14 x 400 ms, more
-        // than the bound of 3 x (2 x 100 + 50 + 400) ms.
+        // Fourteen requests of higher priority ahead: 14 x 400 ms, longer
+        // than any one exchange of the port may take.
         Worker *worker = tree.port->portThread()->worker();
         for (int i = 0; i < 14; ++i)
             QVERIFY(worker->addRequest(Request::read(slow)));
@@ -352,10 +352,11 @@ private slots:
         QVERIFY(tree.sim.waitForRequests(1, 5000));
         PortThread *thread = tree.port->portThread();
 
-        // The port is held for up to 3 s; the bound is 3 x (2 x 50 + 50) ms.
-        // A periodic read gets stuck on it, and the next ones queue up.
+        // The port is held for up to 3 s. A periodic read gets stuck on it
+        // and the next one waits behind the hand-over (a higher priority):
+        // the bound is two requests of at most 2 x 50 + 50 ms and a second.
         PortHolder holder(tree.port, 3000);
-        QTRY_VERIFY(thread->pendingCount() >= 2);
+        QTRY_VERIFY(thread->pendingCount() >= 1);
 
         QElapsedTimer clock;
         clock.start();
@@ -606,7 +607,7 @@ private slots:
         QVERIFY(tree.sim.waitForRequests(1, 5000));
         {
             PortHolder holder(tree.port, 3000);
-            QTRY_VERIFY(tree.port->portThread()->pendingCount() >= 2); // a read of Busy is stuck
+            QTRY_VERIFY(tree.port->portThread()->pendingCount() >= 1); // a read of Busy is stuck, one waits
             QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
             const qint64 dropped = tree.port->portThread()->droppedCount();
             tree.port->removeDevice(QStringLiteral("D"));

@@ -7,7 +7,8 @@
 #include <QTest>
 
 // Periods to timers and ticks to read requests. The worker is never started
-// here, so every tick's requests stay countable in its queue.
+// here, so every tick's requests stay countable: offered (scheduled), and
+// queued once per tag while its first read waits.
 class TstScheduler : public QObject
 {
     Q_OBJECT
@@ -37,9 +38,9 @@ private slots:
         QCOMPARE(scheduler.tagCount(), 3);
         QCOMPARE(scheduler.minPeriod(), 40);
 
-        // Each tick of the 40 ms timer queues one read of each of its two tags.
-        QTRY_VERIFY(worker.queueSize() >= 4);
-        QCOMPARE(worker.queueSize() % 2, 0);
+        // Each tick of the 40 ms timer offers one read of each of its two tags.
+        QTRY_VERIFY(worker.scheduledCount() >= 4);
+        QCOMPARE(worker.scheduledCount() % 2, 0);
 
         scheduler.removeTag(a, 40);
         QCOMPARE(scheduler.timerCount(), 2);
@@ -137,12 +138,36 @@ private slots:
         worker.setRunOnce();
         worker.start();
         QVERIFY(worker.wait(10000));
+        // One read of each queued tag waited; the later ticks' were dropped.
         const QList<int> reads = tree.readAddresses();
-        const int ticks = int(reads.count(1));
-        QVERIFY(ticks >= 2);
-        QCOMPARE(int(reads.count(2)), queued ? ticks : 0);
+        QCOMPARE(int(reads.count(1)), 1);
+        QCOMPARE(int(reads.count(2)), queued ? 1 : 0);
         QCOMPARE(worker.processedCount(), qint64(reads.size()));
-        QCOMPARE(worker.scheduledCount(), qint64(reads.size()));
+        QCOMPARE(worker.scheduledCount(), worker.processedCount() + worker.droppedCount());
+        QCOMPARE(worker.scheduledCount() % (queued ? 2 : 1), 0);
+    }
+
+    // A port that cannot keep up (here: a worker not running) keeps one read
+    // per tag waiting; a tag whose read has been taken gets the next tick's.
+    void aWaitingReadGetsNoSecondOne()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Worker worker;
+        Scheduler scheduler(&worker);
+        scheduler.addTag(PollingTree::addChannel(device, QStringLiteral("A"), 1, 10, 20));
+        scheduler.addTag(PollingTree::addChannel(device, QStringLiteral("B"), 2, 10, 20));
+        scheduler.start();
+        QTRY_VERIFY(worker.scheduledCount() >= 6);
+        QCOMPARE(worker.queueSize(), 2);
+        QCOMPARE(worker.droppedCount(), worker.scheduledCount() - 2);
+
+        // Once the worker gets on, every tick's reads go through again.
+        worker.start();
+        QTRY_VERIFY(tree.readAddresses().count(1) >= 3);
+        QCOMPARE(tree.readAddresses().count(2), tree.readAddresses().count(1));
+        scheduler.stop();
     }
 
     void clearFlagDropsThePreviousTick()

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 // The request loop against the simulated instrument: queue order, the
@@ -84,6 +85,77 @@ private slots:
         QCOMPARE(order.size(), 4);
         QCOMPARE(order.first(), 1);
         QCOMPARE(order.last(), 5);
+    }
+
+    // Requests of one priority leave in the order they came, also when the
+    // heap is deep and later ones of another priority come between them.
+    void equalPrioritiesLeaveInArrivalOrder_data()
+    {
+        QTest::addColumn<QList<int>>("priorities");
+        QTest::newRow("thirty of one priority") << QList<int>(30, 10);
+        QTest::newRow("two priorities interleaved")
+            << QList<int>{10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9, 10, 9};
+        QTest::newRow("a higher one late") << QList<int>{10, 10, 10, 10, 10, 10, 10, 10, 20, 10, 10, 10};
+    }
+    void equalPrioritiesLeaveInArrivalOrder()
+    {
+        QFETCH(QList<int>, priorities);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Worker worker; // all queued before the loop takes the first
+        QList<QPair<int, int>> expected; // (priority, register) in arrival order
+        for (int i = 0; i < priorities.size(); ++i) {
+            Tag *tag = PollingTree::addRegister(device, QStringLiteral("T%1").arg(i), 100 + i);
+            tag->setPriority(priorities.at(i));
+            expected.append({priorities.at(i), 100 + i});
+            QVERIFY(worker.addRequest(Request::read(tag)));
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const QPair<int, int> &a, const QPair<int, int> &b) { return a.first > b.first; });
+        runAndWait(worker, priorities.size());
+
+        QList<int> wanted;
+        for (const auto &entry : std::as_const(expected))
+            wanted.append(entry.second);
+        QCOMPARE(tree.readAddresses(), wanted);
+    }
+
+    // A hand-over learns what leaves before it: the request in progress and
+    // the queued ones of its priority or above, not those below it.
+    void handOverSeesWhatIsAheadOfIt()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Tag *slow = PollingTree::addRegister(device, QStringLiteral("Slow"), 1);
+        Tag *same = PollingTree::addRegister(device, QStringLiteral("Same"), 2, AccessReadWrite, 10);
+        Tag *low = PollingTree::addRegister(device, QStringLiteral("Low"), 3, AccessReadWrite, 5);
+        Tag *high = PollingTree::addRegister(device, QStringLiteral("High"), 4, AccessReadWrite, 20);
+        Tag *mine = PollingTree::addRegister(device, QStringLiteral("Mine"), 5, AccessReadWrite, 10);
+        Tag *later = PollingTree::addRegister(device, QStringLiteral("Later"), 6, AccessReadWrite, 10);
+        tree.sim.setDelay(150);
+        Worker worker;
+        worker.start();
+        QVERIFY(worker.addRequest(Request::read(slow)));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        for (Tag *tag : {same, low, high})
+            QVERIFY(worker.addRequest(Request::read(tag)));
+
+        Request handOver = Request::read(mine);
+        handOver.setHandOver(mine->tagRequesting());
+        std::vector<const Tag *> ahead;
+        QVERIFY(worker.addRequest(handOver, &ahead));
+        QVERIFY(worker.addRequest(Request::read(later)));
+        QCOMPARE(ahead.size(), size_t(3));
+        QCOMPARE(ahead.front(), slow);
+        QVERIFY(std::find(ahead.begin(), ahead.end(), same) != ahead.end());
+        QVERIFY(std::find(ahead.begin(), ahead.end(), high) != ahead.end());
+
+        tree.sim.setDelay(0);
+        QVERIFY(mine->waitTagRequested(QDeadlineTimer(10000)));
+        runAndWait(worker, 6);
+        QCOMPARE(tree.readAddresses(), (QList<int>{1, 4, 2, 5, 6, 3}));
     }
 
     void fullQueueRefusesAtOnce()

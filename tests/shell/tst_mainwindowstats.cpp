@@ -52,6 +52,7 @@ private slots:
     void playActionSelectsPage();
     void polledPort();
     void saveMessageStaysWhilePolling();
+    void pageFollowsThreadsWhilePolling();
 
 private:
     QString config() const { return m_folder->path(QStringLiteral("cfg/fldtune.cfg")); }
@@ -283,6 +284,35 @@ void TestMainWindowStats::saveMessageStaysWhilePolling()
     QVERIFY(pageText().contains(QStringLiteral("COM1: Thread ID:")));
     QCOMPARE(m_window->statusBar()->currentMessage(), saved);
     port->detachDeviceFromPeriodRequest(device);
+}
+
+// While ports poll, the statistics timer keeps the page current; a port
+// thread that starts or stops shows at once.
+void TestMainWindowStats::pageFollowsThreadsWhilePolling()
+{
+    startWith(treeMap({{"COM1", {"A"}}, {"COM2", {"B"}}}));
+    Port *first = m_window->port(QStringLiteral("COM1"));
+    Port *second = m_window->port(QStringLiteral("COM2"));
+    QVERIFY(first->attachDeviceToPeriodRequest(first->devices().first()));
+    m_window->serverModified();
+    QVERIFY(pageText().contains(QStringLiteral("\nCOM1: Thread ID:")));
+    QVERIFY(!pageText().contains(QStringLiteral("\nCOM2: Thread ID:")));
+
+    QVERIFY(second->attachDeviceToPeriodRequest(second->devices().first()));
+    m_window->serverModified();
+    QVERIFY(pageText().contains(QStringLiteral("\nCOM2: Thread ID:")));
+
+    // The timer rewrites the page (the time in its first line) on its own.
+    const QString shown = pageText().section('\n', 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pageText().section('\n', 0, 0) != shown, 5000);
+
+    second->detachDeviceFromPeriodRequest(second->devices().first());
+    m_window->serverModified();
+    QVERIFY(pageText().contains(QStringLiteral("\nCOM1: Thread ID:")));
+    QVERIFY(!pageText().contains(QStringLiteral("\nCOM2: Thread ID:")));
+    first->detachDeviceFromPeriodRequest(first->devices().first());
+    m_window->serverModified();
+    QVERIFY(!pageText().contains(QStringLiteral("Thread ID")));
 }
 
 QTEST_MAIN(TestMainWindowStats)
