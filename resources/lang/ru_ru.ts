@@ -94,6 +94,55 @@ The file was not loaded.</source>
 
 Файл не загружен.</translation>
     </message>
+    <message>
+        <source>Имя архивного файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузка архивного файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выгрузить
+АРХИВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Префикс имени файла:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по умолчанию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить в файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ArchiveModel</name>
@@ -254,6 +303,134 @@ The file was not loaded.</source>
 
 Файл не загружен.</translation>
     </message>
+    <message>
+        <source>Архив прибора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип архива:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 секунда</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 секунд</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 секунд</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 секунд</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 минута</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 минут</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 минут</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 минут</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 час</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 часа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 часов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 часов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 сутки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>время:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кол-во  отображаемых строк </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выгрузить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Имя архивного файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузка архивного файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Префикс имени файла:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по умолчанию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить в файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BFJ3333Editor</name>
@@ -264,24 +441,6 @@ The file was not loaded.</source>
 </context>
 <context>
     <name>BFJ3333Widget</name>
-    <message>
-        <source>The min and max values should not be equal
-</source>
-        <translation>Минимальное и максимальное значения не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>The min and max values for indication should not be equal
-</source>
-        <translation>Минимальное и максимальное значения для индикации не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>
-Вы хотите продолжить?</translation>
-    </message>
     <message>
         <source>Value</source>
         <translation>Значение</translation>
@@ -305,6 +464,177 @@ Do you really want to continue?</source>
     <message>
         <source>Outputs</source>
         <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Результат измерения в единицах индикации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение токового выхода в миллиамперах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>РЕЛЕ 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>РЕЛЕ 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Возможность настройки прибора через сеть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Метрология</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервис</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цифровой выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый вход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игнорировать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>тип входного
+сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон
+измерения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нижний предел диапазона измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>верхний предел диапазона измерения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение индикации для минимального значения измеряемой величины:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение индикации для максимального  значения измеряемой величины:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция преобразования диапазона измерения в диапазон индикации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип сенсора:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>значение сопротивления ТС при 0 °С:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>компенсация температуры свободных концов термопары (ТСК):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема подключения резистора:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ускоритель фильтра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог срабатывания ускорителя фильтра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Положение десятичной точки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>задание числа усредняемых измерений:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания при ОШИБКЕ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пределы индикации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>для минимального значения выходного тока:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>для максимального значения выходного тока:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -362,6 +692,425 @@ Do you really want to continue?</source>
     <message>
         <source>c</source>
         <translation>c</translation>
+    </message>
+    <message>
+        <source> 1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>КАНАЛ 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результат измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Индицировать на приборе канал 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>КАНАЛ 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Индицировать на приборе канал 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 3 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>КАНАЛ 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Индицировать на приборе канал 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 4 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>КАНАЛ 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Индицировать на приборе канал 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 5 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>КАНАЛ 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Индицировать на приборе канал 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 6 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>КАНАЛ 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Индицировать на приборе канал 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 7 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>КАНАЛ 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Индицировать на приборе канал 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 8 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>КАНАЛ 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Индицировать на приборе канал 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ХНК-6 (1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отключен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>подключен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ХНК-6 (2):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Возможность настройки прибора через сеть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Метрология</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цифровой выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый вход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон
+изменения входного сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нижний предел диапазона измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>верхний предел диапазона измерения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение индикации для минимального значения измеряемой величины:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение индикации для максимального  значения измеряемой величины:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция преобразования диапазона измерения в диапазон индикации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ускоритель фильтра канала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог срабатывания ускорителя фильтра канала
+(% от диапазона измерения):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Положение десятичной точки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число усредняемых измерений:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания при ОШИБКЕ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержка срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер аналогового входа для сравнения уставки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9-10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11-12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13-14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15-16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 16</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -421,6 +1170,103 @@ Do you really want to continue?</source>
         <source>QL-7222</source>
         <translation>QL-7222</translation>
     </message>
+    <message>
+        <source>Канал 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура (С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каналы 1 и 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура (°С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использование:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НВТ-6322</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим работы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к параметру:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH (мВ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговые выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BFX3335Editor</name>
@@ -464,24 +1310,6 @@ Do you really want to continue?</source>
         <translation>Точка %1</translation>
     </message>
     <message>
-        <source>The min and max values should not be equal
-</source>
-        <translation>Минимальное и максимальное значения не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>The min and max values for indication should not be equal
-</source>
-        <translation>Минимальное и максимальное значения для индикации не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>
-Вы хотите продолжить?</translation>
-    </message>
-    <message>
         <source>Do you really want to perform a zero adjustment?</source>
         <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
     </message>
@@ -489,6 +1317,179 @@ Do you really want to continue?</source>
         <source>Do you really want to perform a amplification factor adjustment?</source>
         <translation>Вы действительно хотите выполнить корректировку
 коэффициента усиления?</translation>
+    </message>
+    <message>
+        <source>Результат измерения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение токового выхода в миллиамперах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>РЕЛЕ 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>РЕЛЕ 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Возможность настройки прибора через сеть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Метрология</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цифровой выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый вход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конфигурация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Единицы индикации
+измеряемого сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижняя граница диапазона индикации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхняя граница диапазона индикации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Единицы,
+в которых настроен прибор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НИЖНИЙ предел диапазона входного сигнала для преобразования в индикацию:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ВЕРХНИЙ предел диапазона входного сигнала для преобразования в индикацию:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция преобразования диапазона измерения в диапазон индикации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точки линеаризации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число точек линеаризации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ускоритель фильтра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог срабатывания
+ускорителя фильтра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Положение десятичной точки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число усредняемых измерений:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температурная компенсация </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректировка &quot;0&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректировка
+ коэффициента усиления</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания при ОШИБКЕ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пределы индикации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>для минимального значения выходного тока:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>для максимального значения выходного тока:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -503,58 +1504,54 @@ Do you really want to continue?</source>
         <source>Form</source>
         <translation>Форма</translation>
     </message>
+    <message>
+        <source>Техн. позиция:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Комментарий:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigFile</name>
     <message>
-        <location filename="../../src/shell/configfile.cpp" line="60"/>
-        <location filename="../../src/shell/configfile.cpp" line="82"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../../src/shell/configfile.cpp" line="60"/>
         <source>can&apos;t remove file &apos;%1&apos;, &apos;%2&apos;</source>
         <translation>не удаётся удалить файл &apos;%1&apos;, &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../../src/shell/configfile.cpp" line="65"/>
         <source>Backup config file</source>
         <translation>Резервная копия файла конфигурации</translation>
     </message>
     <message>
-        <location filename="../../src/shell/configfile.cpp" line="66"/>
-        <location filename="../../src/shell/configfile.cpp" line="88"/>
         <source>can&apos;t copy file &apos;%1&apos; to &apos;%2&apos;, &apos;%3&apos;</source>
         <translation>не удаётся скопировать файл &apos;%1&apos; в &apos;%2&apos;, &apos;%3&apos;</translation>
     </message>
     <message>
-        <location filename="../../src/shell/configfile.cpp" line="82"/>
         <source>backup file &apos;%1&apos; not exists!</source>
         <translation>резервный файл &apos;%1&apos; не существует!</translation>
     </message>
     <message>
-        <location filename="../../src/shell/configfile.cpp" line="87"/>
         <source>Rollback config file</source>
         <translation>Восстановление файла конфигурации</translation>
     </message>
     <message>
-        <location filename="../../src/shell/configfile.cpp" line="107"/>
         <source>Config file write error!</source>
         <translation>Ошибка записи файла конфигурации!</translation>
     </message>
     <message>
-        <location filename="../../src/shell/configfile.cpp" line="118"/>
         <source>the file cannot be read</source>
         <translation>файл не удаётся прочитать</translation>
     </message>
     <message>
-        <location filename="../../src/shell/configfile.cpp" line="119"/>
         <source>the file holds no ports</source>
         <translation>в файле нет ни одного порта</translation>
     </message>
     <message>
-        <location filename="../../src/shell/configfile.cpp" line="122"/>
         <source>the file is not a valid JSON document</source>
         <translation>файл не является корректным документом JSON</translation>
     </message>
@@ -617,48 +1614,67 @@ Do you really want to continue?</source>
         <source>Form</source>
         <translation>Форма</translation>
     </message>
+    <message>
+        <source>Текущее состояние</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результат измерения в единицах индикации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доступ к настройкам через сеть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Комментарий:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
     <message>
-        <location filename="../../src/core/device.cpp" line="763"/>
         <source>form device</source>
         <translation>с прибора</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="763"/>
         <source>from file</source>
         <translation>из файла</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="766"/>
         <source>changed</source>
         <translation>изменено</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="768"/>
         <source>saved in device</source>
         <translation>записано в прибор</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="770"/>
         <source>periodically requested</source>
         <translation>периодический опрос</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1025"/>
         <source>writing %1 (0x%2h)...</source>
         <translation>запись %1 (0x%2h)...</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1026"/>
         <source>reading %1 (0x%2h)...</source>
         <translation>чтение %1 (0x%2h)...</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1053"/>
-        <location filename="../../src/core/device.cpp" line="1171"/>
-        <location filename="../../src/core/device.cpp" line="1265"/>
         <source>Success (processing time: %1ms)</source>
         <translation>Успешно (время обработки: %1 мс)</translation>
     </message>
@@ -671,69 +1687,56 @@ Do you really want to continue?</source>
         <translation>Связь с прибором восстановлена (потеряна в %1)</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1059"/>
         <source>error %1 writing &apos;%2&apos; - %3 (%4ms)</source>
         <translation>ошибка %1 при записи &apos;%2&apos; - %3 (%4 мс)</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1062"/>
         <source>error %1 reading &apos;%2&apos; - %3 (%4ms)</source>
         <translation>ошибка %1 при чтении &apos;%2&apos; - %3 (%4 мс)</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1088"/>
         <source>Try to check %1 at address %2 via %3 ...</source>
         <translation>Проверка %1 по адресу %2 через %3 ...</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1095"/>
         <source>Checked successfully - %1!</source>
         <translation>Проверка прошла успешно - %1!</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1123"/>
         <source>%1 reading archive structure...</source>
         <translation>%1 чтение структуры архива...</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1176"/>
         <source>error %1 reading archive structure - %2 (%3ms)</source>
         <translation>ошибка %1 при чтении структуры архива - %2 (%3 мс)</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1207"/>
         <source>%1 reading archive block - addr: %2 size: %3...</source>
         <translation>%1 чтение блока архива - адрес: %2 размер: %3...</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1221"/>
         <source>device resp - %1
 wait 100 ms and try again...</source>
         <translation>ответ прибора - %1
 ожидание 100 мс и повтор...</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1270"/>
         <source>error %1 reading archive block - %2 (%3ms)</source>
         <translation>ошибка %1 при чтении блока архива - %2 (%3 мс)</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1300"/>
         <source>There is no archive %1.</source>
         <translation>Архива %1 нет.</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1304"/>
         <source>The archive records of the device are %1 bytes long; only records of %2 to %3 bytes can be downloaded.</source>
         <translation>Записи архива прибора имеют длину %1 байт; загрузить можно только записи длиной от %2 до %3 байт.</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1312"/>
         <source>The %1 archive of the device is empty (size 0).</source>
         <translation>Архив %1 прибора пуст (размер 0).</translation>
     </message>
     <message>
-        <location filename="../../src/core/device.cpp" line="1315"/>
         <source>The %1 archive of the device holds more records (%2) than the %3 archive (%4); its interval cannot be told.</source>
         <translation>В архиве %1 прибора больше записей (%2), чем в архиве %3 (%4); интервал его записей не определить.</translation>
     </message>
@@ -741,33 +1744,26 @@ wait 100 ms and try again...</source>
 <context>
     <name>DeviceAddDialog</name>
     <message>
-        <location filename="../../src/settings/deviceadddialog.ui" line="14"/>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="56"/>
         <source>Select device template...</source>
         <translation>Выбор шаблона устройства...</translation>
     </message>
     <message>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
         <source>Template</source>
         <translation>Шаблон</translation>
     </message>
     <message>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
         <source>Producer</source>
         <translation>Производитель</translation>
     </message>
     <message>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
         <source>Description</source>
         <translation>Описание</translation>
     </message>
     <message>
-        <location filename="../../src/settings/deviceadddialog.cpp" line="21"/>
         <source>Version</source>
         <translation>Версия</translation>
     </message>
@@ -775,7 +1771,6 @@ wait 100 ms and try again...</source>
 <context>
     <name>DeviceClipboard</name>
     <message>
-        <location filename="../../src/shell/deviceclipboard.h" line="37"/>
         <source>{copy}</source>
         <translation>{копия}</translation>
     </message>
@@ -1004,6 +1999,34 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <source>Do you want download  %1 records of device archive (%2 bytes ~ %3 %4)?</source>
         <translation>Выгрузить  %1 записей архива прибора (%2 байт ~ %3 %4)?</translation>
     </message>
+    <message>
+        <source>Прервать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Из прибора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Откат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузить из буфера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить загрузку из буфера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить в буфер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записать В ПРИБОР</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceWidget</name>
@@ -1074,24 +2097,6 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <translation>Вход</translation>
     </message>
     <message>
-        <source>The min and max values should not be equal
-</source>
-        <translation>Минимальное и максимальное значения не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>The min and max values for indication should not be equal
-</source>
-        <translation>Минимальное и максимальное значения для индикации не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>
-Вы хотите продолжить?</translation>
-    </message>
-    <message>
         <source>Do you really want to perform a zero adjustment?</source>
         <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
     </message>
@@ -1099,6 +2104,98 @@ Do you really want to continue?</source>
         <source>Do you really want to perform a amplification factor adjustment?</source>
         <translation>Вы действительно хотите выполнить корректировку
 коэффициента усиления? </translation>
+    </message>
+    <message>
+        <source>Результат измерения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Возможность настройки прибора через сеть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Метрология</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый вход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конфигурация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Единицы индикации
+измеряемого сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижняя граница диапазона индикации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхняя граница диапазона индикации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Единицы,
+в которых настроен прибор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>НИЖНИЙ предел диапазона входного сигнала для преобразования в индикацию:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ВЕРХНИЙ предел диапазона входного сигнала для преобразования в индикацию:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция преобразования диапазона измерения в диапазон индикации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точки линеаризации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число точек линеаризации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Положение десятичной точки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число усредняемых измерений:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректировка &quot;0&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректировка
+ коэффициента усиления</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1226,6 +2323,304 @@ Do you really want to continue?</source>
         <source>ppm</source>
         <translation>ppm</translation>
     </message>
+    <message>
+        <source>Канал 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мутность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура (°С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Контроль (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каналы 1 и 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расход (л/ч):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светодиоды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Токовые выходы  (мА)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Счетчики очистки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время до начала очистки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время очистки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время удержания показаний:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнализация звуком:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обмен с датчиком 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Симв. имя датчика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ед. измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра Мутность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автомасштабирование:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пределы масштабирования:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мин:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Макс:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пределы масштабирования</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> °С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра Мутность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автомасштаб:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Датчики</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Очистка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Период очистки датчиков:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 - очистка по таймеру откючена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ч.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Длительность очистки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в десятых долях секунды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время удержания
+показаний:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость обмена c датчиками:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сплошная линия архивного графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пунктирная линия архивного графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к параметру:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержки (сек)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вЫкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговые выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileThread</name>
@@ -1283,6 +2678,55 @@ Do you really want to continue?</source>
         <source>OFF</source>
         <translation>ВЫКЛ</translation>
     </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Состояние выходов при потере связи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Состояние выходов при отлючении питания</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IPPortEditor</name>
@@ -1306,6 +2750,10 @@ Do you really want to continue?</source>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>__</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InterfaceWidget</name>
@@ -1320,6 +2768,60 @@ Do you really want to continue?</source>
     <message>
         <source>Check OK</source>
         <translation>Проверка прошла успешно</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Адрес:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Частота передачи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Контроль четности</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Протокол:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разделитель:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Изменить в приборе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тайм-аут перед запросом:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тайм-аут запроса:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Байт тайм-аут:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переоткрывать порт
+при возникновении
+ошибок</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1393,268 +2895,214 @@ Do you really want to continue?</source>
         <source>search down</source>
         <translation>Искать вниз</translation>
     </message>
+    <message>
+        <source>&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="14"/>
         <source>MainWindow</source>
         <translation>Главное окно</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="50"/>
         <source>Приборы</source>
         <translation>Приборы</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="93"/>
         <source>Описание конфигурации:</source>
         <translation>Описание конфигурации:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="114"/>
         <source>Statistics</source>
         <translation>Статистика</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="180"/>
-        <location filename="../../src/shell/mainwindow.ui" line="183"/>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="195"/>
-        <location filename="../../src/shell/mainwindow.ui" line="198"/>
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="210"/>
-        <location filename="../../src/shell/mainwindow.ui" line="213"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="225"/>
-        <location filename="../../src/shell/mainwindow.ui" line="228"/>
         <source>Save As</source>
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="240"/>
-        <location filename="../../src/shell/mainwindow.ui" line="243"/>
         <source>Open</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="255"/>
-        <location filename="../../src/shell/mainwindow.ui" line="258"/>
         <source>New</source>
         <translation>Создать</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="270"/>
         <source>Save Device As Template</source>
         <translation>Сохранить прибор как шаблон</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="279"/>
-        <location filename="../../src/shell/mainwindow.ui" line="282"/>
         <source>Copy</source>
         <translation>Копировать</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="291"/>
-        <location filename="../../src/shell/mainwindow.ui" line="294"/>
         <source>Paste</source>
         <translation>Вставить</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="303"/>
-        <location filename="../../src/shell/mainwindow.ui" line="306"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="315"/>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.ui" line="324"/>
         <source>play</source>
         <translation>опрос</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="73"/>
         <source>Ports &amp; Devices</source>
         <translation>Порты и приборы</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="79"/>
-        <location filename="../../src/shell/mainwindow.cpp" line="185"/>
         <source>Scanning</source>
         <translation>Сканирование</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="161"/>
-        <location filename="../../src/shell/mainwindow.cpp" line="187"/>
         <source>Version: %1</source>
         <translation>Версия: %1</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="313"/>
         <source>ports: %1, devices: %2</source>
         <translation>портов: %1, приборов: %2</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="320"/>
         <source>%1 - [*]%2</source>
         <translation>%1 - [*]%2</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="320"/>
         <source>Untitled</source>
         <translation>Без имени</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="443"/>
-        <location filename="../../src/shell/mainwindow.cpp" line="713"/>
-        <location filename="../../src/shell/mainwindow.cpp" line="724"/>
         <source>Can&apos;t open configuration file &apos;%1&apos;:
 %2</source>
         <translation>Не удаётся открыть файл конфигурации &apos;%1&apos;:
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="549"/>
         <source>Device %1 has tags with Not-a-Number value!
 To fix them to Null before saving config?</source>
         <translation>У прибора %1 есть теги со значением «не число»!
 Заменить их пустыми перед сохранением конфигурации?</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="601"/>
         <source>Configuration saved on %1</source>
         <translation>Конфигурация сохранена %1</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="607"/>
         <source>Do you want to save your configuration?</source>
         <translation>Сохранить конфигурацию?</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="621"/>
         <source>Save As..</source>
         <translation>Сохранить как..</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="629"/>
         <source>Configuration saved on %1 in file %2</source>
         <translation>Конфигурация сохранена %1 в файле %2</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="658"/>
         <source>You have devices with downloading archive!
 Stop download archive and try again.</source>
         <translation>Есть приборы, у которых загружается архив!
 Остановите загрузку архива и повторите.</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="664"/>
         <source>You have periodically requested devices!
 Stop devices requesting and try again.</source>
         <translation>Есть приборы с периодическим опросом!
 Остановите опрос приборов и повторите.</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="671"/>
         <source>Configuration has been modified.
 Do you want to save your changes?</source>
         <translation>Конфигурация изменена.
 Сохранить изменения?</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="683"/>
         <source>Do you really want to delete ALL items?</source>
         <translation>Действительно удалить ВСЕ элементы?</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="700"/>
         <source>Open cfg..</source>
         <translation>Открыть конфигурацию..</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="788"/>
-        <location filename="../../src/shell/mainwindow.cpp" line="961"/>
-        <location filename="../../src/shell/mainwindow.cpp" line="996"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="788"/>
         <source>Not found temlate %1 for device</source>
         <translation>Не найден шаблон %1 для прибора</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="812"/>
         <source>Do you really want to remove device %1?</source>
         <translation>Действительно удалить прибор %1?</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="834"/>
         <source>Do you really want to remove port %1?</source>
         <translation>Действительно удалить порт %1?</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="884"/>
         <source>Device %1 has tags with Not-a-Number value!
 To fix them to Null before saving template?</source>
         <translation>У прибора %1 есть теги со значением «не число»!
 Заменить их пустыми перед сохранением шаблона?</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="905"/>
         <source>Confirmation required</source>
         <translation>Требуется подтверждение</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="906"/>
         <source>Template &apos;%1&apos; already exists. Do you want to overwrite it?</source>
         <translation>Шаблон &apos;%1&apos; уже существует. Перезаписать его?</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="912"/>
         <source>Device was not saved as template &apos;%1&apos;</source>
         <translation>Прибор не сохранён как шаблон &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="915"/>
         <source>Device was saved as template in file %1</source>
         <translation>Прибор сохранён как шаблон в файле %1</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="962"/>
         <source>No port could be set up for the serial port %1; its devices were not appended.</source>
         <translation>Не удалось настроить порт для последовательного порта %1; его приборы не добавлены.</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="970"/>
         <source>device with address %1 already exists on port %2. To add device?</source>
         <translation>прибор с адресом %1 уже есть на порту %2. Добавить прибор?</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="994"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="994"/>
         <source>%1 device(s) appended</source>
         <translation>Добавлено приборов: %1</translation>
     </message>
     <message>
-        <location filename="../../src/shell/mainwindow.cpp" line="996"/>
         <source>No devices were appended</source>
         <translation>Приборы не добавлены</translation>
     </message>
@@ -1911,6 +3359,70 @@ The file was not loaded.</source>
         <source>&lt;p style=&quot;color: red;&quot;&gt;The measurement is not recorded in its file: %1&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Измерения не записываются в файл: %1&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Имя архивного файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть файл измерений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Абсолютные значения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мин. Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Макс. Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начало:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конец:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График целиком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий диапазон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установить диапазон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Легенда</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModbusError</name>
@@ -2069,6 +3581,118 @@ for calculating the sensor constant to %2?</source>
 значение проводимости для вычисления 
 константы датчика: %2?</translation>
     </message>
+    <message>
+        <source>Температура (°С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Возможность настройки прибора через сеть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Метрология</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый вход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон
+измерения проводимости:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Положение десятичной точки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пересчет
+проводимости в концентрацию:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температурная компенсация проводимости:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение отношения константы датчика к расчетной константе:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение проводимости для вычисления константы датчика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение темп. константы α:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение темп. константы β:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение температуры приведения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ускоритель фильтра для измерения температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог срабатывания
+ускорителя фильтра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число измерений температуры для усреднения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ускоритель фильтра для измерения проводимости:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число измерений проводимости для усреднения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NVT6322PEditor</name>
@@ -2189,6 +3813,379 @@ for calculating the sensor constant to %2?</source>
     <message>
         <source>o</source>
         <translation>o</translation>
+    </message>
+    <message>
+        <source>Канал 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>УЭП (мСм/см)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура (°С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Концентрация (г/л)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каналы 1 и 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расход (л/ч):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светодиоды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Токовые выходы  (мА)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исполнение:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щитовое</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настенное</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ХНК-6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнализация звуком:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пустая Страница</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В коде удаляется, необходима, чтобы не изменяли свой размер комбобоксы при смене шрифта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры канала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение константы датчика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Положение десятичной точки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения МАЛОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения БОЛЬШОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог большого сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мСм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры датчика температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип НСХ термометра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление ТС при 0 °С:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректирующее значение температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения показаний температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Термокомпенсация УЭП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Состояние:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим ТК:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура приведения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент термокомпенсации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установленная вручную температура:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра УЭП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автомасштаб:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мин. предел масштабирования:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мСм/см</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Макс. предел масштабирования:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра УЭП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сплошная линия архивного графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пунктирная линия архивного графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 1 - 2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к параметру:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержки (сек)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вЫкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 3 - 4 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 5 - 6 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 7 - 8 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговые выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2317,6 +4314,410 @@ for calculating the sensor constant to %2?</source>
         <source>o</source>
         <translation>o</translation>
     </message>
+    <message>
+        <source>Канал 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>УЭП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура (°С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Концентрация (мг/л)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление (МОм)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каналы 1 и 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расход (л/ч):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светодиоды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Токовые выходы  (мА)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исполнение:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щитовое</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настенное</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ХНК-6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнализация звуком:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пустая Страница</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В коде удаляется, необходима, чтобы не изменяли свой размер комбобоксы при смене шрифта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры канала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение константы датчика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Положение десятичной точки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры датчика температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип НСХ термометра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление ТС при 0 °С:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректирующее значение температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения показаний температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения МАЛОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения БОЛЬШОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог большого сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мкСм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения измерения УЭП:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Термокомпенсация УЭП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Состояние:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим ТК:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент термокомпенсации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% / °С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид термокоменсации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент термокомпенсации α:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент термокомпенсации β:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура приведения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установленная вручную температура:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра УЭП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автомасштаб:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мин. предел масштабирования:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мкСм/см</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Макс. предел масштабирования:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра УЭП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сплошная линия архивного графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пунктирная линия архивного графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 1 - 2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к параметру:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержки (сек)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вЫкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 3 - 4 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 5 - 6 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 7 - 8 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговые выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение предела
+ для переключения
+ между диапазонами
+ (4-12) и (12-20) мА:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NVT6330Editor</name>
@@ -2376,6 +4777,150 @@ for calculating the sensor constant to %2?</source>
 значение проводимости для вычисления 
 константы датчика: %2?</translation>
     </message>
+    <message>
+        <source>Температура (°С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Возможность настройки прибора через сеть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Метрология</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый вход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон
+измерения проводимости:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Положение десятичной точки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пересчет
+проводимости в концентрацию:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температурная компенсация проводимости:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Константы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение отношения константы датчика к расчетной константе:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение проводимости для вычисления константы датчика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение темп. константы α:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение темп. константы β:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры ТС</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип НСХ термометра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление ТС при 0°С:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректирующее значение температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема подключения ТС:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение температуры приведения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фактор резервуара:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ускоритель фильтра для измерения температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог срабатывания
+ускорителя фильтра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число измерений температуры для усреднения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ускоритель фильтра для измерения проводимости:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число измерений проводимости для усреднения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OW2FREditor</name>
@@ -2386,24 +4931,6 @@ for calculating the sensor constant to %2?</source>
 </context>
 <context>
     <name>OW2FRWidget</name>
-    <message>
-        <source>The min and max values should not be equal
-</source>
-        <translation>Минимальное и максимальное значения не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>The min and max values for indication should not be equal
-</source>
-        <translation>Минимальное и максимальное значения для индикации не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>
-Вы хотите продолжить?</translation>
-    </message>
     <message>
         <source>Value</source>
         <translation>Значение</translation>
@@ -2420,31 +4947,96 @@ Do you really want to continue?</source>
         <source>Input</source>
         <translation>Вход</translation>
     </message>
-</context>
-<context>
-    <name>Port</name>
     <message>
-        <source>Request dropped by the polling queue</source>
-        <translation>Запрос отброшен очередью опроса</translation>
+        <source>Результат измерения в единицах индикации</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 RX dropped (no request awaits it): %2</source>
-        <translation>%1 RX отброшен (его не ждёт ни один запрос): %2</translation>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/core/port.cpp" line="1134"/>
-        <source>*** Not found %1 at address %2 via %3</source>
-        <translation>*** Не найден %1 по адресу %2 через %3</translation>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/core/port.cpp" line="1144"/>
-        <source>*** Uncorrect reply17: %1 from address %2 via %3</source>
-        <translation>*** Некорректный ответ на функцию 17: %1 с адреса %2 через %3</translation>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/core/port.cpp" line="1155"/>
-        <source>*** Not found %1 at address %2 via %3. It&apos;s was found %4</source>
-        <translation>*** Не найден %1 по адресу %2 через %3. Найден %4</translation>
+        <source>Возможность настройки прибора через сеть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Метрология</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый вход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>тип входного
+сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон
+измерения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нижний предел диапазона измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>верхний предел диапазона измерения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение индикации для минимального значения измеряемой величины:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение индикации для максимального  значения измеряемой величины:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция преобразования диапазона измерения в диапазон индикации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип сенсора:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>значение сопротивления ТС при 0 °С:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>компенсация температуры свободных концов термопары (ТСК):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема подключения резистора:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;right&quot;&gt;Положение десятичной точки&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>задание числа усредняемых измерений</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2483,6 +5075,29 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>Port</name>
+    <message>
+        <source>Request dropped by the polling queue</source>
+        <translation>Запрос отброшен очередью опроса</translation>
+    </message>
+    <message>
+        <source>%1 RX dropped (no request awaits it): %2</source>
+        <translation>%1 RX отброшен (его не ждёт ни один запрос): %2</translation>
+    </message>
+    <message>
+        <source>*** Not found %1 at address %2 via %3</source>
+        <translation>*** Не найден %1 по адресу %2 через %3</translation>
+    </message>
+    <message>
+        <source>*** Uncorrect reply17: %1 from address %2 via %3</source>
+        <translation>*** Некорректный ответ на функцию 17: %1 с адреса %2 через %3</translation>
+    </message>
+    <message>
+        <source>*** Not found %1 at address %2 via %3. It&apos;s was found %4</source>
+        <translation>*** Не найден %1 по адресу %2 через %3. Найден %4</translation>
+    </message>
+</context>
+<context>
     <name>PortEditor</name>
     <message>
         <source>Form</source>
@@ -2507,41 +5122,6 @@ Do you really want to continue?</source>
     <message>
         <source>Modbus TCP</source>
         <translation>Сетевой (Modbus TCP)</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Главная</translation>
-    </message>
-    <message>
-        <source>Input</source>
-        <translation>Вход</translation>
-    </message>
-    <message>
-        <source>Outputs</source>
-        <translation>Выходы</translation>
-    </message>
-    <message>
-        <source>Ch%1 Value</source>
-        <translation>Канал %1</translation>
-    </message>
-    <message>
-        <source>The min and max values of input range
-for channel %1 should not be equal
-</source>
-        <translation>МИН и МАКС значения диапазона входного сигнала
-для канала %1 не должны быть равны </translation>
-    </message>
-    <message>
-        <source>The min and max values of indication range
-for channel %1 should not be equal
-</source>
-        <translation>МИН и МАКС значения диапазона индикации
-для канала %1 не должны быть равны</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>Вы хотите продолжить?</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +5200,141 @@ Do you really want to continue?</source>
         <source>pH</source>
         <translation>pH</translation>
     </message>
+    <message>
+        <source>Температура (°С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление (Ом):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Напряжение (мВ):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Возможность настройки прибора через сеть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Метрология</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый вход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры электрода:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижняя граница диапазона индикации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхняя граница диапазона индикации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Положение десятичной точки для режима измерения напряжения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ускоритель фильтра для измерения напряжения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог срабатывания
+ускорителя фильтра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число измерений напряжения для усреднения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коррекция ОЧВ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим термокомпенсации измеряемого параметра pH:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип НСХ термометра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление ТС при 0°С:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректирующее значение температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение температуры для
+ручной термокомпенсации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ускоритель фильтра для измерения сопротивления:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число измерений сопротивления для усреднения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QL7210Editor</name>
@@ -2654,6 +5369,79 @@ Do you really want to continue?</source>
         <source>pH (OVP)</source>
         <translation>pH (ОВП)</translation>
     </message>
+    <message>
+        <source>Текущее состояние</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура (С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим работы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к параметру:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH (мВ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговые выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QL7222P2Editor</name>
@@ -2679,38 +5467,6 @@ Do you really want to continue?</source>
     <message>
         <source>Outputs</source>
         <translation>Выходы</translation>
-    </message>
-    <message>
-        <source>Communication error with HXN-6</source>
-        <translation>ошибка связи с ХКН-6</translation>
-    </message>
-    <message>
-        <source>Internal error (channel 1)</source>
-        <translation>Внутренняя ошибка (канал 1)</translation>
-    </message>
-    <message>
-        <source>Internal error (channel 2)</source>
-        <translation>Внутренняя ошибка (канал 2)</translation>
-    </message>
-    <message>
-        <source>Temperature sensor of the channel 1 is failed</source>
-        <translation>Неисправность датчика температуры канала 1</translation>
-    </message>
-    <message>
-        <source>Temperature sensor of the channel 2 is failed</source>
-        <translation>неисправность датчика температуры канала 2</translation>
-    </message>
-    <message>
-        <source>mV</source>
-        <translation>мВ</translation>
-    </message>
-    <message>
-        <source>pH (mV)</source>
-        <translation>pH (мВ)</translation>
-    </message>
-    <message>
-        <source>l/h</source>
-        <translation>л/ч</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2772,6 +5528,375 @@ Do you really want to continue?</source>
         <source>IP</source>
         <translation>IP</translation>
     </message>
+    <message>
+        <source>Канал 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура (С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каналы 1 и 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура (°С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расход (л/ч):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светодиоды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Токовые выходы  (мА)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коррекция часов
+реального времени:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>секунд в день</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнализация звуком:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исполнение:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щитовое</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настенное</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ХНК-6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры канала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры электрода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры фильтрации сигнала измеряемого параметра pH/ОВП:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения МАЛОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения БОЛЬШОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог большого сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH/мВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим термокомпенсации измеряемого параметра pH:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры датчика температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип НСХ термометра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление ТС при 0 °С:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректирующее значение температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения показаний температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установленная вручную температура:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра pH (ОВП)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автомасштаб:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мин. предел масштабирования:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Макс. предел масштабирования:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пунктирная линия архивного графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра pH (ОВП)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сплошная линия архивного графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 1 - 2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к параметру:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержки (сек)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вЫкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH (мВ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 3 - 4 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 5 - 6 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 7 - 8 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговые выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение предела
+ для переключения
+ между диапазонами
+ (4-12) и (12-20) мА:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QL7222PEditor</name>
@@ -2797,38 +5922,6 @@ Do you really want to continue?</source>
     <message>
         <source>Outputs</source>
         <translation>Выходы</translation>
-    </message>
-    <message>
-        <source>Communication error with HXN-6</source>
-        <translation>ошибка связи с ХКН-6</translation>
-    </message>
-    <message>
-        <source>Internal error (channel 1)</source>
-        <translation>Внутренняя ошибка (канал 1)</translation>
-    </message>
-    <message>
-        <source>Internal error (channel 2)</source>
-        <translation>Внутренняя ошибка (канал 2)</translation>
-    </message>
-    <message>
-        <source>Temperature sensor of the channel 1 is failed</source>
-        <translation>Неисправность датчика температуры канала 1</translation>
-    </message>
-    <message>
-        <source>Temperature sensor of the channel 2 is failed</source>
-        <translation>неисправность датчика температуры канала 2</translation>
-    </message>
-    <message>
-        <source>mV</source>
-        <translation>мВ</translation>
-    </message>
-    <message>
-        <source>pH (mV)</source>
-        <translation>pH (мВ)</translation>
-    </message>
-    <message>
-        <source>l/h</source>
-        <translation>л/ч</translation>
     </message>
     <message>
         <source>Temper 1</source>
@@ -2889,6 +5982,387 @@ Do you really want to continue?</source>
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source>Канал 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура (С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Канал 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каналы 1 и 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура (°С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расход (л/ч):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светодиоды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Токовые выходы  (мА)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коррекция часов
+реального времени:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>секунд в день</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнализация звуком:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исполнение:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Щитовое</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настенное</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ХНК-6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры канала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры электрода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры фильтрации сигнала измеряемого параметра pH/ОВП:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения МАЛОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения БОЛЬШОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог большого сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH/мВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Термокомпенсация:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коррекция ОЧВ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим термокомпенсации измеряемого параметра pH:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры датчика температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип НСХ термометра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление ТС при 0 °С:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректирующее значение температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения показаний температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установленная вручную:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> °С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра pH (ОВП)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автомасштаб:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мин. предел масштабирования:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Макс. предел масштабирования:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пунктирная линия архивного графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра pH (ОВП)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сплошная линия архивного графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 1 - 2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к параметру:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержки (сек)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вЫкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH (мВ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 3 - 4 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 5 - 6 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 7 - 8 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговые выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение предела
+ для переключения
+ между диапазонами
+ (4-12) и (12-20) мА:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3008,6 +6482,342 @@ Do you really want to continue?</source>
         <source>c</source>
         <translation>c</translation>
     </message>
+    <message>
+        <source>Температура (°С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расход (л/ч):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светодиоды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Токовые выходы  (мА)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопр-ние электродов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R ср:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(кОм)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> R и:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(МОм)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время до начала очистки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время очистки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время удержания показаний:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнализация звуком:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коррекция часов реального времени:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>секунд в день</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры электрода:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры фильтрации сигнала измеряемого параметра pH/ОВП:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения МАЛОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения БОЛЬШОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог большого сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH/мВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим термокомпенсации измеряемого параметра pH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры датчика температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип НСХ термометра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление термометра сопротиваления при 0 °С:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректирующее значение температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения показаний температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установленная вручную:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра pH (ОВП, ЭДС)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автомасштабирование:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мин. предел масштабирования:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Макс. предел масштабирования:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра pH (ОВП, ЭДС)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Очистка датчиков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Период очистки датчиков:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ч. (0 - очистка по таймеру откючена)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Длительность очистки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x 0,1c  (в десятых долях секунды)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время удержания выходных сигналов в неизменяющихся значениях с момента начала очистки датчиков:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к параметру:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержки (сек)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вЫкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH (мВ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговые выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение предела
+ для переключения
+ между диапазонами
+ (4-12) и (12-20) мА:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RTUPortEditor</name>
@@ -3074,6 +6884,10 @@ Do you really want to continue?</source>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;Failure: %1.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Ошибка: %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>__</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3213,6 +7027,412 @@ Replace the table with the rows read?</source>
     <message>
         <source> x 0,1</source>
         <translation> x 0,1</translation>
+    </message>
+    <message>
+        <source>Кислород (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Концентрация (мкг/дм3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура (°С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Давление (мм.рт.ст):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расход (л/ч):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Светодиоды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Токовые выходы  (мА)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Счетчики очистки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время до начала очистки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время очистки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время удержания показаний:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сигнализация звуком:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим отображения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры канала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фильтр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения МАЛОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения БОЛЬШОГО сигнала:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог большого сигнала (мкг/л):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Давление</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник давления :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректирующее значение:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мм.рт.ст.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения измеряемого давления:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установленное вручную давление:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры датчика температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип НСХ термометра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сопротивление ТС при 0 °С:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректирующее значение температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время усреднения измер. температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Соленость:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> г/дм3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Термокомпенсация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник температуры:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент ТК Т&lt;Тк:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% / °С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент ТК Т&gt;Тк:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Температура приведения термокомпенсации мембраны:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установленная вручную температура:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автомасштаб:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пределы масштабирования ( °С):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мин:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> °С</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Макс:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра Давление</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пределы масштабирования (мм.рт.ст):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график п-ра Давление</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График концентрации O2 в мкг/л</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пределы масштабирования (мкг/л):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график конц. O2 в мкг/л</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График измер. параметра &quot;Температура&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пределы масштабирования ( °С)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График концентрации O2 в %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пределы масштабирования (%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>АРХИВный график конц. O2 в %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сплошная линия арх. графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пунктирная линия арх. графика:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Датчики</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Очистка датчиков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Период очистки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 - очистка по таймеру откючена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ч.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Длительность очистки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в десятых долях секунды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время удержания
+показаний:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мин.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к параметру:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержки (сек)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вЫкл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мкг/дм3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привязка к </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СВЕТОДИОД 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговые выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нижнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верхнее значение диапазона измеряемого параметра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3452,27 +7672,22 @@ Replace the table with the rows read?</source>
 <context>
     <name>SaveAsTemplateDialog</name>
     <message>
-        <location filename="../../src/settings/saveastemplatedialog.ui" line="14"/>
         <source>Save template...</source>
         <translation>Сохранить как шаблон...</translation>
     </message>
     <message>
-        <location filename="../../src/settings/saveastemplatedialog.ui" line="22"/>
         <source>Path:</source>
         <translation>Путь:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/saveastemplatedialog.ui" line="62"/>
         <source>ID:</source>
         <translation>Идентификатор:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/saveastemplatedialog.ui" line="72"/>
         <source>Producer:</source>
         <translation>Производитель:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/saveastemplatedialog.ui" line="85"/>
         <source>Comment:</source>
         <translation>Комментарий:</translation>
     </message>
@@ -3480,98 +7695,74 @@ Replace the table with the rows read?</source>
 <context>
     <name>ScanWidget</name>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="14"/>
         <source>Form</source>
         <translation>Форма</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="20"/>
         <source>Scan settings</source>
         <translation>Настройки сканирования</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="26"/>
         <source>Ports</source>
         <translation>Порты</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="93"/>
         <source>Start</source>
         <translation>Старт</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="103"/>
         <source>Speed</source>
         <translation>Скорость</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="181"/>
         <source>Protocol</source>
         <translation>Протокол</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="206"/>
         <source>Functions</source>
         <translation>Функции</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="212"/>
         <source>Use function 3</source>
         <translation>Использовать 3 функцию</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="226"/>
         <source>Use function 17</source>
         <translation>Использовать 17 функцию</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="236"/>
-        <location filename="../../src/shell/scanwidget.ui" line="283"/>
-        <location filename="../../src/shell/scanwidget.cpp" line="412"/>
         <source>Address</source>
         <translation>Адрес</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="242"/>
         <source>From address:</source>
         <translation>От:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="252"/>
         <source>To address:</source>
         <translation>До:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="268"/>
         <source>Founded devices</source>
         <translation>Найденные устройства</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="278"/>
-        <location filename="../../src/shell/scanwidget.cpp" line="412"/>
         <source>Port</source>
         <translation>Порт</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="288"/>
-        <location filename="../../src/shell/scanwidget.cpp" line="412"/>
         <source>Baudrate</source>
         <translation>Скорость</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="293"/>
-        <location filename="../../src/shell/scanwidget.cpp" line="412"/>
         <source>Reply 3</source>
         <translation>Ответ 3</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="298"/>
-        <location filename="../../src/shell/scanwidget.cpp" line="412"/>
         <source>Reply 17</source>
         <translation>Ответ 17</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanwidget.ui" line="306"/>
         <source>Append</source>
         <translation>Добавить в дерево</translation>
     </message>
@@ -3579,22 +7770,18 @@ Replace the table with the rows read?</source>
 <context>
     <name>Scanner</name>
     <message>
-        <location filename="../../src/shell/scanner.cpp" line="117"/>
         <source>Scanning..</source>
         <translation>Сканирование..</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanner.cpp" line="118"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanner.cpp" line="193"/>
         <source>Confirmation required</source>
         <translation>Требуется подтверждение</translation>
     </message>
     <message>
-        <location filename="../../src/shell/scanner.cpp" line="194"/>
         <source>Error opening port &apos;%1&apos; (%2), continue?</source>
         <translation>Ошибка открытия порта &apos;%1&apos; (%2), продолжить?</translation>
     </message>
@@ -3628,8 +7815,6 @@ Replace the table with the rows read?</source>
 <context>
     <name>ServerTree</name>
     <message>
-        <location filename="../../src/shell/servertree.cpp" line="32"/>
-        <location filename="../../src/shell/servertree.cpp" line="118"/>
         <source>Ports &amp; Devices</source>
         <translation>Порты и приборы</translation>
     </message>
@@ -3641,67 +7826,54 @@ Replace the table with the rows read?</source>
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../../src/shell/settingsdialog.ui" line="20"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.ui" line="26"/>
         <source>Log flags</source>
         <translation>Уровни журнала</translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.ui" line="32"/>
         <source>ERR</source>
         <translation>ERR</translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.ui" line="42"/>
         <source>WARN</source>
         <translation>WARN</translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.ui" line="52"/>
         <source>INFO</source>
         <translation>INFO</translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.ui" line="65"/>
         <source> Font </source>
         <translation> Шрифт </translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.ui" line="77"/>
         <source>Font</source>
         <translation>Шрифт</translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.ui" line="99"/>
         <source>Select Font</source>
         <translation>Выбрать шрифт</translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.ui" line="117"/>
         <source>add comments in tree</source>
         <translation>показывать комментарии в дереве</translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.ui" line="124"/>
         <source>load css styles</source>
         <translation>загружать стили css</translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.cpp" line="50"/>
         <source>bold</source>
         <translation>жирный</translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.cpp" line="50"/>
         <source>italic</source>
         <translation>курсив</translation>
     </message>
     <message>
-        <location filename="../../src/shell/settingsdialog.cpp" line="66"/>
         <source>Changes w&apos;ll take effect after the program is restarted.</source>
         <translation>Изменения вступят в силу после перезапуска программы.</translation>
     </message>
@@ -3781,12 +7953,10 @@ Replace the table with the rows read?</source>
 </translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="46"/>
         <source>Time: %1</source>
         <translation>Время: %1</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="47"/>
         <source>
 ------------------- statistics --------------------
 </source>
@@ -3795,21 +7965,18 @@ Replace the table with the rows read?</source>
 </translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="52"/>
         <source>Port:%1 Devices:%2 Tags:%3
 </source>
         <translation>Порт:%1 Приборов:%2 Тегов:%3
 </translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="58"/>
         <source>-------------------Thread statistics--------------------
 </source>
         <translation>-------------------Статистика потоков--------------------
 </translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="63"/>
         <source>---------------------------------------------------------
 
 </source>
@@ -3818,71 +7985,58 @@ Replace the table with the rows read?</source>
 </translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="73"/>
         <source>  scheduled requests:</source>
         <translation>  запланировано запросов:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="74"/>
         <source>    processed requests:</source>
         <translation>    обработано запросов:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="75"/>
         <source>    current queue size:</source>
         <translation>    текущий размер очереди:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="76"/>
         <source>    pending requests:</source>
         <translation>    ожидающих запросов:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="77"/>
         <source>    dropped requests:</source>
         <translation>    отброшено запросов:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="78"/>
         <source>    *total failed requests:</source>
         <translation>    *всего неудачных запросов:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="79"/>
         <source>    *total dropped requests:</source>
         <translation>    *всего отброшено запросов:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="80"/>
         <source>    processing time, ms(min/avg/max):</source>
         <translation>    время обработки, мс(мин/сред/макс):</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="87"/>
         <source>WARNING! There are dropped requests!!!</source>
         <translation>ВНИМАНИЕ! Есть отброшенные запросы!!!</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="89"/>
         <source>WARNING! There there was a traffic jam in queue!!!</source>
         <translation>ВНИМАНИЕ! В очереди был затор!!!</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="92"/>
         <source>There are devices with non-updated tags!!!
 </source>
         <translation>Есть приборы с необновлёнными тегами!!!
 </translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="93"/>
         <source>It&apos;s necessary to change the number of devices or their periodically polls
 </source>
         <translation>Необходимо изменить число приборов или период их опроса
 </translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="96"/>
         <source>
 Devices with tags timeout timestamp:
 </source>
@@ -3891,43 +8045,36 @@ Devices with tags timeout timestamp:
 </translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="101"/>
         <source>  %1
 </source>
         <translation>  %1
 </translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="122"/>
         <source>
 Devices with problem tags:</source>
         <translation>
 Приборы с проблемными тегами:</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="123"/>
         <source> 
 %1%2</source>
         <translation> 
 %1%2</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="128"/>
         <source>  %1%2</source>
         <translation>  %1%2</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="132"/>
         <source>    %1%2</source>
         <translation>    %1%2</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="137"/>
         <source>There are devices with problems!!!</source>
         <translation>Есть приборы с проблемами!!!</translation>
     </message>
     <message>
-        <location filename="../../src/shell/statisticsreport.cpp" line="140"/>
         <source>WARNING! </source>
         <translation>ВНИМАНИЕ! </translation>
     </message>
@@ -3969,6 +8116,26 @@ Devices with problem tags:</source>
         <source>&lt;p style=&quot;color: green;&quot;&gt;Ok&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: green;&quot;&gt;Ок&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>активен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Из прибора:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прочитать</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TagTableModel</name>
@@ -4002,18 +8169,6 @@ Devices with problem tags:</source>
 </context>
 <context>
     <name>YOH4Widget</name>
-    <message>
-        <source>The min and max values for indication should not be equal
-</source>
-        <translation>Минимальное и максимальное значения для индикации не должны быть равны
-</translation>
-    </message>
-    <message>
-        <source>
-Do you really want to continue?</source>
-        <translation>
-Вы хотите продолжить?</translation>
-    </message>
     <message>
         <source>Do you really want to perform a zero adjustment?</source>
         <translation>Вы действительно хотите выполнить корректировку нуля?</translation>
@@ -4060,6 +8215,265 @@ Do you really want to continue?</source>
     <message>
         <source>Outputs</source>
         <translation>Выходы</translation>
+    </message>
+    <message>
+        <source>Результат измерения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>без преобразования (мА)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение токового выхода в миллиамперах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить
+показания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дискретные выходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Возможность настройки прибора через сеть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Метрология</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервис</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цифровой выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Аналоговый вход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Интерфейс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ХНК-6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отключен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>подключен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим
+измерения:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение индикации для минимального значения измеряемой величины:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение индикации для максимального  значения измеряемой величины:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настройка коэффициента наклона характеристики:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица линеаризации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число точек линеаризации:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Коэффициент наклона характеристики по измеренному значению:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ускоритель фильтра:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порог срабатывания ускорителя фильтра
+% от входного диапазона:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Положение десятичной точки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число усредняемых измерений:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Плотность жидкости:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Корректировка &quot;0&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функция срабатывания при ОШИБКЕ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Задержка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уставка срабатывания</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Гистерезис</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5-6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диапазон выходного токового сигнала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пределы индикации</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>для минимального значения выходного тока:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>для максимального значения выходного тока:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
