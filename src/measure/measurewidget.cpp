@@ -549,12 +549,30 @@ void MeasureWidget::plotValue(int column, uint time, float value)
             scrollYUntil(1, v);
     }
 
+    // With many devices polled, setting the fields of every page out of
+    // sight on each value kept the window busy.
+    if (isVisible())
+        showDataRange();
+    else
+        m_dataRangeStale = true;
+    m_curveLastValue[column] = v;
+    m_curveLastTime[column] = m_lastTime;
+}
+
+void MeasureWidget::showDataRange()
+{
+    m_dataRangeStale = false;
     dspnMinY->setValue(m_dataMinY);
     dspnMaxY->setValue(m_dataMaxY);
     dtMinX->setDateTime(localTime(m_dataMinX));
     dtMaxX->setDateTime(localTime(m_dataMaxX));
-    m_curveLastValue[column] = v;
-    m_curveLastTime[column] = m_lastTime;
+}
+
+void MeasureWidget::showEvent(QShowEvent *event)
+{
+    DeviceWidget::showEvent(event);
+    if (m_dataRangeStale)
+        showDataRange();
 }
 
 // The number of steps is computed at once: a loop of single steps never
@@ -840,10 +858,7 @@ void MeasureWidget::drawPlot(const QSet<int> &columns)
     LOG_INFO << "minY" << p.minY;
     LOG_INFO << "maxY" << p.maxY;
 
-    dspnMinY->setValue(m_dataMinY);
-    dspnMaxY->setValue(m_dataMaxY);
-    dtMinX->setDateTime(localTime(m_dataMinX));
-    dtMaxX->setDateTime(localTime(m_dataMaxX));
+    showDataRange();
     tabWidget->setCurrentIndex(1);
     m_plotStarted = true;
 }

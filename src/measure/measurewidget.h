@@ -53,6 +53,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // The clock of the page: the start of a measurement and the times in
     // proposed file names.
     virtual QDateTime currentDateTime() const;
@@ -114,6 +115,7 @@ private:
     // Scrolls the plot's Y range by whole grid steps until `inView` holds
     // for the new range (at least one step).
     void scrollYUntil(int direction, double value);
+    void showDataRange();
     void refuseRange(QWidget *field, const QString &title, const QString &text);
     // The range editors' values applied to the plot's current zoom level.
     void applyRange();
@@ -146,6 +148,7 @@ private:
     QStringList m_queuedTags;
     QMap<QString, QCheckBox *> m_curveChecks;
     bool m_plotStarted = false;
+    bool m_dataRangeStale = false; // the data range fields wait for the page to be shown
     QString m_fileName = QStringLiteral("");
     QString m_recordingFault; // shown in the status line
     // Last member: destroyed first, its thread stopped and waited for

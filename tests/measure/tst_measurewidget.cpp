@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -428,6 +429,34 @@ private slots:
         QVERIFY(s.maxX < first + 400);
         // Y: a band one unit wide around the first value, adjusted.
         QVERIFY(s.minY <= 4.5 && s.maxY >= 5.5);
+    }
+
+    // The data range fields follow the values: at once on a page in view,
+    // when it comes into view on one out of sight.
+    void dataRangeFieldsFollowTheValues()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        b.editor->hide();
+        b.row(5.0, 1.0); // the temperature is plotted too
+        b.row(7.5, 2.0);
+        const QDateTime last = b.time;
+        for (QWidget *w = b.page; w && w != b.editor; w = w->parentWidget()) {
+            for (QTabWidget *tabs : b.editor->findChildren<QTabWidget *>()) {
+                if (tabs->indexOf(w) >= 0)
+                    tabs->setCurrentWidget(w);
+            }
+        }
+        QVERIFY(!b.page->isVisible());
+        b.editor->show();
+        QVERIFY(b.page->isVisible());
+        QCOMPARE(b.find<QDoubleSpinBox>("dspnMinY")->value(), 1.0);
+        QCOMPARE(b.find<QDoubleSpinBox>("dspnMaxY")->value(), 7.5);
+        QCOMPARE(b.find<QDateTimeEdit>("dtMaxX")->dateTime().toSecsSinceEpoch(), last.toSecsSinceEpoch());
+
+        b.row(9.25, 3.0);
+        QCOMPARE(b.find<QDoubleSpinBox>("dspnMaxY")->value(), 9.25);
+        QCOMPARE(b.find<QDateTimeEdit>("dtMaxX")->dateTime().toSecsSinceEpoch(), b.time.toSecsSinceEpoch());
     }
 
     // In current range mode a view without height, or a value far away,
