@@ -1,7 +1,6 @@
 #include "editors/currentpagesize.h"
 
 #include <QSizePolicy>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVariant>
 
@@ -12,19 +11,10 @@ const char kOwnPolicy[] = "_fieldtune_own_size_policy";
 
 } // namespace
 
-CurrentPageSize::CurrentPageSize(QWidget *pages)
-    : QObject(pages)
-    , m_pages(pages)
+CurrentPageSize::CurrentPageSize(QTabWidget *tabs)
+    : QObject(tabs)
+    , m_tabs(tabs)
 {
-}
-
-void CurrentPageSize::follow(QStackedWidget *stack)
-{
-    if (!stack || stack->findChild<CurrentPageSize *>(QString(), Qt::FindDirectChildrenOnly))
-        return;
-    auto *follower = new CurrentPageSize(stack);
-    connect(stack, &QStackedWidget::currentChanged, follower, &CurrentPageSize::update);
-    follower->update();
 }
 
 void CurrentPageSize::follow(QTabWidget *tabs)
@@ -38,18 +28,9 @@ void CurrentPageSize::follow(QTabWidget *tabs)
 
 void CurrentPageSize::update()
 {
-    QList<QWidget *> pages;
-    QWidget *current = nullptr;
-    if (auto *stack = qobject_cast<QStackedWidget *>(m_pages)) {
-        for (int i = 0; i < stack->count(); ++i)
-            pages.append(stack->widget(i));
-        current = stack->currentWidget();
-    } else if (auto *tabs = qobject_cast<QTabWidget *>(m_pages)) {
-        for (int i = 0; i < tabs->count(); ++i)
-            pages.append(tabs->widget(i));
-        current = tabs->currentWidget();
-    }
-    for (QWidget *page : std::as_const(pages)) {
+    const QWidget *current = m_tabs->currentWidget();
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        QWidget *page = m_tabs->widget(i);
         const QVariant own = page->property(kOwnPolicy);
         if (page == current) {
             if (own.isValid()) {
@@ -61,5 +42,5 @@ void CurrentPageSize::update()
             page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         }
     }
-    m_pages->updateGeometry();
+    m_tabs->updateGeometry();
 }
