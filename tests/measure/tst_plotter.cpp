@@ -55,17 +55,25 @@ QVector<QPointF> randomWalk(int count, double x0, double dx, quint32 seed)
 
 // A random walk with stretches where nothing was recorded: about one step
 // in 200 longer by up to `gap` seconds, and one point in 300 not finite.
+// The level jumps at each, so that a line across would show even within
+// one pixel column.
 QVector<QPointF> walkWithGaps(int count, double x0, double dx, double gap, quint32 seed)
 {
     QVector<QPointF> points = randomWalk(count, x0, dx, seed);
     QRandomGenerator random(seed + 1);
     double shift = 0.0;
+    double lift = 0.0;
     for (int i = 0; i < count; ++i) {
-        if (i > 0 && random.bounded(200) == 0)
+        if (i > 0 && random.bounded(200) == 0) {
             shift += gap * (0.01 + random.bounded(0.99));
+            lift = random.bounded(30.0) - 15.0;
+        }
         points[i].rx() += shift;
-        if (random.bounded(300) == 0)
+        points[i].ry() += lift;
+        if (random.bounded(300) == 0) {
             points[i].ry() = std::numeric_limits<double>::quiet_NaN();
+            lift = random.bounded(30.0) - 15.0;
+        }
     }
     return points;
 }
@@ -477,12 +485,17 @@ private slots:
         Plotter plot;
         plot.resize(800, 400);
         plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
         hideButtons(plot);
         plot.setGapLimit(gapLimit);
         plot.setPlotSettings(range(t - 10, t + 80, -5, 15));
+        plot.repaint();
         if (appended) {
-            for (const QPointF &p : points)
+            // Each point drawn on its own into the picture shown.
+            for (const QPointF &p : points) {
                 plot.addpendCurveData(0, p);
+                plot.repaint();
+            }
         } else {
             plot.setCurveData(0, points);
         }
@@ -522,32 +535,42 @@ private slots:
         plot.resize(800, 400);
         plot.show();
         hideButtons(plot);
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
         plot.setGapLimit(3);
         plot.setPlotSettings(range(t - 10, t + 40, -5, 15));
+        plot.repaint();
+        const auto append = [&](double x, double y) {
+            plot.addpendCurveData(0, QPointF(x, y));
+            if (!redrawn)
+                plot.repaint();
+        };
+        // Two seconds apart throughout, within the limit.
         for (int i = 0; i < 5; ++i)
-            plot.addpendCurveData(0, QPointF(t + 2 * i, 0));
+            append(t + 2 * i, 0);
         plot.breakCurves();
         plot.breakCurves(); // once is enough
-        plot.addpendCurveData(0, QPointF(t + 20, 10));
+        append(t + 10, 10);
         plot.breakCurves();
         for (int i = 0; i < 3; ++i)
-            plot.addpendCurveData(0, QPointF(t + 30 + i, 5));
+            append(t + 12 + i, 5);
         QCOMPARE(plot.curveData(0).size(), 11);
         if (redrawn)
             plot.refreshPixmap();
         QApplication::processEvents();
         const QImage image = plot.grab().toImage();
 
+        const auto column = [&plot](double x) { return plotColumn(plot, x); };
+        const QColor red = Plotter::curveColor(0);
+        QCOMPARE(columnsDrawnBetween(image, column(t + 8) + 4, column(t + 10) - 4, red), 0);
+        QCOMPARE(columnsDrawnBetween(image, column(t + 10) + 4, column(t + 12) - 4, red), 0);
+        QCOMPARE(columnsDrawnBetween(image, column(t) + 4, column(t + 8) - 4, red), column(t + 8) - column(t) - 9);
+        QCOMPARE(columnsDrawnBetween(image, column(t + 12) + 4, column(t + 14) - 4, red),
+                 column(t + 14) - column(t + 12) - 9);
         const PlotSettings s = plot.curZoomPlotSettings();
         const PlotMapping map(s.minX, s.maxX, s.minY, s.maxY, Plotter::MarginLeft, 800 - Plotter::MarginRight - 1,
                               Plotter::MarginTop, 400 - Plotter::MarginBottom - 1);
-        const auto column = [&plot](double x) { return plotColumn(plot, x); };
-        const QColor red = Plotter::curveColor(0);
-        QCOMPARE(columnsDrawnBetween(image, column(t + 8) + 4, column(t + 20) - 4, red), 0);
-        QCOMPARE(columnsDrawnBetween(image, column(t + 20) + 4, column(t + 30) - 4, red), 0);
-        QCOMPARE(columnsDrawnBetween(image, column(t) + 4, column(t + 8) - 4, red), column(t + 8) - column(t) - 9);
-        const QPoint alone = map.map(QPointF(t + 20, 10)).toPoint();
-        QCOMPARE(image.pixelColor(alone), red);
+        const QPointF alone = map.map(QPointF(t + 10, 10));
+        QCOMPARE(image.pixelColor(int(std::floor(alone.x() + 0.5)), int(std::floor(alone.y() + 0.5))), red);
     }
 
     void usualStep_data()
@@ -586,9 +609,15 @@ private slots:
         plot.show();
         hideButtons(plot);
         plot.setPlotSettings(range(1781000000, 1781000500, -20, 30));
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
         plot.setGapLimit(gapLimit);
-        for (const QPointF &p : points)
-            plot.addpendCurveData(3, p);
+        plot.repaint();
+        // A few points at a time drawn into the picture shown.
+        for (int i = 0; i < points.size(); ++i) {
+            plot.addpendCurveData(3, points.at(i));
+            if (i % 7 == 0)
+                plot.repaint();
+        }
         QApplication::processEvents();
         const QImage appended = plot.grab().toImage();
         plot.refreshPixmap();

@@ -166,8 +166,9 @@ private slots:
     }
 
     // A plural form is traced with its count, which picks the form again:
-    // from the number in the text, or for a form without one the count it
-    // was last given out with.
+    // the number in the text, or for a form without one the count it was
+    // last given out with. The text shown is built with the first count,
+    // the others are given out after it.
     void aPluralFormFollowsItsCount_data()
     {
         QTest::addColumn<QString>("source");
@@ -180,6 +181,9 @@ private slots:
                              << QString::fromUtf8("3 прибора опрошены");
         QTest::newRow("many") << "%n device(s) polled" << QList<int>{25} << "25 device(s) polled"
                               << QString::fromUtf8("25 приборов опрошены");
+        QTest::newRow("many, given out since with one") << "%n device(s) polled" << QList<int>{25, 1}
+                                                        << "25 device(s) polled"
+                                                        << QString::fromUtf8("25 приборов опрошены");
         QTest::newRow("no number, last few") << "Devices" << QList<int>{5, 2} << "Devices"
                                              << QString::fromUtf8("Прибора");
         QTest::newRow("no number, last many") << "Devices" << QList<int>{2, 5} << "Devices"
@@ -193,15 +197,14 @@ private slots:
         QFETCH(QString, russian);
         const QByteArray text = source.toUtf8();
         QVERIFY(QCoreApplication::installTranslator(&m_english) || m_english.isEmpty());
-        QString shown;
-        for (int n : counts)
-            shown = QCoreApplication::translate("MemoryTest", text.constData(), nullptr, n);
+        const QString shown = QCoreApplication::translate("MemoryTest", text.constData(), nullptr, counts.constFirst());
+        for (int n : counts.mid(1))
+            QVERIFY(!QCoreApplication::translate("MemoryTest", text.constData(), nullptr, n).isEmpty());
         QCOMPARE(shown, english);
 
         QCoreApplication::removeTranslator(&m_english);
         installRussian();
         QCOMPARE(TranslationMemory::retranslate(shown), russian);
-        QCOMPARE(QCoreApplication::translate("MemoryTest", text.constData(), nullptr, counts.constLast()), russian);
 
         removeRussian();
         QCoreApplication::installTranslator(&m_english);
