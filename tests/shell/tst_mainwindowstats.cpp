@@ -30,6 +30,19 @@ PortThreadCounters counters(qint64 droppedInWindow, bool jammed)
     return c;
 }
 
+// A queued channel of the device that has failed twice: a problem tag
+// once the device is attached to polling.
+void addFailingChannel(Device *device)
+{
+    Tag *tag = device->createTag(QStringLiteral("ch"));
+    tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
+    device->addChannel(tag);
+    device->setEnabled(true);
+    device->queueChannelTag(QStringLiteral("ch"));
+    tag->setState(ServerItem::TimeoutError);
+    tag->setState(ServerItem::TimeoutError);
+}
+
 } // namespace
 
 // The "Statistics" page: the report's lines, the thread blocks with their
@@ -196,13 +209,7 @@ void TestMainWindowStats::problemMessageAppendedOnce()
     Server server;
     Port *port = server.addPort(QStringLiteral("COM1"), -1);
     Device *device = port->addDevice(QStringLiteral("Dev"), -1);
-    Tag *tag = device->createTag(QStringLiteral("ch"));
-    tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
-    device->addChannel(tag);
-    device->setEnabled(true);
-    device->queueChannelTag(QStringLiteral("ch"));
-    tag->setState(ServerItem::TimeoutError);
-    tag->setState(ServerItem::TimeoutError);
+    addFailingChannel(device);
     if (!port->attachDeviceToPeriodRequest(device))
         QSKIP("Port::attachDeviceToPeriodRequest does not start a polling thread yet");
 
@@ -246,13 +253,7 @@ void TestMainWindowStats::problemWarningFollowsTheLanguage()
     startWith(treeMap({{"COM1", {"Dev"}}}));
     Port *port = m_window->port(QStringLiteral("COM1"));
     Device *device = port->devices().first();
-    Tag *tag = device->createTag(QStringLiteral("ch"));
-    tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
-    device->addChannel(tag);
-    device->setEnabled(true);
-    device->queueChannelTag(QStringLiteral("ch"));
-    tag->setState(ServerItem::TimeoutError);
-    tag->setState(ServerItem::TimeoutError);
+    addFailingChannel(device);
     QVERIFY(port->attachDeviceToPeriodRequest(device));
 
     QStatusBar *bar = m_window->statusBar();
