@@ -3,7 +3,8 @@
 // Full redraw: one curve of 10 000 and of 1 000 000 points spread over the
 // whole view; the time of refreshPixmap() plus the repaint, best of a few
 // runs. Target: the large curve within 3x of the small one (the redraw
-// follows the pixels, not the points).
+// follows the pixels, not the points). The large curve once more with 99
+// gaps, where the curve breaks.
 //
 // Appending: 10 000 points one by one, each followed by a pass of the event
 // loop (which repaints what the new points changed, once per frame),
@@ -63,13 +64,21 @@ double best(const std::function<void()> &work)
     return result;
 }
 
-double redraw(int count)
+// gapEvery: a step of a minute after every so many points, with the
+// curve broken across steps over 3 s (0: no gaps, no limit).
+double redraw(int count, int gapEvery = 0)
 {
     Plotter plot;
     plot.resize(1200, 600);
     plot.show();
     plot.setPlotSettings(viewOf(count));
-    plot.setCurveData(0, walk(count));
+    QVector<QPointF> points = walk(count);
+    if (gapEvery > 0) {
+        plot.setGapLimit(3);
+        for (int i = gapEvery; i < count; ++i)
+            points[i].rx() += 60.0 * (i / gapEvery);
+    }
+    plot.setCurveData(0, points);
     QApplication::processEvents();
     return best([&plot] {
         plot.refreshPixmap();
@@ -135,6 +144,8 @@ int main(int argc, char **argv)
     const double large = redraw(1000000);
     std::printf("full redraw, 10 000 points:    %8.3f ms\n", small);
     std::printf("full redraw, 1 000 000 points: %8.3f ms  (%.2fx, target within 3x)\n", large, large / small);
+    const double gaps = redraw(1000000, 10000);
+    std::printf("full redraw, 1 000 000 points, a gap every 10 000: %8.3f ms  (%.2fx)\n", gaps, gaps / small);
 
     const QVector<QPointF> points = walk(10000);
     const double with = appendWithPlot(points);

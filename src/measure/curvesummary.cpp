@@ -97,6 +97,14 @@ public:
 
     void add(double column, const IndexedPoint &p) { add(column, p, p, p, p); }
 
+    // What comes next is not joined to what came before.
+    void breakLine()
+    {
+        flush();
+        if (!m_out.isEmpty() && std::isfinite(m_out.constLast().x()))
+            m_out.append(QPointF(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()));
+    }
+
     QPolygonF finish()
     {
         flush();
@@ -138,10 +146,21 @@ void CurveSummary::include(int b, const QVector<QPointF> &points, int index)
     const QPointF &p = points.at(index);
     if (!isFinite(p)) {
         block.ascending = false;
+        block.widestStep = std::numeric_limits<double>::infinity();
         return;
     }
     Part &part = m_parts[b * PartsPerBlock + (index - block.begin) / PartSize];
     const int offset = index - block.begin;
+    if (offset > 0) {
+        // A point before that is not finite has made the step infinite.
+        const QPointF &before = points.at(index - 1);
+        const double step = std::abs(p.x() - before.x());
+        if (isFinite(before)) {
+            block.widestStep = std::max(block.widestStep, step);
+            if (offset % PartSize != 0)
+                part.widestStep = std::max(part.widestStep, step);
+        }
+    }
     if (part.minY < 0) {
         part.firstX = part.lastX = p.x();
         part.firstY = part.lastY = part.minYValue = part.maxYValue = p.y();
@@ -279,12 +298,27 @@ double PlotMapping::unmapX(double px) const
 }
 
 QPolygonF reducedPolyline(const QVector<QPointF> &points, const CurveSummary &summary,
-                          const PlotMapping &mapping, const QRectF &clip)
+                          const PlotMapping &mapping, const QRectF &clip, double maxStep)
 {
     ColumnReducer reducer(mapping, clip);
     // A hair in data units: far more than the rounding error of mapping
     // an x, far less than a column.
     const double hair = mapping.scaleX() > 0 ? 1e-6 / mapping.scaleX() : 0.0;
+    // A block or part is taken whole only when the line runs through it
+    // unbroken; a point that is not finite breaks it in any case.
+    const double joinLimit = maxStep > 0.0 ? maxStep : std::numeric_limits<double>::max();
+    auto unbroken = [joinLimit](double widestStep) { return widestStep <= joinLimit; };
+
+    // The last point taken: a run that does not follow it directly (a
+    // point not finite between them) or lies too far from it starts anew.
+    int previous = -1;
+    double previousX = 0.0;
+    auto follow = [&](int first, double firstX, int last, double lastX) {
+        if (previous >= 0 && (first != previous + 1 || !(std::abs(firstX - previousX) <= joinLimit)))
+            reducer.breakLine();
+        previous = last;
+        previousX = lastX;
+    };
 
     const QVector<CurveSummary::Block> &blocks = summary.blocks();
     for (int b = 0; b < blocks.size(); ++b) {
@@ -292,10 +326,11 @@ QPolygonF reducedPolyline(const QVector<QPointF> &points, const CurveSummary &su
         if (block.first < 0)
             continue;
         const double from = reducer.columnOf(block.minX);
-        if (from == reducer.columnOf(block.maxX)) {
+        if (from == reducer.columnOf(block.maxX) && unbroken(block.widestStep)) {
             // One column: the block's first, lowest, highest and last
             // point stand for all of it (every x maps to that column).
             const double x = block.firstPoint.x();
+            follow(block.first, x, block.last, block.lastPoint.x());
             reducer.add(from, { block.first, block.firstPoint }, { block.minY, QPointF(x, block.minYValue) },
                         { block.maxY, QPointF(x, block.maxYValue) }, { block.last, block.lastPoint });
             continue;
@@ -303,8 +338,10 @@ QPolygonF reducedPolyline(const QVector<QPointF> &points, const CurveSummary &su
         if (!block.ascending) {
             for (int i = block.first; i <= block.last; ++i) {
                 const QPointF &p = points.at(i);
-                if (isFinite(p))
+                if (isFinite(p)) {
+                    follow(i, p.x(), i, p.x());
                     reducer.add(reducer.columnOf(p.x()), { i, p });
+                }
             }
             continue;
         }
@@ -318,8 +355,9 @@ QPolygonF reducedPolyline(const QVector<QPointF> &points, const CurveSummary &su
         for (int begin = block.begin, j = 0; begin < block.end; begin += CurveSummary::PartSize, ++j) {
             const CurveSummary::Part &part = summary.part(b, j);
             const int end = std::min(block.end, begin + CurveSummary::PartSize);
-            if (part.lastX < edge - hair) {
+            if (part.lastX < edge - hair && unbroken(part.widestStep)) {
                 const double x = part.firstX;
+                follow(begin, part.firstX, end - 1, part.lastX);
                 reducer.add(col, { begin, QPointF(part.firstX, part.firstY) },
                             { block.begin + part.minY, QPointF(x, part.minYValue) },
                             { block.begin + part.maxY, QPointF(x, part.maxYValue) },
@@ -335,6 +373,7 @@ QPolygonF reducedPolyline(const QVector<QPointF> &points, const CurveSummary &su
                         edge = reducer.edgeAfter(col);
                     }
                 }
+                follow(i, p.x(), i, p.x());
                 reducer.add(col, { i, p });
             }
         }

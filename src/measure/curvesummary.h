@@ -6,11 +6,17 @@
 #include <QRectF>
 #include <QVector>
 
+#include <cmath>
+
 // Extremes of a curve's points in fixed blocks (and, inside a block, in
 // smaller parts), kept beside the points so that a redraw can take a whole
 // block or part at once when it falls into a single pixel column. The
 // summary follows the points through appends and through removals at the
 // front; points that are not finite are left out.
+//
+// The widest step (x distance between consecutive points) within a block
+// or part tells a redraw whether the line breaks inside it; a point that is
+// not finite makes it infinite.
 class CurveSummary
 {
 public:
@@ -37,6 +43,7 @@ public:
         // Every point finite and x never decreasing: the block's parts
         // follow each other from left to right.
         bool ascending = true;
+        double widestStep = 0.0;
     };
 
     // PartSize consecutive points of an ascending block (x of its first
@@ -51,6 +58,7 @@ public:
         double maxYValue = 0.0;
         int minY = -1;
         int maxY = -1;
+        double widestStep = 0.0;
     };
 
     void rebuild(const QVector<QPointF> &points);
@@ -97,8 +105,21 @@ private:
 // with an aliased pen it covers the same pixels as the polyline through
 // every point. Columns left of `clip` and right of it count as one column
 // each, so a history outside the view costs little.
+//
+// The line breaks where nothing was recorded: at a point that is not finite
+// and, when maxStep is above 0, between consecutive points further apart in
+// x than maxStep. A point with NaN coordinates stands at each break.
 QPolygonF reducedPolyline(const QVector<QPointF> &points, const CurveSummary &summary,
-                          const PlotMapping &mapping, const QRectF &clip);
+                          const PlotMapping &mapping, const QRectF &clip, double maxStep = 0.0);
+
+// Whether consecutive points `from` and `to` are joined by the line (see
+// reducedPolyline).
+inline bool joinedPoints(const QPointF &from, const QPointF &to, double maxStep)
+{
+    const double step = std::abs(to.x() - from.x());
+    return std::isfinite(from.y()) && std::isfinite(to.y()) && std::isfinite(step)
+        && (maxStep <= 0.0 || step <= maxStep);
+}
 
 // The distinct whole-pixel positions of the points whose x lies within
 // [minX, maxX] and whose pixel lies within `area`.

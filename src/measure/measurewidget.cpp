@@ -39,6 +39,9 @@ constexpr int kLegendBoxes = 10;
 constexpr int kNameLimit = 84;
 // A data line of a table file holds at least its time and a ";".
 constexpr int kShortestTableLine = 21;
+// Rows further apart than this many usual steps (polling periods) have
+// nothing recorded between them: the plot breaks its curves there.
+constexpr double kGapSteps = 3.0;
 
 // A value as the table shows it: three decimals, then at most six
 // significant digits without trailing zeros.
@@ -500,6 +503,7 @@ void MeasureWidget::plotValue(int column, uint time, float value)
     const double lastT = m_curveLastTime.value(column);
     const double lastV = m_curveLastValue.value(column);
     m_lastTime = m_dataMaxX = x;
+    m_plotter->setGapLimit(kGapSteps * m_period);
     const bool moved = m_plotter->addpendCurveData(column, QPointF(x, v));
     PlotSettings c = m_plotter->curZoomPlotSettings();
     if (moved) {
@@ -791,6 +795,8 @@ void MeasureWidget::drawPlot(const QSet<int> &columns)
     double yMin = 0.0;
     double yMax = 0.0;
     QMap<int, QVector<QPointF>> curves;
+    QVector<double> times;
+    times.reserve(tableWidget->rowCount());
 
     LOG_INFO << tableWidget->rowCount() << "rows";
     QPointer<MeasureWidget> self(this);
@@ -799,6 +805,7 @@ void MeasureWidget::drawPlot(const QSet<int> &columns)
         if (!timeItem)
             continue;
         const double x = double(QDateTime::fromString(timeItem->text(), kTableTime).toSecsSinceEpoch());
+        times.append(x);
         lastX = x;
         if (r == 0)
             firstX = x;
@@ -821,6 +828,7 @@ void MeasureWidget::drawPlot(const QSet<int> &columns)
 
     m_plotter->setUtcTime(false);
     m_plotter->setDrawMode(true);
+    m_plotter->setGapLimit(kGapSteps * Plotter::usualStep(times));
     for (int c : columns)
         m_plotter->setCurveData(c - 1, curves.value(c));
 
@@ -1022,6 +1030,10 @@ void MeasureWidget::onDeviceLinkChanged(bool lost)
 {
     LOG_INFO << lost << m_rowValues.keys();
     m_rowValues.clear();
+    // Nothing is measured until the link is back: the curves do not join
+    // across the outage.
+    if (lost)
+        m_plotter->breakCurves();
 }
 
 void MeasureWidget::onChangeThreadFile()

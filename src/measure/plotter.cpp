@@ -14,8 +14,10 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -183,6 +185,43 @@ void Plotter::clearCurves()
     m_summaryMap.clear();
     m_polylineMap.clear();
     invalidatePicture();
+}
+
+void Plotter::setGapLimit(double seconds)
+{
+    const double limit = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
+    if (limit == m_gapLimit)
+        return;
+    m_gapLimit = limit;
+    invalidatePicture();
+}
+
+void Plotter::breakCurves()
+{
+    for (auto it = m_curveMap.begin(); it != m_curveMap.end(); ++it) {
+        QVector<QPointF> &points = it.value();
+        if (points.isEmpty() || !std::isfinite(points.constLast().y()))
+            continue;
+        // At the time of the last point, so that the times keep their order.
+        points.append(QPointF(points.constLast().x(), std::numeric_limits<double>::quiet_NaN()));
+        m_summaryMap[it.key()].appendLast(points);
+    }
+}
+
+double Plotter::usualStep(const QVector<double> &times)
+{
+    std::vector<double> steps;
+    steps.reserve(size_t(times.size()));
+    for (qsizetype i = 1; i < times.size(); ++i) {
+        const double step = std::abs(times.at(i) - times.at(i - 1));
+        if (step > 0 && std::isfinite(step))
+            steps.push_back(step);
+    }
+    if (steps.empty())
+        return 0.0;
+    const auto middle = steps.begin() + std::ptrdiff_t(steps.size() / 2);
+    std::nth_element(steps.begin(), middle, steps.end());
+    return *middle;
 }
 
 QColor Plotter::curveColor(int id)
@@ -669,7 +708,8 @@ void Plotter::drawCurves(QPainter *painter)
         if (marks)
             drawMarks(painter, markPositions(points, summary, map, s.minX, s.maxX, markArea), size);
         if (m_lineMode) {
-            const QPolygonF polyline = reducedPolyline(points, summary, map, QRectF(clip.topLeft(), clip.bottomRight()));
+            const QPolygonF polyline =
+                reducedPolyline(points, summary, map, QRectF(clip.topLeft(), clip.bottomRight()), m_gapLimit);
             drawSegments(painter, polyline);
             m_polylineMap[id] = polyline;
         }
@@ -703,36 +743,49 @@ void Plotter::drawMarks(QPainter *painter, const QVector<QPointF> &at, int size)
 // Each segment is drawn whole, both ends included, so the picture is the
 // union of the segments: the reduced polyline of a column covers what the
 // one through every point covers, and a segment added later by
-// drawLastPoints draws what a full redraw would.
+// drawLastPoints draws what a full redraw would. A point with NaN
+// coordinates breaks the line; a point alone between breaks is drawn as a
+// point.
 void Plotter::drawSegments(QPainter *painter, const QPolygonF &polyline)
 {
-    if (polyline.size() == 1) {
-        painter->drawPoint(polyline.constFirst());
-        return;
-    }
     // Consecutive points in one column are joined by vertical segments
     // whose union is the column's span: draw that span once.
     QVector<QLineF> lines;
     lines.reserve(polyline.size());
+    const qsizetype size = polyline.size();
     qsizetype i = 0;
-    while (i < polyline.size()) {
-        qsizetype j = i;
-        double top = polyline.at(i).y();
-        double bottom = top;
-        while (j + 1 < polyline.size() && polyline.at(j + 1).x() == polyline.at(i).x()) {
-            ++j;
-            top = std::min(top, polyline.at(j).y());
-            bottom = std::max(bottom, polyline.at(j).y());
+    while (i < size) {
+        if (std::isnan(polyline.at(i).x())) {
+            ++i;
+            continue;
         }
-        if (j > i) {
-            // A filled one-pixel column is far cheaper than a stroked line
-            // and covers the same pixels.
-            const int x = int(polyline.at(i).x());
-            painter->fillRect(QRectF(x, top, 1, bottom - top + 1), painter->pen().color());
+        qsizetype end = i + 1;
+        while (end < size && !std::isnan(polyline.at(end).x()))
+            ++end;
+        if (end == i + 1) {
+            painter->drawPoint(polyline.at(i));
+            i = end;
+            continue;
         }
-        if (j + 1 < polyline.size())
-            lines.append(QLineF(polyline.at(j), polyline.at(j + 1)));
-        i = j + 1;
+        while (i < end) {
+            qsizetype j = i;
+            double top = polyline.at(i).y();
+            double bottom = top;
+            while (j + 1 < end && polyline.at(j + 1).x() == polyline.at(i).x()) {
+                ++j;
+                top = std::min(top, polyline.at(j).y());
+                bottom = std::max(bottom, polyline.at(j).y());
+            }
+            if (j > i) {
+                // A filled one-pixel column is far cheaper than a stroked
+                // line and covers the same pixels.
+                const int x = int(polyline.at(i).x());
+                painter->fillRect(QRectF(x, top, 1, bottom - top + 1), painter->pen().color());
+            }
+            if (j + 1 < end)
+                lines.append(QLineF(polyline.at(j), polyline.at(j + 1)));
+            i = j + 1;
+        }
     }
     painter->drawLines(lines);
 }
@@ -757,6 +810,7 @@ QRect Plotter::drawLastPoints(QPainter *painter, int id, int count)
     QPolygonF &polyline = m_polylineMap[id];
     QVector<QLineF> lines;
     QVector<QRectF> marks;
+    QPolygonF dots;
     QRectF dirty;
     const qsizetype size = points.size();
     for (qsizetype i = std::max<qsizetype>(0, size - count); i < size; ++i) {
@@ -769,13 +823,17 @@ QRect Plotter::drawLastPoints(QPainter *painter, int id, int count)
         const QRectF mark(to.x() - 1, to.y() - 1, 2, 2);
         marks.append(mark);
         dirty |= mark;
-        if (finite(points.at(i - 1))) {
+        if (joinedPoints(points.at(i - 1), points.at(i), m_gapLimit)) {
             const QPointF from = pixel(points.at(i - 1));
             lines.append(QLineF(from, to));
             dirty |= QRectF(from, to).normalized();
+        } else {
+            // A run that starts here; alone, a full redraw draws it as a point.
+            dots.append(to);
         }
     }
     painter->drawLines(lines);
+    painter->drawPoints(dots);
     painter->drawRects(marks);
     return dirty.toAlignedRect().adjusted(-2, -2, 2, 2) & clip;
 }

@@ -25,7 +25,9 @@ class QToolButton;
 // Grid and curves are drawn once into an off-screen picture. A full redraw
 // reduces each curve to its extremes per pixel column, so its cost follows
 // the pixels rather than the points; a point appended with addpendCurveData
-// draws only the newest segment.
+// draws only the newest segment. A curve breaks where nothing was recorded:
+// at a point whose Y is not finite, and across a step wider than the gap
+// limit.
 class Plotter : public QWidget
 {
     Q_OBJECT
@@ -48,6 +50,18 @@ public:
     bool addpendCurveData(int id, const QPointF &point);
     void clearCurve(int id);
     void clearCurves();
+
+    // Consecutive points of a curve further apart in X than `seconds` are
+    // not joined: nothing was recorded between them. 0 joins them all.
+    void setGapLimit(double seconds);
+    double gapLimit() const { return m_gapLimit; }
+    // The next point of every curve is not joined to the one before (the
+    // link to the instrument was lost).
+    void breakCurves();
+    // The median of the steps between consecutive times that differ: the
+    // usual distance of rows recorded one after the other; 0 without two
+    // different times.
+    static double usualStep(const QVector<double> &times);
 
     static QColor curveColor(int id);
 
@@ -144,6 +158,7 @@ private:
     bool m_utcTime = true;
     bool m_lineMode = true;
     int m_maxPoints = 0;
+    double m_gapLimit = 0.0;
     QMap<int, int> m_undrawnPoints; // curve id -> newest points not drawn yet
     QRect m_frameDirty; // drawn into the picture, not repainted yet
     QTimer m_frameTimer;

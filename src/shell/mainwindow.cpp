@@ -20,6 +20,7 @@
 #include "shell/servertree.h"
 #include "shell/settingsdialog.h"
 #include "shell/statisticsreport.h"
+#include "shell/translationmemory.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -192,6 +193,22 @@ void MainWindow::retranslateUi()
     m_versionLabel->setText(tr("Version: %1").arg(kVersion));
     updateStatusBar();
     updateWindowTitle();
+    retranslateStatusMessage();
+}
+
+void MainWindow::retranslateStatusMessage()
+{
+    const QString shown = statusBar()->currentMessage();
+    if (shown.isEmpty())
+        return;
+    if (shown != m_statisticsMessage) {
+        statusBar()->showMessage(TranslationMemory::retranslate(shown));
+        return;
+    }
+    // The refresh builds its warning again around its base, both in the
+    // new language.
+    m_statusBase = TranslationMemory::retranslate(m_statusBase);
+    updateStatistics();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -1110,7 +1127,12 @@ int MainWindow::runningThreadCount() const
 
 void MainWindow::updateStatistics()
 {
-    StatisticsReport report(statusBar()->currentMessage());
+    // The refresh's own message is built on the one it followed, never on
+    // itself: its warning is replaced, not added again.
+    const QString shown = statusBar()->currentMessage();
+    if (m_statisticsMessage.isEmpty() || shown != m_statisticsMessage)
+        m_statusBase = shown;
+    StatisticsReport report(m_statusBase);
     QString text = StatisticsReport::header(QDateTime::currentDateTime());
     const QList<Port *> all = ports();
     for (Port *port : all) {
@@ -1135,7 +1157,8 @@ void MainWindow::updateStatistics()
     m_problem = report.hasProblem();
     if (report.isStatusChanged()) {
         m_statisticsMessage = report.statusMessage();
-        statusBar()->showMessage(m_statisticsMessage);
+        if (shown != m_statisticsMessage)
+            statusBar()->showMessage(m_statisticsMessage);
     }
 
     // No events are let run here: the refresh is called from inside tree
@@ -1149,7 +1172,7 @@ void MainWindow::updateStatistics()
     // a save or a scan stays until something replaces it.
     if (!m_problem && !m_statisticsMessage.isEmpty()) {
         if (statusBar()->currentMessage() == m_statisticsMessage)
-            statusBar()->clearMessage();
+            statusBar()->showMessage(m_statusBase);
         m_statisticsMessage.clear();
     }
 }

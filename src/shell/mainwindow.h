@@ -103,6 +103,8 @@ private:
     void createStatusBarWidgets();
     void createEditorArea();
     void retranslateUi();
+    // The status bar's message in the language just installed.
+    void retranslateStatusMessage();
     void updateActions();
     void updateStatusBar();
     void updateWindowTitle();
@@ -141,8 +143,10 @@ private:
     QTimer m_clockTimer;
     bool m_problem = false;
     bool m_shownProblem = false;
-    // The problem warning the statistics refresh put in the status bar.
+    // The problem warning the statistics refresh put in the status bar, and
+    // the message it was built on (what stood there before the refresh).
     QString m_statisticsMessage;
+    QString m_statusBase;
     int m_shownThreadCount = 0; // port threads on the statistics page
 
     DeviceClipboard m_clipboard;

@@ -36,8 +36,8 @@ PortThreadCounters PortThreadCounters::of(PortThread *thread, qint64 nowSeconds)
     return c;
 }
 
-StatisticsReport::StatisticsReport(const QString &statusMessage)
-    : m_statusMessage(statusMessage)
+StatisticsReport::StatisticsReport(const QString &baseMessage)
+    : m_baseMessage(baseMessage)
 {
 }
 
@@ -97,7 +97,7 @@ QString StatisticsReport::threadBlock(Port *port, const PortThreadCounters &c)
         text += QLatin1Char('\n') + warning + QLatin1Char('\n');
         text += tr("There are devices with non-updated tags!!!\n");
         text += tr("It's necessary to change the number of devices or their periodically polls\n");
-        showStatus(warning);
+        m_threadWarning = warning;
         m_problem = true;
         text += tr("\nDevices with tags timeout timestamp:\n");
         for (Device *device : port->devices()) {
@@ -139,20 +139,19 @@ QString StatisticsReport::problemTags(Port *port)
         }
         lines << QStringLiteral(" ");
     }
-    if (anyProblem) {
-        const QString problems = tr("There are devices with problems!!!");
-        if (!m_statusMessage.contains(problems)) {
-            QString message = m_statusMessage;
-            message += message.isEmpty() ? tr("WARNING! ") : QStringLiteral(" ");
-            showStatus(message + problems);
-        }
-    }
+    if (anyProblem)
+        m_problemTags = true;
     lines << QStringLiteral("-");
     return lines.join(QLatin1Char('\n'));
 }
 
-void StatisticsReport::showStatus(const QString &message)
+// Built whole from its parts each time, so that the warning is never added
+// to a message that already has it, in this language or another.
+QString StatisticsReport::statusMessage() const
 {
-    m_statusMessage = message;
-    m_statusChanged = true;
+    const QString message = m_threadWarning.isEmpty() ? m_baseMessage : m_threadWarning;
+    if (!m_problemTags)
+        return message;
+    const QString problems = tr("There are devices with problems!!!");
+    return message.isEmpty() ? tr("WARNING! ") + problems : message + QLatin1Char(' ') + problems;
 }

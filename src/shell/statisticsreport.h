@@ -30,12 +30,14 @@ struct PortThreadCounters {
 // device and tag counts, then per running polling thread its counters, the
 // warnings about dropped requests and queue jams, and the devices whose
 // periodically polled tags fail or are overdue. Problems also make a status
-// bar message, which the report builds on from the message shown before.
+// bar message: a thread's warning in place of the message shown before the
+// refresh (its base), then the problem warning after either, once.
 class StatisticsReport
 {
     Q_DECLARE_TR_FUNCTIONS(StatisticsReport)
 public:
-    explicit StatisticsReport(const QString &statusMessage = QString());
+    // baseMessage: the status bar's message before any refresh added to it.
+    explicit StatisticsReport(const QString &baseMessage = QString());
 
     static QString header(const QDateTime &now);
     static QString portLine(const Port *port);
@@ -46,13 +48,13 @@ public:
 
     // A warning was found or a polled tag is overdue.
     bool hasProblem() const { return m_problem; }
-    bool isStatusChanged() const { return m_statusChanged; }
-    QString statusMessage() const { return m_statusMessage; }
+    bool isStatusChanged() const { return !m_threadWarning.isEmpty() || m_problemTags; }
+    // The message in the current language.
+    QString statusMessage() const;
 
 private:
-    void showStatus(const QString &message);
-
-    QString m_statusMessage;
-    bool m_statusChanged = false;
+    QString m_baseMessage;
+    QString m_threadWarning; // the last thread's warning
+    bool m_problemTags = false;
     bool m_problem = false;
 };

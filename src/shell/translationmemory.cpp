@@ -27,6 +27,7 @@ struct Source {
 struct Pattern {
     QRegularExpression expression;
     QList<int> markers; // the marker numbers, one per named group "m<number>"
+    bool count = false; // a plural form's "%n", the named group "n"
     int literalLength = 0;
 };
 
@@ -36,16 +37,32 @@ const QRegularExpression &markerExpression()
     return marker;
 }
 
+// The place markers and, in a plural form, the count's "%n" (a translator
+// hands out the form with "%n" still in it).
+const QRegularExpression &patternMarkerExpression()
+{
+    static const QRegularExpression marker(QStringLiteral("%L?(\\d{1,2}|n)"));
+    return marker;
+}
+
 Pattern patternOf(const QString &shown)
 {
     Pattern pattern;
     QString expression = QStringLiteral("^");
     qsizetype from = 0;
-    for (auto it = markerExpression().globalMatch(shown); it.hasNext();) {
+    for (auto it = patternMarkerExpression().globalMatch(shown); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString literal = shown.mid(from, m.capturedStart() - from);
         expression += QRegularExpression::escape(literal);
         pattern.literalLength += int(literal.size());
+        if (m.captured(1) == QLatin1String("n")) {
+            // Digits, with the group separators of "%Ln".
+            expression += pattern.count ? QStringLiteral("\\k<n>")
+                                        : QStringLiteral("(?<n>-?\\d(?:[\\d.,'\\s]*\\d)?)");
+            pattern.count = true;
+            from = m.capturedEnd();
+            continue;
+        }
         const int number = m.captured(1).toInt();
         if (pattern.markers.contains(number)) {
             expression += QStringLiteral("\\k<m%1>").arg(number);
@@ -118,7 +135,7 @@ bool traceText(const QString &text, Source &source, QHash<int, QString> &argumen
         if (known == m.patterns.constEnd())
             known = m.patterns.insert(it.key(), patternOf(it.key()));
         const Pattern &pattern = known.value();
-        if (pattern.markers.isEmpty() || pattern.literalLength == 0)
+        if ((pattern.markers.isEmpty() && !pattern.count) || pattern.literalLength == 0)
             continue;
         if (bestMatch.hasMatch()
             && (pattern.literalLength < best.literalLength
@@ -135,6 +152,16 @@ bool traceText(const QString &text, Source &source, QHash<int, QString> &argumen
         return false;
     for (int number : std::as_const(best.markers))
         arguments.insert(number, bestMatch.captured(QStringLiteral("m%1").arg(number)));
+    // The count the text was built with picks the plural form again.
+    if (best.count) {
+        static const QRegularExpression separators(QStringLiteral("[^-\\d]"));
+        QString digits = bestMatch.captured(QStringLiteral("n"));
+        digits.remove(separators);
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        if (ok)
+            source.n = n;
+    }
     return true;
 }
 
@@ -152,8 +179,11 @@ bool retranslateParagraphs(const QString &text, int depth, QString &result)
         rebuilt += QStringLiteral("<p%1>%2</p>").arg(m.captured(1), retranslateText(m.captured(2), depth + 1));
         from = m.capturedEnd();
     }
-    if (from == 0 || from != text.size())
+    if (from == 0)
         return false;
+    // What follows the last paragraph (a notice, a line end) goes on its own.
+    if (from != text.size())
+        rebuilt += retranslateText(text.mid(from), depth + 1);
     result = rebuilt;
     return true;
 }

@@ -14,6 +14,7 @@
 #include "settings/appsettings.h"
 #include "support/archivepagefixture.h"
 #include "support/filesizelimit.h"
+#include "support/plotpixels.h"
 #include "support/readerchecks.h"
 #include "support/testsupport.h"
 #include "support/watchdog.h"
@@ -1036,6 +1037,112 @@ private slots:
         b.send(QStringLiteral("ch1_value"), 8.0, b.time);
         b.send(QStringLiteral("ch_t_value"), 9.0, b.time);
         QCOMPARE(b.cells(), QStringList{ QStringLiteral("12.12.2026 04:11:34|8|9|7") });
+    }
+
+    // Fault: a loaded file with a 61 s gap in rows a second apart was drawn
+    // as a straight ramp across the gap. The plot breaks where rows lie
+    // further apart than a few times the file's usual step, and only there.
+    void aLoadedFileIsDrawnWithItsGap()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        QString lines = QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 17:43:34 ; @ ; -1 ;\n")
+                            .arg(b.editor->deviceIdText(), kName);
+        const QDateTime start(QDate(2026, 12, 12), QTime(17, 43, 34));
+        QVector<QDateTime> times;
+        for (int i = 0; i < 10; ++i)
+            times << start.addSecs(i);
+        for (int i = 0; i < 10; ++i)
+            times << start.addSecs(70 + i); // 17:43:43, then 17:44:44
+        for (int i = 0; i < times.size(); ++i) {
+            const double value = i < 10 ? 21.5 : 35.75;
+            lines += QStringLiteral("%1;%2;%3;500;1000;\n")
+                         .arg(i + 1)
+                         .arg(times.at(i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+                         .arg(value + 0.125 * (i % 2));
+        }
+        const QString name = QStringLiteral("gap.csv");
+        QVERIFY(writeTextFile(name, lines.toUtf8()));
+        QVERIFY(b.page->readArchiveFile(name));
+        QCOMPARE(b.table()->rowCount(), 20);
+        b.find<QPushButton>("btnDrawPlot")->click();
+
+        Plotter *plot = b.page->plotter();
+        QCOMPARE(plot->gapLimit(), 3.0);
+        QCOMPARE(plot->curveData(0).size(), 20);
+        plot->resize(900, 400);
+        const QImage image = plot->grab().toImage();
+        const QColor red = Plotter::curveColor(0);
+        const double last = double(times.at(9).toSecsSinceEpoch());
+        const double next = double(times.at(10).toSecsSinceEpoch());
+        const int from = testsupport::plotColumn(*plot, last) + 4;
+        const int to = testsupport::plotColumn(*plot, next) - 4;
+        QVERIFY(to - from > 50);
+        QCOMPARE(testsupport::columnsDrawnBetween(image, from, to, red), 0);
+        // Within each side the rows are joined.
+        const int first = testsupport::plotColumn(*plot, double(times.at(0).toSecsSinceEpoch()));
+        QCOMPARE(testsupport::columnsDrawnBetween(image, first, from - 4, red), from - 4 - first - 1);
+        const int resumed = to + 4;
+        const int end = testsupport::plotColumn(*plot, double(times.at(19).toSecsSinceEpoch()));
+        QCOMPARE(testsupport::columnsDrawnBetween(image, resumed, end, red), end - resumed - 1);
+
+        // "Plot whole" after a zoom keeps the break.
+        PlotSettings zoomed = plot->curZoomPlotSettings();
+        zoomed.minX = last - 5;
+        zoomed.maxX = next + 5;
+        plot->setCurZoomPlotSettings(zoomed);
+        b.find<QPushButton>("btnShowFullPlot")->setChecked(false);
+        b.find<QPushButton>("btnShowFullPlot")->click();
+        QCOMPARE(plot->curZoomPlotSettings().minX, plot->plotSettings().minX);
+        QVERIFY(plot->curZoomPlotSettings().minX < double(times.at(0).toSecsSinceEpoch()));
+        const QImage whole = plot->grab().toImage();
+        QCOMPARE(testsupport::columnsDrawnBetween(whole, testsupport::plotColumn(*plot, last) + 4,
+                                                  testsupport::plotColumn(*plot, next) - 4, red),
+                 0);
+    }
+
+    // Live, the curves break where the link was lost and across a pause of
+    // more than a few polling periods; rows that follow each other join.
+    void liveCurvesBreakWhereNothingWasRecorded()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        Plotter *plot = b.page->plotter();
+        const auto breaks = [plot] {
+            int count = 0;
+            for (const QPointF &p : plot->curveData(0))
+                count += std::isfinite(p.y()) ? 0 : 1;
+            return count;
+        };
+        for (int i = 0; i < 5; ++i)
+            b.row(1.0 + i);
+        QCOMPARE(plot->curveData(0).size(), 5);
+        QCOMPARE(breaks(), 0);
+        QCOMPARE(plot->gapLimit(), 3.0); // a period of 1 s
+
+        emit b.fixture.device()->linkStateChanged(true);
+        emit b.fixture.device()->linkStateChanged(false);
+        b.row(10.0);
+        QCOMPARE(breaks(), 1);
+        QCOMPARE(plot->curveData(0).size(), 7);
+        b.row(11.0);
+        QCOMPARE(breaks(), 1);
+
+        plot->resize(900, 400);
+        PlotSettings view = plot->curZoomPlotSettings();
+        view.minX = double(b.time.toSecsSinceEpoch()) - 10;
+        view.maxX = double(b.time.toSecsSinceEpoch()) + 40;
+        plot->setCurZoomPlotSettings(view);
+        const double before = double(b.time.toSecsSinceEpoch());
+        b.time = b.time.addSecs(20);
+        b.row(30.0);
+        b.row(31.0);
+        QApplication::processEvents();
+        const QImage image = plot->grab().toImage();
+        const QColor red = Plotter::curveColor(0);
+        QCOMPARE(testsupport::columnsDrawnBetween(image, testsupport::plotColumn(*plot, before) + 4,
+                                                  testsupport::plotColumn(*plot, before + 21) - 4, red),
+                 0);
     }
 
     // A header of other than ten fields asks first; Cancel reads nothing,

@@ -1,5 +1,6 @@
 #include "core/debugqt.h"
 #include "measure/plotter.h"
+#include "support/plotpixels.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -22,6 +23,9 @@ char *toString(const PlotSettings &s)
                        .toUtf8().constData());
 }
 } // namespace QTest
+
+using testsupport::columnsDrawnBetween;
+using testsupport::plotColumn;
 
 namespace {
 
@@ -49,6 +53,31 @@ QVector<QPointF> randomWalk(int count, double x0, double dx, quint32 seed)
     return points;
 }
 
+// A random walk with stretches where nothing was recorded: about one step
+// in 200 longer by up to `gap` seconds, and one point in 300 not finite.
+// The level jumps at each, so that a line across would show even within
+// one pixel column.
+QVector<QPointF> walkWithGaps(int count, double x0, double dx, double gap, quint32 seed)
+{
+    QVector<QPointF> points = randomWalk(count, x0, dx, seed);
+    QRandomGenerator random(seed + 1);
+    double shift = 0.0;
+    double lift = 0.0;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && random.bounded(200) == 0) {
+            shift += gap * (0.01 + random.bounded(0.99));
+            lift = random.bounded(30.0) - 15.0;
+        }
+        points[i].rx() += shift;
+        points[i].ry() += lift;
+        if (random.bounded(300) == 0) {
+            points[i].ry() = std::numeric_limits<double>::quiet_NaN();
+            lift = random.bounded(30.0) - 15.0;
+        }
+    }
+    return points;
+}
+
 void hideButtons(Plotter &plot)
 {
     for (QToolButton *button : plot.findChildren<QToolButton *>())
@@ -57,7 +86,11 @@ void hideButtons(Plotter &plot)
 
 // The picture a plot should show for one curve: its grid with every point
 // drawn, marks and the polyline through all points, without any reduction.
-QImage unreducedPicture(const PlotSettings &s, const QVector<QPointF> &points, bool lineMode, QSize size)
+// Consecutive points are joined unless one is not finite or, with a gap
+// limit, they lie further apart than it; a point joined to neither
+// neighbour is drawn as a point.
+QImage unreducedPicture(const PlotSettings &s, const QVector<QPointF> &points, bool lineMode, QSize size,
+                        double gapLimit = 0.0)
 {
     Plotter empty;
     empty.resize(size);
@@ -74,18 +107,28 @@ QImage unreducedPicture(const PlotSettings &s, const QVector<QPointF> &points, b
     painter.setPen(Plotter::curveColor(3));
     const double span = s.maxX - s.minX;
     const int mark = span > 600 ? 1 : span > 300 ? 2 : 3;
+    const auto finite = [](const QPointF &p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+    const auto joined = [&](qsizetype a, qsizetype b) {
+        if (a < 0 || b >= points.size() || !finite(points.at(a)) || !finite(points.at(b)))
+            return false;
+        return gapLimit <= 0 || std::abs(points.at(b).x() - points.at(a).x()) <= gapLimit;
+    };
     QPolygonF polyline;
     for (const QPointF &p : points) {
         const QPointF px = map.map(p);
         const QPointF pixel(std::floor(px.x() + 0.5), std::floor(px.y() + 0.5));
         polyline.append(pixel);
-        if ((!lineMode || span <= 1200) && p.x() >= s.minX && p.x() <= s.maxX)
+        if (finite(p) && (!lineMode || span <= 1200) && p.x() >= s.minX && p.x() <= s.maxX)
             painter.drawRect(QRectF(pixel.x() - 1, pixel.y() - 1, mark, mark));
     }
     if (lineMode) {
         QVector<QLineF> lines;
-        for (int i = 1; i < polyline.size(); ++i)
-            lines.append(QLineF(polyline.at(i - 1), polyline.at(i)));
+        for (int i = 0; i < polyline.size(); ++i) {
+            if (joined(i - 1, i))
+                lines.append(QLineF(polyline.at(i - 1), polyline.at(i)));
+            else if (finite(points.at(i)) && !joined(i, i + 1))
+                painter.drawPoint(polyline.at(i));
+        }
         painter.drawLines(lines);
     }
     return image;
@@ -352,29 +395,47 @@ private slots:
         QTest::addColumn<PlotSettings>("view");
         QTest::addColumn<QVector<QPointF>>("points");
         QTest::addColumn<bool>("lineMode");
+        QTest::addColumn<double>("gapLimit");
 
         const QVector<QPointF> dense = randomWalk(200000, 1781000000, 0.5, 7);
-        QTest::newRow("dense, all in view") << range(1781000000, 1781100000, -20, 30) << dense << true;
+        QTest::newRow("dense, all in view") << range(1781000000, 1781100000, -20, 30) << dense << true << 0.0;
         QTest::newRow("dense, zoomed into the middle")
-            << range(1781040000, 1781060000, -5, 10) << dense << true;
+            << range(1781040000, 1781060000, -5, 10) << dense << true << 0.0;
         QTest::newRow("lines with marks") << range(1781000000, 1781001000, -20, 30)
-                                          << randomWalk(4000, 1781000000, 0.25, 11) << true;
+                                          << randomWalk(4000, 1781000000, 0.25, 11) << true << 0.0;
         QTest::newRow("points") << range(1781000000, 1781001000, -20, 30)
-                                << randomWalk(20000, 1781000000, 0.05, 13) << false;
+                                << randomWalk(20000, 1781000000, 0.05, 13) << false << 0.0;
         QTest::newRow("points, 2-pixel marks") << range(1781000000, 1781000400, -20, 30)
-                                               << randomWalk(2000, 1781000000, 0.2, 19) << false;
+                                               << randomWalk(2000, 1781000000, 0.2, 19) << false << 0.0;
         QTest::newRow("points, 3-pixel marks") << range(1781000000, 1781000200, -20, 30)
-                                               << randomWalk(1000, 1781000000, 0.2, 23) << false;
+                                               << randomWalk(1000, 1781000000, 0.2, 23) << false << 0.0;
         QVector<QPointF> back = randomWalk(3000, 1781000000, 1, 17);
         for (int i = 0; i < back.size(); i += 3)
             back[i].rx() -= 500; // times that go back and forth
-        QTest::newRow("unordered times") << range(1780999500, 1781003000, -20, 30) << back << true;
+        QTest::newRow("unordered times") << range(1780999500, 1781003000, -20, 30) << back << true << 0.0;
+
+        // Gaps narrower than a column, a few columns wide and across the
+        // view; zoomed in, the same data keeps its breaks.
+        const QVector<QPointF> gaps = walkWithGaps(200000, 1781000000, 0.5, 400, 29);
+        QTest::newRow("gaps, dense") << range(1781000000, 1781300000, -20, 30) << gaps << true << 1.5;
+        QTest::newRow("gaps, zoomed in") << range(1781040000, 1781043000, -20, 30) << gaps << true << 1.5;
+        QTest::newRow("gaps, with marks") << range(1781000000, 1781001000, -20, 30)
+                                          << walkWithGaps(4000, 1781000000, 0.25, 20, 31) << true << 1.0;
+        QTest::newRow("not finite points, no limit")
+            << range(1781000000, 1781003000, -20, 30) << walkWithGaps(6000, 1781000000, 0.5, 0, 37) << true << 0.0;
+        QVector<QPointF> unordered = walkWithGaps(3000, 1781000000, 1, 30, 41);
+        for (int i = 0; i < unordered.size(); i += 3)
+            unordered[i].rx() -= 500;
+        QTest::newRow("gaps, unordered times") << range(1780999500, 1781004000, -20, 30) << unordered << true << 3.0;
+        QTest::newRow("gaps, points") << range(1781000000, 1781001000, -20, 30)
+                                      << walkWithGaps(20000, 1781000000, 0.05, 20, 43) << false << 0.2;
     }
     void reducedDrawingMatchesEveryPoint()
     {
         QFETCH(PlotSettings, view);
         QFETCH(QVector<QPointF>, points);
         QFETCH(bool, lineMode);
+        QFETCH(double, gapLimit);
         const QSize size(1000, 600);
 
         Plotter plot;
@@ -382,26 +443,181 @@ private slots:
         plot.show();
         hideButtons(plot);
         plot.setDrawMode(lineMode);
+        plot.setGapLimit(gapLimit);
         plot.setPlotSettings(view);
         plot.setCurveData(3, points);
         const QImage reduced = plot.grab().toImage();
-        QCOMPARE(reduced, unreducedPicture(view, points, lineMode, size));
+        QCOMPARE(reduced, unreducedPicture(view, points, lineMode, size, gapLimit));
+    }
+
+    // The points on each side of a gap are not joined, whether the curve
+    // was set whole or appended point by point, at any zoom level; points
+    // closer than the limit are.
+    void aGapBreaksTheCurve_data()
+    {
+        QTest::addColumn<double>("gapLimit");
+        QTest::addColumn<bool>("appended");
+        QTest::addColumn<bool>("zoomed");
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("gap") << 3.0 << false << false << false;
+        QTest::newRow("gap, appended") << 3.0 << true << false << false;
+        QTest::newRow("gap, zoomed in") << 3.0 << false << true << false;
+        QTest::newRow("gap, appended, zoomed in") << 3.0 << true << true << false;
+        QTest::newRow("step within the limit") << 70.0 << false << false << true;
+        QTest::newRow("step within the limit, appended") << 70.0 << true << false << true;
+        QTest::newRow("no limit") << 0.0 << false << false << true;
+    }
+    void aGapBreaksTheCurve()
+    {
+        QFETCH(double, gapLimit);
+        QFETCH(bool, appended);
+        QFETCH(bool, zoomed);
+        QFETCH(bool, joined);
+        const double t = 1781000000;
+        // Five points a second apart, 60 s of nothing, five more; the line
+        // across would climb from 0 to 10.
+        QVector<QPointF> points;
+        for (int i = 0; i < 5; ++i)
+            points.append(QPointF(t + i, 0));
+        for (int i = 0; i < 5; ++i)
+            points.append(QPointF(t + 64 + i, 10));
+
+        Plotter plot;
+        plot.resize(800, 400);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        hideButtons(plot);
+        plot.setGapLimit(gapLimit);
+        plot.setPlotSettings(range(t - 10, t + 80, -5, 15));
+        plot.repaint();
+        if (appended) {
+            // Each point drawn on its own into the picture shown.
+            for (const QPointF &p : points) {
+                plot.addpendCurveData(0, p);
+                plot.repaint();
+            }
+        } else {
+            plot.setCurveData(0, points);
+        }
+        if (zoomed) {
+            QTest::mousePress(&plot, Qt::LeftButton, {}, QPoint(200, 60));
+            QTest::mouseMove(&plot, QPoint(600, 340));
+            QTest::mouseRelease(&plot, Qt::LeftButton, {}, QPoint(600, 340));
+            QCOMPARE(plot.zoomLevel(), 1);
+        }
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        const QImage image = plot.grab().toImage();
+
+        // Away from the marks of the two points.
+        const int from = plotColumn(plot, t + 4) + 4;
+        const int to = plotColumn(plot, t + 64) - 4;
+        QVERIFY(to - from > 20);
+        const int drawn = columnsDrawnBetween(image, from, to, Plotter::curveColor(0));
+        QCOMPARE(drawn, joined ? to - from - 1 : 0);
+        // Either side of the gap is a line.
+        QVERIFY(columnsDrawnBetween(image, plotColumn(plot, t), from - 4, Plotter::curveColor(0)) > 0);
+    }
+
+    // Where the link was lost the curve breaks, however close in time the
+    // next point follows; a point alone between breaks still shows.
+    void aLostLinkBreaksTheCurve_data()
+    {
+        QTest::addColumn<bool>("redrawn");
+        QTest::newRow("appended") << false;
+        QTest::newRow("redrawn") << true;
+    }
+    void aLostLinkBreaksTheCurve()
+    {
+        QFETCH(bool, redrawn);
+        const double t = 1781000000;
+        Plotter plot;
+        plot.resize(800, 400);
+        plot.show();
+        hideButtons(plot);
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setGapLimit(3);
+        plot.setPlotSettings(range(t - 10, t + 40, -5, 15));
+        plot.repaint();
+        const auto append = [&](double x, double y) {
+            plot.addpendCurveData(0, QPointF(x, y));
+            if (!redrawn)
+                plot.repaint();
+        };
+        // Two seconds apart throughout, within the limit.
+        for (int i = 0; i < 5; ++i)
+            append(t + 2 * i, 0);
+        plot.breakCurves();
+        plot.breakCurves(); // once is enough
+        append(t + 10, 10);
+        plot.breakCurves();
+        for (int i = 0; i < 3; ++i)
+            append(t + 12 + i, 5);
+        QCOMPARE(plot.curveData(0).size(), 11);
+        if (redrawn)
+            plot.refreshPixmap();
+        QApplication::processEvents();
+        const QImage image = plot.grab().toImage();
+
+        const auto column = [&plot](double x) { return plotColumn(plot, x); };
+        const QColor red = Plotter::curveColor(0);
+        QCOMPARE(columnsDrawnBetween(image, column(t + 8) + 4, column(t + 10) - 4, red), 0);
+        QCOMPARE(columnsDrawnBetween(image, column(t + 10) + 4, column(t + 12) - 4, red), 0);
+        QCOMPARE(columnsDrawnBetween(image, column(t) + 4, column(t + 8) - 4, red), column(t + 8) - column(t) - 9);
+        QCOMPARE(columnsDrawnBetween(image, column(t + 12) + 4, column(t + 14) - 4, red),
+                 column(t + 14) - column(t + 12) - 9);
+        const PlotSettings s = plot.curZoomPlotSettings();
+        const PlotMapping map(s.minX, s.maxX, s.minY, s.maxY, Plotter::MarginLeft, 800 - Plotter::MarginRight - 1,
+                              Plotter::MarginTop, 400 - Plotter::MarginBottom - 1);
+        const QPointF alone = map.map(QPointF(t + 10, 10));
+        QCOMPARE(image.pixelColor(int(std::floor(alone.x() + 0.5)), int(std::floor(alone.y() + 0.5))), red);
+    }
+
+    void usualStep_data()
+    {
+        QTest::addColumn<QVector<double>>("times");
+        QTest::addColumn<double>("step");
+        QTest::newRow("none") << QVector<double>{} << 0.0;
+        QTest::newRow("one time") << QVector<double>{5, 5, 5} << 0.0;
+        QTest::newRow("steady with a gap") << QVector<double>{0, 2, 4, 6, 70, 72, 74} << 2.0;
+        QTest::newRow("several rows a second") << QVector<double>{0, 0, 0, 1, 1, 1, 2, 2, 60, 60} << 1.0;
+    }
+    void usualStep()
+    {
+        QFETCH(QVector<double>, times);
+        QFETCH(double, step);
+        QCOMPARE(Plotter::usualStep(times), step);
     }
 
     // Appending draws the newest segment (and a 2 x 2 mark, the size a
     // full redraw gives a span of 300 to 600 s); the picture equals a full
     // redraw.
+    void appendedPointsMatchFullRedraw_data()
+    {
+        QTest::addColumn<QVector<QPointF>>("points");
+        QTest::addColumn<double>("gapLimit");
+        QTest::newRow("joined") << randomWalk(2000, 1781000000, 0.2, 5) << 0.0;
+        QTest::newRow("gaps") << walkWithGaps(2000, 1781000000, 0.2, 5, 5) << 0.5;
+    }
     void appendedPointsMatchFullRedraw()
     {
+        QFETCH(QVector<QPointF>, points);
+        QFETCH(double, gapLimit);
         const QSize size(800, 500);
         Plotter plot;
         plot.resize(size);
         plot.show();
         hideButtons(plot);
         plot.setPlotSettings(range(1781000000, 1781000500, -20, 30));
-        const QVector<QPointF> points = randomWalk(2000, 1781000000, 0.2, 5);
-        for (const QPointF &p : points)
-            plot.addpendCurveData(3, p);
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setGapLimit(gapLimit);
+        plot.repaint();
+        // A few points at a time drawn into the picture shown.
+        for (int i = 0; i < points.size(); ++i) {
+            plot.addpendCurveData(3, points.at(i));
+            if (i % 7 == 0)
+                plot.repaint();
+        }
         QApplication::processEvents();
         const QImage appended = plot.grab().toImage();
         plot.refreshPixmap();

@@ -54,7 +54,6 @@ private slots:
     // page kept its width and put its buttons off to the right.
     void aPageTakesItsOwnWidth()
     {
-        // In Russian the measurement page is wider than the window.
         Application::setLanguage(QStringLiteral("ru_RU"));
         settle();
         Port *port = m_window->ports().constFirst();
@@ -64,6 +63,9 @@ private slots:
         const int portWidth = m_stack->width();
 
         DeviceEditor *editor = show(device(QStringLiteral("QL-7210")));
+        // A page wider than the window: the measurement page with a wide
+        // file name.
+        editor->findChild<MeasureWidget *>()->findChild<QWidget *>(QStringLiteral("lbFileName"))->setMinimumWidth(1500);
         QTabWidget *tabs = tabsOf(editor);
         const int measureTab = tabOf<MeasureWidget>(tabs);
         QVERIFY(measureTab >= 0);
@@ -83,6 +85,43 @@ private slots:
         show(device(QStringLiteral("BFJ-3333")));
         show(port);
         QCOMPARE(m_stack->width(), portWidth);
+        Application::setLanguage(QStringLiteral("en_US"));
+        settle();
+    }
+
+    // Fault: in Russian the measurement page was wider than the window at
+    // its first-start size: its load button "*", "Построить графики…" and
+    // "Очистить данные" sat behind a horizontal scroll bar. It fits in
+    // either language.
+    void theMeasurementPageFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Russian") << QStringLiteral("ru_RU");
+        QTest::newRow("English") << QStringLiteral("en_US");
+    }
+    void theMeasurementPageFits()
+    {
+        QFETCH(QString, language);
+        Application::setLanguage(language);
+        settle();
+        DeviceEditor *editor = show(device(QStringLiteral("QL-7210")));
+        QTabWidget *tabs = tabsOf(editor);
+        const int measureTab = tabOf<MeasureWidget>(tabs);
+        QVERIFY(measureTab >= 0);
+        tabs->setCurrentIndex(measureTab);
+        settle();
+        auto *page = editor->findChild<MeasureWidget *>();
+        QVERIFY(page);
+        QWidget *viewport = area()->viewport();
+        QVERIFY2(page->minimumSizeHint().width() <= viewport->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(page->minimumSizeHint().width()).arg(viewport->width())));
+        QCOMPARE(area()->horizontalScrollBar()->maximum(), 0);
+        for (const char *name : {"btnArchiveDir", "btnSaveCustomFile", "btnDrawPlot", "btnClear"}) {
+            auto *button = page->findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY(button);
+            const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+            QVERIFY2(viewport->rect().contains(shown), name);
+        }
         Application::setLanguage(QStringLiteral("en_US"));
         settle();
     }

@@ -30,6 +30,19 @@ PortThreadCounters counters(qint64 droppedInWindow, bool jammed)
     return c;
 }
 
+// A queued channel of the device that has failed twice: a problem tag
+// once the device is attached to polling.
+void addFailingChannel(Device *device)
+{
+    Tag *tag = device->createTag(QStringLiteral("ch"));
+    tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
+    device->addChannel(tag);
+    device->setEnabled(true);
+    device->queueChannelTag(QStringLiteral("ch"));
+    tag->setState(ServerItem::TimeoutError);
+    tag->setState(ServerItem::TimeoutError);
+}
+
 } // namespace
 
 // The "Statistics" page: the report's lines, the thread blocks with their
@@ -49,6 +62,8 @@ private slots:
     void threadBlock_data();
     void threadBlock();
     void problemMessageAppendedOnce();
+    void problemWarningFollowsTheLanguage_data();
+    void problemWarningFollowsTheLanguage();
     void playActionSelectsPage();
     void polledPort();
     void saveMessageStaysWhilePolling();
@@ -194,13 +209,7 @@ void TestMainWindowStats::problemMessageAppendedOnce()
     Server server;
     Port *port = server.addPort(QStringLiteral("COM1"), -1);
     Device *device = port->addDevice(QStringLiteral("Dev"), -1);
-    Tag *tag = device->createTag(QStringLiteral("ch"));
-    tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
-    device->addChannel(tag);
-    device->setEnabled(true);
-    device->queueChannelTag(QStringLiteral("ch"));
-    tag->setState(ServerItem::TimeoutError);
-    tag->setState(ServerItem::TimeoutError);
+    addFailingChannel(device);
     if (!port->attachDeviceToPeriodRequest(device))
         QSKIP("Port::attachDeviceToPeriodRequest does not start a polling thread yet");
 
@@ -212,12 +221,79 @@ void TestMainWindowStats::problemMessageAppendedOnce()
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\n    ch\\.+(\\d+|Timeout)\n"))), qPrintable(text));
     QVERIFY(text.endsWith(QStringLiteral("\n \n-")));
     QCOMPARE(report.statusMessage(), QStringLiteral("Scan finished There are devices with problems!!!"));
-
-    StatisticsReport again(report.statusMessage());
+    // A second port with problems adds nothing to the message.
     port->attachDeviceToPeriodRequest(device);
+    report.problemTags(port);
+    QCOMPARE(report.statusMessage(), QStringLiteral("Scan finished There are devices with problems!!!"));
+
+    // The next refresh builds on the same base: the same message, not a longer one.
+    StatisticsReport again(QStringLiteral("Scan finished"));
     again.problemTags(port);
     port->detachDeviceFromPeriodRequest(device);
-    QVERIFY(!again.isStatusChanged());
+    QVERIFY(again.isStatusChanged());
+    QCOMPARE(again.statusMessage(), report.statusMessage());
+}
+
+// Fault: after a language switch the status bar read "WARNING! There are
+// devices with problems!!! Есть приборы с проблемами!!!" and grew with each
+// refresh: the warning was added whenever the message lacked it in the
+// current language. It is one part of the message, replaced on each
+// refresh and built again in the new language, like the message before it.
+void TestMainWindowStats::problemWarningFollowsTheLanguage_data()
+{
+    QTest::addColumn<bool>("afterSave");
+    QTest::newRow("after a save") << true;
+    QTest::newRow("alone") << false;
+}
+
+void TestMainWindowStats::problemWarningFollowsTheLanguage()
+{
+    QFETCH(bool, afterSave);
+    Application::setLanguage(QStringLiteral("en_US"));
+    startWith(treeMap({{"COM1", {"Dev"}}}));
+    Port *port = m_window->port(QStringLiteral("COM1"));
+    Device *device = port->devices().first();
+    addFailingChannel(device);
+    QVERIFY(port->attachDeviceToPeriodRequest(device));
+
+    QStatusBar *bar = m_window->statusBar();
+    QString english = QStringLiteral("WARNING! There are devices with problems!!!");
+    QString russian = QString::fromUtf8("ВНИМАНИЕ! Есть приборы с проблемами!!!");
+    if (afterSave) {
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "save"));
+        const QString saved = bar->currentMessage();
+        const QString prefix = QStringLiteral("Configuration saved on ");
+        QVERIFY2(saved.startsWith(prefix), qPrintable(saved));
+        // The date stays as Qt writes it.
+        const QString date = saved.mid(prefix.size());
+        english = saved + QStringLiteral(" There are devices with problems!!!");
+        russian = QString::fromUtf8("Конфигурация сохранена ") + date + QString::fromUtf8(" Есть приборы с проблемами!!!");
+    } else {
+        bar->clearMessage();
+    }
+    const auto refresh = [this] { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "updateStatistics")); };
+    const auto switchTo = [](const char *language) {
+        Application::setLanguage(QLatin1String(language));
+        QCoreApplication::sendPostedEvents();
+    };
+
+    refresh();
+    QCOMPARE(bar->currentMessage(), english);
+    refresh();
+    refresh();
+    QCOMPARE(bar->currentMessage(), english);
+
+    switchTo("ru_RU");
+    QCOMPARE(bar->currentMessage(), russian);
+    refresh();
+    refresh();
+    QCOMPARE(bar->currentMessage(), russian);
+
+    switchTo("en_US");
+    QCOMPARE(bar->currentMessage(), english);
+    refresh();
+    QCOMPARE(bar->currentMessage(), english);
+    port->detachDeviceFromPeriodRequest(device);
 }
 
 void TestMainWindowStats::playActionSelectsPage()
