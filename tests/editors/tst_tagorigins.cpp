@@ -67,7 +67,9 @@ private slots:
     void toDataFromDeviceBringsBackWhatWasRead()
     {
         Bench b;
+        QCOMPARE(b.values().deviceDataOrigin(QStringLiteral("read")), TagOrigins::Given);
         b.values().beginSession();
+        QCOMPARE(b.values().deviceDataOrigin(QStringLiteral("read")), TagOrigins::Unknown);
         b.set("read", 7, TagOrigins::Read);
         b.set("typed", 5, TagOrigins::User);
         b.device->storeDeviceData();
