@@ -223,9 +223,9 @@ void DeviceEditor::setDeviceWidget(QWidget *widget)
 
 void DeviceEditor::fillModelPage(DeviceWidget *page)
 {
+    const ProgramUpdate update(this);
     showDeviceState();
     updateButtons();
-    const ProgramUpdate update(this);
     filling = true;
     page->showTagsInFields();
     filling = false;
@@ -235,6 +235,7 @@ void DeviceEditor::showModelPageState(DeviceWidget *page, const QString &notChec
 {
     if (!isDeviceChecked())
         showMessage(notCheckedNotice);
+    const ProgramUpdate update(this);
     page->showDeviceState();
 }
 
@@ -2162,6 +2163,8 @@ void DeviceEditor::onDeviceLinkChanged(bool lost)
 void DeviceEditor::onAppendChannelData(const QString &tag, QVariant value)
 {
     LOG_INFO << tag;
+    // A polled value on the page is no choice of the user's.
+    const ProgramUpdate update(this);
     showDeviceChannels(tag, value);
 }
 
