@@ -997,6 +997,53 @@ private slots:
         QCOMPARE(page::wordsWrittenAt(b.fixture, sample::TotalLowReg), QVector<quint16>{7});
         QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("total")));
     }
+
+    // A field the program sets (the page filled again, a rule, a value
+    // shown) is not set by the user: an unknown value stays unknown, its
+    // field shows none and nothing is written; the user's own edit counts.
+    void aFieldTheProgramChangesIsNotTheUsers_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("address");
+        QTest::newRow("combo box") << QStringLiteral("unit") << sample::UnitReg;
+        QTest::newRow("spin box") << QStringLiteral("setpoint") << sample::SetpointReg;
+        QTest::newRow("double spin box") << QStringLiteral("offset") << sample::OffsetReg;
+    }
+    void aFieldTheProgramChangesIsNotTheUsers()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, address);
+        Bench b(samplePage());
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        b.fixture.instrument().setReplyFilter(exceptionAt(address, true, Refused::Reads));
+        page::readAll(b.editor);
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+        QWidget *field = b.field(tag);
+        const auto setField = [field](int step) {
+            if (auto *box = qobject_cast<QComboBox *>(field))
+                box->setCurrentIndex(step % box->count());
+            else if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
+                box->setValue(box->minimum() + step + 0.5);
+            else if (auto *box = qobject_cast<QSpinBox *>(field))
+                box->setValue(box->minimum() + step);
+            QCoreApplication::sendPostedEvents();
+        };
+        {
+            const DeviceEditor::ProgramUpdate update(b.editor);
+            setField(1);
+        }
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+        QCOMPARE(shownText(field), QString());
+        b.fixture.clearRequests();
+        writeAllAnsweringYes(b);
+        QVERIFY(page::wordsWrittenAt(b.fixture, address).isEmpty());
+
+        setField(2);
+        QVERIFY(!b.editor->isTagValueUnknown(tag));
+        b.fixture.clearRequests();
+        writeAllAnsweringYes(b);
+        QVERIFY(!page::wordsWrittenAt(b.fixture, address).isEmpty());
+    }
 };
 
 QTEST_MAIN(ValueOriginsTest)
