@@ -729,58 +729,13 @@ QVariantMap Device::snapshot()
     return s;
 }
 
-void Device::goBackTo(const QVariantMap &target, QVariantMap *keep)
+void Device::loadSnapshot(const QVariantMap &settings)
 {
-    if (target.isEmpty())
-        return;
-    const QVariantMap copy = target; // target may be *keep
-    *keep = snapshot();
-    load(copy);
+    load(settings);
     // The load let go of periodic polling: the snapshot's 0x10 is history.
     const Port *p = port();
     const bool polled = p && p->isAttachedToPeriodRequest(this);
-    setTagState((copy.value(kTagState).toInt() & ~StatePolled) | (polled ? StatePolled : 0));
-}
-
-void Device::storeDeviceData()
-{
-    m_deviceData = snapshot();
-}
-
-void Device::storeFileData()
-{
-    m_fileData = snapshot();
-}
-
-void Device::clearFileData()
-{
-    m_fileData.clear();
-}
-
-void Device::saveToBuffer()
-{
-    m_bufferData = snapshot();
-    m_recoveryData.clear();
-}
-
-void Device::restoreFromBuffer()
-{
-    goBackTo(m_bufferData, &m_recoveryData);
-}
-
-void Device::cancelRestore()
-{
-    goBackTo(m_recoveryData, &m_bufferData);
-}
-
-void Device::rollbackToDeviceData()
-{
-    goBackTo(m_deviceData, &m_recoveryData);
-}
-
-void Device::rollbackToFileData()
-{
-    goBackTo(m_fileData, &m_recoveryData);
+    setTagState((settings.value(kTagState).toInt() & ~StatePolled) | (polled ? StatePolled : 0));
 }
 
 bool Device::loadAsChanged(const QVariantMap &map)
@@ -788,6 +743,7 @@ bool Device::loadAsChanged(const QVariantMap &map)
     saveToBuffer();
     const bool ok = load(map);
     if (ok) {
+        m_values.loadedInBulk();
         addTagState(StateChanged);
         emit modified();
     }
@@ -796,7 +752,7 @@ bool Device::loadAsChanged(const QVariantMap &map)
 
 void Device::markChangedTags()
 {
-    const QVariantList saved = m_recoveryData.value(kTags).toList();
+    const QVariantList saved = recoveryData().value(kTags).toList();
     for (Tag *t : tags()) {
         const QString n = t->name();
         for (const QVariant &entry : saved) {
@@ -810,32 +766,6 @@ void Device::markChangedTags()
             }
         }
     }
-}
-
-void Device::setDeviceDataTagValue(const QString &name, const QVariant &value)
-{
-    if (m_deviceData.isEmpty())
-        return;
-    QVariantList list = m_deviceData.value(kTags).toList();
-    for (QVariant &entry : list) {
-        QVariantMap m = entry.toMap();
-        if (m.value(kName).toString() == name) {
-            m.insert(kValue, value);
-            entry = m;
-        }
-    }
-    m_deviceData.insert(kTags, list);
-}
-
-QVariant Device::deviceDataTagValue(const QString &name) const
-{
-    const QVariantList list = m_deviceData.value(kTags).toList();
-    for (const QVariant &entry : list) {
-        const QVariantMap m = entry.toMap();
-        if (m.value(kName).toString() == name)
-            return m.value(kValue);
-    }
-    return QVariant();
 }
 
 QString Device::stateMarks() const

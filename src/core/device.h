@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/devicevalues.h"
 #include "core/serialportsettings.h"
 #include "core/serveritem.h"
 
@@ -179,27 +180,35 @@ public:
     bool loadDeviceSettings(const QVariantMap &map);
     bool loadTemplate(const QVariantMap &map);
 
-    // Settings snapshots.
-    void storeDeviceData();
-    void storeFileData();
-    void clearFileData();
-    void saveToBuffer();
-    void restoreFromBuffer();
-    void cancelRestore();
-    void rollbackToDeviceData();
-    void rollbackToFileData();
+    // The tags' values with their origins, and the snapshots of both.
+    DeviceValues &values() { return m_values; }
+    const DeviceValues &values() const { return m_values; }
+
+    // Settings snapshots, each value with its origin (see DeviceValues).
+    void storeDeviceData() { m_values.storeDeviceData(); }
+    void storeFileData() { m_values.storeFileData(); }
+    void clearFileData() { m_values.clearFileData(); }
+    void saveToBuffer() { m_values.saveToBuffer(); }
+    void restoreFromBuffer() { m_values.restoreFromBuffer(); }
+    void cancelRestore() { m_values.cancelRestore(); }
+    void rollbackToDeviceData() { m_values.rollbackToDeviceData(); }
+    void rollbackToFileData() { m_values.rollbackToFileData(); }
     bool loadAsChanged(const QVariantMap &map);
-    bool hasDeviceData() const { return !m_deviceData.isEmpty(); }
-    bool hasFileData() const { return !m_fileData.isEmpty(); }
-    bool hasBufferData() const { return !m_bufferData.isEmpty(); }
-    bool hasRecoveryData() const { return !m_recoveryData.isEmpty(); }
-    QVariantMap deviceData() const { return m_deviceData; }
-    QVariantMap fileData() const { return m_fileData; }
-    QVariantMap bufferData() const { return m_bufferData; }
-    QVariantMap recoveryData() const { return m_recoveryData; }
+    bool hasDeviceData() const { return !m_values.deviceData().isEmpty(); }
+    bool hasFileData() const { return !m_values.fileData().isEmpty(); }
+    bool hasBufferData() const { return !m_values.bufferData().isEmpty(); }
+    bool hasRecoveryData() const { return !m_values.recoveryData().isEmpty(); }
+    QVariantMap deviceData() const { return m_values.deviceData().settings; }
+    QVariantMap fileData() const { return m_values.fileData().settings; }
+    QVariantMap bufferData() const { return m_values.bufferData().settings; }
+    QVariantMap recoveryData() const { return m_values.recoveryData().settings; }
     void markChangedTags();
-    void setDeviceDataTagValue(const QString &name, const QVariant &value);
-    QVariant deviceDataTagValue(const QString &name) const;
+    // A read reached the tag: the snapshot from the instrument holds its value, as read.
+    void setDeviceDataTagValue(const QString &name, const QVariant &value)
+    {
+        m_values.setDeviceDataTagValue(name, value);
+    }
+    QVariant deviceDataTagValue(const QString &name) const { return m_values.deviceDataTagValue(name); }
 
     // Check result from the bus scanner; both take the port lock.
     void setCheckResult(int deviceCode, const SerialPortSettings &settings, const QString &reply);
@@ -275,8 +284,10 @@ private:
     T setting(T Settings::*member) const;
     template<typename T>
     void storeSetting(T Settings::*member, const T &value, const char *property = nullptr);
+    friend class DeviceValues;
     QVariantMap snapshot();
-    void goBackTo(const QVariantMap &target, QVariantMap *keep);
+    // The settings of a snapshot, its state bits but the polling bit.
+    void loadSnapshot(const QVariantMap &settings);
     void forgetChannel(const QString &name);
     // Detaches from periodic polling and waits out queued requests of the tags.
     void releaseFromPolling();
@@ -292,10 +303,7 @@ private:
     std::atomic<int> m_lastProcessingTime{0};
     QString m_templateName;
     bool m_loading = false;
-    QVariantMap m_deviceData;
-    QVariantMap m_fileData;
-    QVariantMap m_bufferData;
-    QVariantMap m_recoveryData;
+    DeviceValues m_values{this};
     std::atomic<int> m_deviceCode{0};
     std::atomic<bool> m_checked{false};
     // Since when the link is lost, and the check it took, with the

@@ -103,7 +103,7 @@ DeviceEditor::DeviceEditor(QWidget *parent)
 {
     ui->setupUi(this);
     tagModel = new TagTableModel(this);
-    tagModel->setValueUnknown([this](const Tag *tag) { return m_origins.isUnknown(tag->name()); });
+    tagModel->setValueUnknown([this](const Tag *tag) { return isTagValueUnknown(tag->name()); });
     connect(this, &DeviceEditor::modified, this, &DeviceEditor::onModified);
 
     auto *saveMenu = new QMenu(ui->btnSaveInDevice);
@@ -141,9 +141,11 @@ bool DeviceEditor::event(QEvent *event)
     // The pages' forms are retranslated with the editor (a form may put its
     // own special text back into a blank field): fields of unknown values
     // are blanked again after all of them.
+    if (event->type() != QEvent::LanguageChange)
+        return IServerItemEditor::event(event);
+    const ProgramUpdate update(this);
     const bool handled = IServerItemEditor::event(event);
-    if (event->type() == QEvent::LanguageChange)
-        showUnknownValuesAgain();
+    showUnknownValuesAgain();
     return handled;
 }
 
@@ -179,7 +181,6 @@ void DeviceEditor::setItem(ServerItem *item)
         disconnectEditor();
     }
     m_device = newDevice;
-    m_origins = TagOrigins();
     initWidget();
     connect(newDevice, &Device::modbusErrorMessage, this, &DeviceEditor::appendModbusErrorMessage);
     connect(newDevice, &Device::modbusMessage, this, &DeviceEditor::appendModbusMessage);
@@ -187,7 +188,7 @@ void DeviceEditor::setItem(ServerItem *item)
     connect(newDevice, &Device::tagsDeleting, this, &DeviceEditor::onDeviceTagsDeleting);
     connect(newDevice, &Device::linkStateChanged, this, &DeviceEditor::onDeviceLinkChanged);
     reloadFileBuffer();
-    showTagsInFields();
+    refillFields();
     ui->btnCancelRestore->hide();
 }
 
@@ -222,6 +223,7 @@ void DeviceEditor::setDeviceWidget(QWidget *widget)
 
 void DeviceEditor::fillModelPage(DeviceWidget *page)
 {
+    const ProgramUpdate update(this);
     showDeviceState();
     updateButtons();
     filling = true;
@@ -233,6 +235,7 @@ void DeviceEditor::showModelPageState(DeviceWidget *page, const QString &notChec
 {
     if (!isDeviceChecked())
         showMessage(notCheckedNotice);
+    const ProgramUpdate update(this);
     page->showDeviceState();
 }
 
@@ -891,7 +894,7 @@ bool DeviceEditor::readTagsFromDevice()
 
 DeviceEditor::ReadCount DeviceEditor::readEnabledTags()
 {
-    m_origins.beginSession();
+    m_device->values().beginSession();
     showMessage(QString());
     logModbusMessage(deviceAddress(), QString(66, QLatin1Char('-')));
     updateButtons();
@@ -914,7 +917,7 @@ DeviceEditor::ReadCount DeviceEditor::readEnabledUnknownTags()
     const ReadCount count = readTagList(unknown);
     // Those still not read show no value, and are named.
     for (Tag *tag : deviceTags()) {
-        if (!unknown.contains(tag) || !m_origins.isUnknown(tag->name()))
+        if (!unknown.contains(tag) || !isTagValueUnknown(tag->name()))
             continue;
         if (!m_unreadInScope.contains(tag->name()))
             m_unreadInScope.append(tag->name());
@@ -994,7 +997,7 @@ void DeviceEditor::on_btnGetTagsFromDevice_clicked()
             // What was read is shown; the rules read nothing more now, so
             // what they bring into use stays unknown.
             if (total.read > total.failed)
-                showTagsInFields();
+                refillFields();
         } else {
             // The form's rules may enable tags the read skipped (a variant,
             // a relay block, a point count): they are read as they are
@@ -1003,7 +1006,7 @@ void DeviceEditor::on_btnGetTagsFromDevice_clicked()
             constexpr int kMaxFillPasses = 4;
             for (int pass = 0; pass < kMaxFillPasses && !total.interrupted; ++pass) {
                 m_fetchFailures = 0;
-                showTagsInFields();
+                refillFields();
                 if (!m_device)
                     return;
                 total.failed += m_fetchFailures;
@@ -1030,7 +1033,6 @@ void DeviceEditor::on_btnGetTagsFromDevice_clicked()
             state |= Device::StatePolled;
         m_device->setTagState(state);
         m_device->storeDeviceData();
-        m_origins.storeDeviceData();
     }
     updateButtons();
     emit changed();
@@ -1097,7 +1099,7 @@ DeviceEditor::WriteResult DeviceEditor::sendTag(const QString &name, const QVari
         return WriteResult::Failed;
     // Nothing the program did not read, and the user did not give, reaches
     // the instrument as if it had.
-    if (!usersValue && !m_origins.maySend(name)) {
+    if (!usersValue && !m_device->values().maySend(name)) {
         const QString msg = tr("'%1' was not read from the device and not set by you: not written.").arg(name);
         logModbusMessage(deviceAddress(), msg);
         showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(msg.toHtmlEscaped()));
@@ -1142,7 +1144,7 @@ DeviceEditor::WriteResult DeviceEditor::sendTag(const QString &name, const QVari
     logModbusMessage(address, QStringLiteral("v = %1").arg(value.toString()));
     // The instrument holds what the tag now holds: a value the user gave,
     // or the file's that the user sent, is the user's.
-    if (usersValue || m_origins.origin(name) == TagOrigins::Given)
+    if (usersValue || tagOrigin(name) == TagOrigins::Given)
         setOrigin(name, TagOrigins::User);
     m_pendingWrites.remove(name);
     setTagModified(name, false, false);
@@ -1444,7 +1446,7 @@ void DeviceEditor::bindComboBox(const QString &tagName, QComboBox *box, const QS
     else if (!first)
         fieldsByTag.insert(tag->name(), box);
     connect(box, &QComboBox::currentIndexChanged, this, &DeviceEditor::onComboBoxIndexChanged, Qt::UniqueConnection);
-    if (m_origins.isUnknown(tag->name()))
+    if (isTagValueUnknown(tag->name()))
         UnknownValueDisplay::show(box);
     setTagModified(tagName, true, false);
     box->blockSignals(false);
@@ -1471,7 +1473,7 @@ void DeviceEditor::bindSpinBox(const QString &tagName, QSpinBox *box)
             connect(box, &QSpinBox::valueChanged, this, &DeviceEditor::onSpinBoxValueChanged, Qt::UniqueConnection);
             fieldsByTag.insert(tag->name(), box);
         }
-        if (m_origins.isUnknown(tag->name()))
+        if (isTagValueUnknown(tag->name()))
             UnknownValueDisplay::show(box);
         else
             UnknownValueDisplay::clear(box);
@@ -1509,7 +1511,7 @@ void DeviceEditor::bindDoubleSpinBox(const QString &tagName, QDoubleSpinBox *box
                     Qt::UniqueConnection);
             fieldsByTag.insert(tag->name(), box);
         }
-        if (m_origins.isUnknown(tag->name()))
+        if (isTagValueUnknown(tag->name()))
             UnknownValueDisplay::show(box);
         else
             UnknownValueDisplay::clear(box);
@@ -1529,13 +1531,14 @@ void DeviceEditor::showTagInField(const QString &tagName)
     QWidget *field = fieldsByTag.value(tagName);
     if (!field)
         return;
+    const ProgramUpdate update(this);
     const bool wasFilling = filling;
     filling = true;
     if (auto *box = qobject_cast<QComboBox *>(field)) {
         Tag *tag = findTag(m_device, tagName);
         if (tag) {
             const QSignalBlocker blocker(box);
-            box->setCurrentIndex(m_origins.isUnknown(tagName) ? -1 : box->findData(tag->value().toInt()));
+            box->setCurrentIndex(isTagValueUnknown(tagName) ? -1 : box->findData(tag->value().toInt()));
             if (QComboBox *twin = qobject_cast<QComboBox *>(twinFields.value(box))) {
                 const QSignalBlocker twinBlocker(twin);
                 twin->setCurrentIndex(box->currentIndex());
@@ -1572,9 +1575,12 @@ void DeviceEditor::onComboBoxIndexChanged(int index)
         }
     }
     if (Tag *tag = tagByField(box)) {
+        if (keepsUnknownValue(box, tag))
+            return;
         if (box->isEnabled() && box->currentIndex() >= 0) {
             setTagValue(tag->name(), box->currentData());
-            setOrigin(tag->name(), TagOrigins::User);
+            if (!isProgramUpdating())
+                setOrigin(tag->name(), TagOrigins::User);
         }
     }
     setFieldModified(box, true, false);
@@ -1586,9 +1592,12 @@ void DeviceEditor::onSpinBoxValueChanged(int value)
     LOG_INFO << value;
     auto *box = qobject_cast<QWidget *>(sender());
     if (Tag *tag = tagByField(box)) {
+        if (keepsUnknownValue(box, tag))
+            return;
         m_approximateFields.remove(box);
         setTagValue(tag->name(), value);
-        setOrigin(tag->name(), TagOrigins::User);
+        if (!isProgramUpdating())
+            setOrigin(tag->name(), TagOrigins::User);
         setFieldModified(box, true, false);
     }
     emit modified();
@@ -1599,12 +1608,43 @@ void DeviceEditor::onDoubleSpinBoxValueChanged(double value)
     LOG_INFO << value;
     auto *box = qobject_cast<QWidget *>(sender());
     if (Tag *tag = tagByField(box)) {
+        if (keepsUnknownValue(box, tag))
+            return;
         m_approximateFields.remove(box);
         setTagValue(tag->name(), value);
-        setOrigin(tag->name(), TagOrigins::User);
+        if (!isProgramUpdating())
+            setOrigin(tag->name(), TagOrigins::User);
         setFieldModified(box, true, false);
     }
     emit modified();
+}
+
+bool DeviceEditor::keepsUnknownValue(QWidget *field, const Tag *tag)
+{
+    if (!isProgramUpdating() || !isTagValueUnknown(tag->name()))
+        return false;
+    UnknownValueDisplay::show(field);
+    UnknownValueDisplay::show(twinFields.value(field));
+    return true;
+}
+
+void DeviceEditor::refillFields()
+{
+    const ProgramUpdate update(this);
+    showTagsInFields();
+}
+
+DeviceEditor::ProgramUpdate::ProgramUpdate(DeviceEditor *editor)
+    : m_editor(editor)
+{
+    if (m_editor)
+        ++m_editor->m_programUpdates;
+}
+
+DeviceEditor::ProgramUpdate::~ProgramUpdate()
+{
+    if (m_editor)
+        --m_editor->m_programUpdates;
 }
 
 void DeviceEditor::onModified()
@@ -1696,7 +1736,8 @@ bool DeviceEditor::setTagEnabled(const QString &tagName, bool enabled, bool appl
 
 bool DeviceEditor::needsFetch(const QString &tagName) const
 {
-    return m_origins.inSession() && m_origins.isUnknown(tagName) && !m_failedInScope.contains(tagName);
+    return m_device && m_device->values().inSession() && isTagValueUnknown(tagName)
+        && !m_failedInScope.contains(tagName);
 }
 
 void DeviceEditor::fetchBeforeEnabling(Tag *tag)
@@ -1718,10 +1759,7 @@ void DeviceEditor::fetchBeforeEnabling(Tag *tag)
     if (read) {
         // The read brings the tag into use: the snapshot from the
         // instrument holds its value from now on.
-        if (m_device->hasDeviceData()) {
-            m_device->setDeviceDataTagValue(name, tag->value());
-            m_origins.deviceDataRead(name);
-        }
+        m_device->setDeviceDataTagValue(name, tag->value());
         showTagInField(name);
         return;
     }
@@ -1739,9 +1777,11 @@ void DeviceEditor::fetchBeforeEnabling(Tag *tag)
 
 void DeviceEditor::setOrigin(const QString &tagName, TagOrigins::Origin origin)
 {
-    const bool wasUnknown = m_origins.isUnknown(tagName);
-    m_origins.set(tagName, origin);
-    const bool unknown = m_origins.isUnknown(tagName);
+    if (!m_device)
+        return;
+    const bool wasUnknown = isTagValueUnknown(tagName);
+    m_device->values().setOrigin(tagName, origin);
+    const bool unknown = isTagValueUnknown(tagName);
     if (wasUnknown == unknown)
         return;
     QWidget *field = fieldsByTag.value(tagName);
@@ -1761,7 +1801,7 @@ void DeviceEditor::setOrigin(const QString &tagName, TagOrigins::Origin origin)
 void DeviceEditor::showUnknownValuesAgain()
 {
     for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
-        if (!m_origins.isUnknown(it.key()))
+        if (!isTagValueUnknown(it.key()))
             continue;
         UnknownValueDisplay::show(it.value());
         UnknownValueDisplay::show(twinFields.value(it.value()));
@@ -1865,7 +1905,7 @@ void DeviceEditor::writeFieldsInTags()
         if (!tag)
             continue;
         // A blank field has no value to keep.
-        if (m_origins.isUnknown(it.key()))
+        if (isTagValueUnknown(it.key()))
             continue;
         const QVariant value = fieldValue(it.key(), it.value());
         if (!value.isValid())
@@ -1891,11 +1931,12 @@ void DeviceEditor::paste(const QVariantMap &settings)
     if (!m_device)
         return;
     m_device->load(settings);
-    // The values are the user's now, to be written as they are.
-    m_origins.giveAllToUser();
+    // The values are the user's once the device has been read, to be
+    // written as they are; before that they are the file's.
+    m_device->values().loadedInBulk();
     m_device->setComment(m_device->comment() + tr("{copy}"));
     m_device->setTagState(Device::StateChanged | (m_device->tagState() & Device::StateReadingArchive));
-    showTagsInFields();
+    refillFields();
     showMessage(tr("<p style=\"color: blue;\">Settings from clipboard were loaded in input form</p>"));
     emit changed();
 }
@@ -1906,7 +1947,6 @@ void DeviceEditor::on_btnSaveTags_clicked()
     if (!m_device)
         return;
     m_device->saveToBuffer();
-    m_origins.saveToBuffer();
     showMessage(tr("<p style=\"color: blue;\">Settings from the input form were saved in a buffer</p>"));
     updateButtons();
     emit changed();
@@ -1916,11 +1956,9 @@ void DeviceEditor::on_btnRestoreTags_clicked()
 {
     if (!m_device || isAnyEditorBusy())
         return;
-    if (m_device->hasBufferData())
-        m_origins.restoreFromBuffer();
     m_device->restoreFromBuffer();
     m_device->addTagState(Device::StateChanged);
-    showTagsInFields();
+    refillFields();
     showMessage(tr("<p style=\"color: blue;\">Settings from the buffer was restored to the input form</p>"));
     ui->btnCancelRestore->show();
     ui->btnRestoreTags->hide();
@@ -1931,10 +1969,8 @@ void DeviceEditor::on_btnCancelRestore_clicked()
 {
     if (!m_device || isAnyEditorBusy())
         return;
-    if (m_device->hasRecoveryData())
-        m_origins.cancelRestore();
     m_device->cancelRestore();
-    showTagsInFields();
+    refillFields();
     showMessage(tr("<p style=\"color: blue;\">Settings recovery from the buffer to the input form was canceled</p>"));
     ui->btnCancelRestore->hide();
     ui->btnRestoreTags->show();
@@ -1945,19 +1981,15 @@ void DeviceEditor::on_btnCancelRestore_clicked()
 // reach is unknown again, and a rule that brings it into use reads it.
 void DeviceEditor::rollbackToDeviceData()
 {
-    if (m_device->hasDeviceData())
-        m_origins.rollbackToDeviceData();
     m_device->rollbackToDeviceData();
-    showTagsInFields();
+    refillFields();
 }
 
 // The file's values are the user's, restored on purpose: written as they are.
 void DeviceEditor::rollbackToFileData()
 {
-    if (m_device->hasFileData())
-        m_origins.rollbackToFileData();
     m_device->rollbackToFileData();
-    showTagsInFields();
+    refillFields();
 }
 
 void DeviceEditor::onRollbackToDeviceData()
@@ -2034,12 +2066,21 @@ void DeviceEditor::setDeviceDataTagValue(const QString &tagName, const QVariant 
         return;
     // The register map sets the value it has just read.
     m_device->setDeviceDataTagValue(tagName, value);
-    m_origins.deviceDataRead(tagName);
+}
+
+TagOrigins::Origin DeviceEditor::tagOrigin(const QString &tagName) const
+{
+    return m_device ? m_device->values().origin(tagName) : TagOrigins::Given;
+}
+
+bool DeviceEditor::isTagValueUnknown(const QString &tagName) const
+{
+    return m_device && m_device->values().isUnknown(tagName);
 }
 
 bool DeviceEditor::isDeviceDataValueUnknown(const QString &tagName) const
 {
-    return hasDeviceData() && m_origins.deviceDataOrigin(tagName) == TagOrigins::Unknown;
+    return hasDeviceData() && m_device->values().deviceDataOrigin(tagName) == TagOrigins::Unknown;
 }
 
 // ---- periodic polling and channels ------------------------------------------------------------
@@ -2122,6 +2163,8 @@ void DeviceEditor::onDeviceLinkChanged(bool lost)
 void DeviceEditor::onAppendChannelData(const QString &tag, QVariant value)
 {
     LOG_INFO << tag;
+    // A polled value on the page is no choice of the user's.
+    const ProgramUpdate update(this);
     showDeviceChannels(tag, value);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editors/iserveritemeditor.h"
-#include "editors/tagorigins.h"
+#include "core/devicevalues.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -189,8 +189,9 @@ public:
     // Where the tag's value came from. An unknown value (the device was
     // read, but no read reached the tag) shows blank in its field and is
     // not written until the user sets it.
-    TagOrigins::Origin tagOrigin(const QString &tagName) const { return m_origins.origin(tagName); }
-    bool isTagValueUnknown(const QString &tagName) const { return m_origins.isUnknown(tagName); }
+    // The device keeps it with the value (DeviceValues).
+    TagOrigins::Origin tagOrigin(const QString &tagName) const;
+    bool isTagValueUnknown(const QString &tagName) const;
     // The snapshot from the instrument holds no read value for the tag.
     bool isDeviceDataValueUnknown(const QString &tagName) const;
 
@@ -239,6 +240,22 @@ public:
         Q_DISABLE_COPY(BusyScope)
         QPointer<DeviceEditor> m_editor;
     };
+
+    // The program sets fields for a scope (the page filled, a language
+    // switch, a value shown again): a field it changes there does not count
+    // as the user's, and a field of an unknown value keeps showing none.
+    // Everything the user does happens outside such a scope.
+    class ProgramUpdate
+    {
+    public:
+        explicit ProgramUpdate(DeviceEditor *editor);
+        ~ProgramUpdate();
+
+    private:
+        Q_DISABLE_COPY(ProgramUpdate)
+        QPointer<DeviceEditor> m_editor;
+    };
+    bool isProgramUpdating() const { return m_programUpdates > 0; }
 
     // A rule enables a group of tags (a variant, a relay block, more
     // points): the reads before enabling them share one outcome. After a
@@ -373,9 +390,14 @@ private:
     void finishFetches();
     // The red paragraph that names the tags not read, once; empty when none.
     QString takeUnreadNotice();
-    // The ledger, the field and the register map follow a value's new origin.
+    // The device's values, the field and the register map follow a value's new origin.
     void setOrigin(const QString &tagName, TagOrigins::Origin origin);
     void showUnknownValuesAgain();
+    // The page shows the tags again, as the program's update.
+    void refillFields();
+    // A field changed by the program, not by the user, for a tag whose
+    // value is unknown: the tag keeps its value and the field shows none.
+    bool keepsUnknownValue(QWidget *field, const Tag *tag);
     void rollbackToDeviceData();
     void rollbackToFileData();
 
@@ -383,6 +405,7 @@ private:
     void letEventsRun();
 
     int m_busyDepth = 0;
+    int m_programUpdates = 0;
     QString m_statusText;
     QString m_statusNotice;
     QElapsedTimer m_statusShown;
@@ -390,8 +413,6 @@ private:
     bool m_statusPending = false;
     // Spin boxes whose shown value is not their tag's (rounded or clamped).
     QSet<QWidget *> m_approximateFields;
-    // Where each tag's value came from, with the device's snapshots.
-    TagOrigins m_origins;
     // Not readable while a rule enabled them, in the running busy scope.
     QStringList m_unreadInScope;
     // Tags whose read failed in the running busy scope: not tried again there.

@@ -35,6 +35,8 @@ void InterfaceWidget::showTagsInFields()
     editor->bindComboBox(QStringLiteral("parity"), cmbParity, QString());
     editor->bindComboBox(QStringLiteral("protocol"), cmbProtocol, QString());
     {
+        // Showing the line the device uses again is no choice of the user's.
+        const DeviceEditor::ProgramUpdate update(editor);
         const QSignalBlocker editorBlocker(editor);
         if (editor->isTagError(QStringLiteral("address")))
             spnAddress->setValue(editor->deviceAddress());

@@ -1,9 +1,47 @@
-// The ledger of where values came from: what the first read of a session
-// makes unknown, and the origins that the snapshots bring back.
+// Where values came from, kept with the values: what the first read of a
+// session makes unknown, and what each snapshot of a device brings back,
+// values and origins together.
 
-#include "editors/tagorigins.h"
+#include "core/device.h"
+#include "core/devicevalues.h"
+#include "core/port.h"
+#include "core/server.h"
+#include "core/tag.h"
 
 #include <QtTest>
+
+namespace {
+
+QVariantMap tagMap(const QString &name, int value)
+{
+    return {{"name", name}, {"value", value}, {"device_type", "uint16"}, {"access", "ReadWrite"}};
+}
+
+// A device with four tags, and what the editor does with them.
+struct Bench {
+    Server server;
+    Device *device = nullptr;
+
+    Bench()
+    {
+        Port *port = server.addPort(QStringLiteral("COM1"));
+        device = port->addDevice(QStringLiteral("Dev"));
+        QVariantList tags;
+        for (const char *name : {"read", "typed", "later", "never"})
+            tags << tagMap(QLatin1String(name), 1);
+        device->load({{"name", "Dev"}, {"template", "QL-7201"}, {"tags", tags}});
+    }
+    DeviceValues &values() { return device->values(); }
+    TagOrigins::Origin origin(const char *tag) { return values().origin(QLatin1String(tag)); }
+    int value(const char *tag) { return device->tag(QLatin1String(tag))->value().toInt(); }
+    void set(const char *tag, int value, TagOrigins::Origin origin)
+    {
+        device->tag(QLatin1String(tag))->setValue(value);
+        values().setOrigin(QLatin1String(tag), origin);
+    }
+};
+
+} // namespace
 
 class TagOriginsTest : public QObject
 {
@@ -14,68 +52,135 @@ private slots:
     // file's values unknown and leaves the user's the user's.
     void theFirstReadMakesTheFilesValuesUnknown()
     {
-        TagOrigins origins;
-        origins.set(QStringLiteral("typed"), TagOrigins::User);
-        QVERIFY(origins.maySend(QStringLiteral("file")));
-        origins.beginSession();
-        QVERIFY(origins.isUnknown(QStringLiteral("file")));
-        QCOMPARE(origins.origin(QStringLiteral("typed")), TagOrigins::User);
-        origins.set(QStringLiteral("file"), TagOrigins::Read);
-        QVERIFY(origins.maySend(QStringLiteral("file")));
+        Bench b;
+        b.set("typed", 5, TagOrigins::User);
+        QVERIFY(b.values().maySend(QStringLiteral("read")));
+        b.values().beginSession();
+        QVERIFY(b.values().isUnknown(QStringLiteral("read")));
+        QCOMPARE(b.origin("typed"), TagOrigins::User);
+        b.set("read", 7, TagOrigins::Read);
+        QVERIFY(b.values().maySend(QStringLiteral("read")));
     }
 
     // The snapshot from the instrument holds only what was read; a later
-    // read that brings a tag into use adds it.
+    // read that brings a tag into use adds it, value and origin at once.
     void toDataFromDeviceBringsBackWhatWasRead()
     {
-        TagOrigins origins;
-        origins.beginSession();
-        origins.set(QStringLiteral("read"), TagOrigins::Read);
-        origins.set(QStringLiteral("typed"), TagOrigins::User);
-        origins.storeDeviceData();
-        origins.set(QStringLiteral("later"), TagOrigins::Read);
-        origins.deviceDataRead(QStringLiteral("later"));
-        origins.set(QStringLiteral("read"), TagOrigins::User);
-        origins.rollbackToDeviceData();
-        QCOMPARE(origins.origin(QStringLiteral("read")), TagOrigins::Read);
-        QCOMPARE(origins.origin(QStringLiteral("later")), TagOrigins::Read);
-        QCOMPARE(origins.origin(QStringLiteral("typed")), TagOrigins::Unknown);
-        QCOMPARE(origins.origin(QStringLiteral("never")), TagOrigins::Unknown);
+        Bench b;
+        QCOMPARE(b.values().deviceDataOrigin(QStringLiteral("read")), TagOrigins::Given);
+        b.values().beginSession();
+        QCOMPARE(b.values().deviceDataOrigin(QStringLiteral("read")), TagOrigins::Unknown);
+        b.set("read", 7, TagOrigins::Read);
+        b.set("typed", 5, TagOrigins::User);
+        b.device->storeDeviceData();
+        QCOMPARE(b.values().deviceDataOrigin(QStringLiteral("later")), TagOrigins::Unknown);
+        b.set("later", 8, TagOrigins::Read);
+        b.device->setDeviceDataTagValue(QStringLiteral("later"), 8);
+        b.set("read", 9, TagOrigins::User);
+        b.device->rollbackToDeviceData();
+        QCOMPARE(b.origin("read"), TagOrigins::Read);
+        QCOMPARE(b.value("read"), 7);
+        QCOMPARE(b.origin("later"), TagOrigins::Read);
+        QCOMPARE(b.value("later"), 8);
+        QCOMPARE(b.origin("typed"), TagOrigins::Unknown);
+        QCOMPARE(b.origin("never"), TagOrigins::Unknown);
+    }
+
+    // "To data from device" keeps what it replaced with its origins:
+    // cancelling brings back the user's values as the user's.
+    void aRollbackKeepsWhatItReplaced()
+    {
+        Bench b;
+        b.values().beginSession();
+        b.set("read", 7, TagOrigins::Read);
+        b.device->storeDeviceData();
+        b.set("typed", 5, TagOrigins::User);
+        b.device->rollbackToDeviceData();
+        QCOMPARE(b.origin("typed"), TagOrigins::Unknown);
+        b.device->cancelRestore();
+        QCOMPARE(b.value("typed"), 5);
+        QCOMPARE(b.origin("typed"), TagOrigins::User);
     }
 
     // What was unknown when the buffer was saved is unknown when it is
-    // restored; a buffer saved before any read is the user's; cancelling
-    // the restore brings back the origins before it.
+    // restored; a buffer saved before any read is the user's once
+    // restored after it; cancelling the restore brings back the origins
+    // before it, and an edit made meanwhile comes back with the next restore.
     void theBufferKeepsItsOrigins()
     {
-        TagOrigins before;
-        before.saveToBuffer();
-        before.beginSession();
-        before.restoreFromBuffer();
-        QCOMPARE(before.origin(QStringLiteral("file")), TagOrigins::User);
+        Bench before;
+        before.device->saveToBuffer();
+        before.values().beginSession();
+        before.device->restoreFromBuffer();
+        QCOMPARE(before.origin("never"), TagOrigins::User);
 
-        TagOrigins origins;
-        origins.beginSession();
-        origins.set(QStringLiteral("read"), TagOrigins::Read);
-        origins.saveToBuffer();
-        origins.set(QStringLiteral("unknown"), TagOrigins::User);
-        origins.restoreFromBuffer();
-        QCOMPARE(origins.origin(QStringLiteral("read")), TagOrigins::Read);
-        QVERIFY(origins.isUnknown(QStringLiteral("unknown")));
-        origins.cancelRestore();
-        QCOMPARE(origins.origin(QStringLiteral("unknown")), TagOrigins::User);
+        Bench b;
+        b.values().beginSession();
+        b.set("read", 7, TagOrigins::Read);
+        b.device->saveToBuffer();
+        b.set("typed", 5, TagOrigins::User);
+        b.device->restoreFromBuffer();
+        QCOMPARE(b.origin("read"), TagOrigins::Read);
+        QVERIFY(b.values().isUnknown(QStringLiteral("typed")));
+        b.set("later", 6, TagOrigins::User);
+        b.device->cancelRestore();
+        QCOMPARE(b.value("typed"), 5);
+        QCOMPARE(b.origin("typed"), TagOrigins::User);
+        QVERIFY(b.values().isUnknown(QStringLiteral("later")));
+        b.device->restoreFromBuffer();
+        QCOMPARE(b.value("later"), 6);
+        QCOMPARE(b.origin("later"), TagOrigins::User);
+        QVERIFY(b.values().isUnknown(QStringLiteral("typed")));
     }
 
-    // Pasted settings and the file's restored on purpose are the user's.
+    // Pasted settings and the file's restored on purpose are the user's
+    // once the device has been read; a value unknown when the file's
+    // snapshot was taken stays unknown.
     void pasteAndTheFileAreTheUsers()
     {
-        TagOrigins origins;
-        origins.beginSession();
-        origins.giveAllToUser();
-        QCOMPARE(origins.origin(QStringLiteral("any")), TagOrigins::User);
-        origins.set(QStringLiteral("any"), TagOrigins::Unknown);
-        origins.rollbackToFileData();
-        QCOMPARE(origins.origin(QStringLiteral("any")), TagOrigins::User);
+        Bench b;
+        b.device->storeFileData();
+        b.values().beginSession();
+        b.values().loadedInBulk();
+        QCOMPARE(b.origin("never"), TagOrigins::User);
+        b.values().setOrigin(QStringLiteral("never"), TagOrigins::Unknown);
+        b.device->rollbackToFileData();
+        QCOMPARE(b.origin("never"), TagOrigins::User);
+
+        b.set("read", 7, TagOrigins::Read);
+        b.values().setOrigin(QStringLiteral("typed"), TagOrigins::Unknown);
+        b.device->clearFileData();
+        b.device->storeFileData();
+        b.set("typed", 3, TagOrigins::User);
+        b.device->rollbackToFileData();
+        QCOMPARE(b.origin("read"), TagOrigins::Read);
+        QVERIFY(b.values().isUnknown(QStringLiteral("typed")));
+    }
+
+    // Before the first read a paste or the file restored gives the file's
+    // values: the first read makes unknown what it does not reach; only
+    // what the user set one by one stays the user's.
+    void beforeTheFirstReadABulkLoadIsTheFiles()
+    {
+        Bench b;
+        b.device->storeFileData();
+        b.set("typed", 5, TagOrigins::User);
+        b.device->rollbackToFileData();
+        QCOMPARE(b.origin("typed"), TagOrigins::Given);
+        b.set("typed", 5, TagOrigins::User);
+        b.device->cancelRestore();
+        b.device->saveToBuffer();
+        b.device->restoreFromBuffer();
+        QCOMPARE(b.origin("typed"), TagOrigins::User);
+        QCOMPARE(b.origin("read"), TagOrigins::Given);
+        b.values().beginSession();
+        QCOMPARE(b.origin("typed"), TagOrigins::User);
+        QCOMPARE(b.origin("read"), TagOrigins::Unknown);
+
+        Bench pasted;
+        pasted.values().loadedInBulk();
+        pasted.values().beginSession();
+        QVERIFY(pasted.values().isUnknown(QStringLiteral("read")));
     }
 };
 

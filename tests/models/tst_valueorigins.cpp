@@ -13,6 +13,7 @@
 #include "support/samplepage.h"
 
 #include "core/device.h"
+#include "core/port.h"
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
 #include "editors/tagmodelwidget.h"
@@ -749,6 +750,299 @@ private slots:
         QCOMPARE(page::wordsWrittenAt(b.fixture, 0x012), QVector<quint16>{1});
         for (const ModbusRequest &r : b.fixture.writes())
             QVERIFY2(r.address < 0x028 || r.address > 0x05F, qPrintable(r.toString()));
+    }
+
+    // The network page after a read the instrument refused for the baud
+    // rate or the parity: the field shows none and its write sends nothing
+    // for it (the page showing the line again is not the user's choice).
+    void networkPageDoesNotWriteARefusedLineSetting_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("baud rate") << QStringLiteral("baudrate") << 0x0000 << QStringLiteral("cmbBaudrate");
+        QTest::newRow("parity") << QStringLiteral("parity") << 0x0001 << QStringLiteral("cmbParity");
+    }
+    void networkPageDoesNotWriteARefusedLineSetting()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, address);
+        QFETCH(QString, field);
+        page::PageBench b(QStringLiteral("QL-7201"));
+        QVERIFY(b.check());
+        b.fixture.setRegisters(0x0000, {5, 2});
+        b.fixture.instrument().setReplyFilter(exceptionAt(address, true, Refused::Reads));
+        page::readAll(b.editor);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+        auto *box = b.find<QComboBox>(field);
+        bringIntoView(box);
+        QCOMPARE(box->currentIndex(), -1);
+        auto *map = b.editor->findChild<TagModelWidget *>();
+        QVERIFY(map);
+        QCOMPARE(registerValueText(map, tag), QString());
+
+        b.fixture.clearRequests();
+        b.find<QPushButton>(QStringLiteral("btnSaveInterfaceCfg"))->click();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(page::wordsWrittenAt(b.fixture, address).isEmpty(), qPrintable(requestLines(b.fixture.requests()).join(u',')));
+        QCOMPARE(b.fixture.registerValue(0x0000), quint16(5));
+        QCOMPARE(b.fixture.registerValue(0x0001), quint16(2));
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+    }
+
+    // "To data from file" or a paste before the first "From device" gives
+    // the file's values, not the user's: the first read makes unknown what
+    // it does not reach, and a choice after it reads what it brings into use.
+    void aBulkLoadBeforeTheFirstReadIsTheFiles_data()
+    {
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("to data from file") << false;
+        QTest::newRow("paste") << true;
+    }
+    void aBulkLoadBeforeTheFirstReadIsTheFiles()
+    {
+        QFETCH(bool, paste);
+        Bench b(scenario(QStringLiteral("SDW-8402")));
+        const Scenario &s = b.scenario;
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        if (paste)
+            b.editor->paste(b.fixture.device()->save());
+        else
+            b.action("actionToFileData")->trigger();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!b.editor->isTagValueUnknown(s.unknown.tag));
+        page::readAll(b.editor);
+        QVERIFY(b.editor->isTagValueUnknown(s.unknown.tag));
+        for (const Setting &setting : s.brought)
+            QVERIFY2(b.editor->isTagValueUnknown(setting.tag), qPrintable(setting.tag));
+        b.choose();
+        for (const Setting &setting : s.brought)
+            QCOMPARE(b.shown(setting), expectedText(setting.held));
+        const RegisterImage held(b.fixture, 0, kImageSize);
+        b.fixture.clearRequests();
+        b.fixture.boxes().clear();
+        b.fixture.boxes().setDefaultAnswer(QMessageBox::Yes);
+        b.action("actionWriteChanges")->trigger();
+        b.fixture.boxes().setDefaultAnswer(QMessageBox::Cancel);
+        QCOMPARE(held.foreignWords(b.fixture.writes(), b.usersRegisters()), QStringList());
+        QCOMPARE(page::wordsWrittenAt(b.fixture, 0x012), QVector<quint16>{1});
+        QCOMPARE(b.fixture.registerValue(0x042), quint16(15));
+    }
+
+    // A value unknown when the configuration is saved is unknown when the
+    // file's data is restored in the same session: not written.
+    void unknownWhenSavedStaysUnknownWhenTheFileIsRestored()
+    {
+        Bench b(scenario(QStringLiteral("SDW-8402")));
+        const Scenario &s = b.scenario;
+        QVERIFY(readChooseAndType(b));
+        QVERIFY(b.editor->isTagValueUnknown(s.unknown.tag));
+        // Saving the configuration: the file's snapshot is taken again.
+        Device *device = b.fixture.device();
+        device->clearFileData();
+        device->setTagState(Device::StateFromFile);
+        b.editor->reloadFileBuffer();
+        QVERIFY(device->hasFileData());
+        b.type(s.user.tag, s.user.held);
+        b.action("actionToFileData")->trigger();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(b.editor->isTagValueUnknown(s.unknown.tag));
+        QCOMPARE(b.shown(s.unknown), QString());
+        QCOMPARE(b.shown(s.user), expectedText(s.user.typed));
+        const RegisterImage held(b.fixture, 0, kImageSize);
+        b.fixture.clearRequests();
+        writeAllAnsweringYes(b);
+        QVERIFY2(!b.written(s.unknown.registers()), qPrintable(s.unknown.tag));
+        QCOMPARE(held.foreignWords(b.fixture.writes(), b.usersRegisters()), QStringList());
+        QCOMPARE(page::wordsWrittenAt(b.fixture, s.user.address), s.user.typedWords());
+    }
+
+    // The origins stay with the device when its editor shows another
+    // device and comes back: what no read reached is still not written.
+    void originsStayWithTheDevice()
+    {
+        Bench b(scenario(QStringLiteral("SDW-8402")));
+        const Scenario &s = b.scenario;
+        QVERIFY(readChooseAndType(b));
+        Device *device = b.fixture.device();
+        Device *other = b.fixture.port()->addDevice(QStringLiteral("Other"));
+        b.editor->setItem(other);
+        b.editor->setItem(device);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(b.editor->isTagValueUnknown(s.unknown.tag));
+        b.action("actionToDeviceData")->trigger();
+        QVERIFY(b.editor->isTagValueUnknown(s.unknown.tag));
+        b.choose();
+        b.fixture.clearRequests();
+        writeAllAnsweringYes(b);
+        QVERIFY2(!b.written(s.unknown.registers()), qPrintable(s.unknown.tag));
+    }
+
+    // The register map: a value typed for one register is not Apply's
+    // value for the next one selected, whose value no read reached.
+    void registerMapTypedValueStaysWithItsRegister()
+    {
+        Bench b(samplePage());
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        b.fixture.instrument().setReplyFilter(exceptionAt(sample::OffsetReg, true, Refused::Reads));
+        page::readAll(b.editor);
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("offset")));
+        TagModelWidget *map = registerMap(b);
+        auto *valueEditor = map->findChild<QDoubleSpinBox *>(QStringLiteral("dspnValue"));
+        QVERIFY(selectRegister(map, QStringLiteral("gain")));
+        valueEditor->setValue(4.75);
+        QVERIFY(selectRegister(map, QStringLiteral("offset")));
+        b.fixture.clearRequests();
+        b.fixture.boxes().clear();
+        b.fixture.boxes().setDefaultAnswer(QMessageBox::Yes);
+        map->findChild<QPushButton *>(QStringLiteral("btnApply"))->click();
+        b.fixture.boxes().setDefaultAnswer(QMessageBox::Cancel);
+        QVERIFY2(b.fixture.writes().isEmpty(), qPrintable(requestLines(b.fixture.writes()).join(u',')));
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("offset")));
+    }
+
+    // A float the box cannot show exactly (a tiny value shown as 0, a
+    // third decimal in a box of two) is not the field's value: "Write All"
+    // leaves it as the instrument has it.
+    void aValueShownInexactlyIsNotWritten_data()
+    {
+        QTest::addColumn<float>("held");
+        QTest::newRow("1e-9") << 1e-9f;
+        QTest::newRow("1000.004") << 1000.004f;
+    }
+    void aValueShownInexactlyIsNotWritten()
+    {
+        QFETCH(float, held);
+        Bench b(samplePage());
+        b.fixture.setRegisters(sample::GainReg, floatWords(held));
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        page::readAll(b.editor);
+        QCOMPARE(b.tag(QStringLiteral("gain"))->value().toFloat(), held);
+        QVERIFY(b.editor->isFieldValueApproximate(b.field(QStringLiteral("gain"))));
+        b.fixture.clearRequests();
+        page::writeAll(b.fixture);
+        QVERIFY(!b.fixture.writes().isEmpty());
+        QVERIFY(page::wordsWrittenAt(b.fixture, sample::GainReg).isEmpty());
+        QCOMPARE(b.fixture.registerValue(sample::GainReg), floatWords(held).first());
+    }
+
+    // The file's value written before any read is what the instrument
+    // holds: a first read that cannot reach it leaves it known, and shown.
+    void aFileValueWrittenBeforeAnyReadStaysKnown()
+    {
+        Bench b(samplePage());
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        const float fileGain = b.tag(QStringLiteral("gain"))->value().toFloat();
+        QVERIFY(b.editor->writeTag(QStringLiteral("gain"), fileGain, true));
+        QCOMPARE(b.fixture.registerValue(sample::GainReg), floatWords(fileGain).first());
+        b.fixture.instrument().setReplyFilter(exceptionAt(sample::GainReg, true, Refused::Reads));
+        page::readAll(b.editor);
+        QVERIFY(!b.editor->isTagValueUnknown(QStringLiteral("gain")));
+        QCOMPARE(b.shown({QStringLiteral("gain"), sample::GainReg, fileGain, {}}), expectedText(fileGain));
+    }
+
+    // A value read through the register map after "From device" is in the
+    // instrument's snapshot as read: "To data from device" brings it back known.
+    void aRegisterMapReadCountsForTheSnapshot()
+    {
+        Bench b(samplePage());
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        page::readAll(b.editor);
+        QVERIFY(b.fixture.device()->hasDeviceData());
+        QVERIFY(b.editor->isDeviceDataValueUnknown(QStringLiteral("hidden_param")));
+        TagModelWidget *map = registerMap(b);
+        QVERIFY(selectRegister(map, QStringLiteral("hidden_param")));
+        b.fixture.clearRequests();
+        map->findChild<QPushButton *>(QStringLiteral("btnReadFromDevice"))->click();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(requestLines(b.fixture.requests()).contains(
+            QStringLiteral("3 %1 1").arg(sample::HiddenReg, 4, 16, QLatin1Char('0'))));
+        QVERIFY(!b.editor->isDeviceDataValueUnknown(QStringLiteral("hidden_param")));
+        b.action("actionToDeviceData")->trigger();
+        QVERIFY(!b.editor->isTagValueUnknown(QStringLiteral("hidden_param")));
+        QCOMPARE(b.tag(QStringLiteral("hidden_param"))->value().toInt(), 9);
+    }
+
+    // A forced write refused because the value is unknown sends nothing
+    // and changes nothing: the device is not marked changed.
+    void aRefusedForcedWriteMarksNothing()
+    {
+        Bench b(samplePage());
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        b.fixture.instrument().setReplyFilter(exceptionAt(sample::OffsetReg, true, Refused::Reads));
+        page::readAll(b.editor);
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("offset")));
+        Device *device = b.fixture.device();
+        device->removeTagState(Device::StateChanged);
+        const int state = device->tagState();
+        b.fixture.clearRequests();
+        QVERIFY(!b.editor->forceWriteTag(QStringLiteral("offset"), 1.5, true));
+        QVERIFY(b.fixture.writes().isEmpty());
+        QCOMPARE(device->tagState(), state);
+        QVERIFY(!b.editor->isTagModified(QStringLiteral("offset")));
+    }
+
+    // A write the instrument took is reported as written, also when a tag
+    // sharing its register could not be read again (that one is unknown).
+    void aWriteWhoseReadBackFailedIsWritten()
+    {
+        Bench b(samplePage());
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        page::readAll(b.editor);
+        QVERIFY(!b.editor->isTagValueUnknown(QStringLiteral("total")));
+        b.fixture.instrument().setReplyFilter(exceptionAt(sample::TotalReg, true, Refused::Reads));
+        b.fixture.clearRequests();
+        QVERIFY(b.editor->writeTag(QStringLiteral("total_low"), 7, false));
+        QCOMPARE(page::wordsWrittenAt(b.fixture, sample::TotalLowReg), QVector<quint16>{7});
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("total")));
+    }
+
+    // A field the program sets (the page filled again, a rule, a value
+    // shown) is not set by the user: an unknown value stays unknown, its
+    // field shows none and nothing is written; the user's own edit counts.
+    void aFieldTheProgramChangesIsNotTheUsers_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("address");
+        QTest::newRow("combo box") << QStringLiteral("unit") << sample::UnitReg;
+        QTest::newRow("spin box") << QStringLiteral("setpoint") << sample::SetpointReg;
+        QTest::newRow("double spin box") << QStringLiteral("offset") << sample::OffsetReg;
+    }
+    void aFieldTheProgramChangesIsNotTheUsers()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, address);
+        Bench b(samplePage());
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        b.fixture.instrument().setReplyFilter(exceptionAt(address, true, Refused::Reads));
+        page::readAll(b.editor);
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+        QWidget *field = b.field(tag);
+        const auto setField = [field](int step) {
+            if (auto *box = qobject_cast<QComboBox *>(field))
+                box->setCurrentIndex(step % box->count());
+            else if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
+                box->setValue(box->minimum() + step + 0.5);
+            else if (auto *box = qobject_cast<QSpinBox *>(field))
+                box->setValue(box->minimum() + step);
+            QCoreApplication::sendPostedEvents();
+        };
+        {
+            const DeviceEditor::ProgramUpdate update(b.editor);
+            setField(1);
+        }
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+        QCOMPARE(shownText(field), QString());
+        b.fixture.clearRequests();
+        writeAllAnsweringYes(b);
+        QVERIFY(page::wordsWrittenAt(b.fixture, address).isEmpty());
+
+        setField(2);
+        QVERIFY(!b.editor->isTagValueUnknown(tag));
+        b.fixture.clearRequests();
+        writeAllAnsweringYes(b);
+        QVERIFY(!page::wordsWrittenAt(b.fixture, address).isEmpty());
     }
 };
 
