@@ -883,50 +883,55 @@ private slots:
         QCOMPARE(b.cells(), before);
     }
 
-    // A file of more rows than the table keeps ("Max rows") is refused and
-    // says so: a table file whose header states them before anything is
-    // read, a measurement file as soon as a row too many is read.
-    void fileTooLargeForTheTable()
+    void fileLongerThanMaxRowsKeepsTheNewest_data()
     {
+        QTest::addColumn<QString>("header"); // %1 the device's id
+        QTest::addColumn<bool>("numbered");
+        QTest::newRow("measurement file") << "%1 ; " + kName + " ; c ; p ; 1 ; 1000 ms ; x ; @ ; -1 ;" << true;
+        QTest::newRow("table file") << "%1 ; " + kName + " ; c ; p ; 1 ; 1000ms ; x ; y ; 25 ;" << false;
+    }
+
+    // A recording longer than "Max rows" is read as recording fills the
+    // table: the newest rows up to the limit, the oldest left; the page says
+    // how many rows the file holds and how many the table shows.
+    void fileLongerThanMaxRowsKeepsTheNewest()
+    {
+        QFETCH(QString, header);
+        QFETCH(bool, numbered);
         Bench b;
         QVERIFY(b.check());
         b.find<QSpinBox>("spnMaxRows")->setValue(10);
         b.row(1);
-        const QStringList before = b.cells();
-        const QString tooLarge = QStringLiteral("The file holds more than 10 rows, more than the table keeps (\"Max rows\" "
-                                                "on the \"Settings\" tab).\n\nThe file was not loaded.");
-        // Lines of a measurement file, or of a table file (no line number).
-        auto lines = [](int count, bool numbered = true) {
+        auto lines = [numbered](int count) {
             QByteArray text;
             for (int i = 0; i < count; ++i) {
                 if (numbered)
                     text += QByteArray::number(i + 1) + ';';
-                text += QStringLiteral("2026-12-12 04:%1:00;1;2;3;\n").arg(10 + i % 40).toUtf8();
+                text += QStringLiteral("2026-12-12 04:10:%1;%2;2;3;\n").arg(i + 10).arg(i + 1).toUtf8();
             }
             return text;
         };
-        const QString id = b.editor->deviceIdText();
         const QString name = QStringLiteral("large.csv");
-        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; x ; @ ; -1 ;\n").arg(id, kName).toUtf8()
-                                        + lines(11)));
-        QVERIFY(!b.page->readArchiveFile(name));
-        QCOMPARE(b.fixture.boxes().texts(), QStringList{ tooLarge });
-        QCOMPARE(b.cells(), before);
-
-        b.fixture.boxes().clear();
-        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000ms ; x ; y ; 11 ;\n").arg(id, kName).toUtf8()
-                                        + lines(11, false)));
-        QVERIFY(!b.page->readArchiveFile(name));
-        QCOMPARE(b.fixture.boxes().texts(), QStringList{ tooLarge });
-        QCOMPARE(b.cells(), before);
-
-        // Ten rows fit.
-        b.fixture.boxes().clear();
-        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; x ; @ ; -1 ;\n").arg(id, kName).toUtf8()
-                                        + lines(10)));
+        QVERIFY(writeTextFile(name, header.arg(b.editor->deviceIdText()).toUtf8() + '\n' + lines(25)));
         QVERIFY(b.page->readArchiveFile(name));
         QVERIFY(b.fixture.boxes().texts().isEmpty());
         QCOMPARE(b.table()->rowCount(), 10);
+        QCOMPARE(b.cell(0, 0), QStringLiteral("12.12.2026 04:10:25"));
+        QCOMPARE(b.cell(0, 1), QStringLiteral("16"));
+        QCOMPARE(b.cell(9, 0), QStringLiteral("12.12.2026 04:10:34"));
+        QCOMPARE(b.cell(9, 1), QStringLiteral("25"));
+        QVERIFY2(b.editor->statusText().contains(QStringLiteral("The file holds 25 rows; the table shows the newest 10 "
+                                                                "of them (\"Max rows\" on the \"Settings\" tab).")),
+                 qPrintable(b.editor->statusText()));
+
+        // Ten rows fit, and nothing is said about them.
+        b.editor->showMessage(QString());
+        QVERIFY(writeTextFile(name, header.arg(b.editor->deviceIdText()).toUtf8() + '\n' + lines(10)));
+        QVERIFY(b.page->readArchiveFile(name));
+        QVERIFY(b.fixture.boxes().texts().isEmpty());
+        QCOMPARE(b.table()->rowCount(), 10);
+        QCOMPARE(b.cell(0, 1), QStringLiteral("1"));
+        QVERIFY(!b.editor->statusText().contains(QStringLiteral("The file holds")));
     }
 
     // A long read can be cancelled from its progress dialog: the open table
