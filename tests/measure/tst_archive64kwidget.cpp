@@ -712,6 +712,24 @@ private slots:
         QCOMPARE(p.row(99).mid(0, 3), (QStringList{"07.03.25 14:21:39", "1.99", "2.0"}));
     }
 
+    // A byte order mark before the header is no part of its first field.
+    void byteOrderMarkBeforeTheHeader()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        Page p(f);
+        QVERIFY(f.editor()->checkDevice(-1, -1));
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("marked.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(byteOrderMark() + ringHeader(f.editor(), 3) + ringLines(3));
+        file.close();
+        p.open(path);
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(f.device()->archiveRecordCount(), 3);
+        QCOMPARE(p.row(2).mid(0, 3), (QStringList{"07.03.25 14:05:29", "1.02", "2.0"}));
+    }
+
     // A file of more records than a 64 KiB ring holds is refused and says so.
     void fileTooLarge()
     {

@@ -872,6 +872,24 @@ private slots:
         QCOMPARE(p.cell(0, 1), QStringLiteral("0.500000"));
     }
 
+    // A byte order mark before the header is no part of its first field.
+    void byteOrderMarkBeforeTheHeader()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
+        Page p(f);
+        QVERIFY(p.downloadSeconds(3));
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("marked.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(byteOrderMark() + blockHeader(f.editor(), 10) + blockLines(5, 4));
+        file.close();
+        p.open(path);
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(f.device()->archiveRecordCount(), 4);
+        QCOMPARE(p.cell(0, 1), QStringLiteral("5.500000"));
+    }
+
     // A long read can be cancelled from its progress dialog: the records,
     // the table and the range stay as they were.
     void cancelledReadLeavesTheRecords()

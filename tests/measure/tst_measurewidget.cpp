@@ -31,6 +31,7 @@
 #include <QtTest>
 
 
+using testsupport::byteOrderMark;
 using testsupport::CancelProgress;
 using testsupport::PageFixture;
 using testsupport::TagDef;
@@ -932,6 +933,23 @@ private slots:
         QCOMPARE(b.table()->rowCount(), 10);
         QCOMPARE(b.cell(0, 1), QStringLiteral("1"));
         QVERIFY(!b.editor->statusText().contains(QStringLiteral("The file holds")));
+    }
+
+    // A byte order mark before the header is no part of its first field.
+    void byteOrderMarkBeforeTheHeader()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        const QString name = QStringLiteral("marked.csv");
+        QVERIFY(writeTextFile(name, byteOrderMark()
+                                        + QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; x ; @ ; -1 ;\n")
+                                              .arg(b.editor->deviceIdText(), kName)
+                                              .toUtf8()
+                                        + "1;2026-12-12 04:10:35;7.5;23.5;1152;\n"));
+        QVERIFY(b.page->readArchiveFile(name));
+        QVERIFY(b.fixture.boxes().texts().isEmpty());
+        QCOMPARE(b.table()->rowCount(), 1);
+        QCOMPARE(b.cell(0, 1), QStringLiteral("7.5"));
     }
 
     // A long read can be cancelled from its progress dialog: the open table
