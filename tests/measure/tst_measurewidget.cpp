@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -378,6 +379,35 @@ private slots:
         // The unqueued channel left the plot and the stored choice.
         QVERIFY(!b.find<QCheckBox>("chkCurve_2")->isChecked());
         QCOMPARE(b.info("plot_tags_list").toStringList(), QStringList{ QStringLiteral("ch1_value") });
+    }
+
+    // Recording resumes into a fixed file whose last line was cut short:
+    // that line is ended before the first new row, and the device's traffic
+    // says so.
+    void recordingEndsACutLine()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString name = folder.filePath(QStringLiteral("resumed.csv"));
+        Bench b({ { QStringLiteral("auto_save_file"), true },
+                  { QStringLiteral("default_filename"), false },
+                  { QStringLiteral("archive_file_name"), name } });
+        QVERIFY(b.check());
+        QVERIFY(writeTextFile(name, "x ; y ; 12.12.2026 04:00:00 ; @ ; -1 ;\n1;2026-12-12 04:00:01;1.5;2;3;\n"
+                                    "2;2026-12-12 04:00:02;1.5;2"));
+        emit b.editor->startPeriod();
+        QCOMPARE(b.page->fileThread().fileName(), name);
+        const QString notice = QStringLiteral("The last line of the file %1 was cut short; the new rows start on a "
+                                              "line of their own.")
+                                   .arg(name);
+        QVERIFY2(b.fixture.device()->messages().contains(notice),
+                 qPrintable(b.fixture.device()->messages().join(QLatin1Char('\n'))));
+        b.row(7.5, 23.5, 1152);
+        emit b.editor->stopPeriod();
+        QTRY_COMPARE(textFileLines(name).size(), 4);
+        const QStringList lines = textFileLines(name);
+        QCOMPARE(lines.at(2), QStringLiteral("2;2026-12-12 04:00:02;1.5;2"));
+        QCOMPARE(lines.at(3), QStringLiteral("1;2026-12-12 04:10:35;7.5;23.5;1152;"));
     }
 
     // Recording off: no file, and the label is emptied at each row.
