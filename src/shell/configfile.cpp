@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QSaveFile>
 #include <QSettings>
 
@@ -194,8 +195,6 @@ bool ConfigFile::write(const QString &fileName)
 
 bool ConfigFile::isConfiguration(const QString &fileName, QString *reason)
 {
-    if (!isLoadable(fileName, reason))
-        return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         if (reason)
@@ -203,13 +202,16 @@ bool ConfigFile::isConfiguration(const QString &fileName, QString *reason)
         return false;
     }
     const QByteArray data = file.readAll();
-    if (data.trimmed().isEmpty()) {
+    if (data.isEmpty()) {
         if (reason)
             *reason = tr("the file is empty");
         return false;
     }
     // The settings take a document of another shape as one without keys.
-    const QJsonDocument document = QJsonDocument::fromJson(data);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError && !isLoadable(fileName, reason))
+        return false;
     const QJsonValue srv = document.object().value(QStringLiteral("srv"));
     const QJsonValue ports = srv.toObject().value(QStringLiteral("ports"));
     if (!document.isObject() || !(srv.isUndefined() || srv.isObject()) || !(ports.isUndefined() || ports.isArray())) {
