@@ -296,14 +296,6 @@ Do you want to delete it?
         <translation>Чтение архивного файла ...</translation>
     </message>
     <message>
-        <source>The file holds more than %1 records, more than the page is set to display (&quot;Кол-во отображаемых строк&quot;).
-
-The file was not loaded.</source>
-        <translation>Файл содержит больше %1 записей — больше, чем страница настроена отображать («Кол-во отображаемых строк»).
-
-Файл не загружен.</translation>
-    </message>
-    <message>
         <source>Архив прибора</source>
         <translation type="unfinished"></translation>
     </message>
@@ -430,6 +422,10 @@ The file was not loaded.</source>
     <message>
         <source>Отменить</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 records; the page shows the newest %2 of them.</source>
+        <translation>Файл содержит %1 записей; страница показывает последние %2 из них.</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1557,14 @@ Do you really want to continue?</source>
         <translation>резервный файл &apos;%1&apos; не удаётся открыть:
 %2</translation>
     </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the file holds no configuration</source>
+        <translation>в файле нет конфигурации</translation>
+    </message>
 </context>
 <context>
     <name>ConfigValueCheck</name>
@@ -1599,6 +1603,10 @@ Do you really want to continue?</source>
     <message>
         <source>%1: %2 expected</source>
         <translation>%1: ожидается %2</translation>
+    </message>
+    <message>
+        <source>bit, int16, uint16, int32, uint32, float32 or float64</source>
+        <translation>bit, int16, uint16, int32, uint32, float32 или float64</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2660,10 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <source>Can&apos;t open %1 for append, error code %2</source>
         <translation>Не удаётся открыть %1 для дописывания, код ошибки %2</translation>
     </message>
+    <message>
+        <source>The last line of the file %1 was cut short; the new rows start on a line of their own.</source>
+        <translation>Последняя строка файла %1 была оборвана; новые строки начинаются с отдельной строки.</translation>
+    </message>
 </context>
 <context>
     <name>HXN61Editor</name>
@@ -3348,14 +3360,6 @@ Continue?</source>
         <translation>Форма</translation>
     </message>
     <message>
-        <source>The file holds more than %1 rows, more than the table keeps (&quot;Max rows&quot; on the &quot;Settings&quot; tab).
-
-The file was not loaded.</source>
-        <translation>Файл содержит больше %1 строк — больше, чем хранит таблица («Макс. строк» на вкладке «Настройки»).
-
-Файл не загружен.</translation>
-    </message>
-    <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;The measurement is not recorded in its file: %1&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Измерения не записываются в файл: %1&lt;/p&gt;</translation>
     </message>
@@ -3422,6 +3426,10 @@ The file was not loaded.</source>
     <message>
         <source>Легенда</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 rows; the table shows the newest %2 of them (&quot;Max rows&quot; on the &quot;Settings&quot; tab).</source>
+        <translation>Файл содержит %1 строк; таблица показывает последние %2 из них («Макс. строк» на вкладке «Настройки»).</translation>
     </message>
 </context>
 <context>
@@ -8084,6 +8092,10 @@ Devices with problem tags:</source>
     <message>
         <source>Config error(invalid byte order)</source>
         <translation>Ошибка конфигурации (недопустимый порядок байтов)</translation>
+    </message>
+    <message>
+        <source>Config error(unknown device type)</source>
+        <translation>Ошибка конфигурации (неизвестный тип в приборе)</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,12 @@ int deviceTypeFromName(const QString &name)
     return typeFromName(kDeviceTypeNames, name);
 }
 
+bool isDeviceTypeName(const QString &name)
+{
+    return std::any_of(std::begin(kDeviceTypeNames), std::end(kDeviceTypeNames),
+                       [&name](const char *known) { return name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0; });
+}
+
 QString serverTypeName(int type)
 {
     return (type >= 0 && type < kTypeCount) ? QLatin1String(kServerTypeNames[type]) : QStringLiteral("Invalid");
@@ -419,7 +425,13 @@ void Tag::storeSetting(T Settings::*member, const T &value, const char *property
 }
 
 int Tag::deviceType() const { return setting(&Settings::deviceType); }
-void Tag::setDeviceType(int type) { storeSetting(&Settings::deviceType, type); }
+void Tag::setDeviceType(int type)
+{
+    QWriteLocker locker(&m_settingsLock);
+    m_settings.deviceType = type;
+    m_settings.unknownDeviceType = QVariant();
+}
+QVariant Tag::unknownDeviceType() const { return setting(&Settings::unknownDeviceType); }
 int Tag::serverType() const { return setting(&Settings::serverType); }
 void Tag::setServerType(int type) { storeSetting(&Settings::serverType, type); }
 int Tag::access() const { return setting(&Settings::access); }
@@ -503,6 +515,7 @@ TagRequestParams Tag::requestParams() const
     TagRequestParams p;
     p.address = m_settings.address;
     p.deviceType = m_settings.deviceType;
+    p.deviceTypeKnown = !m_settings.unknownDeviceType.isValid();
     p.access = m_settings.access;
     p.readFunc = m_settings.readFunc;
     p.writeFunc = m_settings.writeFunc;
@@ -585,6 +598,13 @@ QString byteOrderError()
     return Tag::tr("Config error(invalid byte order)");
 }
 
+// A register of unknown width is neither read nor written: a guess could
+// cover the next register.
+QString unknownTypeError()
+{
+    return Tag::tr("Config error(unknown device type)");
+}
+
 // The first `size` bytes (at most 8) as a 64-bit image; missing bytes are 0.
 quint64 imageFromBytes(const QByteArray &bytes, int size)
 {
@@ -633,6 +653,8 @@ QVariant Tag::read()
     QString text;
     if (!accessAllowsRead(p.access)) {
         text = errorString(ConfigError, 0);
+    } else if (!p.deviceTypeKnown) {
+        text = unknownTypeError();
     } else if (!d) {
         code = LinkError;
         text = errorString(LinkError, 0);
@@ -679,6 +701,8 @@ bool Tag::write(const QVariant &value)
     QString text;
     if (!accessAllowsWrite(p.access)) {
         text = errorString(ConfigError, 0);
+    } else if (!p.deviceTypeKnown) {
+        text = unknownTypeError();
     } else if (!d) {
         code = LinkError;
         text = errorString(LinkError, 0);
@@ -834,7 +858,7 @@ QVariantMap Tag::save()
     map.insert(kAddress, set.addressText);
     map.insert(kPriority, set.priority);
     map.insert(kServerType, serverTypeName(set.serverType));
-    map.insert(kDeviceType, deviceTypeName(set.deviceType));
+    map.insert(kDeviceType, set.unknownDeviceType.isValid() ? set.unknownDeviceType : QVariant(deviceTypeName(set.deviceType)));
     map.insert(kReadFunc, set.readFunc);
     map.insert(kWriteFunc, set.writeFunc);
     map.insert(kByteOrder, set.byteOrder);
@@ -914,7 +938,11 @@ bool Tag::load(const QVariantMap &map)
     setPriority(f.value(FieldPriority).toInt());
     setPeriod(f.value(FieldPollingPeriod).toInt());
     setServerType(serverTypeFromName(f.value(FieldServerType).toString()));
-    setDeviceType(deviceTypeFromName(f.value(FieldDeviceType).toString()));
+    const QVariant deviceType = f.value(FieldDeviceType);
+    setDeviceType(deviceTypeFromName(deviceType.toString()));
+    // A missing type is int32; a wrong one is kept to be saved back.
+    if (!deviceType.isNull() && !(deviceType.typeId() == QMetaType::QString && isDeviceTypeName(deviceType.toString())))
+        storeSetting(&Settings::unknownDeviceType, deviceType);
     setByteOrder(f.value(FieldByteOrder).toString());
     setByteOrderEnabled(f.value(FieldByteOrderEnabled).toBool());
     setAccess(accessFromName(f.value(FieldAccess).toString()));

@@ -18,6 +18,8 @@ enum TagAccess { AccessReadOnly = 0, AccessWriteOnly = 1, AccessReadWrite = 2 };
 
 QString deviceTypeName(int type);
 int deviceTypeFromName(const QString &name);
+// Whether `name` is one of the device type names (without regard to case).
+bool isDeviceTypeName(const QString &name);
 QString serverTypeName(int type);
 int serverTypeFromName(const QString &name);
 QString accessName(int access, bool shortForm = false);
@@ -36,6 +38,7 @@ QByteArray valueToBytes(int type, const QVariant &value);
 struct TagRequestParams {
     quint32 address = 0;
     int deviceType = TypeFloat32;
+    bool deviceTypeKnown = true;
     int access = AccessReadOnly;
     int readFunc = 0;
     int writeFunc = 0;
@@ -91,7 +94,12 @@ public:
 
     // Register mapping (getters thread-safe).
     int deviceType() const;
+    // Also makes a device type loaded as unknown known.
     void setDeviceType(int type);
+    // The "device_type" value of the file when it names no type: the tag is
+    // then neither read nor written, and saves that value back. Invalid
+    // when the type is known.
+    QVariant unknownDeviceType() const;
     int serverType() const;
     void setServerType(int type);
     int access() const;
@@ -195,6 +203,7 @@ protected:
 private:
     struct Settings {
         int deviceType = TypeFloat32;
+        QVariant unknownDeviceType;
         int serverType = TypeFloat32;
         int access = AccessReadOnly;
         QString addressText = QStringLiteral("0");

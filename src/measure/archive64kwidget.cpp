@@ -566,9 +566,10 @@ bool Archive64KWidget::readArchiveFile(const QString &path)
     const int count = header.count;
     LOG_INFO << "archive items count:" << count;
 
-    // No ring holds more records than it has data frames. The count limits
-    // the lines read; one beyond what the file can hold is no reason to
-    // refuse it.
+    // No ring holds more records than it has data frames. The file is read
+    // to its end whatever the header counts, so that lines beyond the count
+    // are looked at too; a count beyond what the file can hold is no reason
+    // to refuse it.
     const QString tooLarge = tr("The file holds more than %1 records, more than a 64 KiB archive holds.\n\n"
                                 "The file was not loaded.")
                                  .arg(kMaxRecords);
@@ -583,7 +584,7 @@ bool Archive64KWidget::readArchiveFile(const QString &path)
     const QString status = ui->lbStatus->text();
     ui->lbStatus->setText(tr("File load..."));
     const RecordFileReader::Outcome outcome = reader.readRecords(
-        this, tr("File load..."), kMaxRecords, count,
+        this, tr("File load..."), kMaxRecords, -1,
         RecordFileReader::collect(&records,
                                   [onePairIsChannel2](const QString &line, QVariantMap *record) {
                                       return archive64k::parseRecordLine(line, record, onePairIsChannel2);

@@ -975,24 +975,22 @@ bool ArchiveWidget::readArchiveFile(const QString &fileName)
     const QDateTime begin = header.begin;
     const QDateTime end = header.end;
     LOG_INFO << begin << end;
-    // The records are read whole before anything of the page changes; the
-    // page shows no more of them than the rows it is set to display.
+    // The records are read whole before anything of the page changes; as
+    // after a download, the page keeps the newest of them up to the rows it
+    // is set to display.
     const int limit = ui->spnNumRecords->value();
     const int year = begin.date().year();
     QList<QVariantMap> records;
     const RecordFileReader::Outcome outcome = reader.readRecords(
-        this, tr("Read archive file ..."), limit, -1,
-        RecordFileReader::collect(&records,
-                                  [year](const QString &line, QVariantMap *record) {
-                                      return parseRecordLine(line, year, record);
-                                  }),
+        this, tr("Read archive file ..."), -1, -1,
+        RecordFileReader::collectNewest(&records, limit,
+                                        [year](const QString &line, QVariantMap *record) {
+                                            return parseRecordLine(line, year, record);
+                                        }),
         {ui->btnGetArchive, ui->btnSaveInFile, ui->btnPlotter, ui->btnArchiveDir});
     if (outcome == RecordFileReader::Outcome::PageGone)
         return false;
-    const QString tooLarge = tr("The file holds more than %1 records, more than the page is set to display "
-                                "(\"Кол-во отображаемых строк\").\n\nThe file was not loaded.")
-                                 .arg(limit);
-    if (!reader.accept(this, outcome, tooLarge))
+    if (!reader.accept(this, outcome, QString()))
         return false;
 
     ui->cmbArchiveType->setCurrentIndex(header.archiveIndex);
@@ -1006,6 +1004,11 @@ bool ArchiveWidget::readArchiveFile(const QString &fileName)
     m_file.setFileName(QString());
     setFileName(fileName);
     showArchiveList();
+    if (reader.records() > records.size()) {
+        editor->showMessage(tr("The file holds %1 records; the page shows the newest %2 of them.")
+                                .arg(reader.records())
+                                .arg(records.size()));
+    }
     setFileButtonsEnabled(true);
     QApplication::restoreOverrideCursor();
     return true;

@@ -169,8 +169,21 @@ bool FileThread::createArchiveFile(Pending &pending)
             m_lineCount += int(chunk.count('\n'));
             last = chunk.back();
         }
-        if (last != '\n')
+        if (last != '\n') {
+            // A line cut short (the program ended while writing it) is
+            // ended here: the first new row would be glued onto it.
             ++m_lineCount;
+            const QFileDevice::FileError failure = writeWhole(file, QByteArrayLiteral("\n"));
+            if (failure != QFileDevice::NoError) {
+                m_errorString =
+                    tr("Write error in file %1, error code %2").arg(m_fileName, QString::number(int(failure)));
+                pending.errors.append(m_errorString);
+                return false;
+            }
+            pending.notices.append(
+                tr("The last line of the file %1 was cut short; the new rows start on a line of their own.")
+                    .arg(m_fileName));
+        }
     }
     file.close();
     return true;
@@ -246,6 +259,8 @@ void FileThread::emitPending(const Pending &pending)
 {
     for (const QString &message : pending.errors)
         emit error(message);
+    for (const QString &message : pending.notices)
+        emit notice(message);
     if (pending.changeFile)
         emit changeFile();
 }

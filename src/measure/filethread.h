@@ -43,6 +43,8 @@ public:
 signals:
     void writeLines(QString fileName, int lineCount);
     void error(QString message);
+    // Something the user should know about the file that is no failure.
+    void notice(QString message);
     void changeFile();
 
 protected:
@@ -59,6 +61,7 @@ private:
     struct Pending
     {
         QStringList errors;
+        QStringList notices;
         bool changeFile = false;
     };
 

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 namespace {
@@ -37,8 +38,6 @@ const QString kEditorTime = QStringLiteral("dd.MM.yy hh:mm:ss");
 const QString kFileFilter = QStringLiteral("Archives (*.csv);;All files (*.*)");
 constexpr int kLegendBoxes = 10;
 constexpr int kNameLimit = 84;
-// A data line of a table file holds at least its time and a ";".
-constexpr int kShortestTableLine = 21;
 // Rows further apart than this many usual steps (polling periods) have
 // nothing recorded between them: the plot breaks its curves there.
 constexpr double kGapSteps = 3.0;
@@ -70,7 +69,7 @@ QString shortened(const QString &name)
 // A data line of a table or measurement file as the cells of its row: the
 // time, then the values. A line without a readable time, or with a value
 // that is no number, gives no row; an empty value reads as 0.
-RecordFileReader::Line tableRow(const QString &line, int timeField, std::vector<QStringList> *rows)
+RecordFileReader::Line tableRow(const QString &line, int timeField, std::deque<QStringList> *rows)
 {
     if (line.trimmed().isEmpty())
         return RecordFileReader::Line::Blank;
@@ -110,6 +109,8 @@ MeasureWidget::MeasureWidget(DeviceEditor *editor)
     connect(&m_fileThread, &FileThread::error, this, &MeasureWidget::onFileThreadError);
     connect(&m_fileThread, &FileThread::writeLines, this, &MeasureWidget::onFileThreadWriteLines);
     connect(&m_fileThread, &FileThread::changeFile, this, &MeasureWidget::onChangeThreadFile);
+    connect(&m_fileThread, &FileThread::notice, this,
+            [this](const QString &message) { this->editor->logModbusMessage(this->editor->deviceAddress(), message); });
 
     m_plotter = new Plotter(this);
     m_plotter->setUtcTime(false);
@@ -1290,25 +1291,22 @@ bool MeasureWidget::readArchiveFile(const QString &fileName)
 
     LOG_INFO << "archive items count:" << count;
     const int timeField = count == -1 && marker == QLatin1String("@") ? 1 : 0;
-    // The table keeps no more rows than its limit; a count beyond what the
-    // file can hold is no reason to refuse it (nor to make room for it).
+    // As when recording, the table keeps the newest rows up to its limit:
+    // a recording longer than the limit is read whole, the oldest rows left.
     const int limit = spnMaxRows->value();
-    const QString tooLarge = tr("The file holds more than %1 rows, more than the table keeps (\"Max rows\" on the "
-                                "\"Settings\" tab).\n\nThe file was not loaded.")
-                                 .arg(limit);
-    if (count > 0 && qMin<qint64>(count, reader.linesThatFit(kShortestTableLine)) > limit) {
-        RecordFileReader::refuse(this, tooLarge);
-        return false;
-    }
-
-    std::vector<QStringList> rows;
+    std::deque<QStringList> rows;
     const RecordFileReader::Outcome outcome = reader.readRecords(
-        this, tr("Read archive file ..."), limit, count == -1 ? -1 : count,
-        [&rows, timeField](const QString &line) { return tableRow(line, timeField, &rows); },
+        this, tr("Read archive file ..."), -1, count == -1 ? -1 : count,
+        [&rows, timeField, limit](const QString &line) {
+            const RecordFileReader::Line kind = tableRow(line, timeField, &rows);
+            if (rows.size() > size_t(limit))
+                rows.pop_front();
+            return kind;
+        },
         {btnSaveCustomFile, btnDrawPlot, btnArchiveDir});
     if (outcome == RecordFileReader::Outcome::PageGone)
         return false;
-    if (!reader.accept(this, outcome, tooLarge))
+    if (!reader.accept(this, outcome, QString()))
         return false;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1322,6 +1320,12 @@ bool MeasureWidget::readArchiveFile(const QString &fileName)
     }
     m_row = int(rows.size());
     setFileName(fileName);
+    if (reader.records() > m_row) {
+        editor->showMessage(tr("The file holds %1 rows; the table shows the newest %2 of them (\"Max rows\" on the "
+                               "\"Settings\" tab).")
+                                .arg(reader.records())
+                                .arg(m_row));
+    }
     m_plotter->clearCurves();
     btnSaveCustomFile->setEnabled(true);
     QApplication::restoreOverrideCursor();

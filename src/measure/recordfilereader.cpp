@@ -217,7 +217,7 @@ RecordFileReader::Outcome RecordFileReader::readRecords(QWidget *page, const QSt
             countUnreadable();
             break;
         case Line::Record:
-            if (++m_records > limit)
+            if (++m_records > limit && limit >= 0)
                 return Outcome::TooLarge;
             break;
         }

@@ -18,8 +18,9 @@ class QWidget;
 //
 // Memory stays bounded whatever the file holds: a line is never longer than
 // a few kilobytes in memory (a longer one is skipped whole and counts as
-// unreadable), and the read stops once it has more records than the page's
-// table shows. A read that takes a while shows a progress dialog whose
+// unreadable), and a page keeps no more records than its table shows: the
+// newest, as when it records or downloads (collectNewest()), or refuses
+// more than it can hold (the limit of readRecords()). A read that takes a while shows a progress dialog whose
 // Cancel ends it; pending events run every few tens of milliseconds and no
 // lock is held, so the page must leave its table alone until the read is
 // whole and the user has agreed to what it found (accept()).
@@ -48,8 +49,8 @@ public:
     qint64 linesThatFit(int minLineBytes) const;
 
     // Reads the lines after the header, at most `maxLines` of them when it is
-    // 0 or more, handing each to `take`. More than `limit` records end the
-    // read with TooLarge. `buttons` of the page are disabled meanwhile and
+    // 0 or more, handing each to `take`. More than `limit` records (when it
+    // is 0 or more) end the read with TooLarge. `buttons` of the page are disabled meanwhile and
     // given back their states before it returns.
     Outcome readRecords(QWidget *page, const QString &title, int limit, qint64 maxLines,
                         const std::function<Line(const QString &)> &take,
@@ -60,15 +61,26 @@ public:
     template<class Parse>
     static std::function<Line(const QString &)> collect(QList<QVariantMap> *records, Parse parse)
     {
-        return [records, parse](const QString &line) {
+        return collectNewest(records, -1, parse);
+    }
+    // The same keeping only the newest `keep` records when it is 0 or more:
+    // the older ones leave the front as newer ones come.
+    template<class Parse>
+    static std::function<Line(const QString &)> collectNewest(QList<QVariantMap> *records, int keep, Parse parse)
+    {
+        return [records, keep, parse](const QString &line) {
             QVariantMap record;
             const Line kind = parse(line, &record);
-            if (kind == Line::Record)
+            if (kind == Line::Record) {
                 records->append(record);
+                if (keep >= 0 && records->size() > keep)
+                    records->removeFirst();
+            }
             return kind;
         };
     }
 
+    // The records read, also those a page did not keep.
     int records() const { return m_records; }
     qint64 unreadable() const { return m_unreadable; }
     qint64 firstUnreadableLine() const { return m_firstUnreadable; }

@@ -1,5 +1,7 @@
 #include "settings/configvaluecheck.h"
 
+#include "core/tag.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -57,7 +59,7 @@ const Fields kMeasureInfo = {
 // "value" holds whatever the tag's type needs and is not checked.
 const Fields kTag = {
     {"enabled", Kind::Boolean}, {"name", Kind::Text}, {"address", Kind::Text}, {"priority", Kind::Integer},
-    {"polling_period", Kind::Integer}, {"server_type", Kind::Text}, {"device_type", Kind::Text},
+    {"polling_period", Kind::Integer}, {"server_type", Kind::Text}, {"device_type", Kind::DeviceType},
     {"byteorder", Kind::Text}, {"byteorder_enabled", Kind::Boolean}, {"access", Kind::Text},
     {"comment", Kind::Text}, {"read_func", Kind::Integer}, {"write_func", Kind::Integer},
     {"request_delay", Kind::Integer}, {"response_timeout", Kind::Integer}, {"byte_timeout", Kind::Integer},
@@ -68,7 +70,8 @@ const char *const kKindTexts[] = {
     QT_TRANSLATE_NOOP("ConfigValueCheck", "a text"),     QT_TRANSLATE_NOOP("ConfigValueCheck", "a whole number"),
     QT_TRANSLATE_NOOP("ConfigValueCheck", "a number"),   QT_TRANSLATE_NOOP("ConfigValueCheck", "true or false"),
     QT_TRANSLATE_NOOP("ConfigValueCheck", "a list of texts"), QT_TRANSLATE_NOOP("ConfigValueCheck", "a list"),
-    QT_TRANSLATE_NOOP("ConfigValueCheck", "an object"),  QT_TRANSLATE_NOOP("ConfigValueCheck", "a list of objects")};
+    QT_TRANSLATE_NOOP("ConfigValueCheck", "an object"),  QT_TRANSLATE_NOOP("ConfigValueCheck", "a list of objects"),
+    QT_TRANSLATE_NOOP("ConfigValueCheck", "bit, int16, uint16, int32, uint32, float32 or float64")};
 
 bool isList(const QVariant &v)
 {
@@ -140,6 +143,8 @@ bool fits(const QVariant &v, Kind kind)
         return isList(v);
     case Kind::Object:
         return isObject(v);
+    case Kind::DeviceType:
+        return v.typeId() == QMetaType::QString && isDeviceTypeName(v.toString());
     }
     return true;
 }

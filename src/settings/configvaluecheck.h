@@ -16,7 +16,8 @@ class ConfigValueCheck
 {
     Q_DECLARE_TR_FUNCTIONS(ConfigValueCheck)
 public:
-    enum class Kind { Text, Integer, Number, Boolean, TextList, List, Object, ObjectList };
+    // DeviceType: one of the names of a tag's "device_type".
+    enum class Kind { Text, Integer, Number, Boolean, TextList, List, Object, ObjectList, DeviceType };
 
     struct WrongValue {
         QString path; // keys and item names from the top, e.g. "srv/ports/COM1/baudrate"

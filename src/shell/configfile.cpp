@@ -7,6 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QSaveFile>
 #include <QSettings>
 
@@ -97,9 +100,9 @@ bool ConfigFile::backup()
         return true;
 
     // A file damaged or emptied since it was loaded is no backup: the one
-    // there holds the last configuration that opens.
+    // there holds the last configuration that loads.
     QString reason;
-    if (!isOpenable(fileName, &reason)) {
+    if (!isConfiguration(fileName, &reason)) {
         LOG_WARN << "no backup of" << fileName << ":" << reason;
         return true;
     }
@@ -142,7 +145,7 @@ bool ConfigFile::restore(const QString &fileName)
     }
     // A damaged backup would only take the place of what is there.
     QString reason;
-    if (!isOpenable(backupName, &reason)) {
+    if (!isConfiguration(backupName, &reason)) {
         setError(tr("Rollback config file"), tr("backup file '%1' can't be opened:\n%2").arg(backupName, reason));
         return false;
     }
@@ -190,11 +193,41 @@ bool ConfigFile::write(const QString &fileName)
     return false;
 }
 
+bool ConfigFile::isConfiguration(const QString &fileName, QString *reason)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = tr("the file cannot be read");
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    if (data.isEmpty()) {
+        if (reason)
+            *reason = tr("the file is empty");
+        return false;
+    }
+    // The settings take a document of another shape as one without keys.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError && !isLoadable(fileName, reason))
+        return false;
+    const QJsonValue srv = document.object().value(QStringLiteral("srv"));
+    const QJsonValue ports = srv.toObject().value(QStringLiteral("ports"));
+    if (!document.isObject() || !(srv.isUndefined() || srv.isObject()) || !(ports.isUndefined() || ports.isArray())) {
+        if (reason)
+            *reason = tr("the file holds no configuration");
+        return false;
+    }
+    return true;
+}
+
 bool ConfigFile::isOpenable(const QString &fileName, QString *reason)
 {
+    if (!isConfiguration(fileName, reason))
+        return false;
     QSettings::SettingsMap keys;
-    if (QJsonSettings::readFile(fileName, keys) != QSettings::NoError)
-        return isLoadable(fileName, reason);
+    QJsonSettings::readFile(fileName, keys);
     const QVariantList ports = keys.value(QStringLiteral("srv")).toMap().value(QStringLiteral("ports")).toList();
     if (ports.isEmpty()) {
         if (reason)

@@ -26,13 +26,13 @@ public:
 
     // Copies the current configuration file to its backup. False when there
     // is no current file or the old backup cannot be replaced; true without
-    // a copy when the file does not exist yet or would not open (a damaged
-    // file never takes the place of a good backup).
+    // a copy when the file does not exist yet or is no configuration (a
+    // damaged file never takes the place of a good backup).
     bool backup();
     // Puts the backup back in place of the current configuration file.
     bool rollback();
     // Puts the backup of fileName back in its place; refused when the backup
-    // is missing or would not open itself.
+    // is missing or is no configuration.
     bool restore(const QString &fileName);
     // Whether fileName has a backup that can be opened.
     static bool hasOpenableBackup(const QString &fileName);
@@ -45,6 +45,10 @@ public:
     // Whether fileName can be read as a configuration (a missing or empty
     // file can: it is an empty configuration); the reason when not.
     static bool isLoadable(const QString &fileName, QString *reason = nullptr);
+    // Whether fileName exists and holds a configuration, with or without
+    // ports: a JSON object whose "srv" and "ports", where present, are an
+    // object and a list; the reason when not.
+    static bool isConfiguration(const QString &fileName, QString *reason = nullptr);
     // Whether the user can open fileName in place of the current tree: it
     // is loadable and holds at least one port; the reason when not. A file
     // without ports would throw the tree away and be saved over later.

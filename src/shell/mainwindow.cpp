@@ -478,7 +478,7 @@ void MainWindow::reportRefusedStartupFile()
     m_refusedFile.clear();
     // Asked again now that the user's language is in place.
     QString reason;
-    ConfigFile::isOpenable(fileName, &reason);
+    ConfigFile::isConfiguration(fileName, &reason);
     const QString text = tr("Can't open configuration file '%1':\n%2").arg(fileName, reason);
     if (!ConfigFile::hasOpenableBackup(fileName)) {
         QMessageBox::warning(this, kProgramName, text);
@@ -535,13 +535,13 @@ bool MainWindow::loadConfig()
 {
     LOG_INFO << "begin";
     const bool read = m_settings->load();
-    // A file that Open would refuse (unreadable, or without a tree of ports)
-    // is refused here too: it stays as it is and no file is current, so
-    // neither a backup nor a save goes over it unasked.
+    // A file that is no configuration is refused: it stays as it is and no
+    // file is current, so neither a backup nor a save goes over it unasked.
+    // One without ports is a configuration: its settings are applied.
     const QString fileName =
         read ? AppSettings::configFileName() : AppSettings::configFilePath(ConfigFile::startupEntry());
     QString reason;
-    if (QFileInfo::exists(fileName) && !ConfigFile::isOpenable(fileName, &reason)) {
+    if (QFileInfo::exists(fileName) && !ConfigFile::isConfiguration(fileName, &reason)) {
         LOG_WARN << "refused" << fileName << ":" << reason;
         m_refusedFile = fileName;
         // Nothing of the file is taken but the user's language, for the

@@ -377,6 +377,47 @@ private slots:
         QCOMPARE(m_tcp.requestCount(), 0);
     }
 
+    void unknownTypeIsNeitherReadNorWritten_data()
+    {
+        QTest::addColumn<QVariant>("type");
+        QTest::addColumn<bool>("write");
+        QTest::newRow("misspelt name, read") << QVariant(QStringLiteral("uint_16")) << false;
+        QTest::newRow("misspelt name, write") << QVariant(QStringLiteral("uint_16")) << true;
+        QTest::newRow("number, read") << QVariant(5) << false;
+        QTest::newRow("number, write") << QVariant(5) << true;
+        QTest::newRow("server type name, write") << QVariant(QStringLiteral("bool")) << true;
+    }
+    // A register of unknown width is not guessed at: no request goes out,
+    // the tag says why, and the file's value is saved back as it was.
+    void unknownTypeIsNeitherReadNorWritten()
+    {
+        QFETCH(QVariant, type);
+        QFETCH(bool, write);
+        m_tcp.setRegisters(40, {0x1234, 0x5678});
+        SimulatedLine line(m_tcp, true);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"), AccessReadWrite);
+        QVariantMap map = tag->save();
+        map.insert(QStringLiteral("device_type"), type);
+        map.insert(QStringLiteral("value"), 7);
+        QVERIFY(tag->load(map));
+        QCOMPARE(tag->unknownDeviceType(), type);
+        if (write)
+            QVERIFY(!tag->write(0x4321));
+        else
+            tag->read();
+        QCOMPARE(tag->state(), 3);
+        QCOMPARE(tag->errorText(), QStringLiteral("Config error(unknown device type)"));
+        QCOMPARE(m_tcp.requestCount(), 0);
+        QCOMPARE(registersOf(m_tcp, 40, 2), (QVector<quint16>{0x1234, 0x5678}));
+        QCOMPARE(tag->save().value(QStringLiteral("device_type")), type);
+
+        // Once the type is known the tag is read again.
+        tag->setDeviceType(TypeUInt16);
+        QVERIFY(!tag->unknownDeviceType().isValid());
+        QCOMPARE(tag->read(), QVariant(0x1234));
+        QCOMPARE(tag->save().value(QStringLiteral("device_type")), QVariant(QStringLiteral("uint16")));
+    }
+
     void exchangeFailures_data()
     {
         addTransportColumn();

@@ -624,7 +624,7 @@ private slots:
     }
 
     // A valid header followed by garbage: the lines that cannot be read
-    // (within the header's count) are said, and the records and the table
+    // (to the end of the file) are said, and the records and the table
     // stay unless the user agrees to the records that could be read;
     // garbage alone is refused. No record of an invalid time or of zeros
     // is made.
@@ -647,7 +647,7 @@ private slots:
         f.boxes().queueDialog(chooseFile(path));
         f.boxes().queue(QMessageBox::Cancel);
         p.w<QPushButton>("btnArchiveDir")->click();
-        QCOMPARE(f.boxes().texts(), QStringList{unreadableQuestion(98, 4, 2)});
+        QCOMPARE(f.boxes().texts(), QStringList{unreadableQuestion(500, 4, 2)});
         QCOMPARE(f.device()->archiveRecords(), downloaded);
         QCOMPARE((QStringList{p.row(0).join('|'), p.row(1).join('|'), p.row(2).join('|')}), shown);
         QCOMPARE(p.table()->rowCount(), 3);
@@ -668,6 +668,66 @@ private slots:
         QCOMPARE(f.boxes().texts(), QStringList{nothingReadable(50, 2)});
         QCOMPARE(f.device()->archiveRecordCount(), 2);
         QCOMPARE(p.table()->rowCount(), 2);
+    }
+
+    void junkAmongAndAfterCountedRows_data()
+    {
+        QTest::addColumn<int>("junkAfter"); // data lines before the junk
+        QTest::addColumn<int>("junkLines");
+        QTest::newRow("after the counted rows") << 100 << 4000;
+        QTest::newRow("among the counted rows") << 50 << 50;
+    }
+
+    // The header's row count is no limit of the read: junk after the counted
+    // rows is said, and rows after junk among them are read all the same.
+    void junkAmongAndAfterCountedRows()
+    {
+        QFETCH(int, junkAfter);
+        QFETCH(int, junkLines);
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        Page p(f);
+        QVERIFY(f.editor()->checkDevice(-1, -1));
+        const QByteArray rows = ringLines(100);
+        qsizetype split = 0;
+        for (int i = 0; i < junkAfter; ++i)
+            split = rows.indexOf('\n', split) + 1;
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("junk.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ringHeader(f.editor(), 100) + rows.left(split) + garbage(junkLines) + rows.mid(split));
+        file.close();
+
+        f.boxes().queueDialog(chooseFile(path));
+        f.boxes().queue(QMessageBox::Cancel);
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.boxes().texts(), QStringList{unreadableQuestion(junkLines, junkAfter + 2, 100)});
+        QCOMPARE(f.device()->archiveRecordCount(), 0);
+
+        f.boxes().queueDialog(chooseFile(path));
+        f.boxes().queue(QMessageBox::Yes);
+        p.w<QPushButton>("btnArchiveDir")->click();
+        QCOMPARE(f.device()->archiveRecordCount(), 100);
+        QCOMPARE(p.table()->rowCount(), 100);
+        QCOMPARE(p.row(99).mid(0, 3), (QStringList{"07.03.25 14:21:39", "1.99", "2.0"}));
+    }
+
+    // A byte order mark before the header is no part of its first field.
+    void byteOrderMarkBeforeTheHeader()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
+        Page p(f);
+        QVERIFY(f.editor()->checkDevice(-1, -1));
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("marked.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(byteOrderMark() + ringHeader(f.editor(), 3) + ringLines(3));
+        file.close();
+        p.open(path);
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(f.device()->archiveRecordCount(), 3);
+        QCOMPARE(p.row(2).mid(0, 3), (QStringList{"07.03.25 14:05:29", "1.02", "2.0"}));
     }
 
     // A file of more records than a 64 KiB ring holds is refused and says so.

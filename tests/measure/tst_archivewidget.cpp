@@ -836,9 +836,10 @@ private slots:
         QCOMPARE(p.table()->rowCount(), 2);
     }
 
-    // A file of more records than the page is set to display is refused
-    // and says so, the records kept.
-    void fileTooLarge()
+    // A file of more records than the page is set to display, as a download
+    // of more writes it, is read whole: the page keeps the newest records,
+    // as after that download, and says how many the file holds.
+    void fileLongerThanDisplayKeepsTheNewest()
     {
         PageFixture f;
         f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
@@ -848,14 +849,17 @@ private slots:
         const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("large.csv"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(blockHeader(f.editor(), 2000) + blockLines(0, 1001));
+        file.write(blockHeader(f.editor(), 2000) + blockLines(0, 1500));
         file.close();
         p.open(path);
-        QCOMPARE(f.boxes().texts(),
-                 QStringList{"The file holds more than 1000 records, more than the page is set to display "
-                             "(\"Кол-во отображаемых строк\").\n\nThe file was not loaded."});
-        QCOMPARE(f.device()->archiveRecordCount(), 3);
-        QCOMPARE(p.table()->rowCount(), 3);
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(f.device()->archiveRecordCount(), 1000);
+        QCOMPARE(p.table()->rowCount(), 1000);
+        QCOMPARE((QStringList{p.cell(0, 0), p.cell(0, 1), p.cell(999, 0), p.cell(999, 1)}),
+                 (QStringList{"01.01.26 00:08:20", "500.500000", "01.01.26 00:24:59", "1499.500000"}));
+        QVERIFY2(f.editor()->statusText().contains(
+                     QStringLiteral("The file holds 1500 records; the page shows the newest 1000 of them.")),
+                 qPrintable(f.editor()->statusText()));
 
         // A thousand fit.
         f.boxes().clear();
@@ -865,6 +869,25 @@ private slots:
         p.open(path);
         QCOMPARE(f.boxes().texts(), QStringList());
         QCOMPARE(f.device()->archiveRecordCount(), 1000);
+        QCOMPARE(p.cell(0, 1), QStringLiteral("0.500000"));
+    }
+
+    // A byte order mark before the header is no part of its first field.
+    void byteOrderMarkBeforeTheHeader()
+    {
+        PageFixture f;
+        f.addDevice(deviceMap(QStringLiteral("T-100"), {}));
+        Page p(f);
+        QVERIFY(p.downloadSeconds(3));
+        const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("marked.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(byteOrderMark() + blockHeader(f.editor(), 10) + blockLines(5, 4));
+        file.close();
+        p.open(path);
+        QCOMPARE(f.boxes().texts(), QStringList());
+        QCOMPARE(f.device()->archiveRecordCount(), 4);
+        QCOMPARE(p.cell(0, 1), QStringLiteral("5.500000"));
     }
 
     // A long read can be cancelled from its progress dialog: the records,

@@ -217,6 +217,40 @@ private slots:
         QCOMPARE(lines.filter(QStringLiteral("@ ; -1 ;")).size(), 0);
     }
 
+    // A file whose last line was cut short (the program ended while writing
+    // it) gets that line ended before the first new row, and says so.
+    void cutLineIsEndedBeforeNewRows()
+    {
+        const QString name = QDir(m_dir->path()).filePath(QStringLiteral("cut.csv"));
+        QVERIFY(testsupport::writeTextFile(name, "header ; @ ; -1 ;\n1;2026-03-06 10:00:00;1.5;1;\n"
+                                                 "2;2026-03-06 10:00:01;1.5;1;\n3;2026-03-06 10:00:02;1.5;1"));
+        FileThread thread;
+        Reports reports(thread);
+        QStringList notices;
+        QObject::connect(&thread, &FileThread::notice, &reports.context,
+                         [&notices](const QString &message) { notices.append(message); });
+        QVariantMap map = params();
+        map.insert(QStringLiteral("file_name"), name);
+        QVERIFY(thread.setParameters(map));
+        QCOMPARE(notices, QStringList{QStringLiteral("The last line of the file %1 was cut short; the new rows start "
+                                                     "on a line of their own.")
+                                          .arg(name)});
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(thread.appendLine(QStringLiteral("%1;2026-03-07 14:05:09;2.5;;").arg(i + 1), kStart));
+        QTRY_COMPARE(reports.writes.size(), 1);
+        QCOMPARE(reports.writes.first().second, 14);
+        const QStringList lines = textFileLines(name);
+        QCOMPARE(lines.size(), 14);
+        QCOMPARE(lines.at(3), QStringLiteral("3;2026-03-06 10:00:02;1.5;1"));
+        QCOMPARE(lines.at(4), QStringLiteral("1;2026-03-07 14:05:09;2.5;;"));
+        QVERIFY(reports.errors.isEmpty());
+
+        // A whole file is left as it is, and nothing is said.
+        notices.clear();
+        QVERIFY(thread.setParameters(map));
+        QVERIFY(notices.isEmpty());
+    }
+
     // Deleted while recording: the next batch makes the same file again,
     // with a header, and the count starts again.
     void deletedFileIsMadeAgain()

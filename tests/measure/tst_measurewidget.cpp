@@ -28,10 +28,12 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
 
+using testsupport::byteOrderMark;
 using testsupport::CancelProgress;
 using testsupport::PageFixture;
 using testsupport::TagDef;
@@ -378,6 +380,35 @@ private slots:
         // The unqueued channel left the plot and the stored choice.
         QVERIFY(!b.find<QCheckBox>("chkCurve_2")->isChecked());
         QCOMPARE(b.info("plot_tags_list").toStringList(), QStringList{ QStringLiteral("ch1_value") });
+    }
+
+    // Recording resumes into a fixed file whose last line was cut short:
+    // that line is ended before the first new row, and the device's traffic
+    // says so.
+    void recordingEndsACutLine()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString name = folder.filePath(QStringLiteral("resumed.csv"));
+        Bench b({ { QStringLiteral("auto_save_file"), true },
+                  { QStringLiteral("default_filename"), false },
+                  { QStringLiteral("archive_file_name"), name } });
+        QVERIFY(b.check());
+        QVERIFY(writeTextFile(name, "x ; y ; 12.12.2026 04:00:00 ; @ ; -1 ;\n1;2026-12-12 04:00:01;1.5;2;3;\n"
+                                    "2;2026-12-12 04:00:02;1.5;2"));
+        emit b.editor->startPeriod();
+        QCOMPARE(b.page->fileThread().fileName(), name);
+        const QString notice = QStringLiteral("The last line of the file %1 was cut short; the new rows start on a "
+                                              "line of their own.")
+                                   .arg(name);
+        QVERIFY2(b.fixture.device()->messages().contains(notice),
+                 qPrintable(b.fixture.device()->messages().join(QLatin1Char('\n'))));
+        b.row(7.5, 23.5, 1152);
+        emit b.editor->stopPeriod();
+        QTRY_COMPARE(textFileLines(name).size(), 4);
+        const QStringList lines = textFileLines(name);
+        QCOMPARE(lines.at(2), QStringLiteral("2;2026-12-12 04:00:02;1.5;2"));
+        QCOMPARE(lines.at(3), QStringLiteral("1;2026-12-12 04:10:35;7.5;23.5;1152;"));
     }
 
     // Recording off: no file, and the label is emptied at each row.
@@ -884,50 +915,72 @@ private slots:
         QCOMPARE(b.cells(), before);
     }
 
-    // A file of more rows than the table keeps ("Max rows") is refused and
-    // says so: a table file whose header states them before anything is
-    // read, a measurement file as soon as a row too many is read.
-    void fileTooLargeForTheTable()
+    void fileLongerThanMaxRowsKeepsTheNewest_data()
     {
+        QTest::addColumn<QString>("header"); // %1 the device's id
+        QTest::addColumn<bool>("numbered");
+        QTest::newRow("measurement file") << "%1 ; " + kName + " ; c ; p ; 1 ; 1000 ms ; x ; @ ; -1 ;" << true;
+        QTest::newRow("table file") << "%1 ; " + kName + " ; c ; p ; 1 ; 1000ms ; x ; y ; 25 ;" << false;
+    }
+
+    // A recording longer than "Max rows" is read as recording fills the
+    // table: the newest rows up to the limit, the oldest left; the page says
+    // how many rows the file holds and how many the table shows.
+    void fileLongerThanMaxRowsKeepsTheNewest()
+    {
+        QFETCH(QString, header);
+        QFETCH(bool, numbered);
         Bench b;
         QVERIFY(b.check());
         b.find<QSpinBox>("spnMaxRows")->setValue(10);
         b.row(1);
-        const QStringList before = b.cells();
-        const QString tooLarge = QStringLiteral("The file holds more than 10 rows, more than the table keeps (\"Max rows\" "
-                                                "on the \"Settings\" tab).\n\nThe file was not loaded.");
-        // Lines of a measurement file, or of a table file (no line number).
-        auto lines = [](int count, bool numbered = true) {
+        auto lines = [numbered](int count) {
             QByteArray text;
             for (int i = 0; i < count; ++i) {
                 if (numbered)
                     text += QByteArray::number(i + 1) + ';';
-                text += QStringLiteral("2026-12-12 04:%1:00;1;2;3;\n").arg(10 + i % 40).toUtf8();
+                text += QStringLiteral("2026-12-12 04:10:%1;%2;2;3;\n").arg(i + 10).arg(i + 1).toUtf8();
             }
             return text;
         };
-        const QString id = b.editor->deviceIdText();
         const QString name = QStringLiteral("large.csv");
-        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; x ; @ ; -1 ;\n").arg(id, kName).toUtf8()
-                                        + lines(11)));
-        QVERIFY(!b.page->readArchiveFile(name));
-        QCOMPARE(b.fixture.boxes().texts(), QStringList{ tooLarge });
-        QCOMPARE(b.cells(), before);
-
-        b.fixture.boxes().clear();
-        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000ms ; x ; y ; 11 ;\n").arg(id, kName).toUtf8()
-                                        + lines(11, false)));
-        QVERIFY(!b.page->readArchiveFile(name));
-        QCOMPARE(b.fixture.boxes().texts(), QStringList{ tooLarge });
-        QCOMPARE(b.cells(), before);
-
-        // Ten rows fit.
-        b.fixture.boxes().clear();
-        QVERIFY(writeTextFile(name, QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; x ; @ ; -1 ;\n").arg(id, kName).toUtf8()
-                                        + lines(10)));
+        QVERIFY(writeTextFile(name, header.arg(b.editor->deviceIdText()).toUtf8() + '\n' + lines(25)));
         QVERIFY(b.page->readArchiveFile(name));
         QVERIFY(b.fixture.boxes().texts().isEmpty());
         QCOMPARE(b.table()->rowCount(), 10);
+        QCOMPARE(b.cell(0, 0), QStringLiteral("12.12.2026 04:10:25"));
+        QCOMPARE(b.cell(0, 1), QStringLiteral("16"));
+        QCOMPARE(b.cell(9, 0), QStringLiteral("12.12.2026 04:10:34"));
+        QCOMPARE(b.cell(9, 1), QStringLiteral("25"));
+        QVERIFY2(b.editor->statusText().contains(QStringLiteral("The file holds 25 rows; the table shows the newest 10 "
+                                                                "of them (\"Max rows\" on the \"Settings\" tab).")),
+                 qPrintable(b.editor->statusText()));
+
+        // Ten rows fit, and nothing is said about them.
+        b.editor->showMessage(QString());
+        QVERIFY(writeTextFile(name, header.arg(b.editor->deviceIdText()).toUtf8() + '\n' + lines(10)));
+        QVERIFY(b.page->readArchiveFile(name));
+        QVERIFY(b.fixture.boxes().texts().isEmpty());
+        QCOMPARE(b.table()->rowCount(), 10);
+        QCOMPARE(b.cell(0, 1), QStringLiteral("1"));
+        QVERIFY(!b.editor->statusText().contains(QStringLiteral("The file holds")));
+    }
+
+    // A byte order mark before the header is no part of its first field.
+    void byteOrderMarkBeforeTheHeader()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        const QString name = QStringLiteral("marked.csv");
+        QVERIFY(writeTextFile(name, byteOrderMark()
+                                        + QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; x ; @ ; -1 ;\n")
+                                              .arg(b.editor->deviceIdText(), kName)
+                                              .toUtf8()
+                                        + "1;2026-12-12 04:10:35;7.5;23.5;1152;\n"));
+        QVERIFY(b.page->readArchiveFile(name));
+        QVERIFY(b.fixture.boxes().texts().isEmpty());
+        QCOMPARE(b.table()->rowCount(), 1);
+        QCOMPARE(b.cell(0, 1), QStringLiteral("7.5"));
     }
 
     // A long read can be cancelled from its progress dialog: the open table

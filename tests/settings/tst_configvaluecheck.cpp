@@ -70,6 +70,16 @@ void TestConfigValueCheck::findings_data()
         << QStringList{"srv/ports/COM1/devices/Dev/tags/t/limits: a list expected",
                        "srv/ports/COM1/devices/Dev/tags/t/read_func: a whole number expected",
                        "srv/ports/COM1/devices/Dev/tags/u/comment: a text expected"};
+    QTest::newRow("device types")
+        << inDevice(R"("tags": [{"name": "a", "device_type": "Float32"}, {"name": "b", "device_type": "uint_16"},
+                                {"name": "c", "device_type": 5}, {"name": "d", "device_type": "bool"},
+                                {"name": "e", "device_type": null}])")
+        << QStringList{"srv/ports/COM1/devices/Dev/tags/b/device_type: bit, int16, uint16, int32, uint32, float32 or "
+                       "float64 expected",
+                       "srv/ports/COM1/devices/Dev/tags/c/device_type: bit, int16, uint16, int32, uint32, float32 or "
+                       "float64 expected",
+                       "srv/ports/COM1/devices/Dev/tags/d/device_type: bit, int16, uint16, int32, uint32, float32 or "
+                       "float64 expected"};
     QTest::newRow("measurement settings")
         << inDevice(R"("measure_info": {"max_rows": "many", "archive_path_name": ["a"]})")
         << QStringList{"srv/ports/COM1/devices/Dev/measure_info/archive_path_name: a text expected",

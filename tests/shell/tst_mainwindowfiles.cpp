@@ -2,6 +2,7 @@
 
 #include "platform/system.h"
 #include "shell/configfile.h"
+#include "support/filesizelimit.h"
 #include "shell/scanwidget.h"
 
 #include <QJsonArray>
@@ -33,6 +34,10 @@ private slots:
     void firstChangeKeepsBackupOfDamagedFile();
     void failedRollbackKeepsFile();
     void rollbackRestoresPreviousContent();
+    void copiesAreWholeUnderFileSizeLimit();
+    void rollbackRefusedByTargetIsReported();
+    void rollbackTakesOnlyConfigurations_data();
+    void rollbackTakesOnlyConfigurations();
     void saveAs_data();
     void saveAs();
     void saveAsGivesTheSuffix_data();
@@ -43,8 +48,11 @@ private slots:
     void scanSettingsTravelWithTheFile();
     void openUnreadableKeepsConfiguration_data();
     void openUnreadableKeepsConfiguration();
-    void startupRefusesWhatOpenRefuses_data();
-    void startupRefusesWhatOpenRefuses();
+    void startupRefusesWhatIsNoConfiguration_data();
+    void startupRefusesWhatIsNoConfiguration();
+    void startupOffersNoBackupThatDoesNotOpen_data();
+    void startupOffersNoBackupThatDoesNotOpen();
+    void startupLoadsConfigurationWithoutPorts();
     void startupRefusalSpeaksTheUsersLanguage_data();
     void startupRefusalSpeaksTheUsersLanguage();
     void writePastFileSizeLimitIsReported();
@@ -192,10 +200,10 @@ void TestMainWindowFiles::addDamageRows()
     QTest::addColumn<QByteArray>("damage"); // empty: the first half of the good file
     QTest::addColumn<QString>("reason");
     QTest::newRow("truncated") << QByteArray() << "the file is not a valid JSON document";
-    QTest::newRow("emptied") << QByteArray("") << "the file holds no ports";
-    QTest::newRow("top-level array") << QByteArray("[1, 2, 3]") << "the file holds no ports";
+    QTest::newRow("emptied") << QByteArray("") << "the file is empty";
+    QTest::newRow("top-level array") << QByteArray("[1, 2, 3]") << "the file holds no configuration";
     QTest::newRow("ports as an object") << QByteArray(R"({"srv": {"ports": {"COM1": {}}}})")
-                                        << "the file holds no ports";
+                                        << "the file holds no configuration";
 }
 
 QByteArray TestMainWindowFiles::damaged(const QByteArray &good)
@@ -303,6 +311,107 @@ void TestMainWindowFiles::rollbackRestoresPreviousContent()
     QVERIFY(!file.rollback());
     QCOMPARE(file.errorText(),
              QStringLiteral("backup file '%1' not exists!").arg(ConfigFile::backupFileName(config())));
+}
+
+// The backup and the rollback copy a file whole or not at all: past the
+// file-size limit the copy fails as on a full disk, and the file it was to
+// replace keeps what it held.
+void TestMainWindowFiles::copiesAreWholeUnderFileSizeLimit()
+{
+    AppSettings::initDefaults();
+    AppSettings::setConfigFileName(config());
+    const QString backupName = ConfigFile::backupFileName(config());
+    QList<QPair<QString, QStringList>> many;
+    // Larger than a file's write buffer, so that part of it reaches the disk.
+    for (int i = 0; i < 100; ++i)
+        many.append({QStringLiteral("COM%1").arg(i + 1), {"A", "B", "C"}});
+    writeConfig(config(), treeMap(many));
+    writeConfig(backupName, treeMap({{"COM1", {}}}));
+    const QByteArray large = readFile(config());
+    const QByteArray small = readFile(backupName);
+    QVERIFY(large.size() > 64 * 1024 && large.size() > 2 * small.size());
+    const qint64 room = (large.size() + small.size()) / 2;
+
+    ConfigFile file(AppSettings::instance());
+    {
+        testsupport::FileSizeLimit limit(room);
+        if (!limit.isValid())
+            QSKIP("no file-size limit here");
+        QVERIFY(!file.backup());
+    }
+    QCOMPARE(file.errorTitle(), QStringLiteral("Backup config file"));
+    QVERIFY2(file.errorText().startsWith(QStringLiteral("can't copy file '%1' to '%2'").arg(config(), backupName)),
+             qPrintable(file.errorText()));
+    QCOMPARE(readFile(backupName), small);
+    QCOMPARE(readFile(config()), large);
+
+    // The other way round: the large backup does not fit in place of the file.
+    QVERIFY(writeFile(backupName, large));
+    QVERIFY(writeFile(config(), small));
+    {
+        testsupport::FileSizeLimit limit(room);
+        QVERIFY(!file.rollback());
+    }
+    QCOMPARE(file.errorTitle(), QStringLiteral("Rollback config file"));
+    QVERIFY2(file.errorText().startsWith(QStringLiteral("can't copy file '%1' to '%2'").arg(backupName, config())),
+             qPrintable(file.errorText()));
+    QCOMPARE(readFile(config()), small);
+    QCOMPARE(readFile(backupName), large);
+    QCOMPARE(QDir(m_folder->path(QStringLiteral("cfg"))).entryList(QDir::Files),
+             (QStringList{"fldboot.cfg", "fldtune.cfg", "fldtune.cfg.bak"}));
+}
+
+void TestMainWindowFiles::rollbackRefusedByTargetIsReported()
+{
+    AppSettings::initDefaults();
+    AppSettings::setConfigFileName(config());
+    writeConfig(ConfigFile::backupFileName(config()), treeMap({{"COM1", {}}}));
+    // A folder in the file's place takes no copy.
+    QVERIFY(QDir().mkpath(config() + QStringLiteral("/keep")));
+
+    ConfigFile file(AppSettings::instance());
+    QVERIFY(!file.rollback());
+    QCOMPARE(file.errorTitle(), QStringLiteral("Rollback config file"));
+    QVERIFY2(file.errorText().startsWith(QStringLiteral("can't copy file '%1' to '%2'")
+                                             .arg(ConfigFile::backupFileName(config()), config())),
+             qPrintable(file.errorText()));
+    QVERIFY(QFileInfo(config()).isDir());
+}
+
+void TestMainWindowFiles::rollbackTakesOnlyConfigurations_data()
+{
+    QTest::addColumn<QByteArray>("backup");
+    QTest::addColumn<QString>("reason"); // empty: taken
+    QTest::newRow("truncated") << QByteArray(R"({"srv": {"ports": [)") << "the file is not a valid JSON document";
+    QTest::newRow("emptied") << QByteArray("") << "the file is empty";
+    QTest::newRow("top-level array") << QByteArray("[1, 2, 3]") << "the file holds no configuration";
+    QTest::newRow("ports as a text") << QByteArray(R"({"srv": {"ports": "COM1"}})")
+                                     << "the file holds no configuration";
+    QTest::newRow("no ports") << QByteArray(R"({"srv": {"ports": []}, "app": {"config_comment": "x"}})") << "";
+}
+
+// Only a backup that holds a configuration takes the file's place.
+void TestMainWindowFiles::rollbackTakesOnlyConfigurations()
+{
+    QFETCH(QByteArray, backup);
+    QFETCH(QString, reason);
+    AppSettings::initDefaults();
+    AppSettings::setConfigFileName(config());
+    writeConfig(config(), treeMap({{"COM1", {"A"}}}));
+    const QByteArray current = readFile(config());
+    const QString backupName = ConfigFile::backupFileName(config());
+    QVERIFY(writeFile(backupName, backup));
+
+    ConfigFile file(AppSettings::instance());
+    QCOMPARE(file.rollback(), reason.isEmpty());
+    QCOMPARE(readFile(backupName), backup);
+    if (reason.isEmpty()) {
+        QCOMPARE(readFile(config()), backup);
+        return;
+    }
+    QCOMPARE(file.errorTitle(), QStringLiteral("Rollback config file"));
+    QCOMPARE(file.errorText(), QStringLiteral("backup file '%1' can't be opened:\n%2").arg(backupName, reason));
+    QCOMPARE(readFile(config()), current);
 }
 
 void TestMainWindowFiles::saveAs_data()
@@ -532,7 +641,7 @@ void TestMainWindowFiles::openUnreadableKeepsConfiguration()
         QCOMPARE(readFile(bad), content);
 }
 
-void TestMainWindowFiles::startupRefusesWhatOpenRefuses_data()
+void TestMainWindowFiles::startupRefusesWhatIsNoConfiguration_data()
 {
     QTest::addColumn<QByteArray>("damage");
     QTest::addColumn<QString>("reason");
@@ -542,18 +651,19 @@ void TestMainWindowFiles::startupRefusesWhatOpenRefuses_data()
     const QList<QPair<const char *, QByteArray>> damages = {
         {"truncated", QByteArray()}, {"emptied", QByteArray("")}, {"top-level array", QByteArray("[1, 2, 3]")},
         {"ports as an object", QByteArray(R"({"srv": {"ports": {"COM1": {}}}})")},
-        {"no ports", QByteArray(R"({"srv": {"ports": []}, "app": {"config_comment": "portless"}})")}};
+        {"srv as a list", QByteArray(R"({"srv": [], "app": {"config_comment": "listed"}})")}};
     for (const auto &damage : damages) {
         const QString reason = damage.second.isNull() ? QStringLiteral("the file is not a valid JSON document")
-                                                      : QStringLiteral("the file holds no ports");
+            : damage.second.isEmpty()                 ? QStringLiteral("the file is empty")
+                                                      : QStringLiteral("the file holds no configuration");
         for (const auto &backup : backups)
             QTest::addRow("%s, %s", damage.first, backup.first) << damage.second << reason << backup.second;
     }
 }
 
-// A configuration that Open would refuse is refused at start-up too, said
-// so, and left as it is; a backup that opens is offered in its place.
-void TestMainWindowFiles::startupRefusesWhatOpenRefuses()
+// A file that cannot be read as a configuration is refused at start-up,
+// said so, and left as it is; a backup that opens is offered in its place.
+void TestMainWindowFiles::startupRefusesWhatIsNoConfiguration()
 {
     QFETCH(QString, reason);
     QFETCH(int, backup);
@@ -617,11 +727,92 @@ void TestMainWindowFiles::startupRefusesWhatOpenRefuses()
     QCOMPARE(readFile(backupName), backupContent);
 }
 
+void TestMainWindowFiles::startupOffersNoBackupThatDoesNotOpen_data()
+{
+    QTest::addColumn<QByteArray>("backup");
+    QTest::newRow("truncated") << QByteArray(R"({"srv": {"ports": [)");
+    QTest::newRow("emptied") << QByteArray("");
+    QTest::newRow("top-level array") << QByteArray("[1, 2, 3]");
+    QTest::newRow("no ports") << QByteArray(R"({"srv": {"ports": []}})");
+}
+
+// A backup that is there but would not open in place of the file is not
+// offered: the refusal is all that is said, and both files stay.
+void TestMainWindowFiles::startupOffersNoBackupThatDoesNotOpen()
+{
+    QFETCH(QByteArray, backup);
+    AppSettings::initDefaults();
+    writeConfig(config(), treeMap({{"COM1", {"A"}}}));
+    QVERIFY(writeFile(config(), "{ broken"));
+    const QString backupName = ConfigFile::backupFileName(config());
+    QVERIFY(writeFile(backupName, backup));
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    m_window = makeWindow();
+    QTRY_COMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes.first().text, QStringLiteral("Can't open configuration file '%1':\n"
+                                                         "the file is not a valid JSON document")
+                                              .arg(config()));
+    QCOMPARE(answerer.boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(readFile(config()), QByteArray("{ broken"));
+    QCOMPARE(readFile(backupName), backup);
+    QCOMPARE(m_window->server()->portCount(), 0);
+    QVERIFY(AppSettings::configFileName().isEmpty());
+}
+
+// A configuration without ports is one the program writes itself (New, then
+// Save): it loads with its settings, is saved over and backed up like any.
+void TestMainWindowFiles::startupLoadsConfigurationWithoutPorts()
+{
+    AppSettings::initDefaults();
+    const QString backupName = ConfigFile::backupFileName(config());
+    writeConfig(backupName, treeMap({{"COM9", {"Old"}}}));
+    const QVariantMap scanSettings{{"address_from", 7}, {"address_to", 20}};
+    {
+        QSettings file(config(), jsonFormat());
+        file.setValue(QStringLiteral("srv"), QVariantMap{{"ports", QVariantList()}});
+        file.setValue(QStringLiteral("scan_settings"), scanSettings);
+        file.setValue(QStringLiteral("app"), QVariantMap{{"config_comment", "portless"},
+                                                         {"insert_comments", true},
+                                                         {"log_flags", QStringList{"Info", "Warning"}}});
+    }
+    const QByteArray portless = readFile(config());
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    m_window = makeWindow();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.texts().join(QLatin1Char('|'))));
+    QCOMPARE(m_window->server()->portCount(), 0);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("fieldtune - [*]Untitled"));
+    QCOMPARE(AppSettings::configFileName(), config());
+    QCOMPARE(m_window->findChild<QPlainTextEdit *>(QStringLiteral("txtConfigComment"))->toPlainText(),
+             QStringLiteral("portless"));
+    QCOMPARE(AppSettings::instance()->insert_comments, true);
+    QCOMPARE(AppSettings::instance()->log_flags, (QStringList{"Info", "Warning"}));
+    auto *scan = m_window->findChild<ScanWidget *>();
+    QVERIFY(scan);
+    QCOMPARE(scan->scanSettings().value("address_from").toInt(), 7);
+    QCOMPARE(scan->scanSettings().value("address_to").toInt(), 20);
+
+    // The first change backs it up; Save writes over it.
+    addPort();
+    QCOMPARE(readFile(backupName), portless);
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    QCOMPARE(readFile(backupName), portless);
+    const QJsonObject saved = QJsonDocument::fromJson(readFile(config())).object();
+    QCOMPARE(saved.value(QStringLiteral("srv")).toObject().value(QStringLiteral("ports")).toArray().size(), 1);
+    QCOMPARE(saved.value(QStringLiteral("app")).toObject().value(QStringLiteral("config_comment")).toString(),
+             QStringLiteral("portless"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("fieldtune - [*]%1").arg(config()));
+}
+
 void TestMainWindowFiles::startupRefusalSpeaksTheUsersLanguage_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("backup");
-    QTest::newRow("the file's") << QByteArray(R"({"srv": {}, "app": {"language": "ru_RU"}})") << false;
+    QTest::newRow("the file's") << QByteArray(R"({"srv": [], "app": {"language": "ru_RU"}})") << false;
     QTest::newRow("the backup's") << QByteArray("{ broken") << true;
 }
 
@@ -640,7 +831,7 @@ void TestMainWindowFiles::startupRefusalSpeaksTheUsersLanguage()
     m_window = makeWindow();
     QTRY_COMPARE(answerer.boxes.size(), 1);
     const QString reason = backup ? QStringLiteral("файл не является корректным документом JSON")
-                                  : QStringLiteral("в файле нет ни одного порта");
+                                  : QStringLiteral("в файле нет конфигурации");
     QVERIFY2(answerer.boxes.first().text.contains(reason), qPrintable(answerer.boxes.first().text));
     QCOMPARE(AppSettings::instance()->language, QStringLiteral("ru_RU"));
     QCOMPARE(m_window->server()->portCount(), 0);

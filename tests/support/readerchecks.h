@@ -33,6 +33,12 @@ inline QString nothingReadable(int lines, int first)
         .arg(first);
 }
 
+// What an editor that saves UTF-8 with a signature puts before the header.
+inline QByteArray byteOrderMark()
+{
+    return QByteArrayLiteral("\xEF\xBB\xBF");
+}
+
 // `count` lines of bytes of every kind but line ends and blanks, none of
 // them empty or a marker line of separators alone: what a binary file
 // looks like to a reader of lines.
