@@ -261,7 +261,7 @@ private:
             Act::Paste,         Act::ToDeviceData,    Act::ToFileData,    Act::SaveConfiguration, Act::BufferSave,
             Act::BufferRestore, Act::BufferCancel,    Act::RegisterMapApply, Act::NetworkWrite,  Act::Command,
             Act::Language,      Act::LinkLostAndBack, Act::WriteChanges,  Act::WriteChanges,     Act::WriteAll,
-            Act::WriteAll};
+            Act::WriteAll,      Act::RegisterMapApply, Act::RegisterMapApply};
         return all.at(int(rng.bounded(quint32(all.size()))));
     }
 
@@ -498,20 +498,29 @@ private:
         bringIntoView(map);
         if (!selectRegister(map, typed.tag))
             return QStringLiteral(" %1: no row").arg(typed.tag);
-        auto *combo = map->findChild<QComboBox *>(QStringLiteral("cmbValue"));
-        auto *doubles = map->findChild<QDoubleSpinBox *>(QStringLiteral("dspnValue"));
-        auto *ints = map->findChild<QSpinBox *>(QStringLiteral("spnValue"));
-        if (combo && combo->isVisibleTo(map))
-            pick(combo, combo->findData(value.toInt()));
-        else if (doubles && doubles->isVisibleTo(map))
-            doubles->setValue(value.toDouble());
-        else if (ints && ints->isVisibleTo(map))
-            ints->setValue(value.toInt());
-        else
-            return QStringLiteral(" %1: no value field").arg(typed.tag);
-        allow(typed.tag, value);
-        map->findChild<QPushButton *>(QStringLiteral("btnApply"))->click();
-        return QStringLiteral(" %1 %2").arg(typed.tag, value.toString());
+        // The user types a value or not, and applies it or not: a row is
+        // also left with a value typed and not applied.
+        const bool typing = rng.bounded(3) != 0;
+        const bool applying = rng.bounded(3) != 0;
+        if (typing) {
+            auto *combo = map->findChild<QComboBox *>(QStringLiteral("cmbValue"));
+            auto *doubles = map->findChild<QDoubleSpinBox *>(QStringLiteral("dspnValue"));
+            auto *ints = map->findChild<QSpinBox *>(QStringLiteral("spnValue"));
+            if (combo && combo->isVisibleTo(map))
+                pick(combo, combo->findData(value.toInt()));
+            else if (doubles && doubles->isVisibleTo(map))
+                doubles->setValue(value.toDouble());
+            else if (ints && ints->isVisibleTo(map))
+                ints->setValue(value.toInt());
+            else
+                return QStringLiteral(" %1: no value field").arg(typed.tag);
+            allow(typed.tag, value);
+        }
+        if (applying)
+            map->findChild<QPushButton *>(QStringLiteral("btnApply"))->click();
+        return QStringLiteral(" %1%2%3")
+            .arg(typed.tag, typing ? QStringLiteral(" typed ") + value.toString() : QString(),
+                 applying ? QStringLiteral(", applied") : QString());
     }
 
     QString networkWrite()
@@ -718,8 +727,9 @@ private:
     std::unique_ptr<QTranslator> russian;
 };
 
-// The fixed seeds: each page walked twice, within about a minute.
-const QList<quint32> kSeeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+// The fixed seeds: each page walked six times, within about a minute.
+const QList<quint32> kSeeds = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                               16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
 QList<quint32> seedsToWalk()
 {
@@ -775,10 +785,8 @@ private slots:
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<KnownFault>("fault");
         QTest::newRow("network page re-selects (seed 8, QL-7201)") << 8u << KnownFault::NetworkPageReselects;
-        QTest::newRow("file restored before the first read (seed 26, YOH-4)") << 26u << KnownFault::RestoreBeforeFirstRead;
-        QTest::newRow("buffer restored before the first read (seed 44, sample)")
-            << 44u << KnownFault::RestoreBeforeFirstRead;
-        QTest::newRow("unknown saved in the file (seed 37, BFJ-5R)") << 37u << KnownFault::UnknownSavedInFile;
+        QTest::newRow("file restored before the first read (seed 46, YOH-4)") << 46u << KnownFault::RestoreBeforeFirstRead;
+        QTest::newRow("unknown saved in the file (seed 25, SDW-8402)") << 25u << KnownFault::UnknownSavedInFile;
     }
 
     void walkFindsTheKnownFaults()

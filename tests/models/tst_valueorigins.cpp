@@ -344,6 +344,31 @@ private slots:
         verifyWrites(b, held, false);
     }
 
+    // After an Apply the register map's value editor shows what was written,
+    // not the blank of the unknown value before: a second Apply sends the
+    // same value again, never the blank's minimum.
+    void registerMapShowsTheValueItApplied()
+    {
+        Bench b(scenario(QStringLiteral("sample")));
+        const Scenario &s = b.scenario;
+        QVERIFY(readChooseAndType(b));
+        TagModelWidget *map = registerMap(b);
+        QVERIFY(selectRegister(map, s.unknown.tag));
+        auto *intEditor = map->findChild<QSpinBox *>(QStringLiteral("spnValue"));
+        QCOMPARE(intEditor->text().trimmed(), QString());
+        intEditor->setValue(33);
+        auto *apply = map->findChild<QPushButton *>(QStringLiteral("btnApply"));
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        apply->click();
+        QCOMPARE(page::wordsWrittenAt(b.fixture, s.unknown.address), QVector<quint16>{33});
+        QCOMPARE(intEditor->text().trimmed(), QStringLiteral("33"));
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        apply->click();
+        QCOMPARE(page::wordsWrittenAt(b.fixture, s.unknown.address), QVector<quint16>{33});
+    }
+
     // A device made from the template (the panel variant, empty): "To data
     // from device" after choosing the wall variant brings the variant back
     // as read, and with it the relay block out of use: nothing is written
