@@ -212,8 +212,11 @@ public:
         const RegisterImage held(b.fixture, 0, kImageSize);
         for (int reg = 0; reg < kImageSize; ++reg)
             allowed[reg].insert(held.at(reg));
-        b.refuseReadsOfUnknown();
-        refused = {b.scenario.unknown.address};
+        // The instrument refuses the scenario's unknown setting and one more,
+        // in use from the first read on.
+        refused = {b.scenario.unknown.address,
+                   walk.refusable.at(int(rng.bounded(quint32(walk.refusable.size()))))};
+        setRefused();
         b.fixture.boxes().setDefaultAnswer(QMessageBox::Yes);
         file = snapshot();
     }
@@ -786,7 +789,8 @@ private slots:
         QTest::addColumn<KnownFault>("fault");
         QTest::newRow("network page re-selects (seed 8, QL-7201)") << 8u << KnownFault::NetworkPageReselects;
         QTest::newRow("file restored before the first read (seed 46, YOH-4)") << 46u << KnownFault::RestoreBeforeFirstRead;
-        QTest::newRow("unknown saved in the file (seed 25, SDW-8402)") << 25u << KnownFault::UnknownSavedInFile;
+        QTest::newRow("pasted before the first read (seed 54, sample)") << 54u << KnownFault::RestoreBeforeFirstRead;
+        QTest::newRow("unknown saved in the file (seed 102, BFJ-5R)") << 102u << KnownFault::UnknownSavedInFile;
     }
 
     void walkFindsTheKnownFaults()
