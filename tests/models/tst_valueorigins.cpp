@@ -344,6 +344,42 @@ private slots:
         verifyWrites(b, held, false);
     }
 
+    // The buffer keeps what was unknown: restored, the setting is unknown
+    // again (blank, not written) though the user had set it since; the
+    // restore cancelled, it is the user's value again and goes out.
+    void bufferRestoreAndCancelKeepOrigins_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("SDW-8402") << QStringLiteral("SDW-8402");
+        QTest::newRow("sample") << QStringLiteral("sample");
+    }
+
+    void bufferRestoreAndCancelKeepOrigins()
+    {
+        QFETCH(QString, page);
+        Bench b(scenario(page));
+        const Scenario &s = b.scenario;
+        const QVariant typed = s.unknown.held.typeId() == QMetaType::Float ? QVariant(21.25f) : QVariant(44);
+        QVERIFY(readChooseAndType(b));
+        QVERIFY(b.editor->isTagValueUnknown(s.unknown.tag));
+        b.find<QPushButton>(QStringLiteral("btnSaveTags"))->click();
+        b.type(s.unknown.tag, typed);
+        QVERIFY(!b.editor->isTagValueUnknown(s.unknown.tag));
+
+        b.find<QPushButton>(QStringLiteral("btnRestoreTags"))->click();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(b.editor->isTagValueUnknown(s.unknown.tag));
+        QCOMPARE(b.shown(s.unknown), QString());
+
+        b.find<QPushButton>(QStringLiteral("btnCancelRestore"))->click();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!b.editor->isTagValueUnknown(s.unknown.tag));
+        QCOMPARE(b.shown(s.unknown), expectedText(typed));
+        b.fixture.clearRequests();
+        page::writeChanges(b.fixture);
+        QCOMPARE(page::wordsWrittenAt(b.fixture, s.unknown.address), wordsOf(typed));
+    }
+
     // After an Apply the register map's value editor shows what was written,
     // not the blank of the unknown value before: a second Apply sends the
     // same value again, never the blank's minimum.
