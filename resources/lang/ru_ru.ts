@@ -2858,6 +2858,13 @@ Do you really want to continue?</source>
     </message>
 </context>
 <context>
+    <name>LiveReading</name>
+    <message>
+        <source>Last reading at %1</source>
+        <translation>Последнее показание в %1</translation>
+    </message>
+</context>
+<context>
     <name>LogWidget</name>
     <message>
         <source>Form</source>

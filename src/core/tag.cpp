@@ -343,6 +343,19 @@ void Tag::setTime(const QDateTime &time)
     m_stamp = -1;
 }
 
+Tag::ValuePoint Tag::lastReading() const
+{
+    QReadLocker locker(&m_valueLock);
+    return {m_reading, m_readingMSecs};
+}
+
+void Tag::forgetReading()
+{
+    QWriteLocker locker(&m_valueLock);
+    m_reading = QVariant();
+    m_readingMSecs = 0;
+}
+
 void Tag::requestWrite(const QVariant &value)
 {
     {
@@ -685,6 +698,12 @@ QVariant Tag::read()
                 setValue(valueFromBytes(p.deviceType, QByteArray::fromRawData(raw, 8)));
             }
         }
+    }
+    if (code == NoError) {
+        const QVariant read = value();
+        QWriteLocker locker(&m_valueLock);
+        m_reading = read;
+        m_readingMSecs = QDateTime::currentMSecsSinceEpoch();
     }
     setState(code, text);
     if (code != NoError)

@@ -183,6 +183,12 @@ public:
         QVariant value;
         qint64 msecs = 0;
     };
+    // The last value the instrument gave this tag, with its time in ms since
+    // 1970 UTC; a null value before any read (the value itself may since
+    // have come from a file, a template or the program). Thread-safe.
+    ValuePoint lastReading() const;
+    // The reading is no longer what the tag means (its unit changed).
+    void forgetReading();
 
 signals:
     void valueChanged(const QVariant &value);
@@ -233,6 +239,8 @@ private:
 
     mutable QReadWriteLock m_valueLock;
     QVariant m_value;
+    QVariant m_reading;      // under m_valueLock, set by read()
+    qint64 m_readingMSecs = 0;
     mutable QReadWriteLock m_timeLock;
     QDateTime m_time;    // set through setTime()
     qint64 m_timeMSecs = 0; // m_time in ms since 1970 UTC, 0 when invalid

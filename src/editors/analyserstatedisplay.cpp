@@ -1,12 +1,14 @@
 #include "editors/analyserstatedisplay.h"
 
+#include "editors/livedisplay.h"
 #include "editors/pagedisplay.h"
 #include "editors/statetexts.h"
 
 #include <QLabel>
 
-bool AnalyserStateDisplay::show(const QString &tag, const QVariant &value) const
+bool AnalyserStateDisplay::show(const QString &tag, const LiveReading &reading) const
 {
+    const QVariant value = reading.value();
     QLabel *label = nullptr;
     QString text;
     if (tag == QLatin1String("time_to_start_cleaning")) {
@@ -19,15 +21,14 @@ bool AnalyserStateDisplay::show(const QString &tag, const QVariant &value) const
         label = holdTime;
         text = QString::number(value.toInt());
     } else if (tag == QLatin1String("rele_outputs")) {
-        PageDisplay::showBitStates(relays, value.toInt(), StateTexts::relayOn(), StateTexts::relayOff());
+        PageDisplay::showBitStates(relays, reading, StateTexts::relayOn(), StateTexts::relayOff());
         return true;
     } else if (tag == QLatin1String("lightdiods_outputs")) {
-        PageDisplay::showBitStates(lamps, value.toInt(), StateTexts::lampOn(), QString());
+        PageDisplay::showBitStates(lamps, reading, StateTexts::lampOn(), QString());
         return true;
     } else {
         return false;
     }
-    if (label)
-        label->setText(text);
+    reading.show(label, text);
     return true;
 }

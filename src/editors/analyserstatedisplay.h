@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+class LiveReading;
 class QLabel;
 
 // The state displays the oxygen analysers share: the sensor cleaning
@@ -17,6 +18,6 @@ struct AnalyserStateDisplay {
     QList<QLabel *> relays; // bit 0 first
     QList<QLabel *> lamps;  // bit 0 first
 
-    // Shows the value on the display of the tag; false when none shows it.
-    bool show(const QString &tag, const QVariant &value) const;
+    // Shows the tag's reading on its display; false when none shows it.
+    bool show(const QString &tag, const LiveReading &reading) const;
 };

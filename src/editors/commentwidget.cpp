@@ -11,6 +11,7 @@ CommentWidget::CommentWidget(DeviceEditor *editor)
 {
     ui.setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &CommentWidget::onUpdateButtons);
+    connect(editor, &DeviceEditor::deviceLinkChanged, this, &CommentWidget::onUpdateButtons);
     ui.txtName->setValidator(new NumberValidator(editor, ui.txtName));
 }
 
@@ -58,7 +59,8 @@ void CommentWidget::changeEvent(QEvent *event)
     DeviceWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    // The identification the instrument last gave stays through a lost link.
+    const QString identification = ui.lbVersion->text();
     ui.retranslateUi(this);
-    if (editor->isDeviceChecked())
-        ui.lbVersion->setText(editor->deviceIdText());
+    ui.lbVersion->setText(editor->isDeviceChecked() ? editor->deviceIdText() : identification);
 }

@@ -36,15 +36,12 @@ void DefaultWidget::showTagsInFields()
 
 void DefaultWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    if (tag == QLatin1String("ch1_value")) {
-        const double shown = value.isNull() ? double(editor->tagValueToFloat(tag)) : value.toDouble();
-        ui->lcdCh1Value->display(shown);
-    } else if (tag == QLatin1String("error")) {
-        const int code = value.isNull() ? editor->tagValueToInt(tag) : value.toInt();
-        PageDisplay::showErrorCode(ui->lbErrorCode, ui->txtErrorText, code, editor->tagValueText(tag));
-    }
+    Q_UNUSED(value)
+    const LiveReading reading = liveReading(tag);
+    if (tag == QLatin1String("ch1_value"))
+        reading.show(ui->lcdCh1Value, -1);
+    else if (tag == QLatin1String("error"))
+        PageDisplay::showErrorCode(ui->lbErrorCode, ui->txtErrorText, reading, editor->tagValueText(tag));
 }
 
 void DefaultWidget::showDeviceState()
@@ -75,7 +72,10 @@ void DefaultWidget::on_txtComment_editingFinished()
 
 void DefaultWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        const QString identification = ui->lbVersion->text();
         ui->retranslateUi(this);
+        ui->lbVersion->setText(identification);
+    }
     DeviceWidget::changeEvent(event);
 }

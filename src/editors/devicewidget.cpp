@@ -1,6 +1,8 @@
 #include "editors/devicewidget.h"
 
 #include "core/debugqt.h"
+#include "core/device.h"
+#include "core/tag.h"
 #include "editors/currentpagesize.h"
 #include "editors/decimalinput.h"
 #include "editors/deviceeditor.h"
@@ -19,8 +21,11 @@ DeviceWidget::DeviceWidget(DeviceEditor *editor)
 {
     // Every fraction field of the pages takes "." and "," alike.
     DecimalInput::install();
-    if (editor)
+    if (editor) {
         connect(editor, &DeviceEditor::updateWidgetButtons, this, [this] { updateCommandButtons(); });
+        // The readings shown turn old when the link is lost and current again when it returns.
+        connect(editor, &DeviceEditor::deviceLinkChanged, this, [this] { LiveReading::markAgain(this->editor, this); });
+    }
 }
 
 DeviceWidget::~DeviceWidget() = default;
@@ -265,13 +270,9 @@ void DeviceWidget::showRefreshResult(bool ok)
                                  ok ? tr("successfully") : tr("with errors")));
 }
 
-QVariant DeviceWidget::liveValue(const QString &tag, const QVariant &value) const
+LiveReading DeviceWidget::liveReading(const QString &tag) const
 {
-    if (!editor || !editor->isDeviceChecked())
-        return 0;
-    if (value.isNull())
-        return editor->hasTag(tag) ? editor->tagValue(tag) : QVariant(0);
-    return value;
+    return LiveReading::of(editor, tag);
 }
 
 void DeviceWidget::clearChannelValues(const QStringList &tags)
@@ -281,6 +282,8 @@ void DeviceWidget::clearChannelValues(const QStringList &tags)
     const bool outer = !m_clearingChannels;
     m_clearingChannels = true;
     for (const QString &tag : tags) {
+        if (Tag *t = editor->device() ? editor->device()->tag(tag) : nullptr)
+            t->forgetReading();
         editor->setTagValue(tag, 0.0);
         showDeviceChannels(tag, QVariant());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/livedisplay.h"
 #include "editors/standardpages.h"
 
 #include <QList>
@@ -106,12 +107,13 @@ protected:
     // The paragraph that ends a refresh.
     void showRefreshResult(bool ok);
 
-    // A channel value to show: 0 while the device is not checked, the tag's
-    // own value for a null value.
-    QVariant liveValue(const QString &tag, const QVariant &value) const;
-    // Stores 0 in the tags (a mode change makes their values meaningless)
-    // and lets this page show it, without handing it to the child pages: a
-    // value nobody measured never reaches a measurement table, plot or file.
+    // What a live display of the tag shows: the instrument's last reading,
+    // old or current, or none (see LiveReading).
+    LiveReading liveReading(const QString &tag) const;
+    // Forgets the tags' readings and stores 0 in them (a mode change makes
+    // their values meaningless), and lets this page show none, without
+    // handing anything to the child pages: a value nobody measured never
+    // reaches a measurement table, plot or file.
     void clearChannelValues(const QStringList &tags);
 
     // Buttons that start device operations (Refresh, commands): disabled while

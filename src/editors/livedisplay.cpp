@@ -5,9 +5,136 @@
 #include "editors/pagedisplay.h"
 #include "editors/unibaseinput.h"
 
+#include "core/device.h"
+#include "core/tag.h"
+
 #include <QLCDNumber>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
+
+namespace {
+
+// The tag a display shows, its own palette and tool tip while it is greyed.
+const char *const kLiveTag = "fieldtune_live_tag";
+const char *const kOld = "fieldtune_live_old";
+const char *const kOwnPalette = "fieldtune_live_palette";
+const char *const kOwnToolTip = "fieldtune_live_tooltip";
+
+void setOld(QWidget *widget, bool old, const QString &toolTip)
+{
+    if (old) {
+        if (!widget->property(kOld).toBool()) {
+            widget->setProperty(kOwnPalette, widget->testAttribute(Qt::WA_SetPalette)
+                                                 ? QVariant::fromValue(widget->palette())
+                                                 : QVariant());
+            widget->setProperty(kOwnToolTip, widget->toolTip());
+            QPalette grey = widget->palette();
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto r = QPalette::ColorRole(role);
+                if (r == QPalette::Window || r == QPalette::Base)
+                    continue;
+                grey.setColor(QPalette::Active, r, grey.color(QPalette::Disabled, r));
+                grey.setColor(QPalette::Inactive, r, grey.color(QPalette::Disabled, r));
+            }
+            widget->setPalette(grey);
+            widget->setProperty(kOld, true);
+        }
+        widget->setToolTip(toolTip);
+        return;
+    }
+    if (!widget->property(kOld).toBool())
+        return;
+    const QVariant own = widget->property(kOwnPalette);
+    widget->setPalette(own.isValid() ? own.value<QPalette>() : QPalette());
+    if (!own.isValid())
+        widget->setAttribute(Qt::WA_SetPalette, false);
+    widget->setToolTip(widget->property(kOwnToolTip).toString());
+    widget->setProperty(kOld, false);
+}
+
+} // namespace
+
+LiveReading LiveReading::of(const DeviceEditor *editor, const QString &tag)
+{
+    LiveReading reading;
+    reading.m_tag = tag;
+    const Device *device = editor ? editor->device() : nullptr;
+    const Tag *t = device ? device->tag(tag) : nullptr;
+    if (!t)
+        return reading;
+    const Tag::ValuePoint last = t->lastReading();
+    reading.m_value = last.value;
+    if (last.value.isNull())
+        return reading;
+    reading.m_time = QDateTime::fromMSecsSinceEpoch(last.msecs);
+    reading.m_old = device->isLinkLost() || !device->isChecked() || t->state() != ServerItem::NoError;
+    return reading;
+}
+
+void LiveReading::mark(QWidget *widget) const
+{
+    if (!widget)
+        return;
+    widget->setProperty(kLiveTag, m_tag);
+    setOld(widget, m_old && !isNone(),
+           tr("Last reading at %1").arg(m_time.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
+}
+
+void LiveReading::show(QLCDNumber *lcd, int decimals) const
+{
+    if (!lcd)
+        return;
+    mark(lcd);
+    if (isNone()) {
+        lcd->display(QString());
+        return;
+    }
+    const double shown = PageDisplay::roundedValue(m_value.toDouble(), decimals);
+    // An LCD blanks itself on overflow; the last number stays instead.
+    if (!lcd->checkOverflow(shown))
+        lcd->display(shown);
+}
+
+void LiveReading::show(QLabel *label, const QString &text) const
+{
+    if (!label)
+        return;
+    mark(label);
+    label->setText(isNone() ? noneText() : text);
+}
+
+void LiveReading::show(UniBaseInput *field, int decimals) const
+{
+    if (!field)
+        return;
+    mark(field);
+    if (isNone())
+        field->clear();
+    else
+        field->setValue(float(PageDisplay::roundedValue(m_value.toDouble(), decimals)));
+}
+
+void LiveReading::markAgain(const DeviceEditor *editor, QWidget *page)
+{
+    if (!page)
+        return;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        const QVariant tag = widget->property(kLiveTag);
+        if (tag.isValid())
+            of(editor, tag.toString()).mark(widget);
+    }
+}
+
+bool LiveReading::isMarkedOld(const QWidget *widget)
+{
+    return widget && widget->property(kOld).toBool();
+}
+
+QString LiveReading::noneText()
+{
+    return QStringLiteral("\u2014");
+}
 
 LiveDisplay::LiveDisplay(DeviceEditor *editor)
     : m_editor(editor)
@@ -53,33 +180,27 @@ QStringList LiveDisplay::tags() const
 
 QVariant LiveDisplay::show(const QString &tag, QVariant value) const
 {
-    if (!m_editor->isDeviceChecked())
-        value = 0;
-    const QVariant shown = value.isNull() ? m_editor->tagValue(tag) : value;
+    const LiveReading reading = LiveReading::of(m_editor, tag);
     for (const Entry &entry : m_entries) {
         if (entry.tag != tag)
             continue;
         switch (entry.kind) {
         case Kind::Lcd:
-            if (auto *lcd = qobject_cast<QLCDNumber *>(entry.widgets.value(0)))
-                lcd->display(double(shown.toFloat()));
+            reading.show(qobject_cast<QLCDNumber *>(entry.widgets.value(0)), -1);
             break;
         case Kind::Number:
-            if (auto *field = qobject_cast<UniBaseInput *>(entry.widgets.value(0)))
-                field->setValue(shown.toFloat());
+            reading.show(qobject_cast<UniBaseInput *>(entry.widgets.value(0)), -1);
             break;
-        case Kind::Error: {
-            const int code = shown.toInt();
+        case Kind::Error:
             PageDisplay::showErrorCode(qobject_cast<QLabel *>(entry.widgets.value(0)),
-                                       qobject_cast<QPlainTextEdit *>(entry.widgets.value(1)), code,
-                                       code > 0 ? m_editor->tagValueText(tag) : QString());
+                                       qobject_cast<QPlainTextEdit *>(entry.widgets.value(1)), reading,
+                                       reading.value().toInt() > 0 ? m_editor->tagValueText(tag) : QString());
             break;
-        }
         case Kind::Bits: {
             QList<QLabel *> labels;
             for (QObject *widget : entry.widgets)
                 labels.append(qobject_cast<QLabel *>(widget));
-            PageDisplay::showBitStates(labels, shown.toInt(), entry.on ? entry.on() : QString(),
+            PageDisplay::showBitStates(labels, reading, entry.on ? entry.on() : QString(),
                                        entry.off ? entry.off() : QString());
             break;
         }

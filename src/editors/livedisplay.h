@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,50 @@ class QLCDNumber;
 class QLabel;
 class QPlainTextEdit;
 class UniBaseInput;
+class QWidget;
+
+// What a live display of a tag shows: the instrument's last reading of this
+// session, old when it is no longer current (the link is lost, the device
+// not checked, or the tag's last read failed), or nothing at all when no
+// reading of this session reached the tag. Never a value that the program,
+// a file or a template put into the tag.
+class LiveReading
+{
+    Q_DECLARE_TR_FUNCTIONS(LiveReading)
+public:
+    LiveReading() = default;
+    static LiveReading of(const DeviceEditor *editor, const QString &tag);
+
+    bool isNone() const { return m_value.isNull(); }
+    bool isOld() const { return m_old; }
+    // The reading; null when there is none.
+    QVariant value() const { return m_value; }
+    QDateTime time() const { return m_time; }
+
+    // The widget shows the reading: greyed with the reading's time in its
+    // tool tip while old, as the form has it otherwise (also when none).
+    void mark(QWidget *widget) const;
+    // A number on an LCD, rounded to `decimals` (negative: as it is); a
+    // blank LCD when none.
+    void show(QLCDNumber *lcd, int decimals) const;
+    // A text, or a dash when none.
+    void show(QLabel *label, const QString &text) const;
+    // A number in a display field, blank when none.
+    void show(UniBaseInput *field, int decimals) const;
+    // The page's displays of tags marked again (old or current), as the
+    // link comes and goes; their values are left as they are.
+    static void markAgain(const DeviceEditor *editor, QWidget *page);
+    // Whether a display shows an old reading.
+    static bool isMarkedOld(const QWidget *widget);
+
+    static QString noneText();
+
+private:
+    QString m_tag;
+    QVariant m_value;
+    QDateTime m_time;
+    bool m_old = false;
+};
 
 // The live values of a device page, each display tied to its channel tag:
 // a measured value on an LCD or in a numeric field, an error code with the
@@ -30,9 +76,9 @@ public:
     void addBits(const QString &tag, const QList<QLabel *> &labels, std::function<QString()> on,
                  std::function<QString()> off);
 
-    // Shows a channel value on the display of its tag: 0 while the device is
-    // not checked, the tag's stored value for a null value. Returns what the
-    // page passes on to its child pages, null when nothing is passed on.
+    // Shows the tag's reading on its displays (see LiveReading). Returns
+    // what the page passes on to its child pages: the value delivered, null
+    // when nothing is passed on.
     QVariant show(const QString &tag, QVariant value) const;
 
     // The tags with a display, in the order they were added.

@@ -1,5 +1,7 @@
 #include "editors/pagedisplay.h"
 
+#include "editors/livedisplay.h"
+
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -67,4 +69,32 @@ void PageDisplay::showBitStates(const QList<QLabel *> &labels, int bits, const Q
         if (labels.at(bit))
             labels.at(bit)->setText(bits & (1 << bit) ? on : off);
     }
+}
+
+void PageDisplay::showErrorCode(QLabel *codeLabel, QPlainTextEdit *textBox, const LiveReading &code,
+                                const QString &text)
+{
+    showErrorCode(codeLabel, textBox, code.value().toInt(), text);
+    code.mark(codeLabel);
+    code.mark(textBox);
+}
+
+bool PageDisplay::showChannel(const QList<LcdChannel> &lcds, const QString &tag, const LiveReading &reading,
+                              int decimals)
+{
+    bool found = false;
+    for (const LcdChannel &channel : lcds) {
+        if (channel.tag != tag || !channel.lcd)
+            continue;
+        found = true;
+        reading.show(channel.lcd, decimals);
+    }
+    return found;
+}
+
+void PageDisplay::showBitStates(const QList<QLabel *> &labels, const LiveReading &bits, const QString &on,
+                                const QString &off)
+{
+    for (int bit = 0; bit < labels.size(); ++bit)
+        bits.show(labels.at(bit), bits.value().toInt() & (1 << bit) ? on : off);
 }

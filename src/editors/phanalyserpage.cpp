@@ -1,6 +1,7 @@
 #include "editors/phanalyserpage.h"
 
 #include "editors/deviceeditor.h"
+#include "editors/livedisplay.h"
 #include "editors/statetexts.h"
 #include "editors/unibaseinput.h"
 
@@ -323,19 +324,18 @@ QList<QLabel *> PhAnalyserPage::labels(const QString &pattern, int count) const
     return found;
 }
 
-void PhAnalyserPage::showValue(const QString &tag, const QVariant &shown)
+void PhAnalyserPage::showValue(const QString &tag, const LiveReading &reading)
 {
+    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
-        const double x = PageDisplay::roundedValue(shown.toDouble(), 2);
-        PageDisplay::showChannel(lcdsOf(tag), tag, x, 2);
+        PageDisplay::showChannel(lcdsOf(tag), tag, reading, 2);
         if (tag == QLatin1String("ch1_pH_value") || tag == QLatin1String("ch2_pH_value")) {
             const int channel = tag.at(2).digitValue();
             showValueCaption(channel);
             showPlotUnits(channel);
         } else if (tag == QLatin1String("ch_current_output1") || tag == QLatin1String("ch_current_output2")) {
             const auto *name = tag.endsWith(QLatin1Char('1')) ? "txtCh5OutputCurrent" : "txtCh6OutputCurrent";
-            if (auto *field = qobject_cast<UniBaseInput *>(find(QLatin1String(name))))
-                field->setValue(float(x));
+            reading.show(qobject_cast<UniBaseInput *>(find(QLatin1String(name))), 2);
         }
     } else if (tag == QLatin1String("error")) {
         const int code = shown.toInt();
@@ -344,11 +344,11 @@ void PhAnalyserPage::showValue(const QString &tag, const QVariant &shown)
                                    tr("Temperature sensor of the channel 1 is failed"),
                                    tr("Temperature sensor of the channel 2 is failed")};
         PageDisplay::showErrorCode(qobject_cast<QLabel *>(find(QStringLiteral("lbErrorCode"))),
-                                   qobject_cast<QPlainTextEdit *>(find(QStringLiteral("txtErrorText"))), code,
+                                   qobject_cast<QPlainTextEdit *>(find(QStringLiteral("txtErrorText"))), reading,
                                    PageDisplay::bitTexts(code, texts));
     } else if (tag == QLatin1String("rele_outputs")) {
-        PageDisplay::showBitStates(labels(QStringLiteral("lbRele%1State"), kRelays), shown.toInt(), StateTexts::relayOn(), StateTexts::relayOff());
+        PageDisplay::showBitStates(labels(QStringLiteral("lbRele%1State"), kRelays), reading, StateTexts::relayOn(), StateTexts::relayOff());
     } else if (tag == QLatin1String("lightdiods_outputs")) {
-        PageDisplay::showBitStates(labels(QStringLiteral("lbLD%1State"), kLamps), shown.toInt(), StateTexts::lampOn(), m_rules.lampOff);
+        PageDisplay::showBitStates(labels(QStringLiteral("lbLD%1State"), kLamps), reading, StateTexts::lampOn(), m_rules.lampOff);
     }
 }

@@ -16,6 +16,7 @@
 
 class DeviceEditor;
 class QComboBox;
+class LiveReading;
 class QLabel;
 class QWidget;
 
@@ -124,7 +125,7 @@ public:
     static const QStringList &stateTags();
     // Shows a value as the page shows it (0 while the device is not
     // checked, the tag's own for a null value).
-    void showValue(const QString &tag, const QVariant &shown);
+    void showValue(const QString &tag, const LiveReading &reading);
 
 private:
     QList<LcdChannel> lcdsOf(const QString &tag) const;

@@ -4,6 +4,7 @@
 #include "editors/fieldfamily.h"
 #include "editors/fieldtable.h"
 #include "editors/outputfamilies.h"
+#include "editors/livedisplay.h"
 #include "editors/pagedisplay.h"
 #include "editors/statetexts.h"
 
@@ -170,14 +171,14 @@ void RelayBlockVariant::setRelayEnabled(int relay, bool enabled)
     }
 }
 
-void RelayBlockVariant::showErrors(QLabel *codeLabel, QPlainTextEdit *textBox, int code, const QString &blockText,
+void RelayBlockVariant::showErrors(QLabel *codeLabel, QPlainTextEdit *textBox, const LiveReading &code, const QString &blockText,
                                    const QStringList &texts) const
 {
     const QStringList bits = isWall() ? QStringList(blockText) + texts : texts;
-    PageDisplay::showErrorCode(codeLabel, textBox, code, PageDisplay::bitTexts(code, bits));
+    PageDisplay::showErrorCode(codeLabel, textBox, code, PageDisplay::bitTexts(code.value().toInt(), bits));
 }
 
-bool RelayBlockVariant::showOutputStates(const QString &tag, int bits) const
+bool RelayBlockVariant::showOutputStates(const QString &tag, const LiveReading &bits) const
 {
     const auto labels = [this](const char *pattern, int count) {
         QList<QLabel *> found;

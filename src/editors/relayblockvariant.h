@@ -6,6 +6,7 @@
 #include <functional>
 
 class DeviceEditor;
+class LiveReading;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
@@ -62,12 +63,12 @@ public:
     // The error code and one line per set bit in the layout of the variant
     // shown: texts[0] is bit 0 of the panel variant; the wall variant puts
     // blockText at bit 0 and the others one bit higher.
-    void showErrors(QLabel *codeLabel, QPlainTextEdit *textBox, int code, const QString &blockText,
+    void showErrors(QLabel *codeLabel, QPlainTextEdit *textBox, const LiveReading &code, const QString &blockText,
                     const QStringList &texts) const;
     // The state word of "rele_outputs" (bit 0 relay 1, in "lbRele%1State")
     // or "lightdiods_outputs" (bit 0 lamp 1, in "lbLD%1State"); false for
     // any other tag.
-    bool showOutputStates(const QString &tag, int bits) const;
+    bool showOutputStates(const QString &tag, const LiveReading &bits) const;
     // A language change of the form: the retranslation refills "cmbVariant",
     // which keeps the variant shown and whose slot stays quiet.
     void retranslateKeepingVariant(const std::function<void()> &retranslate) const;

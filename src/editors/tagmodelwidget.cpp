@@ -410,8 +410,11 @@ void TagModelWidget::on_btnApply_clicked()
     // says so when it was not (no question about a blank).
     const bool usersValue = m_typed;
     if (!usersValue && editor->isTagValueUnknown(name)) {
-        DeviceEditor::BusyScope scope(editor);
-        editor->forceWriteTag(name, value, field == nullptr);
+        {
+            DeviceEditor::BusyScope scope(editor);
+            editor->forceWriteTag(name, value, field == nullptr);
+        }
+        showWrittenTag();
         return;
     }
     const auto answer = QMessageBox::warning(
@@ -422,11 +425,22 @@ void TagModelWidget::on_btnApply_clicked()
         return;
     // The form's field follows the write only when the instrument took it
     // (forceWriteTag shows it then); a refused value is nowhere kept.
-    DeviceEditor::BusyScope scope(editor);
-    if (usersValue)
-        editor->forceWriteUserValue(name, value, field == nullptr);
-    else
-        editor->forceWriteTag(name, value, field == nullptr);
+    {
+        DeviceEditor::BusyScope scope(editor);
+        if (usersValue)
+            editor->forceWriteUserValue(name, value, field == nullptr);
+        else
+            editor->forceWriteTag(name, value, field == nullptr);
+    }
+    showWrittenTag();
+}
+
+// The tag's value and origin once its write is done: the value editor never
+// keeps a blank (or an edit) from before the write that Apply would send.
+void TagModelWidget::showWrittenTag()
+{
+    if (m_tag)
+        showTagData();
 }
 
 void TagModelWidget::on_chkEnable_toggled(bool checked)

@@ -49,6 +49,7 @@ private slots:
     void onDeviceTagsDeleting();
 
 private:
+    void showWrittenTag();
     void releaseTag();
     void updateCommandState();
     // The value in the enabled and visible value editor; invalid when none.

@@ -202,10 +202,11 @@ void TestDefaultWidget::channelValuesLeaveTheDisplayAlone()
     emit bench.device->appendChannelData(QStringLiteral("ch1_value"), 99.0);
     QCoreApplication::processEvents();
     QCOMPARE(bench.lcd->value(), 12.5);
-    // The next state display shows the tag's value.
+    // The next state display shows the instrument's reading, not a value
+    // the program put into the tag.
     bench.editor->setTagValue(QStringLiteral("ch1_value"), 7.25f);
     bench.editor->showDeviceState();
-    QCOMPARE(bench.lcd->value(), 7.25);
+    QCOMPARE(bench.lcd->value(), 12.5);
 }
 
 void TestDefaultWidget::leavingTheCommentMarksTheDeviceModified()

@@ -66,7 +66,7 @@ public:
     using DeviceWidget::canRunCommand;
     using DeviceWidget::childPages;
     using DeviceWidget::enterChildPage;
-    using DeviceWidget::liveValue;
+    using DeviceWidget::liveReading;
     using DeviceWidget::refreshDevice;
     using DeviceWidget::runCommand;
     using DeviceWidget::showAccessMarks;
@@ -310,15 +310,39 @@ private slots:
         QVERIFY(!b.editor->checkTagAccessByInterface(QStringLiteral("address")));
     }
 
-    void liveValues()
+    // A live display shows what the instrument gave: a value the program
+    // put into the tag is no reading, and a reading turns old, not 0, when
+    // the device is no longer checked.
+    void liveReadings()
     {
         Bench b;
-        b.fixture.tag(QStringLiteral("ch1_value"))->setValue(7.25f);
-        QCOMPARE(b.page->liveValue(QStringLiteral("ch1_value"), QVariant()), QVariant(0));
+        const QString ch1 = QStringLiteral("ch1_value");
+        b.fixture.tag(ch1)->setValue(7.25f);
+        QVERIFY(b.page->liveReading(ch1).isNone());
         QVERIFY(b.editor->checkDevice(-1, -1));
-        QCOMPARE(b.page->liveValue(QStringLiteral("ch1_value"), QVariant()).toFloat(), 7.25f);
-        QCOMPARE(b.page->liveValue(QStringLiteral("ch1_value"), 3.5).toDouble(), 3.5);
-        QCOMPARE(b.page->liveValue(QStringLiteral("missing"), QVariant()), QVariant(0));
+        QVERIFY(b.page->liveReading(ch1).isNone());
+        QVERIFY(b.editor->readTag(ch1));
+        QCOMPARE(b.page->liveReading(ch1).value().toFloat(), 7.0f);
+        QVERIFY(!b.page->liveReading(ch1).isOld());
+        b.fixture.tag(ch1)->setValue(3.5f);
+        QCOMPARE(b.page->liveReading(ch1).value().toFloat(), 7.0f);
+        b.editor->checkOffDevice();
+        QCOMPARE(b.page->liveReading(ch1).value().toFloat(), 7.0f);
+        QVERIFY(b.page->liveReading(ch1).isOld());
+        QVERIFY(b.page->liveReading(QStringLiteral("missing")).isNone());
+
+        QLCDNumber lcd(6);
+        QLabel label;
+        b.page->liveReading(ch1).show(&lcd, 2);
+        b.page->liveReading(ch1).show(&label, QStringLiteral("7"));
+        QCOMPARE(lcd.value(), 7.0);
+        QVERIFY(LiveReading::isMarkedOld(&lcd));
+        QVERIFY(lcd.toolTip().contains(QLatin1String("Last reading at")));
+        QVERIFY(LiveReading::isMarkedOld(&label));
+        b.page->liveReading(QStringLiteral("error")).show(&label, QStringLiteral("3"));
+        QCOMPARE(label.text(), LiveReading::noneText());
+        QVERIFY(!LiveReading::isMarkedOld(&label));
+        QVERIFY(label.toolTip().isEmpty());
     }
 
     void displays()

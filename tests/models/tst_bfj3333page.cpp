@@ -3,9 +3,11 @@
 // before a write, access refusals and Refresh.
 
 #include "support/pageactions.h"
+#include "support/pageinspect.h"
 
 #include "core/device.h"
 #include "core/tag.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "editors/deviceeditorfactory.h"
 #include "editors/unibaseinput.h"
@@ -59,17 +61,17 @@ private slots:
         QVERIFY(b.fixture.findWidget(QStringLiteral("cmbInputSignalType")));
     }
 
-    void neverCheckedShowsZeros()
+    void neverCheckedShowsNoReading()
     {
         Bench b;
         b.fixture.setRegisters(kValue, floatWords(12.5f));
         b.fixture.setRegisters(kOutputs, {3});
         DeviceEditor *editor = b.open();
         QVERIFY(editor->statusText().contains(QLatin1String("Device is NOT checked")));
-        QCOMPARE(b.find<QLCDNumber>("lcdCh1Value")->value(), 0.0);
-        QCOMPARE(b.find<UniBaseInput>("txtCh1OutputCurrent")->text(), QStringLiteral("0.0000"));
-        QCOMPARE(b.text("lbRele1State"), QStringLiteral("OFF"));
-        QCOMPARE(b.text("lbRele2State"), QStringLiteral("OFF"));
+        QVERIFY(testsupport::page::lcdIsBlank(b.find<QLCDNumber>("lcdCh1Value")));
+        QCOMPARE(b.find<UniBaseInput>("txtCh1OutputCurrent")->text(), QString());
+        QCOMPARE(b.text("lbRele1State"), LiveReading::noneText());
+        QCOMPARE(b.text("lbRele2State"), LiveReading::noneText());
         QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
     }
 

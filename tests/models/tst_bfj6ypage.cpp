@@ -10,6 +10,7 @@
 
 #include "core/device.h"
 #include "core/tag.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "editors/deviceeditorfactory.h"
 
@@ -177,13 +178,16 @@ private slots:
     {
         Bench b;
         testsupport::PageProbe *probe = page::attachProbe(b.editor, "BFJ6YWidget");
-        // Never checked: the displays and the child pages get 0.
+        // Never checked: no reading, so the displays show none.
         b.editor->showDeviceChannels(QStringLiteral("ch1_value"), 7.5);
-        QCOMPARE(b.find<QLCDNumber>("lcd_Value_1")->value(), 0.0);
-        QCOMPARE(b.find<QLCDNumber>("lcd_Value_11")->value(), 0.0);
-        QCOMPARE(probe->values.last(), QVariant(0));
+        QVERIFY(page::lcdIsBlank(b.find<QLCDNumber>("lcd_Value_1")));
+        QVERIFY(page::lcdIsBlank(b.find<QLCDNumber>("lcd_Value_11")));
 
         QVERIFY(b.editor->checkDevice(-1, -1));
+        b.fixture.setRegisters(kCh1Value, testsupport::floatWords(7.456f));
+        b.fixture.setRegisters(0x0F, testsupport::floatWords(21.004f));
+        QVERIFY(b.editor->readTag(QStringLiteral("ch1_value")));
+        QVERIFY(b.editor->readTag(QStringLiteral("ch2_t_value")));
         b.editor->showDeviceChannels(QStringLiteral("ch1_value"), 7.456);
         QCOMPARE(b.find<QLCDNumber>("lcd_Value_1")->value(), 7.46);
         QCOMPARE(b.find<QLCDNumber>("lcd_Value_11")->value(), 7.46);

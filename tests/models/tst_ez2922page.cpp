@@ -4,11 +4,13 @@
 // "Write All" sends.
 
 #include "support/pagebench.h"
+#include "support/pageinspect.h"
 #include "support/pagefixture.h"
 
 #include "core/device.h"
 #include "core/tag.h"
 #include "core/channel.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "measure/measurewidget.h"
 
@@ -128,14 +130,15 @@ private slots:
         QCOMPARE(b.text("lbErrorCode"), QStringLiteral("64"));
         QCOMPARE(b.find<QPlainTextEdit>("txtErrorText")->toPlainText(), QString());
 
-        // A device that is no longer checked shows the zero state.
+        // A device that is no longer checked keeps its last readings, old.
         b.editor->checkOffDevice();
         b.editor->showDeviceState();
-        QCOMPARE(b.find<QLCDNumber>("lcd_Value_1")->value(), 0.0);
-        QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
-        QCOMPARE(b.text("lbRele1State"), off);
-        QCOMPARE(b.text("lbLD4State"), QString());
-        QCOMPARE(b.text("lbTimeToStartCleaning"), QStringLiteral("00h00m00s"));
+        QCOMPARE(b.find<QLCDNumber>("lcd_Value_1")->value(), 12.346);
+        QVERIFY(LiveReading::isMarkedOld(b.find<QLCDNumber>("lcd_Value_1")));
+        QCOMPARE(b.text("lbErrorCode"), QStringLiteral("64"));
+        QCOMPARE(b.text("lbRele1State"), on);
+        QVERIFY(LiveReading::isMarkedOld(b.find<QLabel>("lbRele1State")));
+        QCOMPARE(b.text("lbTimeToStartCleaning"), QStringLiteral("01h02m05s"));
     }
 
     void sensorNamesAreKoi8Texts()

@@ -4,10 +4,12 @@
 // the page mends.
 
 #include "support/pagebench.h"
+#include "support/pageinspect.h"
 #include "support/pageprobe.h"
 
 #include "core/device.h"
 #include "core/tag.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "models/nvt6322pi/nvt6322PIeditor.h"
 #include "models/nvt6322pi/nvt6322PIwidget.h"
@@ -176,15 +178,15 @@ private slots:
         QCOMPARE(b.find<QLCDNumber>("lcd_Value_1")->value(), 3.14);
     }
 
-    void uncheckedDeviceShowsZeros()
+    void uncheckedDeviceShowsNoReading()
     {
         Bench b(false);
         b.tag("ch1_value")->setValue(45.0);
         b.tag("rele_outputs")->setValue(0xFF);
         b.tag("error")->setValue(3);
         b.editor->showDeviceState();
-        QCOMPARE(b.find<QLCDNumber>("lcd_Value_1")->value(), 0.0);
-        QCOMPARE(b.text("lbRele1State"), QStringLiteral("<p style=\"color: grey;\">ВЫКЛ</p>"));
+        QVERIFY(testsupport::page::lcdIsBlank(b.find<QLCDNumber>("lcd_Value_1")));
+        QCOMPARE(b.text("lbRele1State"), LiveReading::noneText());
         QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
         QCOMPARE(b.errorText(), QString());
     }
@@ -327,7 +329,9 @@ private slots:
     {
         Bench b;
         b.fixture.device()->setVariant(QStringLiteral("1"));
-        b.tag("error")->setValue(1);
+        b.fixture.setRegisters(0x168, {1});
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        QVERIFY(b.editor->readTag(QStringLiteral("error")));
         auto *probe = new testsupport::PageProbe(b.editor);
         b.page()->setChildWidgetInTab(probe, nullptr, QStringLiteral("Probe"));
         b.editor->showTagsInFields();

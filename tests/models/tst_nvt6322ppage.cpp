@@ -4,11 +4,14 @@
 // the relay block, the thermal compensation and the ranges of its fields,
 // the language change and the faults the page mends.
 
+#include "support/pageactions.h"
 #include "support/pagebench.h"
+#include "support/pageinspect.h"
 #include "support/pageprobe.h"
 
 #include "core/device.h"
 #include "core/tag.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "editors/iserveritemeditor.h"
 #include "models/nvt6322p/nvt6322Peditor.h"
@@ -226,10 +229,15 @@ private slots:
         QFETCH(bool, concentrationShown);
         Bench b;
         b.fixture.setRegisters(InputMode1Reg, {quint16(mode)});
-        readAll(b.editor);
         const QStringList tags = {"ch1_value", "ch1_R_value", "ch1_C_value"};
+        const QList<int> registers = {0x16D, 0x171, 0x16F};
         for (int i = 0; i < tags.size(); ++i)
+            b.fixture.setRegisters(registers.at(i), testsupport::floatWords(float(10.0 + i)));
+        readAll(b.editor);
+        for (int i = 0; i < tags.size(); ++i) {
+            QVERIFY(b.editor->readTag(tags.at(i)));
             b.editor->showDeviceChannels(tags.at(i), 10.0 + i);
+        }
         QCOMPARE(b.lcd("lcd_Value_11"), 10.0 + tags.indexOf(shownTag));
         QCOMPARE(!b.find<QLCDNumber>("lcd_R_Value_1")->isHidden(), resistanceShown);
         QCOMPARE(!b.find<QLCDNumber>("lcd_C_Value_1")->isHidden(), concentrationShown);
@@ -342,16 +350,17 @@ private slots:
         QVERIFY(b.text("lbLD4State").contains(QStringLiteral(">o<")));
     }
 
-    void uncheckedDeviceShowsZeros()
+    void uncheckedDeviceShowsNoReading()
     {
         Bench b(kSecond, false);
         auto *probe = new testsupport::PageProbe(b.editor);
         b.page()->setChildWidgetInTab(probe, nullptr, QStringLiteral("Probe"));
         b.tag("ch1_value")->setValue(7.5);
         b.editor->showDeviceState();
-        QCOMPARE(b.lcd("lcd_Value_1"), 0.0);
+        QVERIFY(testsupport::page::lcdIsBlank(b.find<QLCDNumber>("lcd_Value_1")));
         QVERIFY(b.editor->statusText().contains(QStringLiteral("Прибор не проверялся")));
-        QCOMPARE(probe->values.value(probe->tags.indexOf(QStringLiteral("ch1_value"))).toInt(), 0);
+        // The child pages get the value delivered, never a 0 in its place.
+        QCOMPARE(probe->values.value(probe->tags.indexOf(QStringLiteral("ch1_value"))).toDouble(), 7.5);
     }
 
     void variantDecidesRelaysAndLamps()

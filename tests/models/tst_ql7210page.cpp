@@ -10,6 +10,7 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "editors/deviceeditor.h"
+#include "editors/livedisplay.h"
 #include "measure/archive64kwidget.h"
 #include "measure/measurewidget.h"
 #include "support/testsupport.h"
@@ -222,6 +223,92 @@ private slots:
                                   5000);
         b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
         QVERIFY(!b.fixture.port()->isThreadRunning());
+    }
+
+    // A lost link while polling: the displays keep what the instrument last
+    // gave, greyed with the time of that reading; a language switch keeps
+    // them and the identification; the link back makes them current again.
+    void displaysKeepTheLastReadingThroughAnOutage()
+    {
+        Bench b;
+        ModbusSimulator &instrument = b.fixture.instrument();
+        b.fixture.setRegisters(kCh1Value, floatWords(7.25f));
+        b.fixture.setRegisters(kCh1TValue, floatWords(21.5f));
+        auto *lcdValue = b.find<QLCDNumber>(QStringLiteral("lcd_Value_1"));
+        auto *lcdTemperature = b.find<QLCDNumber>(QStringLiteral("lcd_T_Value_1"));
+        auto *identification = b.find<QLabel>(QStringLiteral("lbVersion"));
+        // Before any reading nothing shows, no 0 and no template value.
+        QVERIFY(page::lcdIsBlank(lcdValue));
+        QVERIFY(page::lcdIsBlank(lcdTemperature));
+        b.find<QCheckBox>(QStringLiteral("chkPeriod"))->setChecked(true);
+        b.find<QComboBox>(QStringLiteral("cmbTimes"))->setCurrentIndex(0);
+        b.find<QSpinBox>(QStringLiteral("spnPeriod"))->setValue(200);
+        b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(lcdValue->value(), 7.25, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lcdTemperature->value(), 21.5, 5000);
+        QVERIFY(!LiveReading::isMarkedOld(lcdValue));
+        const QString id = identification->text();
+        QVERIFY(!id.isEmpty());
+
+        instrument.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(b.fixture.device()->isLinkLost(), 5000);
+        QCoreApplication::sendPostedEvents();
+        QTRY_VERIFY(LiveReading::isMarkedOld(lcdValue));
+        QVERIFY(LiveReading::isMarkedOld(lcdTemperature));
+        QVERIFY2(lcdValue->toolTip().contains(QLatin1String("Last reading at")), qPrintable(lcdValue->toolTip()));
+        QVERIFY(page::lcdLooksLike(lcdValue, QStringLiteral("7.25")));
+        QCOMPARE(lcdTemperature->value(), 21.5);
+
+        QTranslator russian;
+        QVERIFY(page::installRussian(russian));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(lcdValue->value(), 7.25);
+        QVERIFY(page::lcdLooksLike(lcdValue, QStringLiteral("7.25")));
+        QVERIFY(page::lcdLooksLike(lcdTemperature, QStringLiteral("21.5")));
+        QVERIFY(LiveReading::isMarkedOld(lcdValue));
+        QCOMPARE(identification->text(), id);
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::sendPostedEvents();
+
+        b.fixture.setRegisters(kCh1Value, floatWords(6.5f));
+        QVERIFY(instrument.startTcp(instrument.tcpPort()));
+        QTRY_COMPARE_WITH_TIMEOUT(lcdValue->value(), 6.5, 5000);
+        QTRY_VERIFY(!LiveReading::isMarkedOld(lcdValue));
+        QCOMPARE(identification->text(), id);
+        b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
+        QVERIFY(!b.fixture.port()->isThreadRunning());
+    }
+
+    // A Refresh with the instrument off shows no reading where none was
+    // taken, and the last one, greyed, where one was.
+    void aFailedRefreshShowsNoReadingNobodyTook()
+    {
+        Bench b;
+        auto *lcdValue = b.find<QLCDNumber>(QStringLiteral("lcd_Value_1"));
+        auto *lcdTemperature = b.find<QLCDNumber>(QStringLiteral("lcd_T_Value_1"));
+        b.fixture.instrument().stop();
+        page::refresh(b.editor);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("color: red;")), qPrintable(b.editor->statusText()));
+        QVERIFY(page::lcdIsBlank(lcdValue));
+        QVERIFY(page::lcdIsBlank(lcdTemperature));
+        QVERIFY(!page::lcdLooksLike(lcdValue, QStringLiteral("0")));
+
+        b.fixture.setRegisters(kCh1Value, floatWords(7.25f));
+        b.fixture.setRegisters(kCh1TValue, floatWords(21.5f));
+        QVERIFY(b.fixture.instrument().startTcp(b.fixture.instrument().tcpPort()));
+        page::refresh(b.editor);
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("completed successfully")),
+                 qPrintable(b.editor->statusText()));
+        QCOMPARE(lcdValue->value(), 7.25);
+        QVERIFY(!LiveReading::isMarkedOld(lcdValue));
+
+        b.fixture.instrument().stop();
+        page::refresh(b.editor);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(page::lcdLooksLike(lcdValue, QStringLiteral("7.25")));
+        QVERIFY(page::lcdLooksLike(lcdTemperature, QStringLiteral("21.5")));
+        QVERIFY(LiveReading::isMarkedOld(lcdValue));
     }
 };
 

@@ -4,10 +4,12 @@
 // with the archive captions, and the faults the page mends.
 
 #include "support/pagechecks.h"
+#include "support/pageinspect.h"
 #include "support/pagebench.h"
 
 #include "core/device.h"
 #include "core/tag.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "editors/devicewidget.h"
 #include "models/ql7222p2/ql7222P2editor.h"
@@ -284,7 +286,7 @@ private slots:
             QCOMPARE(b.text(qPrintable(QStringLiteral("lbLD%1State").arg(lamp))), lamp == 2 ? kLampOn : QStringLiteral(" "));
     }
 
-    void uncheckedDeviceShowsZeros()
+    void uncheckedDeviceShowsNoReading()
     {
         Bench b(false);
         b.tag("ch1_pH_value")->setValue(7.5);
@@ -292,9 +294,9 @@ private slots:
         b.tag("lightdiods_outputs")->setValue(0x0F);
         b.tag("error")->setValue(3);
         b.editor->showDeviceState();
-        QCOMPARE(b.find<QLCDNumber>("lcd_pH_Value_11")->value(), 0.0);
-        QCOMPARE(b.text("lbRele1State"), kOff);
-        QCOMPARE(b.text("lbLD1State"), QStringLiteral(" "));
+        QVERIFY(testsupport::page::lcdIsBlank(b.find<QLCDNumber>("lcd_pH_Value_11")));
+        QCOMPARE(b.text("lbRele1State"), LiveReading::noneText());
+        QCOMPARE(b.text("lbLD1State"), LiveReading::noneText());
         QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
     }
 

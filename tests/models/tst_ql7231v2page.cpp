@@ -4,9 +4,11 @@
 // the writes and the language change.
 
 #include "support/pagebench.h"
+#include "support/pageinspect.h"
 #include "support/pageprobe.h"
 
 #include "core/tag.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "measure/archivewidget.h"
 #include "models/ql7231v2/ql7231v2editor.h"
@@ -365,18 +367,18 @@ private slots:
         QCOMPARE(b.find<QPlainTextEdit>("txtErrorText")->toPlainText(), lines);
     }
 
-    void uncheckedDeviceShowsZeros()
+    void uncheckedDeviceShowsNoReading()
     {
         PageBench b(k7231);
         b.tag(QStringLiteral("ch_pH_value"))->setValue(7.5);
         b.tag(QStringLiteral("rele_outputs"))->setValue(7);
         b.tag(QStringLiteral("error"))->setValue(3);
         b.editor->showDeviceState();
-        QCOMPARE(b.find<QLCDNumber>("lcd_pH_Value")->value(), 0.0);
-        QCOMPARE(b.text("lbRele1State"), QStringLiteral("<p style=\"color: grey;\">ВЫКЛ</p>"));
+        QVERIFY(testsupport::page::lcdIsBlank(b.find<QLCDNumber>("lcd_pH_Value")));
+        QCOMPARE(b.text("lbRele1State"), LiveReading::noneText());
         QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
-        QCOMPARE(b.text("lbTimeToStartCleaning"), QStringLiteral("00h00m00s"));
-        QCOMPARE(b.find<QLineEdit>("txtCh6OutputCurrent")->text(), QStringLiteral("0.0000"));
+        QCOMPARE(b.text("lbTimeToStartCleaning"), LiveReading::noneText());
+        QCOMPARE(b.find<QLineEdit>("txtCh6OutputCurrent")->text(), QString());
         QVERIFY(b.editor->statusText().contains(QStringLiteral("Прибор не проверялся")));
     }
 

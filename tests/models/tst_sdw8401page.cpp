@@ -4,10 +4,12 @@
 // mends.
 
 #include "support/pagebench.h"
+#include "support/pageinspect.h"
 #include "support/pageprobe.h"
 
 #include "core/device.h"
 #include "core/tag.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "models/sdw8401/sdw8401editor.h"
 #include "models/sdw8401/sdw8401widget.h"
@@ -309,7 +311,7 @@ private slots:
         QCOMPARE(b.find<QLCDNumber>("lcd_Value")->value(), 20.99);
     }
 
-    void uncheckedDeviceShowsZeros()
+    void uncheckedDeviceShowsNoReading()
     {
         Bench b(false);
         for (const char *tag : {"ch1_value", "ch_C_value", "ch_T_value", "ch_P_value", "ch_consumption_value",
@@ -328,22 +330,19 @@ private slots:
 
         b.editor->showDeviceState();
         for (const char *lcd : {"lcd_Value", "lcd_C_Value", "lcd_T_Value", "lcdPressValue", "lcdConsumptionValue"})
-            QCOMPARE(b.find<QLCDNumber>(lcd)->value(), 0.0);
-        QCOMPARE(b.find<QLineEdit>("txtCh5OutputCurrent")->text(), QStringLiteral("0.0000"));
-        QCOMPARE(b.text("lbTimeToStartCleaning"), QStringLiteral("00h00m00s"));
-        QCOMPARE(b.text("lbCleaningTime"), QStringLiteral("0"));
-        QCOMPARE(b.text("lbHoldTime"), QStringLiteral("0"));
+            QVERIFY(testsupport::page::lcdIsBlank(b.find<QLCDNumber>(lcd)));
+        QCOMPARE(b.find<QLineEdit>("txtCh5OutputCurrent")->text(), QString());
+        QCOMPARE(b.text("lbTimeToStartCleaning"), LiveReading::noneText());
+        QCOMPARE(b.text("lbCleaningTime"), LiveReading::noneText());
+        QCOMPARE(b.text("lbHoldTime"), LiveReading::noneText());
         QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
         QCOMPARE(b.find<QPlainTextEdit>("txtErrorText")->toPlainText(), QString());
-        QCOMPARE(b.text("lbRele3State"), QStringLiteral("<p style=\"color: grey;\">OFF</p>"));
-        QCOMPARE(b.text("lbLD4State"), QString());
+        QCOMPARE(b.text("lbRele3State"), LiveReading::noneText());
+        QCOMPARE(b.text("lbLD4State"), LiveReading::noneText());
         QVERIFY(b.editor->statusText().contains(QStringLiteral("Device is NOT checked")));
 
-        QCOMPARE(probe->tags.size(), 13);
-        for (const QVariant &value : probe->values) {
-            QCOMPARE(value.typeId(), QMetaType::Int);
-            QCOMPARE(value.toInt(), 0);
-        }
+        // Nothing is handed on: no value nobody measured reaches the table.
+        QCOMPARE(probe->tags, QStringList());
         QCOMPARE(table->rowCount(), rows);
     }
 

@@ -3,11 +3,13 @@
 // block, the language change and the faults the page mends.
 
 #include "support/pagebench.h"
+#include "support/pageinspect.h"
 #include "support/pageprobe.h"
 #include "support/registerseeds.h"
 
 #include "core/device.h"
 #include "core/tag.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "models/sdw8402/sdw8402editor.h"
 #include "models/sdw8402/sdw8402widget.h"
@@ -298,19 +300,19 @@ private slots:
         QCOMPARE(b.find<QLCDNumber>("lcd_Value_11")->value(), 7.25);
     }
 
-    void uncheckedDeviceShowsZeros()
+    void uncheckedDeviceShowsNoReading()
     {
         Bench b(false);
         b.tag("ch1_value")->setValue(45.0);
         b.tag("rele_outputs")->setValue(0xFF);
         b.tag("error")->setValue(3);
         b.editor->showDeviceState();
-        QCOMPARE(b.find<QLCDNumber>("lcd_Value_1")->value(), 0.0);
-        QCOMPARE(b.find<QLabel>("lbRele1State")->text(), QStringLiteral("<p style=\"color: grey;\">ВЫКЛ</p>"));
+        QVERIFY(testsupport::page::lcdIsBlank(b.find<QLCDNumber>("lcd_Value_1")));
+        QCOMPARE(b.find<QLabel>("lbRele1State")->text(), LiveReading::noneText());
         QCOMPARE(b.find<QLabel>("lbErrorCode")->text(), QStringLiteral(" "));
         QCOMPARE(b.errorText(), QString());
-        QCOMPARE(b.find<QLabel>("lbTimeToStartCleaning")->text(), QStringLiteral("00h00m00s"));
-        QCOMPARE(b.find<QLineEdit>("txtCh6OutputCurrent")->text(), QStringLiteral("0.0000"));
+        QCOMPARE(b.find<QLabel>("lbTimeToStartCleaning")->text(), LiveReading::noneText());
+        QCOMPARE(b.find<QLineEdit>("txtCh6OutputCurrent")->text(), QString());
         QVERIFY(b.editor->statusText().contains(QStringLiteral("Прибор не проверялся")));
     }
 

@@ -5,11 +5,13 @@
 // language change.
 
 #include "support/pageactions.h"
+#include "support/pageinspect.h"
 #include "support/pagebench.h"
 #include "support/pageprobe.h"
 
 #include "core/device.h"
 #include "core/tag.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "models/sdw8412a/sdw8412Aeditor.h"
 #include "models/sdw8412a/sdw8412Awidget.h"
@@ -334,10 +336,14 @@ private slots:
         QCOMPARE(recorded->text(), QStringLiteral("7.126"));
     }
 
-    void stateDisplayHandsOnOnlyForAnUncheckedDevice()
+    // Showing the state again hands nothing on, and shows the instrument's
+    // reading: none where no read was made.
+    void stateDisplayHandsNothingOn()
     {
         Bench checked;
-        checked.tag("ch1_value")->setValue(4.5);
+        checked.fixture.setRegisters(Ch1ValueReg, testsupport::floatWords(4.5f));
+        QVERIFY(checked.editor->readTag(QStringLiteral("ch1_value")));
+        checked.tag("ch1_value")->setValue(9.5);
         auto *probe = checked.probe();
         checked.editor->showDeviceState();
         QCOMPARE(probe->tags, QStringList());
@@ -347,11 +353,8 @@ private slots:
         unchecked.tag("ch1_value")->setValue(4.5);
         probe = unchecked.probe();
         unchecked.editor->showDeviceState();
-        QCOMPARE(probe->tags.size(), 13);
-        QCOMPARE(probe->tags.first(), QStringLiteral("ch1_value"));
-        for (const QVariant &value : std::as_const(probe->values))
-            QCOMPARE(value.toInt(), 0);
-        QCOMPARE(unchecked.lcd("lcd_Value_1"), 0.0);
+        QCOMPARE(probe->tags, QStringList());
+        QVERIFY(testsupport::page::lcdIsBlank(unchecked.find<QLCDNumber>("lcd_Value_1")));
     }
 
     void clockCorrectionIsWritten()

@@ -4,9 +4,11 @@
 // the faults the page mends.
 
 #include "support/pagebench.h"
+#include "support/pageinspect.h"
 
 #include "core/device.h"
 #include "core/tag.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "models/sdw8412c/sdw8412Ceditor.h"
 #include "models/sdw8412c/sdw8412Cwidget.h"
@@ -210,7 +212,7 @@ private slots:
         QCOMPARE(b.find<QLineEdit>(qPrintable(field))->text(), name);
     }
 
-    void uncheckedDeviceShowsZeros()
+    void uncheckedDeviceShowsNoReading()
     {
         Bench b(false);
         b.tag("ch1_ppm_value")->setValue(205.5);
@@ -220,10 +222,10 @@ private slots:
         b.editor->showDeviceState();
         for (const char *lcd : {"lcd_Value_1", "lcd_ppm_Value_1", "lcd_T_Value_1", "lcd_Value_11", "lcd_Value_22",
                                 "lcdConsumptionValue"})
-            QCOMPARE(b.lcd(lcd), 0.0);
-        QCOMPARE(b.text("lbRele4State"), kOff);
-        QCOMPARE(b.text("lbLD4State"), QString());
-        QCOMPARE(b.text("lbTimeToStartCleaning"), QStringLiteral("00h00m00s"));
+            QVERIFY(testsupport::page::lcdIsBlank(b.find<QLCDNumber>(lcd)));
+        QCOMPARE(b.text("lbRele4State"), LiveReading::noneText());
+        QCOMPARE(b.text("lbLD4State"), LiveReading::noneText());
+        QCOMPARE(b.text("lbTimeToStartCleaning"), LiveReading::noneText());
         QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
         QVERIFY(b.editor->statusText().contains(QStringLiteral("Прибор не проверялся")));
     }

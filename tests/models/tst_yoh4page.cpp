@@ -3,10 +3,12 @@
 // the zero and slope commands, and the relay registers that overlap.
 
 #include "support/pageactions.h"
+#include "support/pageinspect.h"
 
 #include "core/device.h"
 #include "core/tag.h"
 #include "core/logcapture.h"
+#include "editors/livedisplay.h"
 #include "editors/deviceeditor.h"
 #include "editors/deviceeditorfactory.h"
 #include "settings/devicetemplatecatalog.h"
@@ -87,17 +89,17 @@ private slots:
         QCOMPARE(b.open()->metaObject()->className(), "YOH4Editor");
     }
 
-    void neverCheckedShowsZeros()
+    void neverCheckedShowsNoReading()
     {
         Bench b;
         b.fixture.setRegisters(kValue, floatWords(12.5f));
         DeviceEditor *editor = b.open();
         QVERIFY(editor->statusText().contains(QLatin1String("Device is NOT checked")));
-        QCOMPARE(b.find<QLCDNumber>(QStringLiteral("lcdCh1Value"))->value(), 0.0);
-        QCOMPARE(b.find<QLineEdit>(QStringLiteral("txtCh1OutputCurrent"))->text(), QStringLiteral("0.0000"));
+        QVERIFY(testsupport::page::lcdIsBlank(b.find<QLCDNumber>(QStringLiteral("lcdCh1Value"))));
+        QCOMPARE(b.find<QLineEdit>(QStringLiteral("txtCh1OutputCurrent"))->text(), QString());
         QCOMPARE(b.text(QStringLiteral("lbErrorCode")), QStringLiteral(" "));
         for (int relay = 1; relay <= 9; ++relay)
-            QCOMPARE(b.text(QStringLiteral("lbRele%1State").arg(relay)), kOff);
+            QCOMPARE(b.text(QStringLiteral("lbRele%1State").arg(relay)), LiveReading::noneText());
         QVERIFY(!b.find<QWidget>(QStringLiteral("btnZeroCorrect"))->isEnabled());
         QVERIFY(!b.find<QWidget>(QStringLiteral("btnSetSlopFactor"))->isEnabled());
     }

@@ -13,6 +13,8 @@
 #include "editors/deviceeditor.h"
 #include "measure/archive64kwidget.h"
 
+#include <QImage>
+#include <QLCDNumber>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -58,6 +60,35 @@ inline bool downloadOneArchiveRecord(PageFixture &fixture, const QWidget *root)
     start->click();
     return QTest::qWaitFor(
         [&] { return start->isEnabled() && !(fixture.device()->tagState() & Device::StateReadingArchive); }, 30000);
+}
+
+// What an LCD shows, told from its pixels: whether it draws the same as
+// a twin of it (size, digits, style, palette) showing `text`.
+inline bool lcdLooksLike(QLCDNumber *lcd, const QString &text)
+{
+    // A sibling, so that it inherits what the LCD inherits (palette, style).
+    QLCDNumber twin(lcd->parentWidget());
+    twin.hide();
+    twin.setDigitCount(lcd->digitCount());
+    twin.setSegmentStyle(lcd->segmentStyle());
+    twin.setMode(lcd->mode());
+    twin.setSmallDecimalPoint(lcd->smallDecimalPoint());
+    twin.setFrameStyle(lcd->frameStyle());
+    twin.setLineWidth(lcd->lineWidth());
+    twin.setMidLineWidth(lcd->midLineWidth());
+    twin.setLayoutDirection(lcd->layoutDirection());
+    if (lcd->testAttribute(Qt::WA_SetPalette))
+        twin.setPalette(lcd->palette());
+    twin.setFont(lcd->font());
+    twin.resize(lcd->size());
+    twin.display(text);
+    return twin.grab().toImage() == lcd->grab().toImage();
+}
+
+// An LCD showing no number at all (blank digits).
+inline bool lcdIsBlank(QLCDNumber *lcd)
+{
+    return lcdLooksLike(lcd, QString());
 }
 
 // A probe entered as a child page of the editor's model page.

@@ -170,14 +170,12 @@ void BFJ5RWidget::showDeviceState()
 
 void BFJ5RWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    const QVariant shown = liveValue(tag, value);
-    if (!PageDisplay::showChannel(m_lcds, tag, shown.toFloat(), 3)) {
+    const LiveReading shown = liveReading(tag);
+    if (!PageDisplay::showChannel(m_lcds, tag, shown, 3)) {
         if (const int channel = errorChannel(tag))
-            showError(channel, shown.toInt());
+            showError(channel, shown);
         else if (tag == kOutputs)
-            PageDisplay::showBitStates(m_relayStates, shown.toInt(), StateTexts::relayOn(), StateTexts::relayOff());
+            PageDisplay::showBitStates(m_relayStates, shown, StateTexts::relayOn(), StateTexts::relayOff());
     }
     // A null value (the re-show of the state) is not a reading: the child pages get none.
     if (!value.isNull())
@@ -193,10 +191,10 @@ int BFJ5RWidget::errorChannel(const QString &tag)
     return 0;
 }
 
-void BFJ5RWidget::showError(int channel, int code)
+void BFJ5RWidget::showError(int channel, const LiveReading &code)
 {
     const ChannelWidgets &widgets = m_channels.at(channel - 1);
-    const QString text = code > 0 ? editor->tagValueText(channelTag("error%1", channel)) : QString();
+    const QString text = code.value().toInt() > 0 ? editor->tagValueText(channelTag("error%1", channel)) : QString();
     PageDisplay::showErrorCode(widgets.code, widgets.text, code, text);
     PageDisplay::showErrorCode(widgets.overviewCode, nullptr, code, text);
 }

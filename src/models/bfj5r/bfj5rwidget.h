@@ -102,7 +102,7 @@ private:
     void applyFilterAccel(int channel, int index);
     // The channel number of an error tag, 0 for any other tag.
     static int errorChannel(const QString &tag);
-    void showError(int channel, int code);
+    void showError(int channel, const LiveReading &code);
 
     MeasureWidget *m_measure = nullptr;
     QList<ChannelWidgets> m_channels; // channel N at N - 1

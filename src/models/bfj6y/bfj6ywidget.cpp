@@ -53,10 +53,8 @@ void BFJ6YWidget::updateArchiveHeaderLabels()
 
 void BFJ6YWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
     if (tag.startsWith(QLatin1String("ch")))
-        PageDisplay::showChannel(m_lcds, tag, liveValue(tag, value).toFloat(), 2);
+        PageDisplay::showChannel(m_lcds, tag, liveReading(tag), 2);
     if (tag == QLatin1String("ch1_value"))
         updateChannel1Captions();
     else if (tag == QLatin1String("ch2_value"))

@@ -157,38 +157,37 @@ void EZ2922Widget::initWidget()
 
 void EZ2922Widget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    const QVariant shown = liveValue(tag, value);
+    const LiveReading reading = liveReading(tag);
+    const QVariant shown = reading.value();
     if (tag == QLatin1String("ch_current_output1")) {
-        txtCh5OutputCurrent->setValue(float(PageDisplay::roundedValue(shown.toFloat(), 3)));
+        reading.show(txtCh5OutputCurrent, 3);
     } else if (tag == QLatin1String("ch_current_output2")) {
-        txtCh6OutputCurrent->setValue(float(PageDisplay::roundedValue(shown.toFloat(), 3)));
+        reading.show(txtCh6OutputCurrent, 3);
     } else if (tag == QLatin1String("time_to_start_cleaning")) {
         const qint64 seconds = shown.toLongLong();
-        lbTimeToStartCleaning->setText(QStringLiteral("%1h%2m%3s")
+        reading.show(lbTimeToStartCleaning, QStringLiteral("%1h%2m%3s")
                                            .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
                                            .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'))
                                            .arg(seconds % 60, 2, 10, QLatin1Char('0')));
     } else if (tag == QLatin1String("cleaning_time")) {
-        lbCleaningTime->setText(QString::number(shown.toInt() * 0.1, 'g', 6)); // tenths of a second
+        reading.show(lbCleaningTime, QString::number(shown.toInt() * 0.1, 'g', 6)); // tenths of a second
     } else if (tag == QLatin1String("hold_time")) {
-        lbHoldTime->setText(QString::number(shown.toInt()));
+        reading.show(lbHoldTime, QString::number(shown.toInt()));
     } else if (tag == QLatin1String("error")) {
         const QStringList bitTexts{tr("sensor short circuit"),
                                    tr("error (absence) of communication with the sensor #1"),
                                    tr("error (absence) of communication with the sensor #2"),
                                    tr("Dirty lens error"), tr("Dry cell error"), tr("Outside illumination error")};
         const int code = shown.toInt();
-        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, code, PageDisplay::bitTexts(code, bitTexts));
+        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, reading, PageDisplay::bitTexts(code, bitTexts));
     } else if (tag == QLatin1String("rele_outputs")) {
-        PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State}, shown.toInt(),
+        PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State}, reading,
                                    StateTexts::relayOn(), StateTexts::relayOff());
     } else if (tag == QLatin1String("lightdiods_outputs")) {
-        PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, shown.toInt(),
+        PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, reading,
                                    StateTexts::lampOn(), QString());
     } else {
-        PageDisplay::showChannel(m_lcds, tag, shown.toFloat(), 3);
+        PageDisplay::showChannel(m_lcds, tag, reading, 3);
     }
     // A null value (the re-show of the state) is not a reading: the child pages get none.
     if (!value.isNull())

@@ -41,17 +41,15 @@ void NVT6310Widget::initWidget()
 
 void NVT6310Widget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    const QVariant shown = liveValue(tag, value);
+    const LiveReading shown = liveReading(tag);
     // The instrument's values are shown as they come, not rounded.
     const QList<LcdChannel> lcds{{QStringLiteral("ch1_value"), lcdConductValue},
                                 {QStringLiteral("ch_t_value"), lcdTempValue}};
-    PageDisplay::showChannel(lcds, tag, shown.toFloat(), -1);
+    PageDisplay::showChannel(lcds, tag, shown, -1);
     if (tag == QLatin1String("ch1_value"))
         setMainUnitLabel();
     else if (tag == QLatin1String("error"))
-        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, shown.toInt(), editor->tagValueText(tag));
+        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, shown, editor->tagValueText(tag));
     DeviceWidget::showDeviceChannels(tag, value);
 }
 

@@ -107,7 +107,7 @@ NVT6322PWidget::NVT6322PWidget(DeviceEditor *editor)
     m_variant.setBindingsShown([this] { setBindingUnitLabels(); });
     // The error bits are laid out by the variant: whenever the variant is
     // set, the stored code is listed again in its layout.
-    m_variant.setVariantShown([this] { showErrorList(liveValue(kError, QVariant()).toInt()); });
+    m_variant.setVariantShown([this] { showErrorList(liveReading(kError)); });
 
     PageFrame frame;
     frame.tabs = tabMainWidget;
@@ -291,11 +291,9 @@ void NVT6322PWidget::showDeviceState()
 
 void NVT6322PWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    const QVariant shown = liveValue(tag, value);
+    const LiveReading reading = liveReading(tag);
+    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
-        const double x = PageDisplay::roundedValue(shown.toDouble(), 2);
         const int mode1 = editor->tagValueToInt(QStringLiteral("input_mode_1"));
         const int mode2 = editor->tagValueToInt(QStringLiteral("input_mode_2"));
         if (tag == QLatin1String("ch1_C_value"))
@@ -306,7 +304,7 @@ void NVT6322PWidget::showDeviceChannels(const QString &tag, QVariant value)
             lcd_C_Value_2->setVisible(mode2 == Concentration);
         else if (tag == QLatin1String("ch2_R_value"))
             lcd_R_Value_2->setVisible(mode2 == Resistance);
-        PageDisplay::showChannel(liveDisplays(), tag, x, 2);
+        PageDisplay::showChannel(liveDisplays(), tag, reading, 2);
         if (tag == QLatin1String("ch1_value")) {
             setMainUnitLabels1();
             setPlotUnitLabels1();
@@ -314,14 +312,14 @@ void NVT6322PWidget::showDeviceChannels(const QString &tag, QVariant value)
             setMainUnitLabels2();
             setPlotUnitLabels2();
         } else if (tag == QLatin1String("ch_current_output1")) {
-            txtCh5OutputCurrent->setValue(float(x));
+            reading.show(txtCh5OutputCurrent, 2);
         } else if (tag == QLatin1String("ch_current_output2")) {
-            txtCh6OutputCurrent->setValue(float(x));
+            reading.show(txtCh6OutputCurrent, 2);
         }
     } else if (tag == kError) {
-        showErrorList(shown.toInt());
+        showErrorList(reading);
     } else {
-        m_variant.showOutputStates(tag, shown.toInt());
+        m_variant.showOutputStates(tag, reading);
     }
     // A null value (the re-show of the state) is not a reading: the child pages get none.
     if (!value.isNull())
@@ -349,7 +347,7 @@ QList<LcdChannel> NVT6322PWidget::liveDisplays() const
             {selected(1), lcd_Value_11},      {selected(2), lcd_Value_22}};
 }
 
-void NVT6322PWidget::showErrorList(int code)
+void NVT6322PWidget::showErrorList(const LiveReading &code)
 {
     m_variant.showErrors(lbErrorCode, txtErrorText, code, tr("Communication error with HXN-6"),
                          {tr("Internal error (channel 1)"), tr("Internal error (channel 2)"),

@@ -104,7 +104,7 @@ private:
     // The units of the binding indexes: a channel's main value, the
     // temperatures, the flow.
     QStringList bindingUnits() const;
-    void showErrorList(int code);
+    void showErrorList(const LiveReading &code);
     // The displays of the measured values; the view of both channels shows
     // each channel's quantity of its measuring mode.
     QList<LcdChannel> liveDisplays() const;

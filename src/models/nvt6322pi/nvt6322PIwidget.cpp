@@ -92,7 +92,7 @@ NVT6322PIWidget::NVT6322PIWidget(DeviceEditor *editor)
     m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
     m_variant.setBindingsShown([this] { setBindingUnitLabels(); });
     // The error bits are laid out by the variant: show them again in its layout.
-    m_variant.setVariantShown([this] { showErrorList(liveValue(kError, QVariant()).toInt()); });
+    m_variant.setVariantShown([this] { showErrorList(liveReading(kError)); });
 
     m_lcds = {{"ch1_value", lcd_Value_1},     {"ch1_T_value", lcd_T_Value_1},
               {"ch1_T_value", lcd_T_Value_11}, {"ch1_C_value", lcd_C_Value_1},
@@ -241,16 +241,14 @@ void NVT6322PIWidget::showDeviceState()
 
 void NVT6322PIWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    const QVariant shown = liveValue(tag, value);
+    const LiveReading reading = liveReading(tag);
+    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
-        const double x = PageDisplay::roundedValue(shown.toDouble(), 2);
         if (tag == QLatin1String("ch1_C_value"))
             lcd_C_Value_1->setVisible(editor->tagValueToInt("input_mode_1") != 0);
         else if (tag == QLatin1String("ch2_C_value"))
             lcd_C_Value_2->setVisible(editor->tagValueToInt("input_mode_2") != 0);
-        PageDisplay::showChannel(liveDisplays(), tag, x, 2);
+        PageDisplay::showChannel(liveDisplays(), tag, reading, 2);
         if (tag == QLatin1String("ch1_value")) {
             setMainUnitLabels1(-1);
             setPlotUnitLabels1();
@@ -258,18 +256,17 @@ void NVT6322PIWidget::showDeviceChannels(const QString &tag, QVariant value)
             setMainUnitLabels2(-1);
             setPlotUnitLabels2();
         } else if (tag == QLatin1String("ch_current_output1")) {
-            txtCh5OutputCurrent->setValue(float(x));
+            reading.show(txtCh5OutputCurrent, 2);
         } else if (tag == QLatin1String("ch_current_output2")) {
-            txtCh6OutputCurrent->setValue(float(x));
+            reading.show(txtCh6OutputCurrent, 2);
         }
     } else if (tag == kError) {
-        showErrorList(shown.toInt());
+        showErrorList(reading);
     } else if (tag == QLatin1String("rele_outputs")) {
         PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State, lbRele5State, lbRele6State,
-                                    lbRele7State, lbRele8State},
-                                   shown.toInt(), StateTexts::relayOn(), StateTexts::relayOff());
+                                    lbRele7State, lbRele8State}, reading, StateTexts::relayOn(), StateTexts::relayOff());
     } else if (tag == QLatin1String("lightdiods_outputs")) {
-        PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, shown.toInt(),
+        PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, reading,
                                    StateTexts::lampOn(), QString());
     }
     // A null value (the re-show of the state) is not a reading: the child pages get none.
@@ -290,7 +287,7 @@ QList<LcdChannel> NVT6322PIWidget::liveDisplays() const
     return lcds;
 }
 
-void NVT6322PIWidget::showErrorList(int code)
+void NVT6322PIWidget::showErrorList(const LiveReading &code)
 {
     m_variant.showErrors(lbErrorCode, txtErrorText, code, tr("Communication error with HXN-6"),
                          {tr("Internal error (channel 1)"), tr("Internal error (channel 2)"),

@@ -91,7 +91,7 @@ private:
     // The unit beside a value bound to each binding index.
     QStringList bindingUnits() const;
     QComboBox *inputMode(int channel) const;
-    void showErrorList(int code);
+    void showErrorList(const LiveReading &code);
     // The displays of the measured values; the combined view shows each
     // channel's conductivity or concentration by its measuring mode.
     QList<LcdChannel> liveDisplays() const;

@@ -44,18 +44,16 @@ void QL7201Widget::initWidget()
 
 void QL7201Widget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    const QVariant shown = liveValue(tag, value);
+    const LiveReading shown = liveReading(tag);
     const QList<LcdChannel> lcds{{QStringLiteral("ch1_value"), lcd_pH_Value},
                                 {QStringLiteral("ch_t_value"), lcd_T_Value},
                                 {QStringLiteral("ch_r_value"), lcd_R_Value},
                                 {QStringLiteral("ch_u_value"), lcd_U_Value}};
-    PageDisplay::showChannel(lcds, tag, shown.toFloat(), 2);
+    PageDisplay::showChannel(lcds, tag, shown, 2);
     if (tag == QLatin1String("ch1_value"))
         setMainUnitLabel();
     else if (tag == QLatin1String("error"))
-        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, shown.toInt(), editor->tagValueText(tag));
+        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, shown, editor->tagValueText(tag));
     DeviceWidget::showDeviceChannels(tag, value);
 }
 

@@ -42,12 +42,10 @@ void QL7210Widget::initWidget()
 
 void QL7210Widget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
     if (tag.startsWith(QLatin1String("ch"))) {
         const QList<LcdChannel> lcds{{QStringLiteral("ch1_value"), lcd_Value_1},
                                     {QStringLiteral("ch1_t_value"), lcd_T_Value_1}};
-        PageDisplay::showChannel(lcds, tag, liveValue(tag, value).toFloat(), 2);
+        PageDisplay::showChannel(lcds, tag, liveReading(tag), 2);
     }
     if (tag == QLatin1String("ch1_value"))
         updateChannel1Captions();

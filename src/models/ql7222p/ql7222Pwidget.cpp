@@ -154,9 +154,7 @@ void QL7222PWidget::showDeviceState()
 // it records readings only (no null, nothing while the device is not checked).
 void QL7222PWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    analyser().showValue(tag, liveValue(tag, value));
+    analyser().showValue(tag, liveReading(tag));
     DeviceWidget::showDeviceChannels(tag, value);
 }
 

@@ -150,9 +150,9 @@ void QL7222P2Widget::showDeviceState()
 
 // The archive page is the only child page that shows values, and it takes
 // none from here.
-void QL7222P2Widget::showDeviceChannels(const QString &tag, QVariant value)
+void QL7222P2Widget::showDeviceChannels(const QString &tag, QVariant)
 {
-    analyser().showValue(tag, liveValue(tag, value));
+    analyser().showValue(tag, liveReading(tag));
 }
 
 void QL7222P2Widget::setMainUnitLabels1()

@@ -382,41 +382,41 @@ void QL7231V2Widget::showDeviceState()
 }
 
 // Nothing is handed on: the child pages show no channel values.
-void QL7231V2Widget::showDeviceChannels(const QString &tag, QVariant value)
+void QL7231V2Widget::showDeviceChannels(const QString &tag, QVariant)
 {
-    const QVariant shown = liveValue(tag, value);
+    const LiveReading reading = liveReading(tag);
+    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
-        const double x = PageDisplay::roundedValue(shown.toDouble(), 2);
         PageDisplay::showChannel({{QStringLiteral("ch_pH_value"), lcd_pH_Value},
                                   {QStringLiteral("ch_t_value"), lcd_T_Value},
                                   {QStringLiteral("ch_consumption_value"), lcdConsumValue}},
-                                 tag, x, 2);
+                                 tag, reading, 2);
         if (tag == QLatin1String("ch_pH_value"))
             setMainUnitLabel();
         else if (tag == QLatin1String("ch_Rcp_value"))
-            lcd_Rcp_Value->display(QStringLiteral("%1").arg(shown.toDouble(), 0, 'f', 1));
+            reading.show(lcd_Rcp_Value, 1);
         else if (tag == kRiTag)
-            lcd_Ri_Value->display(QStringLiteral("%1").arg(shown.toDouble(), 0, 'f', 1));
+            reading.show(lcd_Ri_Value, 1);
         else if (tag == QLatin1String("ch_current_output1"))
-            txtCh5OutputCurrent->setValue(float(x));
+            reading.show(txtCh5OutputCurrent, 2);
         else if (tag == QLatin1String("ch_current_output2"))
-            txtCh6OutputCurrent->setValue(float(x));
+            reading.show(txtCh6OutputCurrent, 2);
         return;
     }
     const int n = shown.toInt();
     if (tag == QLatin1String("time_to_start_cleaning"))
-        lbTimeToStartCleaning->setText(StateTexts::duration(shown.toLongLong()));
+        reading.show(lbTimeToStartCleaning, StateTexts::duration(shown.toLongLong()));
     else if (tag == QLatin1String("cleaning_time"))
-        lbCleaningTime->setText(StateTexts::tenths(n));
+        reading.show(lbCleaningTime, StateTexts::tenths(n));
     else if (tag == QLatin1String("hold_time"))
-        lbHoldTime->setText(QString::number(n));
+        reading.show(lbHoldTime, QString::number(n));
     else if (tag == QLatin1String("error"))
-        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, n,
+        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, reading,
                                    PageDisplay::bitTexts(n, {tr("Internal error"), tr("Temperature sensor is failed")}));
     else if (tag == QLatin1String("rele_outputs"))
-        PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State}, n, StateTexts::relayOn(),
+        PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State}, reading, StateTexts::relayOn(),
                                    StateTexts::relayOff());
     else if (tag == QLatin1String("lightdiods_outputs"))
-        PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, n, StateTexts::lampOn(),
+        PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, reading, StateTexts::lampOn(),
                                    QString());
 }

@@ -229,23 +229,21 @@ void SDW8401Widget::showDeviceState()
 
 void SDW8401Widget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    const QVariant shown = liveValue(tag, value);
+    const LiveReading reading = liveReading(tag);
+    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
-        const double x = PageDisplay::roundedValue(shown.toDouble(), 2);
-        PageDisplay::showChannel(m_lcds, tag, x, 2);
+        PageDisplay::showChannel(m_lcds, tag, reading, 2);
         if (tag == QLatin1String("ch_current_output1"))
-            txtCh5OutputCurrent->setValue(float(x));
+            reading.show(txtCh5OutputCurrent, 2);
         else if (tag == QLatin1String("ch_current_output2"))
-            txtCh6OutputCurrent->setValue(float(x));
+            reading.show(txtCh6OutputCurrent, 2);
     } else if (tag == QLatin1String("error")) {
         const int n = shown.toInt();
         const QStringList texts = {tr("Internal error"), tr("Temperature sensor short circuit"),
                                    tr("Break in temperature sensor"), tr("Pressure measurement error")};
-        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, n, PageDisplay::bitTexts(n, texts));
+        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, reading, PageDisplay::bitTexts(n, texts));
     } else {
-        m_state.show(tag, shown);
+        m_state.show(tag, reading);
     }
     if (!value.isNull())
         DeviceWidget::showDeviceChannels(tag, value);

@@ -86,7 +86,7 @@ SDW8402Widget::SDW8402Widget(DeviceEditor *editor)
 
     m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
     m_variant.setBindingsShown([this] { updateOutputUnitLabels(); });
-    m_variant.setVariantShown([this] { showErrorList(liveValue(kError, QVariant()).toInt()); });
+    m_variant.setVariantShown([this] { showErrorList(liveReading(kError)); });
 
     m_lcds = {{"ch1_value", lcd_Value_1},     {"ch1_T_value", lcd_T_Value_1},
               {"ch1_T_value", lcd_T_Value_11}, {"ch1_C_value", lcd_C_Value_1},
@@ -220,12 +220,10 @@ void SDW8402Widget::showDeviceState()
 
 void SDW8402Widget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    const QVariant shown = liveValue(tag, value);
+    const LiveReading reading = liveReading(tag);
+    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
-        const double x = PageDisplay::roundedValue(shown.toDouble(), 2);
-        PageDisplay::showChannel(liveDisplays(), tag, x, 2);
+        PageDisplay::showChannel(liveDisplays(), tag, reading, 2);
         if (tag == QLatin1String("ch1_value")) {
             showInputModeName_1();
             showPlotUnits_1();
@@ -233,26 +231,25 @@ void SDW8402Widget::showDeviceChannels(const QString &tag, QVariant value)
             showInputModeName_2();
             showPlotUnits_2();
         } else if (tag == QLatin1String("ch_current_output1")) {
-            txtCh5OutputCurrent->setValue(float(x));
+            reading.show(txtCh5OutputCurrent, 2);
         } else if (tag == QLatin1String("ch_current_output2")) {
-            txtCh6OutputCurrent->setValue(float(x));
+            reading.show(txtCh6OutputCurrent, 2);
         }
     } else {
         const int n = shown.toInt();
         if (tag == QLatin1String("time_to_start_cleaning"))
-            lbTimeToStartCleaning->setText(StateTexts::duration(shown.toLongLong()));
+            reading.show(lbTimeToStartCleaning, StateTexts::duration(shown.toLongLong()));
         else if (tag == QLatin1String("cleaning_time"))
-            lbCleaningTime->setText(StateTexts::tenths(n));
+            reading.show(lbCleaningTime, StateTexts::tenths(n));
         else if (tag == QLatin1String("hold_time"))
-            lbHoldTime->setText(QString::number(n));
+            reading.show(lbHoldTime, QString::number(n));
         else if (tag == kError)
-            showErrorList(n);
+            showErrorList(reading);
         else if (tag == QLatin1String("rele_outputs"))
             PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State, lbRele5State,
-                                        lbRele6State, lbRele7State, lbRele8State},
-                                       n, StateTexts::relayOn(), StateTexts::relayOff());
+                                        lbRele6State, lbRele7State, lbRele8State}, reading, StateTexts::relayOn(), StateTexts::relayOff());
         else if (tag == QLatin1String("lightdiods_outputs"))
-            PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, n, StateTexts::lampOn(),
+            PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, reading, StateTexts::lampOn(),
                                        QString());
     }
     if (!value.isNull())
@@ -277,7 +274,7 @@ QList<LcdChannel> SDW8402Widget::liveDisplays() const
     return lcds;
 }
 
-void SDW8402Widget::showErrorList(int code)
+void SDW8402Widget::showErrorList(const LiveReading &code)
 {
     m_variant.showErrors(lbErrorCode, txtErrorText, code, tr("Communication error with HXN-6"),
                          {tr("Internal error (channel 1)"), tr("Internal error (channel 2)"),

@@ -79,7 +79,7 @@ private:
     // The unit of what an output is bound to, by the binding's index.
     QStringList bindingUnits() const;
     void showChannelInput(int channel);
-    void showErrorList(int code);
+    void showErrorList(const LiveReading &code);
     // The displays of the measured values; the combined view shows the
     // quantity of each channel's measuring mode.
     QList<LcdChannel> liveDisplays() const;

@@ -155,23 +155,21 @@ void SDW8412AWidget::showDeviceState()
 
 void SDW8412AWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    const QVariant shown = liveValue(tag, value);
+    const LiveReading reading = liveReading(tag);
+    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
-        const double x = PageDisplay::roundedValue(shown.toDouble(), 2);
-        PageDisplay::showChannel(m_lcds, tag, x, 2);
+        PageDisplay::showChannel(m_lcds, tag, reading, 2);
         if (tag == QLatin1String("ch_current_output1"))
-            txtCh5OutputCurrent->setValue(float(x));
+            reading.show(txtCh5OutputCurrent, 2);
         else if (tag == QLatin1String("ch_current_output2"))
-            txtCh6OutputCurrent->setValue(float(x));
+            reading.show(txtCh6OutputCurrent, 2);
     } else {
         if (tag == QLatin1String("error")) {
             const int code = shown.toInt();
             const QStringList texts = {tr("Internal error (channel 1)"), tr("Internal error (channel 2)")};
-            PageDisplay::showErrorCode(lbErrorCode, txtErrorText, code, PageDisplay::bitTexts(code, texts));
+            PageDisplay::showErrorCode(lbErrorCode, txtErrorText, reading, PageDisplay::bitTexts(code, texts));
         } else {
-            m_stateDisplay.show(tag, shown);
+            m_stateDisplay.show(tag, reading);
         }
     }
     if (!value.isNull())

@@ -127,34 +127,32 @@ void SDW8412CWidget::showDeviceState()
 
 void SDW8412CWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
-    if (!editor->isDeviceChecked())
-        value = 0;
-    const QVariant shown = liveValue(tag, value);
+    const LiveReading reading = liveReading(tag);
+    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
-        const double x = PageDisplay::roundedValue(shown.toDouble(), 3);
-        PageDisplay::showChannel(liveDisplays(), tag, x, 3);
+        PageDisplay::showChannel(liveDisplays(), tag, reading, 3);
         if (tag == QLatin1String("ch_current_output1"))
-            txtCh5OutputCurrent->setValue(float(x));
+            reading.show(txtCh5OutputCurrent, 3);
         else if (tag == QLatin1String("ch_current_output2"))
-            txtCh6OutputCurrent->setValue(float(x));
+            reading.show(txtCh6OutputCurrent, 3);
     } else {
         const int n = shown.toInt();
         if (tag == QLatin1String("time_to_start_cleaning")) {
-            lbTimeToStartCleaning->setText(StateTexts::duration(shown.toLongLong()));
+            reading.show(lbTimeToStartCleaning, StateTexts::duration(shown.toLongLong()));
         } else if (tag == QLatin1String("cleaning_time")) {
-            lbCleaningTime->setText(StateTexts::tenths(n));
+            reading.show(lbCleaningTime, StateTexts::tenths(n));
         } else if (tag == QLatin1String("hold_time")) {
-            lbHoldTime->setText(QString::number(n));
+            reading.show(lbHoldTime, QString::number(n));
         } else if (tag == QLatin1String("error")) {
             const QStringList texts = {tr("sensor short circuit"),
                                        tr("error (absence) of communication with the sensor #1"),
                                        tr("error (absence) of communication with the sensor #2")};
-            PageDisplay::showErrorCode(lbErrorCode, txtErrorText, n, PageDisplay::bitTexts(n, texts));
+            PageDisplay::showErrorCode(lbErrorCode, txtErrorText, reading, PageDisplay::bitTexts(n, texts));
         } else if (tag == QLatin1String("rele_outputs")) {
-            PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State}, n,
+            PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State}, reading,
                                        StateTexts::relayOn(), StateTexts::relayOff());
         } else if (tag == QLatin1String("lightdiods_outputs")) {
-            PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, n, StateTexts::lampOn(),
+            PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, reading, StateTexts::lampOn(),
                                        QString());
         }
     }
