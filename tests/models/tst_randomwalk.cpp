@@ -34,23 +34,6 @@ using namespace testsupport::origins;
 
 namespace {
 
-// Faults that are known and mended on another branch: while one is listed
-// here, the walk leaves out the act that meets it (and only that act), so
-// that the fixed seeds keep guarding everything else. walkFindsTheKnownFaults
-// shows each is still found; remove the entries once they are mended.
-enum class KnownFault {
-    // The network page's write after a refused read of its settings sends
-    // the entry the page re-selected.
-    NetworkPageReselects,
-    // "To data from file", a paste or a restore of the buffer before the
-    // first "From device" makes the values restored the user's.
-    RestoreBeforeFirstRead,
-    // A value unknown when the configuration was saved comes back from
-    // "To data from file" as the user's.
-    UnknownSavedInFile,
-};
-const QSet<KnownFault> knownFaults = {KnownFault::NetworkPageReselects, KnownFault::RestoreBeforeFirstRead,
-                                      KnownFault::UnknownSavedInFile};
 
 enum class Act {
     ReadAll,
@@ -200,11 +183,10 @@ QVector<quint16> wordsOfTag(const Tag *tag, const QVariant &value)
 class Walk
 {
 public:
-    Walk(const QString &page, quint32 seed, bool allActs)
+    Walk(const QString &page, quint32 seed)
         : b(scenario(page))
         , walk(pageWalk(page))
         , rng(seed)
-        , m_allActs(allActs)
     {
         // The instrument answers at the device's address, and says so.
         if (const Tag *address = tag(QStringLiteral("address")))
@@ -254,7 +236,6 @@ public:
     }
 
 private:
-    bool knownFault(KnownFault fault) const { return !m_allActs && knownFaults.contains(fault); }
 
     Act drawAct()
     {
@@ -399,8 +380,6 @@ private:
         case Act::Paste:
             if (!copy.taken)
                 return QStringLiteral(": nothing copied");
-            if (!readOnce && knownFault(KnownFault::RestoreBeforeFirstRead))
-                return QStringLiteral(": left out (known fault)");
             b.editor->paste(copied);
             if (readOnce)
                 allowRestored(copy, true);
@@ -413,10 +392,6 @@ private:
         case Act::ToFileData:
             if (!action("actionToFileData")->isEnabled())
                 return QStringLiteral(": disabled");
-            if (!readOnce && knownFault(KnownFault::RestoreBeforeFirstRead))
-                return QStringLiteral(": left out (known fault)");
-            if (readOnce && !file.unknown.isEmpty() && knownFault(KnownFault::UnknownSavedInFile))
-                return QStringLiteral(": left out (known fault)");
             action("actionToFileData")->trigger();
             if (readOnce)
                 allowRestored(file, false);
@@ -440,8 +415,6 @@ private:
             auto *restore = button("btnRestoreTags");
             if (!restore->isVisibleTo(b.editor) || !restore->isEnabled() || !buffer.taken)
                 return QStringLiteral(": not offered");
-            if (!readOnce && knownFault(KnownFault::RestoreBeforeFirstRead))
-                return QStringLiteral(": left out (known fault)");
             restore->click();
             if (readOnce)
                 allowRestored(buffer, false);
@@ -538,13 +511,6 @@ private:
             b.type(QStringLiteral("baudrate"), baud);
             allow(QStringLiteral("baudrate"), baud);
             done = QStringLiteral(" at baud %1").arg(baud);
-        }
-        if (knownFault(KnownFault::NetworkPageReselects)) {
-            for (const char *name : {"baudrate", "parity", "address"}) {
-                const QString tagName = QLatin1String(name);
-                if (b.editor->isTagError(tagName) || b.editor->isTagValueUnknown(tagName))
-                    return done + QStringLiteral(": left out (known fault)");
-            }
         }
         if (!write->isEnabled())
             return done + QStringLiteral(": disabled");
@@ -644,15 +610,6 @@ private:
         return names;
     }
 
-    // The network page's own settings whose read failed, while the page's
-    // re-selection of them is a known fault.
-    bool reselectedByNetworkPage(const QString &name) const
-    {
-        return knownFault(KnownFault::NetworkPageReselects)
-               && QStringList({QStringLiteral("baudrate"), QStringLiteral("parity")}).contains(name)
-               && (b.editor->isTagError(name) || b.editor->isTagValueUnknown(name));
-    }
-
     // A spin box clamps a value beyond its range on display only.
     static bool clamped(QWidget *field, double shown, const QList<double> &values)
     {
@@ -679,7 +636,7 @@ private:
         auto *map = b.editor->findChild<TagModelWidget *>();
         for (const QString &name : checkedTags()) {
             const Tag *t = tag(name);
-            if (!t || !t->isEnabled() || reselectedByNetworkPage(name))
+            if (!t || !t->isEnabled())
                 continue;
             const QList<double> values = allowedValues(t);
             if (QWidget *field = b.editor->fieldByTag(name)) {
@@ -718,7 +675,6 @@ public:
     QStringList failures;
 
 private:
-    bool m_allActs = false;
     QHash<int, QSet<quint16>> allowed;
     QSet<int> refused;
     bool readOnce = false;
@@ -754,8 +710,6 @@ QString pageOfSeed(quint32 seed)
 
 } // namespace
 
-Q_DECLARE_METATYPE(KnownFault)
-
 class RandomWalkTest : public QObject
 {
     Q_OBJECT
@@ -771,8 +725,7 @@ private slots:
     void walks()
     {
         QFETCH(quint32, seed);
-        const bool allActs = qEnvironmentVariableIntValue("FIELDTUNE_WALK_ALL_ACTS") != 0;
-        Walk walk(pageOfSeed(seed), seed, allActs);
+        Walk walk(pageOfSeed(seed), seed);
         QVERIFY(walk.b.fixture.isValid());
         if (!walk.run())
             QFAIL(qPrintable(QStringLiteral("walk of seed %1 (replay: FIELDTUNE_WALK_SEED=%1)\n%2")
@@ -780,29 +733,25 @@ private slots:
                                  .arg(walk.report())));
     }
 
-    // Walks with every act, on seeds that meet each known fault: while the
-    // fault is listed, the walk finds it (an expected failure); once it is
-    // mended and taken off the list, the same walk must pass.
-    void walkFindsTheKnownFaults_data()
+    // Walks that once met a fault, each found by the walk itself: the
+    // network page's write sending the entry it re-selected after a refused
+    // read; a file restore or paste before the first read made the user's;
+    // a value unknown when saved coming back from the file as the user's.
+    void walksThatMetFaults_data()
     {
         QTest::addColumn<quint32>("seed");
-        QTest::addColumn<KnownFault>("fault");
-        QTest::newRow("network page re-selects (seed 8, QL-7201)") << 8u << KnownFault::NetworkPageReselects;
-        QTest::newRow("file restored before the first read (seed 46, YOH-4)") << 46u << KnownFault::RestoreBeforeFirstRead;
-        QTest::newRow("pasted before the first read (seed 54, sample)") << 54u << KnownFault::RestoreBeforeFirstRead;
-        QTest::newRow("unknown saved in the file (seed 102, BFJ-5R)") << 102u << KnownFault::UnknownSavedInFile;
+        QTest::newRow("network page re-selects (seed 8, QL-7201)") << 8u;
+        QTest::newRow("file restored before the first read (seed 46, YOH-4)") << 46u;
+        QTest::newRow("pasted before the first read (seed 54, sample)") << 54u;
+        QTest::newRow("unknown saved in the file (seed 102, BFJ-5R)") << 102u;
     }
 
-    void walkFindsTheKnownFaults()
+    void walksThatMetFaults()
     {
         QFETCH(quint32, seed);
-        QFETCH(KnownFault, fault);
-        Walk walk(pageOfSeed(seed), seed, true);
+        Walk walk(pageOfSeed(seed), seed);
         QVERIFY(walk.b.fixture.isValid());
-        const bool passed = walk.run();
-        if (knownFaults.contains(fault))
-            QEXPECT_FAIL("", "a known fault, mended on another branch", Continue);
-        QVERIFY2(passed, qPrintable(walk.report()));
+        QVERIFY2(walk.run(), qPrintable(walk.report()));
     }
 };
 
