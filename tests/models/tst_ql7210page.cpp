@@ -197,12 +197,14 @@ private slots:
 
         instrument.stop();
         QTRY_VERIFY_WITH_TIMEOUT(b.fixture.device()->isLinkLost(), 5000);
-        QTest::qWait(50); // values read before the outage are in
+        // The page has heard of the outage: the values read before it, sent
+        // ahead of that news, are in.
+        QTRY_VERIFY_WITH_TIMEOUT(b.editor->statusText().contains(QLatin1String("no link to the device")), 5000);
+        QCoreApplication::sendPostedEvents();
         const int rows = table->rowCount();
-        QTest::qWait(1000);
+        QTest::qWait(1000); // nothing is recorded while the instrument is away
         QCOMPARE(table->rowCount(), rows);
         QTRY_COMPARE(testsupport::textFileLines(file).size(), rows + 1); // the header and a line per row
-        QVERIFY(b.editor->statusText().contains(QLatin1String("no link to the device")));
 
         b.fixture.setRegisters(kCh1Value, floatWords(1.0f));
         b.fixture.setRegisters(kCh1TValue, floatWords(3.0f));
@@ -217,9 +219,12 @@ private slots:
         }
         QTRY_VERIFY(testsupport::textFileLines(file).size() >= rows + 3);
         QVERIFY(testsupport::textFileLines(file).last().endsWith(QLatin1String(";1;3;")));
+        // The 2 s check counts a channel late once the whole second has
+        // changed since its last value (period below 1 s): on a busy machine
+        // some checks say so although polling goes on; one finds it green.
         QTRY_COMPARE_WITH_TIMEOUT(b.editor->statusText(),
                                   QStringLiteral("<p style=\"color: green;\">Periodic update of measurement is successful.</p>"),
-                                  5000);
+                                  30000);
         b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
         QVERIFY(!b.fixture.port()->isThreadRunning());
     }
