@@ -609,10 +609,14 @@ private slots:
             PortHolder holder(tree.port, 3000);
             QTRY_VERIFY(tree.port->portThread()->pendingCount() >= 1); // a read of Busy is stuck, one waits
             QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
+            // Busy's ticks meanwhile are dropped too (its read still waits),
+            // so the queue tells what went: the hand-over.
             const qint64 dropped = tree.port->portThread()->droppedCount();
+            const int pending = tree.port->portThread()->pendingCount();
             tree.port->removeDevice(QStringLiteral("D"));
             deleteLaterNow();
-            QCOMPARE(tree.port->portThread()->droppedCount(), dropped + 1);
+            QCOMPARE(tree.port->portThread()->pendingCount(), pending - 1);
+            QVERIFY(tree.port->portThread()->droppedCount() >= dropped + 1);
         }
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
     }
