@@ -308,6 +308,18 @@ bool takeLateReply(ContextState &state, const uint8_t *frame, int length)
     return true;
 }
 
+void logLateReply(const ContextState &state, const uint8_t *frame)
+{
+    ErrnoKeeper keep;
+    if (state.tcp) {
+        SLOG_INFO << "late reply dropped: transaction" << ((frame[0] << 8) | frame[1]) << "awaiting"
+                  << state.transactionId;
+    } else {
+        SLOG_INFO << "late reply dropped: slave" << int(frame[0]) << "function" << int(frame[1]) << "awaiting slave"
+                  << int(state.request[0]);
+    }
+}
+
 // Before a request on a serial line whose reply could be taken from what
 // comes late: a reply to an earlier request, or the rest of a broken one.
 // Waits until no byte has come for the inter-frame gap and, while nothing
@@ -522,27 +534,11 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
             break;
         }
         if (received >= needed) {
-            if (state.tcp && (frame[0] != highByte(state.transactionId) || frame[1] != lowByte(state.transactionId))) {
-                {
-                    ErrnoKeeper keep;
-                    SLOG_INFO << "late reply dropped: transaction" << ((frame[0] << 8) | frame[1]) << "awaiting"
-                              << state.transactionId;
-                }
-                keepDropped(state, frame, needed);
-                ++state.droppedReplies;
-                received -= needed;
-                std::memmove(frame, frame + needed, size_t(received));
-                state.firstByteUs = received > 0 ? state.lastByteUs : 0;
-                deadline = responseDeadline;
-                dataExpected = received > 0;
-                continue;
-            }
-            if (!state.tcp && takeLateReply(state, frame, needed)) {
-                {
-                    ErrnoKeeper keep;
-                    SLOG_INFO << "late reply dropped: slave" << int(frame[0]) << "function" << int(frame[1])
-                              << "awaiting slave" << int(state.request[0]);
-                }
+            const bool late = state.tcp
+                ? frame[0] != highByte(state.transactionId) || frame[1] != lowByte(state.transactionId)
+                : takeLateReply(state, frame, needed);
+            if (late) {
+                logLateReply(state, frame);
                 keepDropped(state, frame, needed);
                 ++state.droppedReplies;
                 received -= needed;

@@ -110,6 +110,14 @@ QByteArray bodyOf(bool tcp, const QByteArray &frame)
     return tcp ? frame.mid(6) : frame.left(frame.size() - 2);
 }
 
+// A read of one register that gets no answer in time.
+bool readTimesOut(modbus_t *ctx, int address)
+{
+    uint16_t value = 0;
+    errno = 0;
+    return ftmodbus_read_registers(ctx, address, 1, &value) == -1 && errno == ETIMEDOUT;
+}
+
 int sendRaw(modbus_t *ctx, const QByteArray &request)
 {
     return ftmodbus_send_raw_request(ctx, reinterpret_cast<const uint8_t *>(request.constData()), int(request.size()));
@@ -865,9 +873,8 @@ void TestModbusExt::silenceAfterATimeoutLastsAResponseTimeout()
     m_rtu.setSilent(true);
     Context ctx = open(false, 200, 50);
     QVERIFY(ctx);
+    QVERIFY(readTimesOut(ctx.get(), 0));
     uint16_t value = 0;
-    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
-    QCOMPARE(errno, ETIMEDOUT);
     QElapsedTimer sinceTimeout;
     sinceTimeout.start();
     m_rtu.setSilent(false);
@@ -942,9 +949,8 @@ void TestModbusExt::lateReplyDuringAnotherExchangeIsDropped()
     m_rtu.setRegisterDelay(900, 300);
     Context ctx = open(false, 200, 50);
     QVERIFY(ctx);
+    QVERIFY(readTimesOut(ctx.get(), 900));
     uint16_t value = 0;
-    QCOMPARE(ftmodbus_read_registers(ctx.get(), 900, 1, &value), -1);
-    QCOMPARE(errno, ETIMEDOUT);
 
     QCOMPARE(modbus_set_slave(ctx.get(), slave), 0);
     modbus_set_response_timeout(ctx.get(), 1, 0);
@@ -985,9 +991,8 @@ void TestModbusExt::onlyTheLateSlaveWaitsForSilence()
     m_rtu.setRegisterDelay(900, 500);
     Context ctx = open(false, TimeoutMs, 50);
     QVERIFY(ctx);
+    QVERIFY(readTimesOut(ctx.get(), 900));
     uint16_t value = 0;
-    QCOMPARE(ftmodbus_read_registers(ctx.get(), 900, 1, &value), -1);
-    QCOMPARE(errno, ETIMEDOUT);
     QElapsedTimer sinceTimeout;
     sinceTimeout.start();
 
@@ -1021,9 +1026,8 @@ void TestModbusExt::strayBytesFoundWhenClearingAreDroppedAndWaitedOut()
     m_rtu.setRegisterDelay(900, 150);
     Context ctx = open(false, 50, 50, 300);
     QVERIFY(ctx);
+    QVERIFY(readTimesOut(ctx.get(), 900));
     uint16_t value = 0;
-    QCOMPARE(ftmodbus_read_registers(ctx.get(), 900, 1, &value), -1);
-    QCOMPARE(errno, ETIMEDOUT);
     QVERIFY(m_rtu.waitForReplies(1, 5000));
     pollfd late{modbus_get_socket(ctx.get()), POLLIN, 0};
     QCOMPARE(poll(&late, 1, 5000), 1);
@@ -1063,9 +1067,8 @@ void TestModbusExt::lineGoneWhileSettlingEndsTheWait()
     QCOMPARE(ftmodbus_connect(ctx.get()), 0);
     modbus_set_slave(ctx.get(), 1);
     modbus_set_response_timeout(ctx.get(), 1, (TimeoutMs - 1000) * 1000);
+    QVERIFY(readTimesOut(ctx.get(), 0));
     uint16_t value = 0;
-    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
-    QCOMPARE(errno, ETIMEDOUT);
 
     if (hangUp) {
         sim.stop();
