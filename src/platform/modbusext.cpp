@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -104,10 +105,21 @@ struct ContextState
     bool droppedBeforeRequest = false;
     bool sent = false; // a request went out since the buffers were last cleared
 
-    // RTU: after a failed exchange the next request waits until the line is
-    // silent, at least until quietUntilUs.
+    // RTU: after a broken reply (or bytes found when clearing) the next
+    // request waits until the line is silent, at least until quietUntilUs.
     bool settling = false;
     int64_t quietUntilUs = 0;
+
+    // RTU: requests that timed out with nothing received, whose reply may
+    // still come until untilUs.
+    struct LateRequest
+    {
+        uint8_t slave;
+        uint8_t function;
+        bool holdsLine; // its reply can only be framed by its own request
+        int64_t untilUs;
+    };
+    std::vector<LateRequest> late;
 };
 
 class ContextRegistry
@@ -237,19 +249,89 @@ int64_t quietGapUs(modbus_t *ctx, const ContextState &state)
     return std::max(frameGap, adapterPause);
 }
 
-// Before a request on a serial line whose last exchange failed: its reply
-// may still be on the way (late), or the rest of a broken one. Waits until
-// no byte has come for the inter-frame gap and, while nothing has come at
-// all, until quietUntilUs (a response time-out after the time-out); what
-// comes meanwhile answers no request and is dropped. A line that never falls
-// silent is given up on after one more response time-out.
-void settleLine(modbus_t *ctx, ContextState &state, int fd)
+// A request that timed out on a serial line with nothing received: its
+// reply may still come, up to a response time-out late.
+void rememberLateRequest(modbus_t *ctx, ContextState &state)
 {
-    state.settling = false;
+    const uint8_t slave = state.request[0];
+    const uint8_t function = state.request[1];
+    if (slave == MODBUS_BROADCAST_ADDRESS)
+        return; // nothing answers a broadcast
+    // An archive reply may come in its short "not ready" form, which only
+    // the exchange of that very request can tell from a complete one.
+    const bool holdsLine = ModbusFrame::archiveBodyLength(state.request, state.requestLength) > 0;
+    const int64_t until = nowUs() + timeoutUs(modbus_get_response_timeout, ctx);
+    auto &late = state.late;
+    late.erase(std::remove_if(late.begin(), late.end(),
+                              [&](const auto &r) { return r.slave == slave && r.function == function; }),
+               late.end());
+    late.push_back({slave, function, holdsLine, until});
+}
+
+// Until when the line must stay silent before this request goes, because a
+// late reply could pass for its answer: one of the same slave and function
+// (or one only its own request could frame). Those late requests are
+// forgotten: the wait covers them. 0 when the request may go at once; a
+// reply of any other late request is told apart and dropped on receipt.
+int64_t takeLateWindow(ContextState &state, const uint8_t *request)
+{
+    const int64_t now = nowUs();
+    int64_t until = 0;
+    auto &late = state.late;
+    late.erase(std::remove_if(late.begin(), late.end(),
+                              [&](const auto &r) {
+                                  if (r.untilUs <= now)
+                                      return true;
+                                  if (!r.holdsLine && (r.slave != request[0] || r.function != request[1]))
+                                      return false;
+                                  until = std::max(until, r.untilUs);
+                                  return true;
+                              }),
+               late.end());
+    return until;
+}
+
+// A complete RTU frame that is not the answer to the request in flight but
+// the (late) reply to a request that timed out: it answers nothing now.
+// The late request is forgotten: its reply came.
+bool takeLateReply(ContextState &state, const uint8_t *frame, int length)
+{
+    const uint8_t function = frame[1] & 0x7F;
+    if (frame[0] == state.request[0] && function == state.request[1])
+        return false;
+    auto &late = state.late;
+    const auto it = std::find_if(late.begin(), late.end(),
+                                 [&](const auto &r) { return r.slave == frame[0] && r.function == function; });
+    if (it == late.end() || !ModbusFrame::hasValidCrc(frame, length))
+        return false;
+    late.erase(it);
+    return true;
+}
+
+void logLateReply(const ContextState &state, const uint8_t *frame)
+{
+    ErrnoKeeper keep;
+    if (state.tcp) {
+        SLOG_INFO << "late reply dropped: transaction" << ((frame[0] << 8) | frame[1]) << "awaiting"
+                  << state.transactionId;
+    } else {
+        SLOG_INFO << "late reply dropped: slave" << int(frame[0]) << "function" << int(frame[1]) << "awaiting slave"
+                  << int(state.request[0]);
+    }
+}
+
+// Before a request on a serial line whose reply could be taken from what
+// comes late: a reply to an earlier request, or the rest of a broken one.
+// Waits until no byte has come for the inter-frame gap and, while nothing
+// has come at all, until quietUntilUs; what comes meanwhile answers no
+// request and is dropped. A line that never falls silent is given up on
+// after one more response time-out.
+void settleLine(modbus_t *ctx, ContextState &state, int fd, int64_t quietUntilUs)
+{
     ErrnoKeeper keep;
     const int64_t gap = quietGapUs(ctx, state);
-    const int64_t giveUpAt = std::max(state.quietUntilUs, nowUs()) + timeoutUs(modbus_get_response_timeout, ctx);
-    int64_t quietUntil = state.quietUntilUs;
+    const int64_t giveUpAt = std::max(quietUntilUs, nowUs()) + timeoutUs(modbus_get_response_timeout, ctx);
+    int64_t quietUntil = quietUntilUs;
     for (;;) {
         bool gone = false;
         if (drainLine(fd, state, gone) > 0) {
@@ -316,9 +398,11 @@ int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int 
         return -1;
     }
     std::memcpy(state.request, request, size_t(length));
-    if (state.settling && !state.tcp) {
-        if (const int fd = modbus_get_socket(ctx); fd >= 0)
-            settleLine(ctx, state, fd);
+    if (!state.tcp) {
+        const int64_t quietUntil = std::max(state.settling ? state.quietUntilUs : 0, takeLateWindow(state, request));
+        state.settling = false;
+        if (const int fd = modbus_get_socket(ctx); fd >= 0 && quietUntil > 0)
+            settleLine(ctx, state, fd, quietUntil);
     }
 
     // The frame as it goes on the wire.
@@ -416,10 +500,11 @@ bool isNotReadyRtuReply(const ContextState &state, const uint8_t *frame, int rec
 constexpr int64_t NotReadyQuietUs = 50000;
 
 // Receives the reply to the stored request into frame (MODBUS_MAX_ADU_LENGTH
-// bytes): its length, or -1 and errno. On TCP a reply with another
-// transaction id answers an earlier request: it is dropped and the wait goes
-// on within the response time-out. After a failure on RTU the line is let
-// fall silent before the next request (settleLine).
+// bytes): its length, or -1 and errno. A reply to an earlier request (on TCP
+// one with another transaction id, on RTU the late reply of a request that
+// timed out, told by slave and function) is dropped and the wait goes on
+// within the response time-out. After a failure on RTU the next request that
+// a late reply could answer lets the line fall silent first (settleLine).
 int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
 {
     state.rx.length = 0;
@@ -449,12 +534,11 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
             break;
         }
         if (received >= needed) {
-            if (state.tcp && (frame[0] != highByte(state.transactionId) || frame[1] != lowByte(state.transactionId))) {
-                {
-                    ErrnoKeeper keep;
-                    SLOG_INFO << "late reply dropped: transaction" << ((frame[0] << 8) | frame[1]) << "awaiting"
-                              << state.transactionId;
-                }
+            const bool late = state.tcp
+                ? frame[0] != highByte(state.transactionId) || frame[1] != lowByte(state.transactionId)
+                : takeLateReply(state, frame, needed);
+            if (late) {
+                logLateReply(state, frame);
                 keepDropped(state, frame, needed);
                 ++state.droppedReplies;
                 received -= needed;
@@ -531,11 +615,14 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
     if (error == 0)
         error = replyError(state, frame, received);
     if (error != 0 && !state.tcp) {
-        // Nothing came yet: the reply may still come, up to a response
-        // time-out late. Bytes came: the rest of them, within the gap.
-        state.settling = true;
-        state.quietUntilUs = received == 0 ? nowUs() + timeoutUs(modbus_get_response_timeout, ctx)
-                                           : state.sentAtUs + state.lastByteUs + quietGapUs(ctx, state);
+        if (received == 0) {
+            // The reply may still come: only a request it could answer waits for it.
+            rememberLateRequest(ctx, state);
+        } else {
+            // Bytes came: the rest of them may follow, within the gap.
+            state.settling = true;
+            state.quietUntilUs = state.sentAtUs + state.lastByteUs + quietGapUs(ctx, state);
+        }
     }
 
     std::memcpy(state.rx.data, frame, size_t(received));
@@ -700,6 +787,7 @@ int ftmodbus_connect(modbus_t *ctx)
     state->resetDropped();
     state->sent = false;
     state->settling = false;
+    state->late.clear();
     const int fd = modbus_get_socket(ctx);
     ErrnoKeeper keep;
     if (!state->tcp && ioctl(fd, TIOCEXCL) == -1) {

@@ -23,10 +23,15 @@
 // different contexts may be used from different threads.
 //
 // A reply that answers no waiting request is never taken for an answer: on
-// TCP one with another transaction id is dropped; on RTU, after a failed
-// exchange (a time-out above all: the reply may still come) the next request
-// waits until the line has fallen silent, and what came before it goes.
-// Such bytes are kept per exchange (ftmodbus_get_dropped_msg).
+// TCP one with another transaction id is dropped. On RTU, after a time-out
+// the reply may still come, up to a response time-out late: the next request
+// to the same slave with the same function (after an archive request: any
+// request) first waits until the line has fallen silent, and what came
+// before it goes; a request to another slave or with another function goes
+// at once, and the late reply, told by its slave and function, is dropped
+// when it comes while the exchange waits for its own. After a broken reply
+// the next request waits until the line has fallen silent. Such bytes are
+// kept per exchange (ftmodbus_get_dropped_msg).
 //
 // All functions keep libmodbus's conventions: -1 and errno on failure (a
 // time-out is ETIMEDOUT, a Modbus exception MODBUS_ENOBASE + code, i.e.
@@ -104,14 +109,15 @@ int ftmodbus_send_raw_request(modbus_t *ctx, const uint8_t *raw_req, int raw_req
 // TCP from the MBAP header on. Returns its length. Checks framing, CRC, slave
 // (the unit id on TCP), protocol id (TCP) and the function; an exception reply to the
 // request's function is delivered like any other reply, as libmodbus does.
-// A TCP reply with another transaction id (a late answer to an earlier
-// request) is dropped and the wait goes on. Replies to 0x41 and 0x42 are
+// A late answer to an earlier request (on TCP another transaction id, on
+// RTU the slave and function of a request that timed out) is dropped and
+// the wait goes on. Replies to 0x41 and 0x42 are
 // framed by the request; their five-byte form (three bytes on TCP) is
 // delivered as the instrument's "not ready yet".
 int ftmodbus_receive_confirmation(modbus_t *ctx, uint8_t *rsp);
 // The bytes of the context's last exchange that answered no request: found
-// on the line before the request went out (a late reply, noise) or, on TCP,
-// replies to earlier requests. Copies them to msg unless it is null (at
+// on the line before the request went out (a late reply, noise) or late
+// replies to earlier requests that came while it waited. Copies them to msg unless it is null (at
 // most ModbusMsgCapacity bytes; length 0 when none) and returns how many
 // replies were dropped, -1 for a bad context.
 int ftmodbus_get_dropped_msg(modbus_t *ctx, modbus_msg_t *msg);

@@ -809,6 +809,31 @@ private slots:
         QCOMPARE(trafficFrame(messages.at(reading + 2), QStringLiteral("TX")), to_hex(m_rtu.requests().at(1)));
     }
 
+    // Two late replies dropped in one exchange count as two (over TCP, where
+    // replies to earlier transactions may come at any time).
+    void droppedRepliesAreCountedOneByOne()
+    {
+        m_tcp.setRegister(900, 898);
+        m_tcp.setRegister(6, 606);
+        m_tcp.setRegisterDelay(900, 600);
+        SimulatedLine line(m_tcp, true);
+        QVERIFY(line.open());
+        line.port->setResponseTimeout(100);
+        QByteArray data;
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(!line.port->readRegisters(QStringLiteral("L"), 1, 900, 3, 2, data, nullptr, nullptr));
+        QCOMPARE(line.port->droppedReplyCount(), quint64(0));
+
+        line.port->setResponseTimeout(5000);
+        QVERIFY2(line.port->readRegisters(QStringLiteral("L"), 1, 6, 3, 2, data, nullptr, nullptr),
+                 qPrintable(line.port->errorText()));
+        QCOMPARE(data, QByteArray::fromHex("5e02")); // 606, the image reversed
+        QCOMPARE(line.port->droppedReplyCount(), quint64(2));
+        QVERIFY(m_tcp.waitForReplies(3, 2000));
+        const QString dropped = line.port->takeDroppedLine();
+        QVERIFY2(dropped.endsWith(to_hex(m_tcp.replies().at(0) + m_tcp.replies().at(1))), qPrintable(dropped));
+    }
+
 private:
     ModbusSimulator &sim(bool tcp) { return tcp ? m_tcp : m_rtu; }
 

@@ -650,14 +650,16 @@ private slots:
         b.editor->setChannelTagQueued(QStringLiteral("ch1_value"), true);
         QSignalSpy started(b.editor, &DeviceEditor::startPeriod);
         QSignalSpy stopped(b.editor, &DeviceEditor::stopPeriod);
-        b.editor->StartReadChannels(100);
+        // One second: below it the 2 s watch may find the value late at
+        // every check (the whole second changed since it came).
+        b.editor->StartReadChannels(1000);
         QCOMPARE(started.count(), 1);
         QVERIFY(b.editor->isAttachedToPeriodRequest());
         QVERIFY(b.state() & Device::StatePolled);
-        QCOMPARE(b.editor->devicePollingPeriod(), 100);
+        QCOMPARE(b.editor->devicePollingPeriod(), 1000);
         QVERIFY(!button(b.editor, "btnSaveInDevice")->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(b.editor->tagValueToFloat(QStringLiteral("ch1_value")) == 7.0f, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(b.editor->statusText().contains(QLatin1String("measurement is successful")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(b.editor->tagValueToFloat(QStringLiteral("ch1_value")) == 7.0f, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(b.editor->statusText().contains(QLatin1String("measurement is successful")), 10000);
 
         // A read while polling joins the polling thread's queue.
         QVERIFY(b.editor->readTag(QStringLiteral("error")));

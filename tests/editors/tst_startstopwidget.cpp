@@ -192,23 +192,26 @@ void TestStartStopWidget::pollingResumesAfterTheInstrumentRestarts()
     Tag *ch1 = bench.fixture.tag(QStringLiteral("ch1_value"));
     auto *display = bench.editor->findChild<QLCDNumber *>(QStringLiteral("lcdCh1Value"));
     QVERIFY(display);
-    bench.setPeriod(0, 100);
+    // One second: the 2 s watch calls a channel late once the whole second
+    // has changed since its last value, and below a second it then may find
+    // every value late, always at the same point of the polling cycle.
+    bench.setPeriod(1, 1);
     bench.btnStartStop->click();
     QVERIFY(bench.polled());
-    QTRY_COMPARE(ch1->value().toFloat(), 12.5f);
+    QTRY_COMPARE_WITH_TIMEOUT(ch1->value().toFloat(), 12.5f, 10000);
     // The page's display follows the device's state when it is shown.
     bench.showState();
     QCOMPARE(display->value(), 12.5);
     QTRY_COMPARE_WITH_TIMEOUT(bench.editor->statusText(),
-                              paragraph("green", "Periodic update of measurement is successful."), 5000);
+                              paragraph("green", "Periodic update of measurement is successful."), 10000);
     const int before = int(bench.device->messages().size());
 
     reset ? instrument.stopWithReset() : instrument.stop();
-    QTRY_COMPARE_WITH_TIMEOUT(ch1->state(), int(ServerItem::LinkError), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ch1->state(), int(ServerItem::LinkError), 10000);
     static const QRegularExpression lost(QRegularExpression::anchoredPattern(QStringLiteral(
         "<p style=\"color: red;\">Periodic update of measurement: no link to the device since "
         "\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\.</p>")));
-    QTRY_VERIFY_WITH_TIMEOUT(lost.match(bench.editor->statusText()).hasMatch(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(lost.match(bench.editor->statusText()).hasMatch(), 10000);
     QVERIFY(!bench.editor->isDeviceChecked());
     static const QRegularExpression stamp(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} "));
     const QStringList outage = bench.device->messages().mid(before);
@@ -225,13 +228,13 @@ void TestStartStopWidget::pollingResumesAfterTheInstrumentRestarts()
 
     instrument.setRegisters(commonpages::Channel1Address, testsupport::floatWords(33.25f));
     QVERIFY(instrument.startTcp(instrument.tcpPort()));
-    QTRY_COMPARE_WITH_TIMEOUT(ch1->value().toFloat(), 33.25f, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ch1->value().toFloat(), 33.25f, 10000);
     QCOMPARE(ch1->state(), int(ServerItem::NoError));
     QVERIFY(bench.editor->isDeviceChecked());
     bench.showState();
     QCOMPARE(display->value(), 33.25);
     QTRY_COMPARE_WITH_TIMEOUT(bench.editor->statusText(),
-                              paragraph("green", "Periodic update of measurement is successful."), 5000);
+                              paragraph("green", "Periodic update of measurement is successful."), 10000);
     const QStringList after = bench.device->messages().mid(before + lostLine);
     const QString since = after.first().left(8);
     const auto restored = std::find_if(after.cbegin(), after.cend(), [](const QString &line) {

@@ -186,29 +186,33 @@ private slots:
         auto *lcdValue = b.find<QLCDNumber>(QStringLiteral("lcd_Value_1"));
         auto *lcdTemperature = b.find<QLCDNumber>(QStringLiteral("lcd_T_Value_1"));
         b.find<QCheckBox>(QStringLiteral("chkPeriod"))->setChecked(true);
-        b.find<QComboBox>(QStringLiteral("cmbTimes"))->setCurrentIndex(0);
-        b.find<QSpinBox>(QStringLiteral("spnPeriod"))->setValue(200);
+        b.find<QComboBox>(QStringLiteral("cmbTimes"))->setCurrentIndex(1); // seconds
+        // One second: below it the 2 s watch may find the channels late at
+        // every check (the whole second changed since their values came).
+        b.find<QSpinBox>(QStringLiteral("spnPeriod"))->setValue(1);
         b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
         QVERIFY(b.fixture.port()->isThreadRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() >= 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() >= 2, 10000);
         QCOMPARE(lcdValue->value(), 7.25);
         QCOMPARE(lcdTemperature->value(), 21.5);
         const QString file = measure->fileThread().fileName();
-        QTRY_VERIFY(testsupport::textFileLines(file).size() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::textFileLines(file).size() >= 2, 10000);
 
         instrument.stop();
-        QTRY_VERIFY_WITH_TIMEOUT(b.fixture.device()->isLinkLost(), 5000);
-        QTest::qWait(50); // values read before the outage are in
+        QTRY_VERIFY_WITH_TIMEOUT(b.fixture.device()->isLinkLost(), 10000);
+        // The page has heard of the outage: the values read before it, sent
+        // ahead of that news, are in.
+        QTRY_VERIFY_WITH_TIMEOUT(b.editor->statusText().contains(QLatin1String("no link to the device")), 5000);
+        QCoreApplication::sendPostedEvents();
         const int rows = table->rowCount();
-        QTest::qWait(1000);
+        QTest::qWait(1000); // nothing is recorded while the instrument is away
         QCOMPARE(table->rowCount(), rows);
         QTRY_COMPARE(testsupport::textFileLines(file).size(), rows + 1); // the header and a line per row
-        QVERIFY(b.editor->statusText().contains(QLatin1String("no link to the device")));
 
         b.fixture.setRegisters(kCh1Value, floatWords(1.0f));
         b.fixture.setRegisters(kCh1TValue, floatWords(3.0f));
         QVERIFY(instrument.startTcp(instrument.tcpPort()));
-        QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() >= rows + 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() >= rows + 2, 10000);
         QTRY_COMPARE(lcdValue->value(), 1.0);
         QTRY_COMPARE(lcdTemperature->value(), 3.0);
         // Every row since holds the values the instrument gives now.
@@ -216,11 +220,11 @@ private slots:
             QCOMPARE(table->item(row, 1)->text(), QStringLiteral("1"));
             QCOMPARE(table->item(row, 2)->text(), QStringLiteral("3"));
         }
-        QTRY_VERIFY(testsupport::textFileLines(file).size() >= rows + 3);
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::textFileLines(file).size() >= rows + 3, 10000);
         QVERIFY(testsupport::textFileLines(file).last().endsWith(QLatin1String(";1;3;")));
         QTRY_COMPARE_WITH_TIMEOUT(b.editor->statusText(),
                                   QStringLiteral("<p style=\"color: green;\">Periodic update of measurement is successful.</p>"),
-                                  5000);
+                                  10000);
         b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
         QVERIFY(!b.fixture.port()->isThreadRunning());
     }

@@ -16,7 +16,9 @@
 #include <cerrno>
 #include <memory>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +110,14 @@ QByteArray bodyOf(bool tcp, const QByteArray &frame)
     return tcp ? frame.mid(6) : frame.left(frame.size() - 2);
 }
 
+// A read of one register that gets no answer in time.
+bool readTimesOut(modbus_t *ctx, int address)
+{
+    uint16_t value = 0;
+    errno = 0;
+    return ftmodbus_read_registers(ctx, address, 1, &value) == -1 && errno == ETIMEDOUT;
+}
+
 int sendRaw(modbus_t *ctx, const QByteArray &request)
 {
     return ftmodbus_send_raw_request(ctx, reinterpret_cast<const uint8_t *>(request.constData()), int(request.size()));
@@ -158,6 +168,14 @@ private slots:
     void lateRtuReplyNeverAnswersTheNextRequest_data();
     void lateRtuReplyNeverAnswersTheNextRequest();
     void silenceAfterATimeoutLastsAResponseTimeout();
+    void silentProbesCostOneTimeoutEach_data();
+    void silentProbesCostOneTimeoutEach();
+    void lateReplyDuringAnotherExchangeIsDropped_data();
+    void lateReplyDuringAnotherExchangeIsDropped();
+    void onlyTheLateSlaveWaitsForSilence();
+    void strayBytesFoundWhenClearingAreDroppedAndWaitedOut();
+    void lineGoneWhileSettlingEndsTheWait_data();
+    void lineGoneWhileSettlingEndsTheWait();
     void hungUpSerialLineIsLost();
     void linkLossByTransport();
     void fuzzedRepliesNeverPass_data();
@@ -169,7 +187,7 @@ private slots:
 
 private:
     ModbusSimulator &simulator(bool tcp) { return tcp ? m_tcp : m_rtu; }
-    Context open(bool tcp, int responseMs = 1000, int byteMs = 200);
+    Context open(bool tcp, int responseMs = 1000, int byteMs = 200, int baud = 115200);
     static void addTransports();
 
     ModbusSimulator m_rtu;
@@ -191,10 +209,10 @@ void TestModbusExt::init()
     clearTrace();
 }
 
-Context TestModbusExt::open(bool tcp, int responseMs, int byteMs)
+Context TestModbusExt::open(bool tcp, int responseMs, int byteMs, int baud)
 {
     modbus_t *ctx = tcp ? ftmodbus_new_tcp("127.0.0.1", m_tcp.tcpPort())
-                        : ftmodbus_new_rtu(m_rtu.portPath().toLocal8Bit().constData(), 115200, 'E', 8, 1);
+                        : ftmodbus_new_rtu(m_rtu.portPath().toLocal8Bit().constData(), baud, 'E', 8, 1);
     Context context(ctx, ftmodbus_free);
     if (!ctx || ftmodbus_connect(ctx) != 0)
         return Context(nullptr, ftmodbus_free);
@@ -855,9 +873,8 @@ void TestModbusExt::silenceAfterATimeoutLastsAResponseTimeout()
     m_rtu.setSilent(true);
     Context ctx = open(false, 200, 50);
     QVERIFY(ctx);
+    QVERIFY(readTimesOut(ctx.get(), 0));
     uint16_t value = 0;
-    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
-    QCOMPARE(errno, ETIMEDOUT);
     QElapsedTimer sinceTimeout;
     sinceTimeout.start();
     m_rtu.setSilent(false);
@@ -865,6 +882,209 @@ void TestModbusExt::silenceAfterATimeoutLastsAResponseTimeout()
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), 1);
     QVERIFY2(sinceTimeout.elapsed() >= 190, qPrintable(QString::number(sinceTimeout.elapsed())));
     QCOMPARE(droppedOf(ctx.get()).second, 0);
+}
+
+void TestModbusExt::silentProbesCostOneTimeoutEach_data()
+{
+    QTest::addColumn<bool>("readToo");
+    QTest::newRow("report slave id") << false;
+    QTest::newRow("report slave id, then a register") << true; // as a scan with both functions
+}
+
+// A scan over silent addresses: each probe costs its response time-out once;
+// a time-out holds up no probe that its late reply could not answer.
+void TestModbusExt::silentProbesCostOneTimeoutEach()
+{
+    QFETCH(bool, readToo);
+    constexpr int TimeoutMs = 200;
+    constexpr int Probes = 10;
+    Context ctx = open(false, TimeoutMs, 50);
+    QVERIFY(ctx);
+    QElapsedTimer clock;
+    clock.start();
+    for (int probe = 0; probe < Probes; ++probe) {
+        const int slave = 10 + (readToo ? probe / 2 : probe);
+        QCOMPARE(modbus_set_slave(ctx.get(), slave), 0);
+        errno = 0;
+        if (readToo && probe % 2 == 1) {
+            uint16_t value = 0;
+            QCOMPARE(ftmodbus_read_registers(ctx.get(), 7, 1, &value), -1);
+        } else {
+            uint8_t id[64];
+            QCOMPARE(ftmodbus_report_slave_id(ctx.get(), int(sizeof id), id), -1);
+        }
+        QCOMPARE(errno, ETIMEDOUT);
+    }
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(m_rtu.waitForRequests(Probes, 2000));
+    QCOMPARE(m_rtu.requestCount(), Probes);
+    // Twice the time-outs would be 4000 ms; the bound leaves room for a busy machine.
+    const qint64 bound = Probes * TimeoutMs * 3 / 2 + 400;
+    QVERIFY2(elapsed >= Probes * TimeoutMs - 50 && elapsed < bound,
+             qPrintable(QStringLiteral("%1 ms for %2 probes").arg(elapsed).arg(Probes)));
+}
+
+void TestModbusExt::lateReplyDuringAnotherExchangeIsDropped_data()
+{
+    QTest::addColumn<int>("slave");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("another slave, silent") << 7 << 17 << false;
+    QTest::newRow("another slave, answering") << 2 << 3 << true;
+    QTest::newRow("the same slave, another function") << 1 << 17 << true;
+}
+
+// Slave 1's reply comes late, while a request that it cannot answer waits:
+// it is dropped and counted, never taken for the other answer, and the other
+// request went out without waiting for it.
+void TestModbusExt::lateReplyDuringAnotherExchangeIsDropped()
+{
+    QFETCH(int, slave);
+    QFETCH(int, function);
+    QFETCH(bool, answers);
+    m_rtu.setSlaveAddresses({1, 2});
+    m_rtu.setRegister(900, 898);
+    m_rtu.setRegister(6, 606);
+    m_rtu.setIdentification(1, QByteArray("\x01\xff", 2) + "SLAVE ONE");
+    m_rtu.setRegisterDelay(900, 300);
+    Context ctx = open(false, 200, 50);
+    QVERIFY(ctx);
+    QVERIFY(readTimesOut(ctx.get(), 900));
+    uint16_t value = 0;
+
+    QCOMPARE(modbus_set_slave(ctx.get(), slave), 0);
+    modbus_set_response_timeout(ctx.get(), 1, 0);
+    errno = 0;
+    int rc = 0;
+    uint8_t id[64] = {};
+    if (function == 17)
+        rc = ftmodbus_report_slave_id(ctx.get(), int(sizeof id), id);
+    else
+        rc = ftmodbus_read_registers(ctx.get(), 6, 1, &value);
+    QVERIFY(m_rtu.waitForReplies(answers ? 2 : 1, 2000));
+    const QByteArray late = m_rtu.replies().at(0);
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(late, 1));
+    if (!answers) {
+        QCOMPARE(rc, -1);
+        QCOMPARE(errno, ETIMEDOUT);
+        QCOMPARE(rxFrame(ctx.get()), QByteArray());
+        return;
+    }
+    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
+    if (function == 17) {
+        QCOMPARE(rc, 11);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(id), 11), QByteArray("\x01\xff", 2) + "SLAVE ONE");
+    } else {
+        QCOMPARE(rc, 1);
+        QCOMPARE(value, uint16_t(606));
+    }
+}
+
+// After slave 1 timed out, a probe to another slave goes at once, but the
+// next request that slave 1's late reply could answer waits for the line to
+// fall silent and gets its own answer.
+void TestModbusExt::onlyTheLateSlaveWaitsForSilence()
+{
+    constexpr int TimeoutMs = 300;
+    m_rtu.setRegister(900, 898);
+    m_rtu.setRegister(6, 606);
+    m_rtu.setRegisterDelay(900, 500);
+    Context ctx = open(false, TimeoutMs, 50);
+    QVERIFY(ctx);
+    QVERIFY(readTimesOut(ctx.get(), 900));
+    uint16_t value = 0;
+    QElapsedTimer sinceTimeout;
+    sinceTimeout.start();
+
+    QCOMPARE(modbus_set_slave(ctx.get(), 7), 0);
+    modbus_set_response_timeout(ctx.get(), 0, 10000);
+    uint8_t id[64];
+    QCOMPARE(ftmodbus_report_slave_id(ctx.get(), int(sizeof id), id), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+    // Waiting for slave 1's silence would take 200 ms and more.
+    const qint64 probe = sinceTimeout.elapsed();
+    QVERIFY2(probe < 150, qPrintable(QString::number(probe)));
+
+    QCOMPARE(modbus_set_slave(ctx.get(), 1), 0);
+    modbus_set_response_timeout(ctx.get(), 0, TimeoutMs * 1000);
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(value, uint16_t(606));
+    QVERIFY2(sinceTimeout.elapsed() >= 190, qPrintable(QString::number(sinceTimeout.elapsed())));
+    QVERIFY(m_rtu.waitForReplies(2, 2000));
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
+    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
+}
+
+// Bytes already on the line when the buffers are cleared answer no request:
+// they count as a dropped reply, and the next request lets the line fall
+// silent (the inter-frame gap, 128 ms at 300 baud) in case more follow.
+void TestModbusExt::strayBytesFoundWhenClearingAreDroppedAndWaitedOut()
+{
+    m_rtu.setSlaveAddresses({1, 2});
+    m_rtu.setRegister(900, 898);
+    m_rtu.setRegister(6, 606);
+    m_rtu.setRegisterDelay(900, 150);
+    Context ctx = open(false, 50, 50, 300);
+    QVERIFY(ctx);
+    QVERIFY(readTimesOut(ctx.get(), 900));
+    uint16_t value = 0;
+    QVERIFY(m_rtu.waitForReplies(1, 5000));
+    pollfd late{modbus_get_socket(ctx.get()), POLLIN, 0};
+    QCOMPARE(poll(&late, 1, 5000), 1);
+
+    QElapsedTimer clock;
+    clock.start();
+    modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(modbus_set_slave(ctx.get(), 2), 0);
+    modbus_set_response_timeout(ctx.get(), 1, 0);
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QVERIFY2(clock.elapsed() >= 120, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(value, uint16_t(606));
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
+}
+
+void TestModbusExt::lineGoneWhileSettlingEndsTheWait_data()
+{
+    QTest::addColumn<bool>("hangUp");
+    QTest::newRow("line hung up") << true;      // the terminal went away: it reads end of file
+    QTest::newRow("line fails to read") << false; // its descriptor refuses every read
+}
+
+// The line fails while a request waits for the silence after a time-out:
+// the wait ends at once and the request says the link is lost.
+void TestModbusExt::lineGoneWhileSettlingEndsTheWait()
+{
+    QFETCH(bool, hangUp);
+    constexpr int TimeoutMs = 1200;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString link = folder.filePath(QStringLiteral("ttyFT1"));
+    ModbusSimulator sim;
+    QVERIFY(sim.startRtu(link));
+    sim.setSilent(true);
+    Context ctx(ftmodbus_new_rtu(link.toLocal8Bit().constData(), 115200, 'N', 8, 1), ftmodbus_free);
+    QVERIFY(ctx);
+    QCOMPARE(ftmodbus_connect(ctx.get()), 0);
+    modbus_set_slave(ctx.get(), 1);
+    modbus_set_response_timeout(ctx.get(), 1, (TimeoutMs - 1000) * 1000);
+    QVERIFY(readTimesOut(ctx.get(), 0));
+    uint16_t value = 0;
+
+    if (hangUp) {
+        sim.stop();
+    } else {
+        const int broken = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        QVERIFY(broken >= 0);
+        QVERIFY(::dup2(broken, modbus_get_socket(ctx.get())) >= 0);
+        ::close(broken);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 0, 1, &value), -1);
+    const int error = errno;
+    QVERIFY2(ftmodbus_link_lost(ctx.get(), error) == 1, modbus_strerror(error));
+    QVERIFY2(clock.elapsed() < TimeoutMs / 2, qPrintable(QString::number(clock.elapsed())));
 }
 
 // The serial line goes away under an open context (adapter unplugged): the

@@ -609,11 +609,16 @@ private slots:
             PortHolder holder(tree.port, 3000);
             QTRY_VERIFY(tree.port->portThread()->pendingCount() >= 1); // a read of Busy is stuck, one waits
             QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
+            // Busy's ticks meanwhile may be dropped too (its read still waits).
             const qint64 dropped = tree.port->portThread()->droppedCount();
             tree.port->removeDevice(QStringLiteral("D"));
             deleteLaterNow();
-            QCOMPARE(tree.port->portThread()->droppedCount(), dropped + 1);
+            QVERIFY(tree.port->portThread()->droppedCount() >= dropped + 1);
         }
+        // Once the port is free Busy's reads go on; the removed device's hand-over never went out.
+        QVERIFY(tree.sim.waitForRequests(tree.sim.requestCount() + 2, 5000));
+        for (const QByteArray &request : tree.sim.requests())
+            QCOMPARE(int(uchar(request.at(6))), 2); // the unit id (TCP)
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
     }
 };

@@ -163,10 +163,10 @@ private slots:
         QCOMPARE(worker.queueSize(), 2);
         QCOMPARE(worker.droppedCount(), worker.scheduledCount() - 2);
 
-        // Once the worker gets on, every tick's reads go through again.
+        // Once the worker gets on, every tick's reads go through again: both
+        // tags' (the two counts may differ while the worker is between them).
         worker.start();
-        QTRY_VERIFY(tree.readAddresses().count(1) >= 3);
-        QCOMPARE(tree.readAddresses().count(2), tree.readAddresses().count(1));
+        QTRY_VERIFY(tree.readAddresses().count(1) >= 3 && tree.readAddresses().count(2) >= 3);
         scheduler.stop();
     }
 

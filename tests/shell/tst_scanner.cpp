@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr int TimeoutMs = 40;
+// Long enough that an answer is never late on a busy machine; a silent
+// address costs it once per probe.
+constexpr int TimeoutMs = 300;
 const QString kMissingPort = QStringLiteral("/dev/fieldtune-no-such-port");
 
 // Answers the question boxes of a scan and can press the progress dialog's

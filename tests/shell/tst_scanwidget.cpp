@@ -309,10 +309,10 @@ void TestScanWidget::scanFillsTree()
     ModbusSimulator second;
     QVERIFY(first.startRtu());
     QVERIFY(second.startRtu());
-    first.setSlaveAddresses({1, 3});
-    first.setIdentification(1, identification("AB"));
-    first.setIdentification(3, identification("CD"));
-    second.setSlaveAddresses({2});
+    first.setSlaveAddresses({8, 10});
+    first.setIdentification(8, identification("AB"));
+    first.setIdentification(10, identification("CD"));
+    second.setSlaveAddresses({9});
     second.setRegister(5, 0x1234);
     second.setReplyFilter([](const QByteArray &request, const QByteArray &reply) {
         return quint8(request.at(1)) == 17 ? QByteArray() : reply;
@@ -321,7 +321,8 @@ void TestScanWidget::scanFillsTree()
     // Pseudo-terminals offered as ports, one named below /dev.
     const QString secondName = second.portPath().mid(int(qstrlen("/dev/")));
     m_ports = {first.portPath(), secondName};
-    m_page->setResponseTimeout(30);
+    // An answer comes in time on a busy machine.
+    m_page->setResponseTimeout(250);
     m_page->setScanSettings({
         {"ports", m_ports},
         {"speeds", QStringList{"115200"}},
@@ -329,7 +330,7 @@ void TestScanWidget::scanFillsTree()
         {"use_17_func", true},
         {"use_3_func", true},
         {"func_3_addr", 5},
-        {"address_from", 1},
+        {"address_from", 8}, // the shortest range: each silent probe costs the time-out
         {"address_to", 10},
     });
     QPushButton *start = child<QPushButton>(*m_page, "startButton");
@@ -341,11 +342,11 @@ void TestScanWidget::scanFillsTree()
         const SerialPortSettings a{first.portPath(), 115200, 8, 'N', 2};
         const SerialPortSettings b{secondName, 115200, 8, 'N', 2};
         QCOMPARE(result.keys(), (QList<SerialPortSettings>{a, b}));
-        QCOMPARE(result.value(a).keys(), (QList<int>{1, 3}));
-        QCOMPARE(result.value(a).value(3).reply, identification("CD"));
-        QCOMPARE(result.value(b).keys(), QList<int>{2});
-        QCOMPARE(result.value(b).value(2).function, 3);
-        QCOMPARE(result.value(b).value(2).value, quint16(0x1234));
+        QCOMPARE(result.value(a).keys(), (QList<int>{8, 10}));
+        QCOMPARE(result.value(a).value(10).reply, identification("CD"));
+        QCOMPARE(result.value(b).keys(), QList<int>{9});
+        QCOMPARE(result.value(b).value(9).function, 3);
+        QCOMPARE(result.value(b).value(9).value, quint16(0x1234));
         // A second scan starts from an empty tree.
         QCOMPARE(child<QTreeWidget>(*m_page, "treeWidget")->topLevelItemCount(), 2);
     }

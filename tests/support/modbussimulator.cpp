@@ -317,8 +317,10 @@ void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
         return;
     if (delay > 0 && !pause(delay))
         return;
-    writeAll(fd, reply);
+    // Written and recorded under one lock: a test that has read the reply
+    // and clears the records never finds it recorded afterwards.
     QMutexLocker locker(&mutex);
+    writeAll(fd, reply);
     replies.append(reply);
     recorded.wakeAll();
 }

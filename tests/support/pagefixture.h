@@ -69,7 +69,8 @@ class PageFixture
 {
 public:
     enum Transport { Tcp, Rtu };
-    static constexpr int ResponseTimeoutMs = 150;
+    // Long enough for an answer on a busy machine; a silent instrument costs it per request.
+    static constexpr int ResponseTimeoutMs = 400;
     static constexpr int ByteTimeoutMs = 50;
     static constexpr int Slave = 1;
 
