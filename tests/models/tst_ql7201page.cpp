@@ -263,6 +263,22 @@ private slots:
         QVERIFY(!b.fixture.port()->isThreadRunning());
     }
 
+    // "Write All" to an instrument that fell silent sends one write: its
+    // time-out ends the click.
+    void writeAllToASilentInstrumentStopsAtTheFirstTimeOut()
+    {
+        Bench b;
+        seed(b.fixture, 0, 0, 0xFFFF);
+        QVERIFY(b.check());
+        page::readAll(b.editor);
+        QVERIFY(b.editor->statusText().contains(QLatin1String("successfully")));
+        b.fixture.instrument().setSilent(true);
+        b.fixture.clearRequests();
+        page::writeAll(b.fixture);
+        QCOMPARE(b.fixture.writes().size(), 1);
+        QVERIFY(b.editor->statusText().contains(QLatin1String("color: red;")));
+    }
+
     // "Cancel" stays enabled while a click waits for a silent instrument
     // (3 s time-out) and ends the wait at once; the click fails.
     void cancelEndsTheWaitForASilentInstrument_data()
