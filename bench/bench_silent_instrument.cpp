@@ -63,16 +63,6 @@ void addChannels(Device *device)
     }
 }
 
-QByteArray identification(int slave)
-{
-    QByteArray id;
-    id.append(char(slave));
-    id.append(char(0xff));
-    id.append(kModel.toLatin1());
-    id.append(" 1.0");
-    return id;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -95,12 +85,12 @@ int main(int argc, char *argv[])
     QVariantMap map = catalog->templateData(kModel).value(QStringLiteral("device")).toMap();
     QList<Device *> devices;
     QList<DeviceEditor *> editors;
+    // Both slaves answer the check as the fixture's model.
     for (int slave = 1; slave <= 2; ++slave) {
         map.insert(QStringLiteral("name"), QStringLiteral("%1 %2").arg(kModel).arg(slave));
         Device *device = fixture.addDevice(map);
         device->setAddress(slave);
         device->setResponseTimeout(kResponseTimeoutMs);
-        fixture.instrument().setIdentification(slave, identification(slave));
         addChannels(device);
         fixture.stack()->setItem(device);
         DeviceEditor *editor = fixture.stack()->deviceEditor(device);

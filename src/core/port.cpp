@@ -490,8 +490,11 @@ qint64 Port::handOverBound(const Tag *tag, const Device *device, const std::vect
 
 Port::WaitEnd Port::awaitHandOver(const QPointer<Worker> &worker, qint64 boundMs,
                                   const std::function<bool(QDeadlineTimer)> &waitSlice, const WaitStep &whileWaiting,
-                                  const std::function<bool()> &stillThere)
+                                  QObject *subject)
 {
+    const QPointer<Port> self(this);
+    const QPointer<QObject> guard(subject);
+    const auto stillThere = [&self, &guard] { return self && guard; };
     const QDeadlineTimer deadline(boundMs);
     for (;;) {
         if (waitSlice(QDeadlineTimer(qMin<qint64>(kHandOverSliceMs, deadline.remainingTime())))) {
@@ -536,11 +539,8 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const 
     worker->addRequest(request, &ahead);
     const qint64 boundMs = handOverBound(tag, device, ahead);
 
-    const QPointer<Port> self(this);
-    const QPointer<Tag> guard(tag);
     const WaitEnd end = awaitHandOver(
-        worker, boundMs, [tag](QDeadlineTimer slice) { return tag->waitTagRequested(slice); }, whileWaiting,
-        [&self, &guard] { return self && guard; });
+        worker, boundMs, [tag](QDeadlineTimer slice) { return tag->waitTagRequested(slice); }, whileWaiting, tag);
     if (end == WaitEnd::Gone)
         return HandOverDropped;
     if (Device *owner = tag->device())
@@ -583,11 +583,8 @@ int Port::runOnPortThread(Device *device, std::function<bool()> work, const Wait
     worker->addRequest(Request::job(device, priority, std::move(work), handOver), &ahead);
     const qint64 boundMs = handOverBound(nullptr, device, ahead);
 
-    const QPointer<Port> self(this);
-    const QPointer<Device> guard(device);
     const WaitEnd end = awaitHandOver(
-        worker, boundMs, [handOver](QDeadlineTimer slice) { return handOver->wait(slice); }, whileWaiting,
-        [&self, &guard] { return self && guard; });
+        worker, boundMs, [handOver](QDeadlineTimer slice) { return handOver->wait(slice); }, whileWaiting, device);
     if (end == WaitEnd::Gone)
         return HandOverDropped;
     device->deliverMessages();

@@ -208,9 +208,12 @@ private:
     // How long a request of the tag (or, without one, a job with the
     // device) may take behind the requests ahead of it, with some slack.
     qint64 handOverBound(const Tag *tag, const Device *device, const std::vector<const Tag *> &ahead) const;
-    static WaitEnd awaitHandOver(const QPointer<Worker> &worker, qint64 boundMs,
-                                 const std::function<bool(QDeadlineTimer)> &waitSlice, const WaitStep &whileWaiting,
-                                 const std::function<bool()> &stillThere);
+    // Waits in slices until waitSlice() holds, the bound passes, the worker
+    // ends, whileWaiting() gives up, or (while it ran) this port or the
+    // subject went.
+    WaitEnd awaitHandOver(const QPointer<Worker> &worker, qint64 boundMs,
+                          const std::function<bool(QDeadlineTimer)> &waitSlice, const WaitStep &whileWaiting,
+                          QObject *subject);
 
     // The shell of the four request primitives: labels the exchange, selects
     // the slave, runs request(ctx) (0 or an error number) and records the

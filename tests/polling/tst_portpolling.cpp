@@ -35,6 +35,24 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Device D (2 s time-out) polled by a channel that never ticks, its
+    // register R at 20 (the instrument holds 4242, the tag 1), and the
+    // worker held by a read the instrument answers 1 s late.
+    static void holdTheWorker(PollingTree &tree, Device **device, Tag **reg)
+    {
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
+        *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
+        PollingTree::addChannel(*device, QStringLiteral("A"), 10, 10, 1000000);
+        *reg = PollingTree::addRegister(*device, QStringLiteral("R"), 20);
+        (*reg)->setValue(1);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(*device));
+        tree.sim.setDelay(1000);
+        Tag *slow = PollingTree::addRegister(*device, QStringLiteral("Slow"), 30);
+        tree.port->portThread()->worker()->addRequest(Request::read(slow));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -251,20 +269,13 @@ private slots:
     {
         QFETCH(QString, ending);
         PollingTree tree;
-        QVERIFY(tree.ok());
-        tree.sim.setRegister(20, 4242);
-        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
-        PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 1000000);
-        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
-        reg->setValue(1);
-        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        Device *device = nullptr;
+        Tag *reg = nullptr;
+        holdTheWorker(tree, &device, &reg);
+        if (QTest::currentTestFailed())
+            return;
         PortThread *thread = tree.port->portThread();
         Worker *worker = thread->worker();
-
-        // Keep the worker busy with a slow read.
-        tree.sim.setDelay(1000);
-        worker->addRequest(Request::read(PollingTree::addRegister(device, QStringLiteral("Slow"), 30)));
-        QVERIFY(tree.sim.waitForRequests(1, 5000));
 
         std::unique_ptr<QThread> helper;
         if (ending == QLatin1String("refused")) {
@@ -410,17 +421,12 @@ private slots:
     void cancelledHandOverIsNeverSent()
     {
         PollingTree tree;
-        QVERIFY(tree.ok());
-        tree.sim.setRegister(20, 4242);
-        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
-        PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 1000000);
-        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
-        reg->setValue(1);
-        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        Device *device = nullptr;
+        Tag *reg = nullptr;
+        holdTheWorker(tree, &device, &reg);
+        if (QTest::currentTestFailed())
+            return;
         PortThread *thread = tree.port->portThread();
-        tree.sim.setDelay(1000);
-        thread->worker()->addRequest(Request::read(PollingTree::addRegister(device, QStringLiteral("Slow"), 30)));
-        QVERIFY(tree.sim.waitForRequests(1, 5000));
 
         int steps = 0;
         const qint64 dropped = thread->droppedCount();
