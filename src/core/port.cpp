@@ -533,10 +533,14 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const 
     const QPointer<Worker> worker = requestWorker();
     const ClearQueuePause pause(isThreadRunning() ? m_thread.data() : nullptr);
     const quint64 ticket = tag->tagRequesting();
-    Request request = write ? Request::write(tag, value) : Request::read(tag);
-    request.setHandOver(ticket);
     std::vector<const Tag *> ahead;
-    worker->addRequest(request, &ahead);
+    if (worker == m_exchangeWorker.get()) {
+        Request request = write ? Request::write(tag, value) : Request::read(tag);
+        request.setHandOver(ticket);
+        worker->addRequest(request, &ahead);
+    } else {
+        m_thread->tagToRequest(tag, write, value, ticket, &ahead);
+    }
     const qint64 boundMs = handOverBound(tag, device, ahead);
 
     const WaitEnd end = awaitHandOver(
