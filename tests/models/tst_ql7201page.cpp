@@ -284,12 +284,15 @@ private slots:
     void cancelEndsTheWaitForASilentInstrument_data()
     {
         QTest::addColumn<bool>("polled");
-        QTest::newRow("polled") << true;
-        QTest::newRow("not polled") << false;
+        QTest::addColumn<bool>("singleRead");
+        QTest::newRow("Refresh, polled") << true << false;
+        QTest::newRow("Refresh, not polled") << false << false;
+        QTest::newRow("a page's single read") << false << true;
     }
     void cancelEndsTheWaitForASilentInstrument()
     {
         QFETCH(bool, polled);
+        QFETCH(bool, singleRead);
         Bench b;
         b.fixture.device()->setResponseTimeout(3000);
         QVERIFY(b.check());
@@ -314,7 +317,10 @@ private slots:
             QTest::mouseClick(cancel, Qt::LeftButton);
         });
         probe.start();
-        page::refresh(b.editor);
+        if (singleRead)
+            QVERIFY(!b.editor->readTag(QStringLiteral("access")));
+        else
+            page::refresh(b.editor);
         const qint64 afterCancel = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
         probe.stop();
         QVERIFY(enabledWhileWaiting);
