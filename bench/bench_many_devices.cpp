@@ -31,6 +31,7 @@
 #include "support/datafolder.h"
 #include "support/modalanswerer.h"
 #include "support/modbussimulator.h"
+#include "support/stallprobe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +52,8 @@
 #include <memory>
 #include <vector>
 
+using testsupport::StallProbe;
+
 namespace {
 
 constexpr int kDevicesPerPort = 20;
@@ -69,37 +72,6 @@ double residentMiB()
     }
     return 0;
 }
-
-// The worst lateness of a 1 ms timer in the GUI thread since reset().
-class StallProbe
-{
-public:
-    StallProbe()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed() / 1000;
-            if (m_last >= 0)
-                m_worstUs = std::max(m_worstUs, now - m_last);
-            m_last = now;
-        });
-        m_clock.start();
-        m_timer.start();
-    }
-    void reset()
-    {
-        m_worstUs = 0;
-        m_last = -1;
-    }
-    double worstMs() const { return std::max<qint64>(0, m_worstUs - 1000) / 1000.0; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = -1;
-    qint64 m_worstUs = 0;
-};
 
 // Runs step(0) ... step(n - 1), each from its own pass of the event loop,
 // as clicks of a user come; returns the elapsed milliseconds.

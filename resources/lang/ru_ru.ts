@@ -1790,6 +1790,10 @@ wait 100 ms and try again...</source>
         <translation>Форма</translation>
     </message>
     <message>
+        <source>Not requested: the device did not answer</source>
+        <translation>Не запрошено: прибор не ответил</translation>
+    </message>
+    <message>
         <source>Write changes</source>
         <translation>Записать изменения</translation>
     </message>
@@ -5094,6 +5098,10 @@ for calculating the sensor constant to %2?</source>
     <message>
         <source>Request dropped by the polling queue</source>
         <translation>Запрос отброшен очередью опроса</translation>
+    </message>
+    <message>
+        <source>Request cancelled</source>
+        <translation>Запрос отменён</translation>
     </message>
     <message>
         <source>%1 RX dropped (no request awaits it): %2</source>

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QReadLocker>
 #include <QThread>
 #include <QTimer>
@@ -19,6 +20,7 @@
 
 #include <cerrno>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -554,6 +556,8 @@ void Device::gatherMessages()
 
 void Device::deliverMessages()
 {
+    if (QThread::currentThread() != thread())
+        return;
     QList<QPair<int, QString>> lines;
     {
         QMutexLocker locker(&m_messageLock);
@@ -1210,6 +1214,34 @@ bool Device::check(int baudrateIndex, int parityIndex)
         linkAnswered(p);
     }
     return ok;
+}
+
+bool Device::checkByThread(int baudrateIndex, int parityIndex, const std::function<bool()> &whileWaiting)
+{
+    Port *p = port();
+    if (!p)
+        return false;
+    // The job may run after this wait has given up: it owns what it needs.
+    auto ok = std::make_shared<std::atomic<bool>>(false);
+    const QPointer<Device> self(this);
+    const int result = p->runOnPortThread(
+        this,
+        [this, ok, baudrateIndex, parityIndex] {
+            ok->store(check(baudrateIndex, parityIndex));
+            return ok->load();
+        },
+        whileWaiting);
+    if (!self)
+        return false;
+    if (result == Port::HandOverFinished)
+        return ok->load();
+    if (result == Port::HandOverCancelled)
+        setState(TimeoutError, Port::tr("Request cancelled"));
+    else if (result == Port::HandOverTimedOut)
+        setState(TimeoutError, errorString(TimeoutError, 0));
+    else
+        setState(TimeoutError, Port::tr("Request dropped by the polling queue"));
+    return false;
 }
 
 bool Device::getArchiveStructure()

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 
 class Channel;
 class Port;
@@ -162,6 +163,9 @@ public:
     // Stores the line and emits modbusMessage() in the device's thread; the
     // lines of other threads are delivered there in batches.
     void postMessage(const QString &text);
+    // Emits now what other threads posted (device's thread): who waited
+    // for an exchange there lets its lines come before the ones it adds.
+    void deliverMessages();
     QStringList messages() const;
     int messageLimit() const { return m_messageLimit; }
 
@@ -224,6 +228,11 @@ public:
     int read(const QString &path, int address, int function, int size, QByteArray &data);
     int write(const QString &path, int address, int function, int size, const QByteArray &data);
     bool check(int baudrateIndex, int parityIndex);
+    // check() on the port's thread while this one waits, running
+    // whileWaiting every few milliseconds (false gives up). A check that
+    // did not run, or was given up, fails with the reason as the device's
+    // state.
+    bool checkByThread(int baudrateIndex, int parityIndex, const std::function<bool()> &whileWaiting);
 
     // Archive requests (archive download threads).
     bool getArchiveStructure();
@@ -265,7 +274,6 @@ protected:
 
 private:
     void gatherMessages();
-    void deliverMessages();
 
     struct Settings {
         int address = 0;

@@ -141,9 +141,11 @@ Port::Port(Server *parent)
 
 Port::~Port()
 {
-    // The polling thread goes before the devices whose tags it polls.
+    // The polling thread and the exchange thread go before the devices
+    // whose tags they use.
     if (m_thread)
         stopThread();
+    stopExchangeWorker();
     if (isOpen())
         close();
 }
@@ -328,9 +330,11 @@ public:
         }
     }
 
-    qint64 of(const Tag *tag)
+    // A job (null tag) counts as one exchange of the slowest device.
+    qint64 of(const Tag *tag) { return tag ? ofDevice(tag->device()) + qMax(0, tag->requestDelay()) : ofDevice(nullptr); }
+
+    qint64 ofDevice(const Device *device)
     {
-        const Device *device = tag->device();
         auto found = m_byDevice.constFind(device);
         if (found == m_byDevice.cend()) {
             qint64 bound = m_response * 2 + m_byte;
@@ -342,7 +346,7 @@ public:
             }
             found = m_byDevice.insert(device, bound);
         }
-        return found.value() + qMax(0, tag->requestDelay());
+        return found.value();
     }
 
 private:
@@ -410,6 +414,8 @@ void Port::releaseDevice(Device *device)
     } else if (m_thread) {
         m_thread->releaseDevice(device);
     }
+    if (m_exchangeWorker)
+        m_exchangeWorker->releaseDevice(device);
 }
 
 int Port::processTagByThread(Tag *tag, bool write)
@@ -417,7 +423,105 @@ int Port::processTagByThread(Tag *tag, bool write)
     return processTagByThread(tag, write, write && tag ? tag->value() : QVariant());
 }
 
-int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const std::function<void()> &whileWaiting)
+namespace {
+
+// No tick of the polling thread clears the queue while a request of the
+// window waits in it; the setting comes back however the wait ends.
+class ClearQueuePause
+{
+public:
+    explicit ClearQueuePause(PortThread *thread)
+        : m_thread(thread)
+    {
+        if (!thread)
+            return;
+        m_clear = thread->clearQueueIfTimeout();
+        thread->setClearQueueIfTimeout(false);
+    }
+    ~ClearQueuePause()
+    {
+        if (m_thread)
+            m_thread->setClearQueueIfTimeout(m_clear);
+    }
+    Q_DISABLE_COPY(ClearQueuePause)
+
+private:
+    QPointer<PortThread> m_thread;
+    bool m_clear = false;
+};
+
+} // namespace
+
+Worker *Port::requestWorker()
+{
+    if (m_thread && m_thread->isRunning())
+        return m_thread->worker();
+    // No polling: the port's own exchange thread, made on demand and kept
+    // until the port goes.
+    if (!m_exchangeWorker)
+        m_exchangeWorker = std::make_unique<Worker>();
+    if (!m_exchangeWorker->isRunning()) {
+        if (m_exchangeWorker->isFinished())
+            m_exchangeWorker = std::make_unique<Worker>();
+        m_exchangeWorker->start(QThread::InheritPriority);
+    }
+    return m_exchangeWorker.get();
+}
+
+void Port::stopExchangeWorker()
+{
+    if (!m_exchangeWorker)
+        return;
+    m_exchangeWorker->stop();
+    m_exchangeWorker->wait();
+    m_exchangeWorker.reset();
+}
+
+qint64 Port::handOverBound(const Tag *tag, const Device *device, const std::vector<const Tag *> &ahead) const
+{
+    // Equal priorities leave in arrival order, so the request is done once
+    // what was ahead of it and itself are, each within its time-outs.
+    ExchangeBounds bounds(devices());
+    qint64 boundMs = (tag ? bounds.of(tag) : bounds.ofDevice(device)) + kHandOverSlackMs;
+    for (const Tag *before : ahead)
+        boundMs += bounds.of(before);
+    return boundMs;
+}
+
+Port::WaitEnd Port::awaitHandOver(const QPointer<Worker> &worker, qint64 boundMs,
+                                  const std::function<bool(QDeadlineTimer)> &waitSlice, const WaitStep &whileWaiting,
+                                  QObject *subject)
+{
+    const QPointer<Port> self(this);
+    const QPointer<QObject> guard(subject);
+    const auto stillThere = [&self, &guard] { return self && guard; };
+    const QDeadlineTimer deadline(boundMs);
+    for (;;) {
+        if (waitSlice(QDeadlineTimer(qMin<qint64>(kHandOverSliceMs, deadline.remainingTime())))) {
+            // What the exchange posted (its values) reaches the caller's
+            // thread before the caller goes on, as it would have had the
+            // exchange run there.
+            if (whileWaiting) {
+                whileWaiting();
+                if (!stillThere())
+                    return WaitEnd::Gone;
+            }
+            return WaitEnd::Finished;
+        }
+        if (deadline.hasExpired() || !worker || worker->isFinished())
+            return WaitEnd::Expired;
+        if (whileWaiting) {
+            const bool goOn = whileWaiting();
+            // Nothing the events did may pull the tag or the port away; if it did, let go.
+            if (!stillThere())
+                return WaitEnd::Gone;
+            if (!goOn)
+                return WaitEnd::Cancelled;
+        }
+    }
+}
+
+int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const WaitStep &whileWaiting)
 {
     if (!tag)
         return HandOverFinished;
@@ -426,68 +530,71 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const 
     if (Port *owner = device ? device->port() : nullptr; owner && owner != this)
         return owner->processTagByThread(tag, write, value, whileWaiting);
 
-    QPointer<PortThread> thread = m_thread.data();
-    if (!thread || !thread->isRunning()) {
-        // Nobody to hand it to: do it here.
-        if (write)
-            tag->write(value);
-        else
-            tag->read();
-        return HandOverFinished;
-    }
-
-    // No tick may clear the queue while our request waits in it.
-    const bool clearQueue = thread->clearQueueIfTimeout();
-    thread->setClearQueueIfTimeout(false);
+    const QPointer<Worker> worker = requestWorker();
+    const ClearQueuePause pause(isThreadRunning() ? m_thread.data() : nullptr);
     const quint64 ticket = tag->tagRequesting();
     std::vector<const Tag *> ahead;
-    thread->tagToRequest(tag, write, value, ticket, &ahead);
-
-    // Equal priorities leave in arrival order, so the request is done once
-    // what was ahead of it and itself are, each within its time-outs.
-    ExchangeBounds bounds(devices());
-    qint64 boundMs = bounds.of(tag) + kHandOverSlackMs;
-    for (const Tag *before : ahead)
-        boundMs += bounds.of(before);
-    const QDeadlineTimer deadline(boundMs);
-
-    const QPointer<Port> self(this);
-    const QPointer<Tag> guard(tag);
-    bool finished = false;
-    for (;;) {
-        QDeadlineTimer slice(qMin<qint64>(kHandOverSliceMs, deadline.remainingTime()));
-        if (tag->waitTagRequested(slice)) {
-            finished = true;
-            break;
-        }
-        if (deadline.hasExpired() || !thread || thread->isFinished() || thread->worker()->isFinished())
-            break;
-        if (whileWaiting) {
-            whileWaiting();
-            // Nothing the events did may pull the tag or the port away; if it did, let go.
-            if (!self || !guard) {
-                if (thread)
-                    thread->setClearQueueIfTimeout(clearQueue);
-                return HandOverDropped;
-            }
-        }
+    if (worker == m_exchangeWorker.get()) {
+        Request request = write ? Request::write(tag, value) : Request::read(tag);
+        request.setHandOver(ticket);
+        worker->addRequest(request, &ahead);
+    } else {
+        m_thread->tagToRequest(tag, write, value, ticket, &ahead);
     }
+    const qint64 boundMs = handOverBound(tag, device, ahead);
+
+    const WaitEnd end = awaitHandOver(
+        worker, boundMs, [tag](QDeadlineTimer slice) { return tag->waitTagRequested(slice); }, whileWaiting, tag);
+    if (end == WaitEnd::Gone)
+        return HandOverDropped;
+    if (Device *owner = tag->device())
+        owner->deliverMessages();
+
     int result = HandOverFinished;
-    if (!finished && tag->abandonHandOver(ticket)) {
-        LOG_WARN << QStringLiteral("no answer from the polling thread for tag '%1' within %2 ms")
-                        .arg(tag->path())
-                        .arg(boundMs);
-        tag->setState(TimeoutError, errorString(TimeoutError, 0));
-        result = HandOverTimedOut;
+    if (end != WaitEnd::Finished && tag->abandonHandOver(ticket)) {
+        if (end == WaitEnd::Cancelled) {
+            LOG_INFO << QStringLiteral("the request of tag '%1' cancelled").arg(tag->path());
+            tag->setState(TimeoutError, tr("Request cancelled"));
+            result = HandOverCancelled;
+        } else {
+            LOG_WARN << QStringLiteral("no answer from the polling thread for tag '%1' within %2 ms")
+                            .arg(tag->path())
+                            .arg(boundMs);
+            tag->setState(TimeoutError, errorString(TimeoutError, 0));
+            result = HandOverTimedOut;
+        }
     } else if (!tag->wasHandOverProcessed()) {
         LOG_WARN << QStringLiteral("the polling queue dropped the request of tag '%1'").arg(tag->path());
         tag->setState(TimeoutError, tr("Request dropped by the polling queue"));
         result = HandOverDropped;
     }
     LOG_INFO << "***************************" << quoted(tag->name());
-    if (thread)
-        thread->setClearQueueIfTimeout(clearQueue);
     return result;
+}
+
+int Port::runOnPortThread(Device *device, std::function<bool()> work, const WaitStep &whileWaiting)
+{
+    if (!device || device->port() != this || !work)
+        return HandOverDropped;
+    const QPointer<Worker> worker = requestWorker();
+    const ClearQueuePause pause(isThreadRunning() ? m_thread.data() : nullptr);
+    auto handOver = std::make_shared<JobHandOver>();
+    // Ahead of the device's polled reads, as a request of its tags would be.
+    int priority = 0;
+    for (const Tag *tag : device->tags())
+        priority = qMax(priority, tag->priority());
+    std::vector<const Tag *> ahead;
+    worker->addRequest(Request::job(device, priority, std::move(work), handOver), &ahead);
+    const qint64 boundMs = handOverBound(nullptr, device, ahead);
+
+    const WaitEnd end = awaitHandOver(
+        worker, boundMs, [handOver](QDeadlineTimer slice) { return handOver->wait(slice); }, whileWaiting, device);
+    if (end == WaitEnd::Gone)
+        return HandOverDropped;
+    device->deliverMessages();
+    if (end != WaitEnd::Finished && handOver->abandon())
+        return end == WaitEnd::Cancelled ? HandOverCancelled : HandOverTimedOut;
+    return handOver->wasProcessed() ? HandOverFinished : HandOverDropped;
 }
 
 bool Port::isThreadRunning() const

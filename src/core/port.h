@@ -9,12 +9,17 @@
 
 #include <modbus/modbus.h>
 
+#include <QDeadlineTimer>
+
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class Device;
 class PortThread;
 class Server;
+class Worker;
 
 QString portTypeName(int type);
 int portTypeFromName(const QString &name);
@@ -139,31 +144,42 @@ public:
     quint64 droppedReplyCount() const { return m_droppedReplies.load(std::memory_order_relaxed); }
 
     // Periodic polling and hand-over of single requests (GUI thread).
-    enum HandOverResult { HandOverFinished = 0, HandOverTimedOut = -1, HandOverDropped = -2 };
+    enum HandOverResult { HandOverFinished = 0, HandOverTimedOut = -1, HandOverDropped = -2, HandOverCancelled = -3 };
+    // Runs every few milliseconds of a hand-over's wait (the editors let the
+    // window repaint there); false ends the wait (the user cancelled).
+    using WaitStep = std::function<bool()>;
     bool attachDeviceToPeriodRequest(Device *device);
     // Unschedules the device; its queued requests are dropped and a request
     // of it in progress is waited for. The last device stops the polling
     // thread (worker included) before this returns.
     bool detachDeviceFromPeriodRequest(Device *device);
-    // Hands a read, or a write of value, to the polling thread and waits for
-    // it (GUI thread; without a running thread the tag is read or written
-    // here). The request leaves after what was queued before it at its
-    // priority or above, so the wait is bounded by the time-outs of those
-    // requests and of its own. Past that bound, or when the worker has
-    // ended, the tag gets "Timeout error", the request is dropped when its
-    // turn comes, and HandOverTimedOut is returned. A request the queue
-    // refused or dropped unprocessed gives the tag an error state and
-    // HandOverDropped, so no caller takes an exchange that never happened
-    // for a success. whileWaiting, when given, runs every few milliseconds
-    // of the wait (the editors let the window repaint); should the tag or
-    // the port go meanwhile, HandOverDropped is returned at once.
-    int processTagByThread(Tag *tag, bool write, const QVariant &value,
-                           const std::function<void()> &whileWaiting = {});
+    // Hands a read, or a write of value, to the port's thread and waits for
+    // it: the polling thread's worker when it runs, else the port's own
+    // exchange thread, started on demand; no exchange runs on the caller's
+    // thread. The request leaves after what was queued before it at a
+    // higher priority, and before the polled reads of its own, so the wait
+    // is bounded by the time-outs of the request in progress, of those and
+    // of its own. Past that bound, or when the worker has ended, the tag
+    // gets "Timeout error", the request is dropped when its turn comes, and
+    // HandOverTimedOut is returned. When whileWaiting returns false the wait
+    // ends the same way at once with HandOverCancelled (an answer already
+    // on its way still lands in the tag, the caller takes it for none). A
+    // request the queue refused or dropped unprocessed gives the tag an
+    // error state and HandOverDropped, so no caller takes an exchange that
+    // never happened for a success; should the tag or the port go while
+    // whileWaiting runs, HandOverDropped is returned at once.
+    int processTagByThread(Tag *tag, bool write, const QVariant &value, const WaitStep &whileWaiting = {});
+    // The same for an exchange with the device that is no tag's read or
+    // write (the check): work runs on the port's thread, ahead of the
+    // device's polled reads. HandOverFinished once it ran; the device must
+    // not go before releaseDevice() has let go of it.
+    int runOnPortThread(Device *device, std::function<bool()> work, const WaitStep &whileWaiting = {});
     // The same; a write sends the tag's value of this moment, so the caller
     // stores the value to write in the tag first.
     int processTagByThread(Tag *tag, bool write);
     // Before a device's tags go (load, removal): detaches it when attached,
-    // drops its queued requests and waits for one in progress.
+    // drops its queued requests and waits for one in progress, on the
+    // polling thread and the exchange thread alike.
     void releaseDevice(Device *device);
     bool isThreadRunning() const;
     bool isAttachedToPeriodRequest(Device *device) const;
@@ -185,6 +201,20 @@ protected:
     void syncProperty(const QByteArray &name) override;
 
 private:
+    enum class WaitEnd { Finished, Expired, Cancelled, Gone };
+    // The polling worker when it runs, else the exchange worker (started here).
+    Worker *requestWorker();
+    void stopExchangeWorker();
+    // How long a request of the tag (or, without one, a job with the
+    // device) may take behind the requests ahead of it, with some slack.
+    qint64 handOverBound(const Tag *tag, const Device *device, const std::vector<const Tag *> &ahead) const;
+    // Waits in slices until waitSlice() holds, the bound passes, the worker
+    // ends, whileWaiting() gives up, or (while it ran) this port or the
+    // subject went.
+    WaitEnd awaitHandOver(const QPointer<Worker> &worker, qint64 boundMs,
+                          const std::function<bool(QDeadlineTimer)> &waitSlice, const WaitStep &whileWaiting,
+                          QObject *subject);
+
     // The shell of the four request primitives: labels the exchange, selects
     // the slave, runs request(ctx) (0 or an error number) and records the
     // outcome with its trace lines.
@@ -220,6 +250,7 @@ private:
     std::atomic<quint64> m_droppedReplies{0};
     QList<Device *> m_periodicDevices;
     QPointer<PortThread> m_thread;
+    std::unique_ptr<Worker> m_exchangeWorker; // GUI requests while nothing polls
     QSemaphore m_lock;
 
     mutable QReadWriteLock m_settingsLock;

@@ -6,6 +6,7 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "core/tag.h"
+#include "editors/cancellablewait.h"
 #include "editors/devicewidget.h"
 #include "editors/tagtablemodel.h"
 #include "editors/unknownvaluedisplay.h"
@@ -77,14 +78,6 @@ qint64 sharedRegister(const RegisterSpan &a, const RegisterSpan &b)
     const quint32 first = qMax(a.first, b.first);
     const quint32 end = qMin(a.first + a.count, b.first + b.count);
     return first < end ? qint64(first) : -1;
-}
-
-// While the polling thread carries out a request for the editor, the
-// window repaints and the polled values arrive; the user's input waits for
-// the outcome.
-void letWindowRepaint()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QList<DeviceEditor *> &allEditors()
@@ -305,6 +298,7 @@ void DeviceEditor::beginBusy()
     if (m_busyDepth++ > 0)
         return;
     busy = true;
+    m_silentInScope = false;
     ++s_busyEditors;
     emit busyChanged(true);
     for (DeviceEditor *editor : allEditors()) {
@@ -746,7 +740,11 @@ bool DeviceEditor::checkDevice(int baudIndex, int parityIndex)
                         .arg(port ? port->baudrate() : 0));
     }
     QPointer<Device> guard = m_device;
-    const bool ok = m_device->check(baudIndex, parityIndex);
+    bool ok = false;
+    {
+        CancellableWait wait(ui->btnModBusCancel);
+        ok = m_device->checkByThread(baudIndex, parityIndex, [&wait] { return wait.step(); });
+    }
     if (!guard)
         return false;
     if (!ok) {
@@ -787,14 +785,11 @@ bool DeviceEditor::readTag(const QString &name)
     if (!tag)
         return false;
     QPointer<Tag> guard(tag);
-    if (Port *port = devicePort())
-        port->processTagByThread(tag, false, QVariant(), letWindowRepaint);
-    else
-        tag->read();
+    const bool exchanged = exchangeTag(tag, false, QVariant());
     if (!guard || !m_device)
         return false;
     const int address = deviceAddress();
-    if (tag->state() == ServerItem::NoError) {
+    if (exchanged) {
         setOrigin(name, TagOrigins::Read);
         showMessage(tr("<p style=\"color: green;\">Successful reading of the tag '%1'.</p>").arg(name));
         logModbusMessage(address, QStringLiteral("v = %1").arg(tag->value().toString()));
@@ -803,6 +798,32 @@ bool DeviceEditor::readTag(const QString &name)
     logModbusMessage(address, QStringLiteral(" "));
     showMessage(tr("<p style=\"color: red;\">Failure to read tag '%1': %2.</p>").arg(name, failureText(tag, m_device)));
     return false;
+}
+
+bool DeviceEditor::exchangeTag(Tag *tag, bool write, const QVariant &value)
+{
+    // One silence is enough: the rest of the operation is not sent, each
+    // request would wait for its own time-out.
+    if (m_silentInScope && m_busyDepth > 0) {
+        tag->setState(ServerItem::TimeoutError, tr("Not requested: the device did not answer"));
+        return false;
+    }
+    QPointer<Tag> guard(tag);
+    int result = Port::HandOverFinished;
+    if (Port *port = devicePort()) {
+        CancellableWait wait(ui->btnModBusCancel);
+        result = port->processTagByThread(tag, write, value, [&wait] { return wait.step(); });
+    } else if (write) {
+        tag->write(value);
+    } else {
+        tag->read();
+    }
+    if (!guard)
+        return false;
+    const int code = tag->state();
+    if (result != Port::HandOverFinished || code == ServerItem::TimeoutError || code == ServerItem::LinkError)
+        m_silentInScope = true;
+    return result == Port::HandOverFinished && code == ServerItem::NoError;
 }
 
 bool DeviceEditor::readTag(const QString &name, int &value)
@@ -1116,15 +1137,11 @@ DeviceEditor::WriteResult DeviceEditor::sendTag(const QString &name, const QVari
     const QVariant oldValue = tag->value();
     const QDateTime oldTime = tag->time();
     QPointer<Tag> guard(tag);
-    if (Port *port = devicePort())
-        port->processTagByThread(tag, true, value, letWindowRepaint);
-    else
-        tag->write(value);
+    const bool ok = exchangeTag(tag, true, value);
     if (!guard || !m_device)
         return WriteResult::Failed;
 
     // The tag holds the written value only when the instrument took it.
-    const bool ok = tag->state() == ServerItem::NoError;
     if (ok) {
         tag->setValue(value);
     } else if (tag->value() != oldValue) {

@@ -403,6 +403,10 @@ private:
 
     void drawStatus();
     void letEventsRun();
+    // Reads or writes the tag on the port's thread; the window repaints and
+    // "Cancel" ends the wait. True when the instrument answered with no
+    // error.
+    bool exchangeTag(Tag *tag, bool write, const QVariant &value);
 
     int m_busyDepth = 0;
     int m_programUpdates = 0;
@@ -420,6 +424,8 @@ private:
     int m_fetchFailures = 0;
     // A read before enabling lost the link: the scope tries no more of them.
     bool m_fetchLinkLost = false;
+    // An exchange of the operation got no answer: the rest is not sent.
+    bool m_silentInScope = false;
     int m_enablingDepth = 0;
     // The tags a write loop has still to write, with the user's values.
     QSet<QString> m_pendingWrites;

@@ -3,6 +3,50 @@
 #include "core/debugqt.h"
 #include "core/tag.h"
 
+#include <QMutexLocker>
+
+bool JobHandOver::finish(bool processed)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_pending)
+        return false;
+    m_pending = false;
+    m_processed = processed;
+    m_done.wakeAll();
+    return true;
+}
+
+bool JobHandOver::isAwaited() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_pending;
+}
+
+bool JobHandOver::wait(QDeadlineTimer deadline)
+{
+    QMutexLocker locker(&m_mutex);
+    while (m_pending) {
+        if (!m_done.wait(&m_mutex, deadline))
+            return !m_pending;
+    }
+    return true;
+}
+
+bool JobHandOver::abandon()
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_pending)
+        return false;
+    m_pending = false;
+    return true;
+}
+
+bool JobHandOver::wasProcessed() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_processed;
+}
+
 Request Request::read(Tag *tag)
 {
     Request request;
@@ -19,6 +63,39 @@ Request Request::write(Tag *tag, const QVariant &value)
     return request;
 }
 
+Request Request::job(const Device *device, int priority, std::function<bool()> work,
+                     std::shared_ptr<JobHandOver> handOver)
+{
+    Request request;
+    request.m_type = Job;
+    request.m_device = device;
+    request.m_priority = priority;
+    request.m_work = std::move(work);
+    request.m_handOver = true;
+    request.m_jobHandOver = std::move(handOver);
+    return request;
+}
+
+const Device *Request::device() const
+{
+    return m_tag ? m_tag->device() : m_device;
+}
+
+bool Request::isAwaited() const
+{
+    if (m_jobHandOver)
+        return m_jobHandOver->isAwaited();
+    return m_tag && m_tag->isHandOverAwaited(m_ticket);
+}
+
+void Request::endHandOver(bool processed) const
+{
+    if (m_jobHandOver)
+        m_jobHandOver->finish(processed);
+    else if (m_tag)
+        m_tag->tagRequested(m_ticket, processed);
+}
+
 void Request::setTag(Tag *tag)
 {
     m_tag = tag;
@@ -33,6 +110,8 @@ void Request::setHandOver(quint64 ticket)
 
 bool Request::process() const
 {
+    if (m_type == Job)
+        return m_work && m_work();
     if (!m_tag)
         return false;
     SLOG_INFO << m_tag->path();

@@ -1,16 +1,45 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QMutex>
 #include <QVariant>
+#include <QWaitCondition>
 
+#include <functional>
+#include <memory>
+
+class Device;
 class Tag;
 
-// One unit of work of a port's polling engine: read one tag, or write one
-// value into it. A plain value: the worker keeps requests by value in its
+// The end of a job a window waits for (a device check): the worker finishes
+// it, the waiter may give up first.
+class JobHandOver
+{
+public:
+    // Worker: ends the wait; false (and nothing changes) when the waiter gave up.
+    bool finish(bool processed);
+    // Whether the waiter still waits.
+    bool isAwaited() const;
+    // True once finished; false when the deadline passed first.
+    bool wait(QDeadlineTimer deadline);
+    // The waiter gives up; false when the job finished first.
+    bool abandon();
+    bool wasProcessed() const;
+
+private:
+    mutable QMutex m_mutex;
+    QWaitCondition m_done;
+    bool m_pending = true;
+    bool m_processed = false;
+};
+
+// One unit of work of a port's polling engine: read one tag, write one
+// value into it, or run a job with one device (a check). A plain value: the worker keeps requests by value in its
 // queue, so a request has no owner and no thread to be deleted in.
 class Request
 {
 public:
-    enum Type { Read = 0, Write = 1 };
+    enum Type { Read = 0, Write = 1, Job = 2 };
 
     Request() = default;
 
@@ -19,9 +48,16 @@ public:
     // A write of value into the tag.
     static Request write(Tag *tag, const QVariant &value);
 
+    // An exchange with the device run by work (true: it went well), waited
+    // for through handOver.
+    static Request job(const Device *device, int priority, std::function<bool()> work,
+                       std::shared_ptr<JobHandOver> handOver);
+
     // Takes the priority from the tag's "priority" at this moment.
     void setTag(Tag *tag);
     Tag *tag() const { return m_tag; }
+    // The tag's device, or the job's.
+    const Device *device() const;
     void setType(int type) { m_type = type; }
     int type() const { return m_type; }
     void setValue(const QVariant &value) { m_value = value; }
@@ -32,6 +68,15 @@ public:
     void setHandOver(quint64 ticket);
     bool handOver() const { return m_handOver; }
     quint64 handOverTicket() const { return m_ticket; }
+    // Whether the waiter of a hand-over still waits.
+    bool isAwaited() const;
+    // Ends the wait of a hand-over; processed false when it never ran.
+    void endHandOver(bool processed) const;
+
+    // A read queued by a polling tick: a request of the window leaves
+    // before it at the same priority.
+    void setPolled(bool on) { m_polled = on; }
+    bool isPolled() const { return m_polled; }
 
     // Place in arrival order, given by the worker's queue.
     void setSequence(quint64 sequence) { m_sequence = sequence; }
@@ -40,10 +85,15 @@ public:
     // Reads or writes the tag; true when the tag's state is "No error" afterwards.
     bool process() const;
 
-    // Leaves after other: a lower priority, or the same one and a later arrival.
+    // Leaves after other: a lower priority; or the same one, and polled
+    // where other is not; or else a later arrival.
     bool operator<(const Request &other) const
     {
-        return m_priority != other.m_priority ? m_priority < other.m_priority : m_sequence > other.m_sequence;
+        if (m_priority != other.m_priority)
+            return m_priority < other.m_priority;
+        if (m_polled != other.m_polled)
+            return m_polled;
+        return m_sequence > other.m_sequence;
     }
 
 private:
@@ -52,12 +102,15 @@ private:
     QVariant m_value;
     int m_priority = 0;
     bool m_handOver = false;
+    bool m_polled = false;
     quint64 m_ticket = 0;
     quint64 m_sequence = 0;
+    const Device *m_device = nullptr; // a job's
+    std::function<bool()> m_work;
+    std::shared_ptr<JobHandOver> m_jobHandOver;
 };
 
-// Queue order: true when a leaves after b (a lower priority, or an equal one
-// and a later arrival).
+// Queue order: true when a leaves after b.
 inline bool requestLessThan(const Request &a, const Request &b)
 {
     return a < b;

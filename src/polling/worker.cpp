@@ -45,12 +45,13 @@ int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag 
     {
         QMutexLocker locker(&m_queueMutex);
         if (ahead && !requests.empty()) {
-            // Whatever is queued came earlier: the same priority or a higher one leaves first.
-            const int priority = requests.front().priority();
+            Request probe = requests.front();
+            probe.setPolled(skipWaitingReads);
+            probe.setSequence(m_nextSequence);
             if (m_busy)
                 ahead->push_back(m_busyTag);
             for (const Request &waiting : m_queue) {
-                if (waiting.priority() >= priority)
+                if (probe < waiting)
                     ahead->push_back(waiting.tag());
             }
         }
@@ -66,6 +67,7 @@ int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag 
             m_queue.push_back(request);
             Request &added = m_queue.back();
             added.setSequence(m_nextSequence++);
+            added.setPolled(skipWaitingReads);
             if (added.type() == Request::Read && !added.handOver())
                 m_waitingReads.insert(added.tag(), added.sequence());
             std::push_heap(m_queue.begin(), m_queue.end(), requestLessThan);
@@ -79,7 +81,7 @@ int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag 
     }
     // The refused ones: their waiters go on at once.
     for (const Request *request : refused)
-        request->tag()->tagRequested(request->handOverTicket(), false);
+        request->endHandOver(false);
     return queued;
 }
 
@@ -143,7 +145,7 @@ int Worker::releaseDevice(const Device *device)
     std::vector<Request> doomed;
     QMutexLocker locker(&m_queueMutex);
     const auto kept = std::stable_partition(m_queue.begin(), m_queue.end(), [device](const Request &r) {
-        return r.tag()->device() != device;
+        return r.device() != device;
     });
     doomed.assign(std::make_move_iterator(kept), std::make_move_iterator(m_queue.end()));
     m_queue.erase(kept, m_queue.end());
@@ -156,7 +158,7 @@ int Worker::releaseDevice(const Device *device)
         m_dropped += qint64(doomed.size());
     }
     // One exchange at most: the request in progress is bounded by the device's time-outs.
-    while (m_busy && m_busyTag->device() == device)
+    while (m_busy && m_busyDevice == device)
         m_idle.wait(&m_queueMutex);
     locker.unlock();
     finishHandOvers(doomed);
@@ -167,7 +169,7 @@ void Worker::finishHandOvers(const std::vector<Request> &requests)
 {
     for (const Request &request : requests) {
         if (request.handOver())
-            request.tag()->tagRequested(request.handOverTicket(), false);
+            request.endHandOver(false);
     }
 }
 
@@ -198,26 +200,29 @@ void Worker::execute()
             forgetWaitingRead(request);
             m_busy = true;
             m_busyTag = request.tag();
+            m_busyDevice = request.device();
         }
 
-        Tag *tag = request.tag();
         // A hand-over whose GUI thread stopped waiting is dropped unprocessed.
-        const bool wanted = !request.handOver() || tag->isHandOverAwaited(request.handOverTicket());
+        const bool wanted = !request.handOver() || request.isAwaited();
         bool ok = false;
         if (wanted) {
             ok = request.process();
         } else {
-            LOG_INFO << QStringLiteral("dropping abandoned request of tag '%1'").arg(tag->path());
+            LOG_INFO << QStringLiteral("dropping abandoned request of '%1'")
+                            .arg(request.tag() ? request.tag()->path() : QStringLiteral("a job"));
         }
         if (request.handOver())
-            tag->tagRequested(request.handOverTicket(), wanted);
-        recordOutcome(wanted, ok, ok ? qint64(tag->deviceProcessingTime()) : 0);
+            request.endHandOver(wanted);
+        const Device *device = request.device();
+        recordOutcome(wanted, ok, ok && device ? qint64(device->lastProcessingTime()) : 0);
 
         {
             // From here on the tag may go: its device may be released.
             QMutexLocker locker(&m_queueMutex);
             m_busy = false;
             m_busyTag = nullptr;
+            m_busyDevice = nullptr;
             m_idle.wakeAll();
         }
         if (wanted)

@@ -37,11 +37,12 @@ public:
     // order they came.
     bool addRequest(const Request &request);
     // The same; ahead receives the tags of what leaves before the request
-    // as it is queued: the request in progress, then the queued ones of at
-    // least its priority (in no particular order).
+    // as it is queued: the request in progress, then the queued ones that
+    // leave first (in no particular order); a job counts as a null tag.
     bool addRequest(const Request &request, std::vector<const Tag *> *ahead);
     // A scheduler tick's reads at once, under one lock; returns how many
-    // were queued. A tag whose read from an earlier tick still waits gets
+    // were queued. They leave after the other requests of their priority:
+    // reads of a silent instrument never pile up ahead of the window's. A tag whose read from an earlier tick still waits gets
     // no second one (it is counted as dropped): a port that cannot keep up
     // with its periods keeps one read per tag waiting, not a backlog that
     // grows for as long as an instrument is silent.
@@ -97,7 +98,8 @@ private:
     QWaitCondition m_idle;
     std::vector<Request> m_queue; // max-heap by requestLessThan
     int m_maxQueueSize = DefaultMaxQueueSize;
-    const Tag *m_busyTag = nullptr;
+    const Tag *m_busyTag = nullptr; // null for a job
+    const Device *m_busyDevice = nullptr;
     bool m_busy = false;
     quint64 m_nextSequence = 0;
     // tag -> sequence number of its latest scheduled read while that one is queued

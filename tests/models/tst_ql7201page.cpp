@@ -5,12 +5,14 @@
 
 #include "support/pagefixture.h"
 #include "support/pagebench.h"
+#include "support/stallprobe.h"
 
 #include "core/device.h"
 #include "core/port.h"
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
 #include "models/ql7201/ql7201editor.h"
+#include "polling/portthread.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -25,6 +27,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using testsupport::ModbusRequest;
@@ -206,13 +209,156 @@ private slots:
         QVERIFY2(elapsed < 20000, qPrintable(QStringLiteral("Refresh took %1 ms").arg(elapsed)));
         QVERIFY(ticksWhileWaiting > 0);
         QVERIFY(b.editor->statusText().contains(QLatin1String("completed with errors")));
-        // The refresh's last read (access, polled by nobody) went out once, in its turn.
+        // The refresh's last read (access, polled by nobody) never went out:
+        // the first time-out ended the click.
         int accessReads = 0;
         for (const ModbusRequest &r : b.fixture.requests())
             accessReads += r.function == 3 && r.address == 0x0006 ? 1 : 0;
-        QCOMPARE(accessReads, 1);
+        QCOMPARE(accessReads, 0);
         b.editor->StopReadChannels();
         QVERIFY(!b.fixture.port()->isThreadRunning());
+    }
+
+    // A click on a polled instrument that fell silent ends once its first
+    // request has timed out (150 ms here): the rest of the click is not
+    // sent, and its request leaves before the polled reads queued meanwhile.
+    void aClickOnASilentPolledInstrumentEndsAtItsFirstTimeOut_data()
+    {
+        QTest::addColumn<bool>("fromDevice");
+        QTest::newRow("Refresh") << false;
+        QTest::newRow("From device") << true;
+    }
+    void aClickOnASilentPolledInstrumentEndsAtItsFirstTimeOut()
+    {
+        QFETCH(bool, fromDevice);
+        Bench b;
+        QVERIFY(b.check());
+        b.editor->StartReadChannels(100);
+        QVERIFY(b.fixture.port()->isThreadRunning());
+        QVERIFY(b.fixture.instrument().waitForReplies(8, 5000));
+        b.fixture.instrument().setSilent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(b.fixture.port()->portThread()->failedCount() >= 8, 10000);
+        b.fixture.clearRequests();
+
+        QElapsedTimer clock;
+        clock.start();
+        if (fromDevice)
+            page::readAll(b.editor);
+        else
+            page::refresh(b.editor);
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("the click took %1 ms").arg(elapsed)));
+        QVERIFY(b.editor->statusText().contains(QLatin1String("color: red;")));
+        // Of the registers nobody polls, one read went out at most.
+        const QList<Tag *> polled = b.fixture.device()->queuedChannelTags();
+        int clickReads = 0;
+        for (const ModbusRequest &r : b.fixture.requests()) {
+            const bool ofAChannel = std::any_of(polled.cbegin(), polled.cend(), [&r](const Tag *tag) {
+                return int(tag->registerAddress()) == r.address;
+            });
+            clickReads += ofAChannel ? 0 : 1;
+        }
+        QVERIFY2(clickReads <= 1, qPrintable(QString::number(clickReads)));
+        b.editor->StopReadChannels();
+        QVERIFY(!b.fixture.port()->isThreadRunning());
+    }
+
+    // "Write All" to an instrument that fell silent sends one write: its
+    // time-out ends the click.
+    void writeAllToASilentInstrumentStopsAtTheFirstTimeOut()
+    {
+        Bench b;
+        seed(b.fixture, 0, 0, 0xFFFF);
+        QVERIFY(b.check());
+        page::readAll(b.editor);
+        QVERIFY(b.editor->statusText().contains(QLatin1String("successfully")));
+        b.fixture.instrument().setSilent(true);
+        b.fixture.clearRequests();
+        page::writeAll(b.fixture);
+        QCOMPARE(b.fixture.writes().size(), 1);
+        QVERIFY(b.editor->statusText().contains(QLatin1String("color: red;")));
+    }
+
+    // "Cancel" stays enabled while a click waits for a silent instrument
+    // (3 s time-out) and ends the wait at once; the click fails.
+    void cancelEndsTheWaitForASilentInstrument_data()
+    {
+        QTest::addColumn<bool>("polled");
+        QTest::addColumn<bool>("singleRead");
+        QTest::newRow("Refresh, polled") << true << false;
+        QTest::newRow("Refresh, not polled") << false << false;
+        QTest::newRow("a page's single read") << false << true;
+    }
+    void cancelEndsTheWaitForASilentInstrument()
+    {
+        QFETCH(bool, polled);
+        QFETCH(bool, singleRead);
+        Bench b;
+        b.fixture.device()->setResponseTimeout(3000);
+        QVERIFY(b.check());
+        if (polled) {
+            b.editor->StartReadChannels(1000);
+            QVERIFY(b.fixture.instrument().waitForReplies(2, 5000));
+        }
+        b.fixture.instrument().setSilent(true);
+        auto *cancel = page::button(b.editor, "btnModBusCancel");
+        bool enabledWhileWaiting = false;
+        QElapsedTimer sinceCancel;
+        QTimer probe;
+        probe.setInterval(10);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (sinceCancel.isValid())
+                return;
+            const QList<Tag *> tags = b.fixture.device()->tags();
+            if (std::none_of(tags.cbegin(), tags.cend(), [](const Tag *tag) { return tag->isHandOverPending(); }))
+                return;
+            enabledWhileWaiting = cancel->isEnabled();
+            sinceCancel.start();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        probe.start();
+        if (singleRead)
+            QVERIFY(!b.editor->readTag(QStringLiteral("access")));
+        else
+            page::refresh(b.editor);
+        const qint64 afterCancel = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+        probe.stop();
+        QVERIFY(enabledWhileWaiting);
+        QVERIFY2(afterCancel >= 0 && afterCancel < 1000, qPrintable(QString::number(afterCancel)));
+        QVERIFY(b.editor->statusText().contains(QLatin1String("color: red;")));
+        QVERIFY(!cancel->isEnabled());
+        if (polled)
+            b.editor->StopReadChannels();
+    }
+
+    // No exchange runs on the window's thread: through a silent
+    // instrument's 3 s time-out the window repaints, for the device check
+    // and for a click's read alike.
+    void aSilentInstrumentNeverHoldsTheWindow_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("check") << false;
+        QTest::newRow("refresh") << true;
+    }
+    void aSilentInstrumentNeverHoldsTheWindow()
+    {
+        QFETCH(bool, checked);
+        Bench b;
+        b.fixture.device()->setResponseTimeout(3000);
+        if (checked)
+            QVERIFY(b.check());
+        b.fixture.instrument().setSilent(true);
+        testsupport::StallProbe stalls;
+        QElapsedTimer clock;
+        clock.start();
+        if (checked)
+            page::refresh(b.editor);
+        else
+            QVERIFY(!b.check());
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(elapsed >= 2900, qPrintable(QString::number(elapsed)));
+        QVERIFY2(stalls.worstMs() < 1000, qPrintable(QString::number(stalls.worstMs())));
+        QVERIFY(b.editor->statusText().contains(QLatin1String("color: red;")));
     }
 
     void redoxFillShowsTheRedoxFields()

@@ -35,6 +35,24 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Device D (2 s time-out) polled by a channel that never ticks, its
+    // register R at 20 (the instrument holds 4242, the tag 1), and the
+    // worker held by a read the instrument answers 1 s late.
+    static void holdTheWorker(PollingTree &tree, Device **device, Tag **reg)
+    {
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
+        *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
+        PollingTree::addChannel(*device, QStringLiteral("A"), 10, 10, 1000000);
+        *reg = PollingTree::addRegister(*device, QStringLiteral("R"), 20);
+        (*reg)->setValue(1);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(*device));
+        tree.sim.setDelay(1000);
+        Tag *slow = PollingTree::addRegister(*device, QStringLiteral("Slow"), 30);
+        tree.port->portThread()->worker()->addRequest(Request::read(slow));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -251,20 +269,13 @@ private slots:
     {
         QFETCH(QString, ending);
         PollingTree tree;
-        QVERIFY(tree.ok());
-        tree.sim.setRegister(20, 4242);
-        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
-        PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 1000000);
-        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
-        reg->setValue(1);
-        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        Device *device = nullptr;
+        Tag *reg = nullptr;
+        holdTheWorker(tree, &device, &reg);
+        if (QTest::currentTestFailed())
+            return;
         PortThread *thread = tree.port->portThread();
         Worker *worker = thread->worker();
-
-        // Keep the worker busy with a slow read.
-        tree.sim.setDelay(1000);
-        worker->addRequest(Request::read(PollingTree::addRegister(device, QStringLiteral("Slow"), 30)));
-        QVERIFY(tree.sim.waitForRequests(1, 5000));
 
         std::unique_ptr<QThread> helper;
         if (ending == QLatin1String("refused")) {
@@ -374,6 +385,137 @@ private slots:
         QCOMPARE(tree.sim.registerValue(20), quint16(4242));
         QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+    }
+
+    // A silent instrument polled fast piles up polled reads in the queue;
+    // a request of the window at their priority leaves before them, so
+    // it waits for the read in progress and its own time-out, no more.
+    void handOverLeavesBeforeThePolledReadsOfItsPriority()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 100);
+        device->setByteTimeout(50);
+        for (int i = 0; i < 30; ++i)
+            PollingTree::addChannel(device, QStringLiteral("C%1").arg(i), 10 + i, 10, 20);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 100, AccessReadWrite, 10);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        tree.sim.setSilent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(tree.port->portThread()->pendingCount() >= 20, 10000);
+
+        tree.sim.clearRecords();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverFinished));
+        const qint64 elapsed = clock.elapsed();
+        // 30 polled reads of 100 ms ahead of it would take 3 s.
+        QVERIFY2(elapsed < 1500, qPrintable(QString::number(elapsed)));
+        QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+    }
+
+    // A request the waiter gives up on ends the wait at once; it is
+    // dropped when its turn comes and never reaches the instrument.
+    void cancelledHandOverIsNeverSent()
+    {
+        PollingTree tree;
+        Device *device = nullptr;
+        Tag *reg = nullptr;
+        holdTheWorker(tree, &device, &reg);
+        if (QTest::currentTestFailed())
+            return;
+        PortThread *thread = tree.port->portThread();
+
+        int steps = 0;
+        const qint64 dropped = thread->droppedCount();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(tree.port->processTagByThread(reg, true, 77, [&steps] { return ++steps < 3; }),
+                 int(Port::HandOverCancelled));
+        QVERIFY2(clock.elapsed() < 700, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(steps, 3);
+        QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
+        QVERIFY(!reg->isHandOverPending());
+        QTRY_VERIFY_WITH_TIMEOUT(thread->droppedCount() > dropped, 5000);
+        QCOMPARE(tree.sim.registerValue(20), quint16(4242));
+        tree.sim.setDelay(0);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+    }
+
+    // However the wait ends, the queue-clearing setting comes back: here
+    // the device goes while the window waits for its request.
+    void clearFlagComesBackWhenTheDeviceGoesMidWait()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setSlaveAddresses({1, 2});
+        tree.port->setClearQueueIfTimeout(true);
+        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2, 2000);
+        PollingTree::addChannel(busy, QStringLiteral("A"), 10, 10, 1000000);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
+        PortThread *thread = tree.port->portThread();
+        QVERIFY(thread->clearQueueIfTimeout());
+        tree.sim.setDelay(500);
+        thread->worker()->addRequest(Request::read(PollingTree::addRegister(busy, QStringLiteral("Slow"), 30)));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+
+        bool flagOffWhileWaiting = false;
+        const int result = tree.port->processTagByThread(reg, false, QVariant(), [&] {
+            flagOffWhileWaiting = !thread->clearQueueIfTimeout();
+            tree.port->removeDevice(QStringLiteral("D"));
+            deleteLaterNow();
+            return true;
+        });
+        QCOMPARE(result, int(Port::HandOverDropped));
+        QVERIFY(flagOffWhileWaiting);
+        QVERIFY(thread->clearQueueIfTimeout());
+        tree.sim.setDelay(0);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
+    }
+
+    // Nothing polls: the request goes out on the port's own thread, and the
+    // caller's events run while the instrument takes its time.
+    void handOverWithoutPollingLeavesTheCallerFree()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        tree.sim.setDelay(300);
+        int steps = 0;
+        QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), [&steps] { return ++steps > 0; }),
+                 int(Port::HandOverFinished));
+        QCOMPARE(reg->value().toInt(), 4242);
+        QCOMPARE(reg->state(), int(ServerItem::NoError));
+        QVERIFY(steps > 0);
+        QVERIFY(!tree.port->isThreadRunning());
+    }
+
+    // The wait's bound covers everything one request may take by the
+    // settings: a reply late but within the response time-out, and the
+    // device's pause after the request, here 0.8 s + 3 s.
+    void aSlowAnswerWithinTheSettingsIsWaitedFor()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1000);
+        device->setByteTimeout(50);
+        device->setRequestTimeout(3000);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        tree.sim.setDelay(800);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), [] { return true; }),
+                 int(Port::HandOverFinished));
+        QVERIFY2(clock.elapsed() >= 3700, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(reg->state(), int(ServerItem::NoError));
+        QCOMPARE(reg->value().toInt(), 4242);
     }
 
     void queueJam()

@@ -1,0 +1,154 @@
+// A silent instrument and the window: one TCP port to a simulated
+// instrument, two QL-7201 devices with 55 channel tags each, both polled
+// every 1 s through their pages, response time-out 500 ms (one try). The
+// instrument falls silent; SECONDS later one page's Refresh is clicked.
+// Prints the time from the click to its end, the time from "Cancel"
+// (clicked while a second Refresh waits) to the end of that wait, and the
+// worst stall of the window (how late a 1 ms timer in the GUI thread comes)
+// during a check of the silent instrument with a 3000 ms time-out.
+//
+// Usage: bench_silent_instrument [SECONDS]   (default 10)
+
+#include "core/debugqt.h"
+#include "core/device.h"
+#include "core/port.h"
+#include "core/tag.h"
+#include "editors/deviceeditor.h"
+#include "editors/serveritemeditor.h"
+#include "settings/appsettings.h"
+#include "settings/devicetemplatecatalog.h"
+#include "support/pagefixture.h"
+#include "support/stallprobe.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+using testsupport::PageFixture;
+using testsupport::StallProbe;
+
+namespace {
+
+constexpr int kChannels = 55;
+constexpr int kResponseTimeoutMs = 500;
+constexpr int kCheckTimeoutMs = 3000;
+constexpr int kPeriodMs = 1000;
+const QString kModel = QStringLiteral("QL-7201");
+
+void letEventsRunFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Channel tags up to kChannels, each a float of its own input registers.
+void addChannels(Device *device)
+{
+    for (int i = int(device->queuedChannelTags().size()); i < kChannels; ++i) {
+        Tag *tag = device->createTag(QStringLiteral("bench_channel_%1").arg(i));
+        tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
+        tag->setAddressText(QString::number(0x400 + 2 * i));
+        tag->setDeviceType(TypeFloat32);
+        tag->setServerType(TypeFloat32);
+        tag->setAccess(AccessReadOnly);
+        tag->setReadFunc(4);
+        tag->setRequestDelay(0);
+        tag->setEnabled(true);
+        device->addChannel(tag);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError);
+    QApplication app(argc, argv);
+    const int silentSeconds = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;
+
+    PageFixture fixture(PageFixture::Tcp);
+    if (!fixture.isValid()) {
+        std::fprintf(stderr, "the simulated instrument did not start\n");
+        return 1;
+    }
+    fixture.instrument().setSlaveAddresses({1, 2});
+    DeviceTemplateCatalog *catalog = DeviceTemplateCatalog::instance();
+    if (catalog->templateNames().isEmpty())
+        catalog->loadTemplates(AppSettings::templatesDir());
+    QVariantMap map = catalog->templateData(kModel).value(QStringLiteral("device")).toMap();
+    QList<Device *> devices;
+    QList<DeviceEditor *> editors;
+    // Both slaves answer the check as the fixture's model.
+    for (int slave = 1; slave <= 2; ++slave) {
+        map.insert(QStringLiteral("name"), QStringLiteral("%1 %2").arg(kModel).arg(slave));
+        Device *device = fixture.addDevice(map);
+        device->setAddress(slave);
+        device->setResponseTimeout(kResponseTimeoutMs);
+        addChannels(device);
+        fixture.stack()->setItem(device);
+        DeviceEditor *editor = fixture.stack()->deviceEditor(device);
+        QCoreApplication::processEvents();
+        if (!editor || !editor->checkDevice(-1, -1)) {
+            std::fprintf(stderr, "device %d was not checked\n", slave);
+            return 1;
+        }
+        editor->StartReadChannels(kPeriodMs);
+        devices << device;
+        editors << editor;
+    }
+    std::printf("one TCP port, %lld QL-7201 devices with %d channel tags each, polled every %d ms, "
+                "response time-out %d ms\n",
+                static_cast<long long>(devices.size()), kChannels, kPeriodMs, kResponseTimeoutMs);
+    letEventsRunFor(3000);
+    fixture.instrument().setSilent(true);
+    letEventsRunFor(silentSeconds * 1000);
+
+    DeviceEditor *editor = editors.last();
+    auto *refresh = editor->findChild<QPushButton *>(QStringLiteral("btnRefresh"));
+    auto *cancel = editor->findChild<QPushButton *>(QStringLiteral("btnModBusCancel"));
+    StallProbe probe;
+    QElapsedTimer clock;
+    clock.start();
+    refresh->click();
+    const qint64 refreshMs = clock.elapsed();
+    std::printf("Refresh, instrument silent for %d s: %lld ms (target %d ms), worst window stall %.0f ms\n",
+                silentSeconds, static_cast<long long>(refreshMs), 2 * kResponseTimeoutMs + 1000, probe.worstMs());
+
+    // Cancel while the next Refresh waits.
+    QElapsedTimer sinceCancel;
+    bool cancelEnabled = false;
+    QTimer::singleShot(300, editor, [&] {
+        cancelEnabled = cancel->isEnabled();
+        sinceCancel.start();
+        cancel->click();
+    });
+    clock.restart();
+    refresh->click();
+    const qint64 clickMs = clock.elapsed();
+    const qint64 cancelMs = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+    std::printf("Cancel (%s while waiting) after 300 ms of a Refresh: the wait ended %lld ms later "
+                "(target 200 ms; the click took %lld ms)\n",
+                cancelEnabled ? "enabled" : "DISABLED", static_cast<long long>(cancelMs),
+                static_cast<long long>(clickMs));
+
+    for (DeviceEditor *e : std::as_const(editors))
+        e->StopReadChannels();
+    Device *checked = devices.last();
+    checked->setResponseTimeout(kCheckTimeoutMs);
+    editor->checkOffDevice();
+    probe.reset();
+    clock.restart();
+    const bool found = editor->checkDevice(-1, -1);
+    const qint64 checkMs = clock.elapsed();
+    std::printf("check of the silent instrument, %d ms time-out: %lld ms (%s), worst window stall %.0f ms "
+                "(target 100 ms)\n",
+                kCheckTimeoutMs, static_cast<long long>(checkMs), found ? "found" : "not found", probe.worstMs());
+    return 0;
+}
