@@ -380,6 +380,14 @@ bool Tag::isTimeToRequest() const
     return elapsed > qint64(ms) / 1000;
 }
 
+bool Tag::isLate() const
+{
+    const int ms = period();
+    if (ms <= 0)
+        return false;
+    return QDateTime::currentMSecsSinceEpoch() - timeMSecs() >= qint64(ms) + 1000;
+}
+
 QString Tag::valueText() const
 {
     const QVariantMap texts = valueTexts();

@@ -88,6 +88,10 @@ public:
     void setTime(const QDateTime &time);
     void requestWrite(const QVariant &value);
     bool isTimeToRequest() const;
+    // The last value is older than the period and a second more, counted
+    // in milliseconds: a tag polled on time is never late, whatever its
+    // phase against the whole seconds that isTimeToRequest() counts.
+    bool isLate() const;
     QString valueText() const;
     bool isNanOrInf() const;
     bool isOutOfLimits() const;

@@ -2161,7 +2161,7 @@ void DeviceEditor::updatePeriodInfo()
             showMessage(tr("<p style=\"color: red;\">Periodic update of measurement occurs with errors.</p>"));
             return;
         }
-        if (tag->isTimeToRequest()) {
+        if (tag->isLate()) {
             showMessage(tr("<p style=\"color: red;\">Timeout of periodic update  of measurement.</p>"));
             return;
         }

@@ -119,7 +119,7 @@ QString StatisticsReport::problemTags(Port *port)
             continue;
         bool deviceListed = false;
         for (Tag *tag : device->queuedChannelTags()) {
-            const bool overdue = tag->isTimeToRequest();
+            const bool overdue = tag->isLate();
             if (overdue)
                 m_problem = true;
             if (!overdue && tag->errorCount() <= 0)

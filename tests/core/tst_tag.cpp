@@ -293,6 +293,37 @@ private slots:
         QCOMPARE(tag->isTimeToRequest(), due);
     }
 
+    // Lateness is counted in milliseconds: a tag polled on time is not late
+    // because its last value lies in the previous whole second.
+    void isLate_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("msAgo");
+        QTest::addColumn<bool>("late");
+        QTest::newRow("100 ms, value from the previous second") << 100 << 300 << false;
+        QTest::newRow("500 ms, value from the previous second") << 500 << 700 << false;
+        QTest::newRow("100 ms, 1.2 s") << 100 << 1200 << true;
+        QTest::newRow("1000 ms, 1 s") << 1000 << 1000 << false;
+        QTest::newRow("1000 ms, 2 s") << 1000 << 2000 << true;
+        QTest::newRow("2000 ms, 2.5 s") << 2000 << 2500 << false;
+        QTest::newRow("2000 ms, 3 s") << 2000 << 3000 << true;
+        QTest::newRow("period 0") << 0 << 100000 << false;
+    }
+    void isLate()
+    {
+        QFETCH(int, period);
+        QFETCH(int, msAgo);
+        QFETCH(bool, late);
+        Tree tree;
+        Tag *tag = tree.device->createTag(QStringLiteral("T"));
+        tag->setPeriod(period);
+        // Early in a second, so that a value a few hundred ms old lies in
+        // the previous one.
+        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentMSecsSinceEpoch() % 1000 < 100, 5000);
+        tag->setTime(QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch() - msAgo));
+        QCOMPARE(tag->isLate(), late);
+    }
+
     void tagWithoutValueIsDueOncePeriodSet()
     {
         Tree tree;

@@ -676,6 +676,13 @@ private slots:
         Bench b;
         b.editor->setChannelTagQueued(QStringLiteral("ch1_value"), true);
         Tag *tag = b.fixture.tag(QStringLiteral("ch1_value"));
+        // Polled every 100 ms and read 300 ms ago, in the previous whole
+        // second: on time.
+        tag->setPeriod(100);
+        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentMSecsSinceEpoch() % 1000 < 100, 5000);
+        tag->setTime(QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch() - 300));
+        QMetaObject::invokeMethod(b.editor, "updatePeriodInfo");
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("is successful")), qPrintable(b.editor->statusText()));
         tag->setPeriod(1000);
         tag->setTime(QDateTime::currentDateTime().addSecs(-3));
         QMetaObject::invokeMethod(b.editor, "updatePeriodInfo");
