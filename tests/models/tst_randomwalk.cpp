@@ -8,7 +8,8 @@
 // chose, pasted or restored; every field, register map cell and display
 // shows such a value or nothing.
 //
-// FIELDTUNE_WALK_SEEDS=n walks seeds 1..n instead of the fixed list;
+// FIELDTUNE_WALK_SEEDS=n walks seeds 1..n instead of the fixed list (from
+// FIELDTUNE_WALK_FIRST_SEED=m on, to split a long run over processes);
 // FIELDTUNE_WALK_SEED=n walks that seed alone. A failing walk prints its
 // seed, its page and its acts.
 
@@ -696,7 +697,8 @@ QList<quint32> seedsToWalk()
         return {quint32(qEnvironmentVariableIntValue("FIELDTUNE_WALK_SEED"))};
     if (qEnvironmentVariableIsSet("FIELDTUNE_WALK_SEEDS")) {
         QList<quint32> seeds;
-        for (int seed = 1; seed <= qEnvironmentVariableIntValue("FIELDTUNE_WALK_SEEDS"); ++seed)
+        const int first = qMax(1, qEnvironmentVariableIntValue("FIELDTUNE_WALK_FIRST_SEED"));
+        for (int seed = first; seed <= qEnvironmentVariableIntValue("FIELDTUNE_WALK_SEEDS"); ++seed)
             seeds << quint32(seed);
         return seeds;
     }
