@@ -297,7 +297,10 @@ private slots:
         QVERIFY(page::lcdIsBlank(lcdValue));
         QVERIFY(page::lcdIsBlank(lcdTemperature));
         QVERIFY(!page::lcdLooksLike(lcdValue, QStringLiteral("0")));
+        // The template's mode is no reading either.
+        QCOMPARE(b.text("lbMode"), LiveReading::noneText());
 
+        b.fixture.setRegisters(kInputType, {0x0100}); // programming
         b.fixture.setRegisters(kCh1Value, floatWords(7.25f));
         b.fixture.setRegisters(kCh1TValue, floatWords(21.5f));
         QVERIFY(b.fixture.instrument().startTcp(b.fixture.instrument().tcpPort()));
@@ -306,6 +309,7 @@ private slots:
                  qPrintable(b.editor->statusText()));
         QCOMPARE(lcdValue->value(), 7.25);
         QVERIFY(!LiveReading::isMarkedOld(lcdValue));
+        QCOMPARE(b.text("lbMode"), QStringLiteral("Programming"));
 
         b.fixture.instrument().stop();
         page::refresh(b.editor);
@@ -313,6 +317,8 @@ private slots:
         QVERIFY(page::lcdLooksLike(lcdValue, QStringLiteral("7.25")));
         QVERIFY(page::lcdLooksLike(lcdTemperature, QStringLiteral("21.5")));
         QVERIFY(LiveReading::isMarkedOld(lcdValue));
+        QCOMPARE(b.text("lbMode"), QStringLiteral("Programming"));
+        QVERIFY(LiveReading::isMarkedOld(b.find<QLabel>(QStringLiteral("lbMode"))));
     }
 };
 

@@ -67,7 +67,9 @@ void BFJ6YWidget::showDeviceState()
     LOG_INFO;
     for (const char *tag : {"ch1_value", "ch1_t_value", "ch2_value", "ch2_t_value"})
         showDeviceChannels(QLatin1String(tag), QVariant());
-    lbMode->setText(editor->tagValueToInt(QStringLiteral("mode")) == 0 ? tr("Measurement") : tr("Programming"));
+    // The mode as the instrument last gave it, or a dash before any reading.
+    const LiveReading mode = liveReading(QStringLiteral("mode"));
+    mode.show(lbMode, mode.value().toInt() == 0 ? tr("Measurement") : tr("Programming"));
     DeviceWidget::showDeviceState();
 }
 

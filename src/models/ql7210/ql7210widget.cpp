@@ -57,7 +57,9 @@ void QL7210Widget::showDeviceState()
     LOG_INFO;
     showDeviceChannels(QStringLiteral("ch1_value"), QVariant());
     showDeviceChannels(QStringLiteral("ch1_t_value"), QVariant());
-    lbMode->setText(editor->tagValueToInt(QStringLiteral("mode")) == 0 ? tr("Measurement") : tr("Programming"));
+    // The mode as the instrument last gave it, or a dash before any reading.
+    const LiveReading mode = liveReading(QStringLiteral("mode"));
+    mode.show(lbMode, mode.value().toInt() == 0 ? tr("Measurement") : tr("Programming"));
     DeviceWidget::showDeviceState();
 }
 
