@@ -578,7 +578,7 @@ int Port::runOnPortThread(Device *device, std::function<bool()> work, const Wait
         return HandOverDropped;
     const QPointer<Worker> worker = requestWorker();
     const ClearQueuePause pause(isThreadRunning() ? m_thread.data() : nullptr);
-    auto handOver = std::make_shared<JobHandOver>();
+    auto handOver = std::make_shared<HandOver>(HandOver::Open);
     // Ahead of the device's polled reads, as a request of its tags would be.
     int priority = 0;
     for (const Tag *tag : device->tags())

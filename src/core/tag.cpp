@@ -791,66 +791,43 @@ bool Tag::write(const QVariant &value)
 quint64 Tag::tagRequesting()
 {
     LOG_INFO << "";
-    QMutexLocker locker(&m_handOverMutex);
-    m_handOverPending = true;
-    return ++m_handOverTicket;
+    return m_handOver.begin();
 }
 
 bool Tag::waitTagRequested(QDeadlineTimer deadline)
 {
     LOG_INFO << "";
-    QMutexLocker locker(&m_handOverMutex);
-    while (m_handOverPending) {
-        if (!m_handOverDone.wait(&m_handOverMutex, deadline))
-            return !m_handOverPending;
-    }
-    return true;
+    return m_handOver.wait(deadline);
 }
 
 void Tag::tagRequested()
 {
-    QMutexLocker locker(&m_handOverMutex);
-    m_handOverPending = false;
-    m_handOverProcessed = true;
-    m_handOverDone.wakeAll();
+    m_handOver.close();
 }
 
 bool Tag::tagRequested(quint64 ticket, bool processed)
 {
-    QMutexLocker locker(&m_handOverMutex);
-    if (!m_handOverPending || ticket != m_handOverTicket)
-        return false;
-    m_handOverPending = false;
-    m_handOverProcessed = processed;
-    m_handOverDone.wakeAll();
-    return true;
+    return m_handOver.finish(processed, ticket);
 }
 
 bool Tag::wasHandOverProcessed() const
 {
-    QMutexLocker locker(&m_handOverMutex);
-    return m_handOverProcessed;
+    return m_handOver.wasProcessed();
 }
 
 bool Tag::isHandOverPending() const
 {
-    QMutexLocker locker(&m_handOverMutex);
-    return m_handOverPending;
+    return m_handOver.isOpen();
 }
 
 bool Tag::isHandOverAwaited(quint64 ticket) const
 {
-    QMutexLocker locker(&m_handOverMutex);
-    return m_handOverPending && ticket == m_handOverTicket;
+    return m_handOver.isAwaited(ticket);
 }
 
 bool Tag::abandonHandOver(quint64 ticket)
 {
-    QMutexLocker locker(&m_handOverMutex);
-    if (!m_handOverPending || ticket != m_handOverTicket)
-        return false;
-    m_handOverPending = false;
-    return true;
+    return m_handOver.abandon(ticket);
 }
 
 // --- messages -------------------------------------------------------------

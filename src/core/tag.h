@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/handover.h"
 #include "core/serveritem.h"
 
 #include <QByteArray>
@@ -8,7 +9,6 @@
 #include <QMutex>
 #include <QStringList>
 #include <QVariant>
-#include <QWaitCondition>
 
 class Device;
 
@@ -263,9 +263,5 @@ private:
     QStringList m_messages;
     int m_messageLimit = DefaultMessageLimit;
 
-    mutable QMutex m_handOverMutex;
-    QWaitCondition m_handOverDone;
-    bool m_handOverPending = false;
-    bool m_handOverProcessed = true;
-    quint64 m_handOverTicket = 0;
+    HandOver m_handOver;
 };

@@ -3,50 +3,6 @@
 #include "core/debugqt.h"
 #include "core/tag.h"
 
-#include <QMutexLocker>
-
-bool JobHandOver::finish(bool processed)
-{
-    QMutexLocker locker(&m_mutex);
-    if (!m_pending)
-        return false;
-    m_pending = false;
-    m_processed = processed;
-    m_done.wakeAll();
-    return true;
-}
-
-bool JobHandOver::isAwaited() const
-{
-    QMutexLocker locker(&m_mutex);
-    return m_pending;
-}
-
-bool JobHandOver::wait(QDeadlineTimer deadline)
-{
-    QMutexLocker locker(&m_mutex);
-    while (m_pending) {
-        if (!m_done.wait(&m_mutex, deadline))
-            return !m_pending;
-    }
-    return true;
-}
-
-bool JobHandOver::abandon()
-{
-    QMutexLocker locker(&m_mutex);
-    if (!m_pending)
-        return false;
-    m_pending = false;
-    return true;
-}
-
-bool JobHandOver::wasProcessed() const
-{
-    QMutexLocker locker(&m_mutex);
-    return m_processed;
-}
-
 Request Request::read(Tag *tag)
 {
     Request request;
@@ -64,7 +20,7 @@ Request Request::write(Tag *tag, const QVariant &value)
 }
 
 Request Request::job(const Device *device, int priority, std::function<bool()> work,
-                     std::shared_ptr<JobHandOver> handOver)
+                     std::shared_ptr<HandOver> handOver)
 {
     Request request;
     request.m_type = Job;

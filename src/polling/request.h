@@ -1,37 +1,14 @@
 #pragma once
 
-#include <QDeadlineTimer>
-#include <QMutex>
+#include "core/handover.h"
+
 #include <QVariant>
-#include <QWaitCondition>
 
 #include <functional>
 #include <memory>
 
 class Device;
 class Tag;
-
-// The end of a job a window waits for (a device check): the worker finishes
-// it, the waiter may give up first.
-class JobHandOver
-{
-public:
-    // Worker: ends the wait; false (and nothing changes) when the waiter gave up.
-    bool finish(bool processed);
-    // Whether the waiter still waits.
-    bool isAwaited() const;
-    // True once finished; false when the deadline passed first.
-    bool wait(QDeadlineTimer deadline);
-    // The waiter gives up; false when the job finished first.
-    bool abandon();
-    bool wasProcessed() const;
-
-private:
-    mutable QMutex m_mutex;
-    QWaitCondition m_done;
-    bool m_pending = true;
-    bool m_processed = false;
-};
 
 // One unit of work of a port's polling engine: read one tag, write one
 // value into it, or run a job with one device (a check). A plain value: the worker keeps requests by value in its
@@ -51,7 +28,7 @@ public:
     // An exchange with the device run by work (true: it went well), waited
     // for through handOver.
     static Request job(const Device *device, int priority, std::function<bool()> work,
-                       std::shared_ptr<JobHandOver> handOver);
+                       std::shared_ptr<HandOver> handOver);
 
     // Takes the priority from the tag's "priority" at this moment.
     void setTag(Tag *tag);
@@ -107,7 +84,7 @@ private:
     quint64 m_sequence = 0;
     const Device *m_device = nullptr; // a job's
     std::function<bool()> m_work;
-    std::shared_ptr<JobHandOver> m_jobHandOver;
+    std::shared_ptr<HandOver> m_jobHandOver;
 };
 
 // Queue order: true when a leaves after b.
