@@ -34,11 +34,7 @@ private slots:
         QVERIFY(m_instrument->addDeviceFromTemplate(QStringLiteral("QL-7210")));
         QVERIFY(m_instrument->addDeviceFromTemplate(QStringLiteral("BFJ-3333")));
         m_instrument->setRegisters(0x0006, {0x3f}); // every group may be written
-        AppSettings::initDefaults();
-        writeConfig(AppSettings::defaultConfigFileName(), m_instrument->server()->save());
-        m_window = makeWindow();
-        m_window->resize(1039, 597);
-        m_window->show();
+        m_window = makeWindowAtFirstStartSize(m_instrument->server()->save());
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_stack = m_window->editorStack();
         QCOMPARE(m_window->ports().size(), 1);

@@ -172,6 +172,9 @@ private:
     DeviceEditor *show(Device *device);
     InterfaceWidget *netPageOf(DeviceEditor *editor);
     static QAbstractButton *button(const QWidget *within, const char *name);
+    // An active window with a QL-7210 on its Net page; checked unless the
+    // wait is the check itself.
+    DeviceEditor *openNetPage(const QString &wait);
     // Starts a wait the way the row says: the Net page's Check, "From
     // device" on a checked device, or a page's read of one tag.
     std::function<void()> waitStarter(DeviceEditor *editor, const QString &wait);
@@ -189,11 +192,7 @@ void TestMainWindowWait::openWindow(const QStringList &templates, int responseTi
         QVERIFY2(device, qPrintable(name));
         device->setResponseTimeout(responseTimeoutMs);
     }
-    AppSettings::initDefaults();
-    writeConfig(AppSettings::defaultConfigFileName(), m_instrument->server()->save());
-    m_window = makeWindow();
-    m_window->resize(1039, 597);
-    m_window->show();
+    m_window = makeWindowAtFirstStartSize(m_instrument->server()->save());
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QCOMPARE(m_window->size(), QSize(1039, 597));
 }
@@ -232,6 +231,25 @@ QAbstractButton *TestMainWindowWait::button(const QWidget *within, const char *n
     if (!found)
         qFatal("no button %s", name);
     return found;
+}
+
+DeviceEditor *TestMainWindowWait::openNetPage(const QString &wait)
+{
+    openWindow({QStringLiteral("QL-7210")}, kSilenceTimeoutMs);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        return nullptr;
+    DeviceEditor *editor = show(device(QStringLiteral("QL-7210")));
+    if (!editor || !netPageOf(editor))
+        return nullptr;
+    if (wait != QLatin1String("check")) {
+        button(editor, "btnCheck")->click();
+        if (!editor->isDeviceChecked())
+            return nullptr;
+    }
+    return editor;
 }
 
 std::function<void()> TestMainWindowWait::waitStarter(DeviceEditor *editor, const QString &wait)
@@ -392,17 +410,9 @@ void TestMainWindowWait::shortcutsFireNothingDuringAWait_data()
 void TestMainWindowWait::shortcutsFireNothingDuringAWait()
 {
     QFETCH(QString, wait);
-    openWindow({QStringLiteral("QL-7210")}, kSilenceTimeoutMs);
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    Device *device = this->device(QStringLiteral("QL-7210"));
-    DeviceEditor *editor = show(device);
+    DeviceEditor *editor = openNetPage(wait);
     QVERIFY(editor);
-    QVERIFY(netPageOf(editor));
-    if (wait != QLatin1String("check")) {
-        button(editor, "btnCheck")->click();
-        QVERIFY(editor->isDeviceChecked());
-    }
+    Device *device = editor->device();
     // Save is live only for a changed configuration.
     m_window->findChild<QPlainTextEdit *>(QStringLiteral("txtConfigComment"))->setPlainText(QStringLiteral("changed"));
     QVERIFY(action(*m_window, "actionSave")->isEnabled());
@@ -491,17 +501,9 @@ void TestMainWindowWait::typedKeysArriveAfterTheWait()
 {
     QFETCH(QString, wait);
     QFETCH(QString, typing);
-    openWindow({QStringLiteral("QL-7210")}, kSilenceTimeoutMs);
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    DeviceEditor *editor = show(device(QStringLiteral("QL-7210")));
+    DeviceEditor *editor = openNetPage(wait);
     QVERIFY(editor);
-    InterfaceWidget *net = netPageOf(editor);
-    QVERIFY(net);
-    if (wait == QLatin1String("read")) {
-        button(editor, "btnCheck")->click();
-        QVERIFY(editor->isDeviceChecked());
-    }
+    auto *net = editor->findChild<InterfaceWidget *>();
     auto *first = net->findChild<QSpinBox *>(QStringLiteral("spnRequestTimeout"));
     auto *other = net->findChild<QSpinBox *>(QStringLiteral("spnByteTimeout"));
     QVERIFY(first && other);
@@ -554,14 +556,9 @@ void TestMainWindowWait::typedKeysArriveAfterTheWait()
 
 void TestMainWindowWait::escapeCancelsTheWait()
 {
-    openWindow({QStringLiteral("QL-7210")}, kSilenceTimeoutMs);
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    DeviceEditor *editor = show(device(QStringLiteral("QL-7210")));
+    DeviceEditor *editor = openNetPage(QStringLiteral("check"));
     QVERIFY(editor);
-    InterfaceWidget *net = netPageOf(editor);
-    QVERIFY(net);
-    auto *field = net->findChild<QSpinBox *>(QStringLiteral("spnRequestTimeout"));
+    auto *field = editor->findChild<QSpinBox *>(QStringLiteral("spnRequestTimeout"));
     QVERIFY(field);
     field->setFocus();
     m_instrument->instrument().setSilent(true);
