@@ -3,6 +3,9 @@
 // status line in view on every page, scrolling at work, no shortcut or
 // tool bar action that would change the port, the device or the
 // configuration, and the keys typed meanwhile delivered after the wait.
+// With FIELDTUNE_WAIT_SHOTS=<folder> the table over every page saves a
+// picture of the window during each of its waits (under Xvfb with
+// QT_QPA_PLATFORM=xcb, as a screen shows it).
 
 #include "tst_mainwindowfixture.h"
 
