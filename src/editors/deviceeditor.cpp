@@ -284,8 +284,10 @@ void DeviceEditor::updateButtons()
     if (!m_device)
         return;
     applyButtonStates();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    // The page's buttons too before the repaint: a busy page never shows a
+    // live command button beside an enabled Cancel.
     emit updateWidgetButtons();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
 }
 
 bool DeviceEditor::isAnyEditorBusy()
@@ -297,6 +299,8 @@ void DeviceEditor::beginBusy()
 {
     if (m_busyDepth++ > 0)
         return;
+    // Before the buttons go grey: the window's input waits with the operation.
+    WaitInput::of(ui->btnModBusCancel)->hold();
     busy = true;
     m_silentInScope = false;
     ++s_busyEditors;
@@ -327,6 +331,7 @@ void DeviceEditor::endBusy()
             emit editor->updateWidgetButtons();
         }
     }
+    WaitInput::of(ui->btnModBusCancel)->release();
 }
 
 DeviceEditor::BusyScope::BusyScope(DeviceEditor *editor)
@@ -742,8 +747,10 @@ bool DeviceEditor::checkDevice(int baudIndex, int parityIndex)
     QPointer<Device> guard = m_device;
     bool ok = false;
     {
+        const BusyScope scope(this);
         CancellableWait wait(ui->btnModBusCancel);
-        ok = m_device->checkByThread(baudIndex, parityIndex, [&wait] { return wait.step(); });
+        // Cancel may have been clicked while the scope let events run.
+        ok = m_device->checkByThread(baudIndex, parityIndex, [this, &wait] { return busy && wait.step(); });
     }
     if (!guard)
         return false;
@@ -811,8 +818,10 @@ bool DeviceEditor::exchangeTag(Tag *tag, bool write, const QVariant &value)
     QPointer<Tag> guard(tag);
     int result = Port::HandOverFinished;
     if (Port *port = devicePort()) {
+        // Every wait is an operation: nothing else starts meanwhile.
+        const BusyScope scope(this);
         CancellableWait wait(ui->btnModBusCancel);
-        result = port->processTagByThread(tag, write, value, [&wait] { return wait.step(); });
+        result = port->processTagByThread(tag, write, value, [this, &wait] { return busy && wait.step(); });
     } else if (write) {
         tag->write(value);
     } else {

@@ -30,4 +30,12 @@ void EditorScrollArea::scrollToTop()
 {
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    // A device editor scrolls its form in an area of its own.
+    if (const QWidget *contents = widget()) {
+        const QList<EditorScrollArea *> inner = contents->findChildren<EditorScrollArea *>();
+        for (EditorScrollArea *area : inner) {
+            area->verticalScrollBar()->setValue(0);
+            area->horizontalScrollBar()->setValue(0);
+        }
+    }
 }

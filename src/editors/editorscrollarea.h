@@ -4,12 +4,14 @@
 
 class QStackedWidget;
 
-// The scroll area around the editor stack beside the tree. A page opens at
-// its top. It keeps its place while the page works: when a page disables
-// the widget that has the focus (the button of a write that is running),
-// Qt moves the focus on and a scroll area would bring the next focus widget
-// into view, taking the page back to its top, away from the result it shows
-// at its bottom.
+// The scroll area around the editor stack beside the tree, and the one
+// around a device editor's form: the form scrolls either way above the
+// editor's status line, Cancel and buttons, which so stay in view however
+// tall or wide the form is. A page opens at its top. It keeps its
+// place while the page works: when a page disables the widget that has the
+// focus (the button of a write that is running), Qt moves the focus on and
+// a scroll area would bring the next focus widget into view, taking the
+// page back to its top, away from the field the user was looking at.
 class EditorScrollArea : public QScrollArea
 {
     Q_OBJECT

@@ -8,8 +8,8 @@ class QWidget;
 // A scroll area without a scroll bar in a direction cannot show what lies
 // beyond its viewport that way. Such an area never gets smaller than its
 // contents in that direction: the page around it grows instead, and the
-// main window's own scroll area scrolls the whole page, rather than the
-// contents (a start button, say) being cut off.
+// scroll area around the device's form scrolls the whole page, rather than
+// the contents (a start button, say) being cut off.
 class ScrollAreaFit : public QObject
 {
     Q_OBJECT

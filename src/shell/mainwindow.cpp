@@ -429,19 +429,25 @@ void MainWindow::updateActions()
     auto *device = qobject_cast<Device *>(node);
     const bool isServer = node && node == m_server;
 
-    // A busy editor's loop holds the tags of its device between event passes.
+    // A busy editor's loop holds the tags of its device between event passes:
+    // while it waits, neither the tree, its selection, the devices' forms nor
+    // the configuration change (shortcuts and tool bar alike).
     const bool editorBusy = ServerItemEditor::isAnyEditorBusy();
-    ui->actionSave->setEnabled(isWindowModified());
-    ui->actionAdd->setEnabled(isServer || port);
+    ui->treeWidget->setEnabled(!editorBusy);
+    ui->actionSave->setEnabled(isWindowModified() && !editorBusy);
+    ui->actionSaveAs->setEnabled(!editorBusy);
+    ui->actionAdd->setEnabled((isServer || port) && !editorBusy);
     const bool portRemovable = port && !port->isThreadRunning() && !port->isReadingArchive();
     const bool deviceRemovable = device && !(device->tagState() & kBusyDeviceBits);
     ui->actionRemove->setEnabled((portRemovable || deviceRemovable) && !editorBusy);
-    ui->actionSaveAsTemplate->setEnabled(device);
-    ui->actionCopy->setEnabled(device);
+    ui->actionSaveAsTemplate->setEnabled(device && !editorBusy);
+    ui->actionCopy->setEnabled(device && !editorBusy);
     ui->actionPaste->setEnabled(!editorBusy
                                 && ((port && !m_clipboard.isEmpty()) || (device && m_clipboard.canPasteOnto(device))));
     ui->actionOpen->setEnabled(!editorBusy);
     ui->actionNew->setEnabled(!editorBusy);
+    ui->actionSettings->setEnabled(!editorBusy);
+    ui->actionHelp->setEnabled(!editorBusy);
 }
 
 void MainWindow::onFirstEvent()

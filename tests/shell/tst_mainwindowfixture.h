@@ -162,6 +162,18 @@ inline std::unique_ptr<MainWindow> makeWindow()
     return window;
 }
 
+// The window started on the tree map as its configuration, shown at its
+// first-start size (1039 x 597).
+inline std::unique_ptr<MainWindow> makeWindowAtFirstStartSize(const QVariantMap &srv)
+{
+    AppSettings::initDefaults();
+    writeConfig(AppSettings::defaultConfigFileName(), srv);
+    auto window = makeWindow();
+    window->resize(1039, 597);
+    window->show();
+    return window;
+}
+
 inline Device *firstDevice(const MainWindow &window)
 {
     for (Port *port : window.server()->ports()) {

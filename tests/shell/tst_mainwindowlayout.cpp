@@ -34,11 +34,7 @@ private slots:
         QVERIFY(m_instrument->addDeviceFromTemplate(QStringLiteral("QL-7210")));
         QVERIFY(m_instrument->addDeviceFromTemplate(QStringLiteral("BFJ-3333")));
         m_instrument->setRegisters(0x0006, {0x3f}); // every group may be written
-        AppSettings::initDefaults();
-        writeConfig(AppSettings::defaultConfigFileName(), m_instrument->server()->save());
-        m_window = makeWindow();
-        m_window->resize(1039, 597);
-        m_window->show();
+        m_window = makeWindowAtFirstStartSize(m_instrument->server()->save());
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_stack = m_window->editorStack();
         QCOMPARE(m_window->ports().size(), 1);
@@ -51,7 +47,9 @@ private slots:
     }
 
     // Fault: once a wide page (the measurement table) had been shown, every
-    // page kept its width and put its buttons off to the right.
+    // page kept its width and put its buttons off to the right. A page
+    // wider than the window scrolls in its device's form; the editor beside
+    // the tree (with its status line and Cancel) keeps the window's width.
     void aPageTakesItsOwnWidth()
     {
         Application::setLanguage(QStringLiteral("ru_RU"));
@@ -69,15 +67,20 @@ private slots:
         QTabWidget *tabs = tabsOf(editor);
         const int measureTab = tabOf<MeasureWidget>(tabs);
         QVERIFY(measureTab >= 0);
+        QScrollBar *formAcross = formArea(editor)->horizontalScrollBar();
         tabs->setCurrentIndex(0);
         settle();
         const int firstTabWidth = m_stack->width();
+        QCOMPARE(formAcross->maximum(), 0);
         tabs->setCurrentIndex(measureTab);
         settle();
-        QVERIFY2(m_stack->width() > portWidth, qPrintable(QString::number(m_stack->width())));
+        QVERIFY2(formAcross->maximum() > 0, qPrintable(QString::number(formAcross->maximum())));
+        QCOMPARE(m_stack->width(), firstTabWidth);
+        QCOMPARE(across->maximum(), 0);
 
         tabs->setCurrentIndex(0);
         settle();
+        QCOMPARE(formAcross->maximum(), 0);
         QCOMPARE(m_stack->width(), firstTabWidth);
         show(port);
         QCOMPARE(m_stack->width(), portWidth);
@@ -112,10 +115,12 @@ private slots:
         settle();
         auto *page = editor->findChild<MeasureWidget *>();
         QVERIFY(page);
-        QWidget *viewport = area()->viewport();
+        // The form's own area, inside the editor area beside the tree.
+        QWidget *viewport = formArea(editor)->viewport();
         QVERIFY2(page->minimumSizeHint().width() <= viewport->width(),
                  qPrintable(QStringLiteral("%1 > %2").arg(page->minimumSizeHint().width()).arg(viewport->width())));
         QCOMPARE(area()->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(formArea(editor)->horizontalScrollBar()->maximum(), 0);
         for (const char *name : {"btnArchiveDir", "btnSaveCustomFile", "btnDrawPlot", "btnClear"}) {
             auto *button = page->findChild<QAbstractButton *>(QLatin1String(name));
             QVERIFY(button);
@@ -127,26 +132,27 @@ private slots:
     }
 
     // Fault: a page opened at the scroll offset of the page shown before.
+    // (A device's form scrolls in its editor, above the status line.)
     void aPageOpensAtItsTop()
     {
-        QScrollBar *down = area()->verticalScrollBar();
+        QScrollBar *bfjDown = formArea(show(device(QStringLiteral("BFJ-3333"))))->verticalScrollBar();
+        QVERIFY(bfjDown->maximum() > 0);
+        bfjDown->setValue(bfjDown->maximum());
+        QScrollBar *qlDown = formArea(show(device(QStringLiteral("QL-7210"))))->verticalScrollBar();
+        QVERIFY(qlDown->maximum() > 0);
+        QCOMPARE(qlDown->value(), 0);
+        qlDown->setValue(qlDown->maximum());
         show(device(QStringLiteral("BFJ-3333")));
-        QVERIFY(down->maximum() > 0);
-        down->setValue(down->maximum());
-        show(device(QStringLiteral("QL-7210")));
-        QVERIFY(down->maximum() > 0);
-        QCOMPARE(down->value(), 0);
-        down->setValue(down->maximum());
-        show(device(QStringLiteral("BFJ-3333")));
-        QCOMPARE(down->value(), 0);
+        QCOMPARE(bfjDown->value(), 0);
+        QCOMPARE(area()->verticalScrollBar()->value(), 0);
     }
 
     // Fault: after a read or a write the page went back to its top, away
-    // from the result in the status line at its bottom.
+    // from the fields the user was looking at.
     void aPageKeepsItsPlaceAcrossItsCommands()
     {
         DeviceEditor *editor = show(device(QStringLiteral("BFJ-3333")));
-        QScrollBar *down = area()->verticalScrollBar();
+        QScrollBar *down = formArea(editor)->verticalScrollBar();
         QVERIFY(down->maximum() > 0);
         down->setValue(down->maximum());
         const int place = down->value();
@@ -177,6 +183,13 @@ private slots:
 
 private:
     QScrollArea *area() const { return qobject_cast<QScrollArea *>(m_stack->parentWidget()->parentWidget()); }
+    static QScrollArea *formArea(const DeviceEditor *editor)
+    {
+        auto *found = editor ? editor->findChild<QScrollArea *>(QStringLiteral("pageScrollArea")) : nullptr;
+        if (!found)
+            qFatal("no pageScrollArea");
+        return found;
+    }
     static void settle()
     {
         for (int i = 0; i < 5; ++i) {
