@@ -814,9 +814,9 @@ void MainWindow::open()
 bool MainWindow::loadConfigFile(const QString &fileName)
 {
     LOG_INFO << fileName;
-    // Nothing is given up for a file that cannot be read or holds no ports.
+    // Nothing is given up for a file that cannot be read as a configuration.
     QString reason;
-    if (!ConfigFile::isOpenable(fileName, &reason)) {
+    if (!ConfigFile::isConfiguration(fileName, &reason)) {
         QMessageBox::warning(this, kProgramName, tr("Can't open configuration file '%1':\n%2").arg(fileName, reason));
         return false;
     }
@@ -832,9 +832,14 @@ bool MainWindow::loadConfigFile(const QString &fileName)
         loadConfigData();
         return false;
     }
-    if (!loadConfigData())
-        return false;
-
+    // A file without ports leaves the tree empty and the window modified.
+    // Its settings and comment are taken all the same, and the title names
+    // it, as Save writes to it.
+    const bool loaded = loadConfigData();
+    if (!loaded) {
+        m_currentFile = AppSettings::configFileName();
+        updateWindowTitle();
+    }
     applyAppSettings();
     m_tree->serverItem()->setExpanded(true);
     {
@@ -842,7 +847,7 @@ bool MainWindow::loadConfigFile(const QString &fileName)
         ui->txtConfigComment->setPlainText(m_settings->config_comment);
     }
     reportIgnoredValues(fileName);
-    return true;
+    return loaded;
 }
 
 void MainWindow::on_txtConfigComment_textChanged()
