@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 // The tag a display shows, its own palette and tool tip while it is greyed.
@@ -94,6 +96,22 @@ void LiveReading::show(QLCDNumber *lcd, int decimals) const
     // An LCD blanks itself on overflow; the last number stays instead.
     if (!lcd->checkOverflow(shown))
         lcd->display(shown);
+}
+
+void LiveReading::showFixed(QLCDNumber *lcd, int decimals) const
+{
+    if (!lcd)
+        return;
+    mark(lcd);
+    if (isNone()) {
+        lcd->display(QString());
+        return;
+    }
+    const QString text = QStringLiteral("%1").arg(m_value.toDouble(), 0, 'f', std::max(0, decimals));
+    // As for a number: a text too long for the digits leaves the last one.
+    const qsizetype points = lcd->smallDecimalPoint() ? text.count(QLatin1Char('.')) : 0;
+    if (text.size() - points <= lcd->digitCount())
+        lcd->display(text);
 }
 
 void LiveReading::show(QLabel *label, const QString &text) const
