@@ -1173,11 +1173,13 @@ void MainWindow::updateStatistics()
     ui->statTextEdit->setPlainText(text);
     scrollBar->setValue(position);
 
-    // Without problems only the refresh's own warning goes: the message of
-    // a save or a scan stays until something replaces it.
+    // Once the problems are gone their warning is cleared, with the message
+    // it was built on: an older message coming back would read as new. A
+    // message shown after the warning, or with no problem at all (a save
+    // while ports poll), stays until something replaces it.
     if (!m_problem && !m_statisticsMessage.isEmpty()) {
         if (statusBar()->currentMessage() == m_statisticsMessage)
-            statusBar()->showMessage(m_statusBase);
+            statusBar()->clearMessage();
         m_statisticsMessage.clear();
     }
 }

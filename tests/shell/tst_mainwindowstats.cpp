@@ -64,6 +64,8 @@ private slots:
     void problemMessageAppendedOnce();
     void problemWarningFollowsTheLanguage_data();
     void problemWarningFollowsTheLanguage();
+    void theWarningGoesWhenTheProblemsEnd_data();
+    void theWarningGoesWhenTheProblemsEnd();
     void playActionSelectsPage();
     void polledPort();
     void saveMessageStaysWhilePolling();
@@ -294,6 +296,54 @@ void TestMainWindowStats::problemWarningFollowsTheLanguage()
     refresh();
     QCOMPARE(bar->currentMessage(), english);
     port->detachDeviceFromPeriodRequest(device);
+}
+
+void TestMainWindowStats::theWarningGoesWhenTheProblemsEnd_data()
+{
+    QTest::addColumn<bool>("afterSave");
+    QTest::newRow("after a save") << true;
+    QTest::newRow("alone") << false;
+}
+
+// When the problems end, the status bar is cleared: the message the warning
+// was added to does not come back, where it would read as a new one. A
+// message shown after the warning stays.
+void TestMainWindowStats::theWarningGoesWhenTheProblemsEnd()
+{
+    QFETCH(bool, afterSave);
+    Application::setLanguage(QStringLiteral("en_US"));
+    startWith(treeMap({{"COM1", {"Dev"}}}));
+    Port *port = m_window->port(QStringLiteral("COM1"));
+    Device *device = port->devices().first();
+    addFailingChannel(device);
+    QStatusBar *bar = m_window->statusBar();
+    const auto refresh = [this] { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "updateStatistics")); };
+
+    QVERIFY(port->attachDeviceToPeriodRequest(device));
+    QString before;
+    if (afterSave) {
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "save"));
+        before = bar->currentMessage();
+        QVERIFY2(before.startsWith(QStringLiteral("Configuration saved on ")), qPrintable(before));
+    } else {
+        bar->clearMessage();
+    }
+    refresh();
+    QCOMPARE(bar->currentMessage(), afterSave ? before + QStringLiteral(" There are devices with problems!!!")
+                                              : QStringLiteral("WARNING! There are devices with problems!!!"));
+    port->detachDeviceFromPeriodRequest(device);
+    refresh();
+    QCOMPARE(bar->currentMessage(), QString());
+    refresh();
+    QCOMPARE(bar->currentMessage(), QString());
+
+    QVERIFY(port->attachDeviceToPeriodRequest(device));
+    refresh();
+    QVERIFY(bar->currentMessage().endsWith(QStringLiteral("There are devices with problems!!!")));
+    bar->showMessage(QStringLiteral("Scan finished"));
+    port->detachDeviceFromPeriodRequest(device);
+    refresh();
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Scan finished"));
 }
 
 void TestMainWindowStats::playActionSelectsPage()
