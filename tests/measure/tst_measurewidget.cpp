@@ -1174,6 +1174,8 @@ private slots:
         QCOMPARE(plot->gapLimit(), 3.0); // a period of 1 s
 
         emit b.fixture.device()->linkStateChanged(true);
+        // The curves end where the link was lost, before its return is heard.
+        QCOMPARE(breaks(), 1);
         emit b.fixture.device()->linkStateChanged(false);
         b.row(10.0);
         QCOMPARE(breaks(), 1);
@@ -1196,6 +1198,81 @@ private slots:
         QCOMPARE(testsupport::columnsDrawnBetween(image, testsupport::plotColumn(*plot, before) + 4,
                                                   testsupport::plotColumn(*plot, before + 21) - 4, red),
                  0);
+    }
+
+    // A port that cannot keep its period: the rows come 5 s apart where 1 s
+    // was asked for. Every row was recorded, so the curve joins them rather
+    // than showing dots; only a pause of more than three such steps breaks it.
+    void liveCurvesJoinTheRowsOfASlowPort()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        QCOMPARE(b.editor->devicePollingPeriod(), 1000);
+        Plotter *plot = b.page->plotter();
+        QVector<double> times;
+        const auto slowRow = [&b, &times](double value) {
+            b.time = b.time.addSecs(4); // and the row's own second
+            b.row(value);
+            times << double(b.time.toSecsSinceEpoch());
+        };
+        for (int i = 0; i < 6; ++i)
+            slowRow(1.0 + i);
+        QCOMPARE(plot->gapLimit(), 15.0);
+        b.time = b.time.addSecs(40); // nothing recorded for 45 s
+        for (int i = 0; i < 3; ++i)
+            slowRow(10.0 + i);
+        QCOMPARE(plot->gapLimit(), 15.0);
+
+        plot->resize(900, 400);
+        PlotSettings view = plot->curZoomPlotSettings();
+        view.minX = times.first() - 10;
+        view.maxX = times.last() + 10;
+        view.minY = 0;
+        view.maxY = 14;
+        plot->setCurZoomPlotSettings(view);
+        const QImage image = plot->grab().toImage();
+        const QColor red = Plotter::curveColor(0);
+        const auto column = [plot](double x) { return testsupport::plotColumn(*plot, x); };
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(times[0]), column(times[5]), red),
+                 column(times[5]) - column(times[0]) - 1);
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(times[5]) + 4, column(times[6]) - 4, red), 0);
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(times[6]), column(times[8]), red),
+                 column(times[8]) - column(times[6]) - 1);
+    }
+
+    // A loaded file is joined at the usual step of its rows, the middle one:
+    // a few rows a second apart among rows ten seconds apart do not make
+    // the others dots.
+    void aLoadedFileIsJoinedAtItsUsualStep()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        QString lines = QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 17:43:34 ; @ ; -1 ;\n")
+                            .arg(b.editor->deviceIdText(), kName);
+        const QDateTime start(QDate(2026, 12, 12), QTime(17, 43, 34));
+        const QVector<int> offsets{0, 1, 2, 12, 22, 32, 42, 52, 62, 72, 142, 152, 162};
+        for (int i = 0; i < offsets.size(); ++i) {
+            lines += QStringLiteral("%1;%2;%3;500;1000;\n")
+                         .arg(i + 1)
+                         .arg(start.addSecs(offsets.at(i)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+                         .arg(2.0 + 0.5 * (i % 4));
+        }
+        const QString name = QStringLiteral("steps.csv");
+        QVERIFY(writeTextFile(name, lines.toUtf8()));
+        QVERIFY(b.page->readArchiveFile(name));
+        b.find<QPushButton>("btnDrawPlot")->click();
+
+        Plotter *plot = b.page->plotter();
+        QCOMPARE(plot->gapLimit(), 30.0);
+        plot->resize(900, 400);
+        const QImage image = plot->grab().toImage();
+        const QColor red = Plotter::curveColor(0);
+        const auto column = [plot, &start](int offset) {
+            return testsupport::plotColumn(*plot, double(start.addSecs(offset).toSecsSinceEpoch()));
+        };
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(0), column(72), red), column(72) - column(0) - 1);
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(72) + 4, column(142) - 4, red), 0);
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(142), column(162), red), column(162) - column(142) - 1);
     }
 
     // A header of other than ten fields asks first; Cancel reads nothing,
