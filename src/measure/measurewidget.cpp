@@ -1334,12 +1334,13 @@ bool MeasureWidget::readArchiveFile(const QString &fileName)
     }
     m_row = int(rows.size());
     setFileName(fileName);
-    if (reader.records() > m_row) {
-        editor->showMessage(tr("The file holds %1 rows; the table shows the newest %2 of them (\"Max rows\" on the "
-                               "\"Settings\" tab).")
-                                .arg(reader.records())
-                                .arg(m_row));
-    }
+    // Said of this file or of none: an earlier file's notice does not stay.
+    editor->showMessage(reader.records() > m_row
+                            ? tr("The file holds %1 rows; the table shows the newest %2 of them (\"Max rows\" on "
+                                 "the \"Settings\" tab).")
+                                  .arg(reader.records())
+                                  .arg(m_row)
+                            : QString());
     m_plotter->clearCurves();
     m_rowSteps.clear();
     btnSaveCustomFile->setEnabled(true);

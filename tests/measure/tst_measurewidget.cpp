@@ -956,8 +956,8 @@ private slots:
                                                                 "of them (\"Max rows\" on the \"Settings\" tab).")),
                  qPrintable(b.editor->statusText()));
 
-        // Ten rows fit, and nothing is said about them.
-        b.editor->showMessage(QString());
+        // Ten rows fit, and nothing is said about them: the notice of the
+        // file before does not stay.
         QVERIFY(writeTextFile(name, header.arg(b.editor->deviceIdText()).toUtf8() + '\n' + lines(10)));
         QVERIFY(b.page->readArchiveFile(name));
         QVERIFY(b.fixture.boxes().texts().isEmpty());
