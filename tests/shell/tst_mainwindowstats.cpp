@@ -62,6 +62,7 @@ private slots:
     void threadBlock_data();
     void threadBlock();
     void problemMessageAppendedOnce();
+    void overdueIsJudgedByTheMilliseconds();
     void problemWarningFollowsTheLanguage_data();
     void problemWarningFollowsTheLanguage();
     void theWarningGoesWhenTheProblemsEnd_data();
@@ -234,6 +235,45 @@ void TestMainWindowStats::problemMessageAppendedOnce()
     port->detachDeviceFromPeriodRequest(device);
     QVERIFY(again.isStatusChanged());
     QCOMPARE(again.statusMessage(), report.statusMessage());
+}
+
+// A channel polled every 500 ms whose last value is 300 ms old is not
+// overdue, also when that value lies in the previous whole second; one 2 s
+// old is. Overdue is what raises the problem warning.
+void TestMainWindowStats::overdueIsJudgedByTheMilliseconds()
+{
+    Server server;
+    Port *port = server.addPort(QStringLiteral("COM1"), -1);
+    Device *device = port->addDevice(QStringLiteral("Dev"), -1);
+    Tag *tag = device->createTag(QStringLiteral("ch"));
+    tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
+    tag->setPeriod(500);
+    device->addChannel(tag);
+    device->setEnabled(true);
+    device->queueChannelTag(QStringLiteral("ch"));
+    QVERIFY(port->attachDeviceToPeriodRequest(device));
+
+    const auto overdue = [port, tag](qint64 ageMs, bool *timely) -> bool {
+        // Just after a whole second, so that the value lies in the one before.
+        *timely = QTest::qWaitFor([] { return QDateTime::currentMSecsSinceEpoch() % 1000 < 100; }, 5000);
+        const qint64 set = QDateTime::currentMSecsSinceEpoch();
+        tag->setTime(QDateTime::fromMSecsSinceEpoch(set - ageMs));
+        StatisticsReport report;
+        report.problemTags(port);
+        // A report made more than half a second later says nothing of 300 ms.
+        *timely = *timely && QDateTime::currentMSecsSinceEpoch() - set < 500;
+        return report.hasProblem();
+    };
+    bool timely = false;
+    for (int attempt = 0; attempt < 10 && !timely; ++attempt) {
+        const bool problem = overdue(300, &timely);
+        if (timely)
+            QVERIFY(!problem);
+    }
+    QVERIFY(timely);
+    bool unused = false;
+    QVERIFY(overdue(2000, &unused));
+    port->detachDeviceFromPeriodRequest(device);
 }
 
 // Fault: after a language switch the status bar read "WARNING! There are
