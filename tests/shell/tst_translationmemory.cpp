@@ -9,6 +9,8 @@
 #include "shell/translationmemory.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
