@@ -57,6 +57,9 @@ public:
     static QString noneText();
 
 private:
+    // Marks the LCD; false, with the LCD blank, when there is no reading.
+    bool markLcd(QLCDNumber *lcd) const;
+
     QString m_tag;
     QVariant m_value;
     QDateTime m_time;

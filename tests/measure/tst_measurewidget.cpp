@@ -32,6 +32,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
+
 
 using testsupport::byteOrderMark;
 using testsupport::CancelProgress;
@@ -109,6 +111,22 @@ QVariantMap measureDeviceMap(const QVariantMap &measureInfo, const QString &comm
         map.insert(QStringLiteral("measure_info"), measureInfo);
     map.insert(QStringLiteral("comment"), comment);
     return map;
+}
+
+// A measurement file as the page writes it: a row at each of the times,
+// channel 1 giving value(row), the other two fixed.
+QString measurementFile(const QString &deviceId, const QVector<QDateTime> &times,
+                        const std::function<double(int)> &value)
+{
+    QString lines = QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; %3 ; @ ; -1 ;\n")
+                        .arg(deviceId, kName, times.value(0).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+    for (int i = 0; i < times.size(); ++i) {
+        lines += QStringLiteral("%1;%2;%3;500;1000;\n")
+                     .arg(i + 1)
+                     .arg(times.at(i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+                     .arg(value(i));
+    }
+    return lines;
 }
 
 } // namespace
@@ -1099,23 +1117,16 @@ private slots:
     {
         Bench b;
         QVERIFY(b.check());
-        QString lines = QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 17:43:34 ; @ ; -1 ;\n")
-                            .arg(b.editor->deviceIdText(), kName);
         const QDateTime start(QDate(2026, 12, 12), QTime(17, 43, 34));
         QVector<QDateTime> times;
         for (int i = 0; i < 10; ++i)
             times << start.addSecs(i);
         for (int i = 0; i < 10; ++i)
             times << start.addSecs(70 + i); // 17:43:43, then 17:44:44
-        for (int i = 0; i < times.size(); ++i) {
-            const double value = i < 10 ? 21.5 : 35.75;
-            lines += QStringLiteral("%1;%2;%3;500;1000;\n")
-                         .arg(i + 1)
-                         .arg(times.at(i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
-                         .arg(value + 0.125 * (i % 2));
-        }
         const QString name = QStringLiteral("gap.csv");
-        QVERIFY(writeTextFile(name, lines.toUtf8()));
+        QVERIFY(writeTextFile(name, measurementFile(b.editor->deviceIdText(), times, [](int i) {
+                                        return (i < 10 ? 21.5 : 35.75) + 0.125 * (i % 2);
+                                    }).toUtf8()));
         QVERIFY(b.page->readArchiveFile(name));
         QCOMPARE(b.table()->rowCount(), 20);
         b.find<QPushButton>("btnDrawPlot")->click();
@@ -1247,18 +1258,13 @@ private slots:
     {
         Bench b;
         QVERIFY(b.check());
-        QString lines = QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 17:43:34 ; @ ; -1 ;\n")
-                            .arg(b.editor->deviceIdText(), kName);
         const QDateTime start(QDate(2026, 12, 12), QTime(17, 43, 34));
-        const QVector<int> offsets{0, 1, 2, 12, 22, 32, 42, 52, 62, 72, 142, 152, 162};
-        for (int i = 0; i < offsets.size(); ++i) {
-            lines += QStringLiteral("%1;%2;%3;500;1000;\n")
-                         .arg(i + 1)
-                         .arg(start.addSecs(offsets.at(i)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
-                         .arg(2.0 + 0.5 * (i % 4));
-        }
+        QVector<QDateTime> times;
+        for (const int offset : {0, 1, 2, 12, 22, 32, 42, 52, 62, 72, 142, 152, 162})
+            times << start.addSecs(offset);
         const QString name = QStringLiteral("steps.csv");
-        QVERIFY(writeTextFile(name, lines.toUtf8()));
+        QVERIFY(writeTextFile(
+            name, measurementFile(b.editor->deviceIdText(), times, [](int i) { return 2.0 + 0.5 * (i % 4); }).toUtf8()));
         QVERIFY(b.page->readArchiveFile(name));
         b.find<QPushButton>("btnDrawPlot")->click();
 

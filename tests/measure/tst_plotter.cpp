@@ -84,6 +84,21 @@ void hideButtons(Plotter &plot)
         button->hide();
 }
 
+// The plot on screen at 800 x 400 without its buttons, its picture drawn:
+// points appended from here on are drawn one by one into it.
+bool showPlot(Plotter &plot, double gapLimit, const PlotSettings &settings)
+{
+    plot.resize(800, 400);
+    plot.show();
+    hideButtons(plot);
+    if (!QTest::qWaitForWindowExposed(&plot))
+        return false;
+    plot.setGapLimit(gapLimit);
+    plot.setPlotSettings(settings);
+    plot.repaint();
+    return true;
+}
+
 // The picture a plot should show for one curve: its grid with every point
 // drawn, marks and the polyline through all points, without any reduction.
 // Consecutive points are joined unless one is not finite or, with a gap
@@ -483,13 +498,7 @@ private slots:
             points.append(QPointF(t + 64 + i, 10));
 
         Plotter plot;
-        plot.resize(800, 400);
-        plot.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&plot));
-        hideButtons(plot);
-        plot.setGapLimit(gapLimit);
-        plot.setPlotSettings(range(t - 10, t + 80, -5, 15));
-        plot.repaint();
+        QVERIFY(showPlot(plot, gapLimit, range(t - 10, t + 80, -5, 15)));
         if (appended) {
             // Each point drawn on its own into the picture shown.
             for (const QPointF &p : points) {
@@ -532,13 +541,7 @@ private slots:
         QFETCH(bool, redrawn);
         const double t = 1781000000;
         Plotter plot;
-        plot.resize(800, 400);
-        plot.show();
-        hideButtons(plot);
-        QVERIFY(QTest::qWaitForWindowExposed(&plot));
-        plot.setGapLimit(3);
-        plot.setPlotSettings(range(t - 10, t + 40, -5, 15));
-        plot.repaint();
+        QVERIFY(showPlot(plot, 3, range(t - 10, t + 40, -5, 15)));
         const auto append = [&](double x, double y) {
             plot.addpendCurveData(0, QPointF(x, y));
             if (!redrawn)
@@ -588,13 +591,7 @@ private slots:
         QFETCH(double, after);
         const double t = 1781000000;
         Plotter plot;
-        plot.resize(800, 400);
-        plot.show();
-        hideButtons(plot);
-        QVERIFY(QTest::qWaitForWindowExposed(&plot));
-        plot.setGapLimit(before);
-        plot.setPlotSettings(range(t - 5, t + 30, -5, 15));
-        plot.repaint();
+        QVERIFY(showPlot(plot, before, range(t - 5, t + 30, -5, 15)));
         // Three points a second apart, one 5 s later, then two more.
         for (const double dt : {0.0, 1.0, 2.0, 7.0, 8.0, 9.0}) {
             plot.addpendCurveData(0, QPointF(t + dt, dt));

@@ -75,6 +75,9 @@ private slots:
 private:
     QString config() const { return m_folder->path(QStringLiteral("cfg/fldtune.cfg")); }
     void startWith(const QVariantMap &srv);
+    // A window in English whose one device is polled with a channel that
+    // keeps failing.
+    Device *startPollingAFailingChannel();
     QString pageText() const
     {
         return m_window->findChild<QPlainTextEdit *>(QStringLiteral("statTextEdit"))->toPlainText();
@@ -107,6 +110,15 @@ void TestMainWindowStats::startWith(const QVariantMap &srv)
     AppSettings::initDefaults();
     writeConfig(config(), srv);
     m_window = makeWindow();
+}
+
+Device *TestMainWindowStats::startPollingAFailingChannel()
+{
+    Application::setLanguage(QStringLiteral("en_US"));
+    startWith(treeMap({{"COM1", {"Dev"}}}));
+    Device *device = m_window->port(QStringLiteral("COM1"))->devices().first();
+    addFailingChannel(device);
+    return device->port()->attachDeviceToPeriodRequest(device) ? device : nullptr;
 }
 
 void TestMainWindowStats::reportWithoutPorts()
@@ -291,12 +303,9 @@ void TestMainWindowStats::problemWarningFollowsTheLanguage_data()
 void TestMainWindowStats::problemWarningFollowsTheLanguage()
 {
     QFETCH(bool, afterSave);
-    Application::setLanguage(QStringLiteral("en_US"));
-    startWith(treeMap({{"COM1", {"Dev"}}}));
-    Port *port = m_window->port(QStringLiteral("COM1"));
-    Device *device = port->devices().first();
-    addFailingChannel(device);
-    QVERIFY(port->attachDeviceToPeriodRequest(device));
+    Device *device = startPollingAFailingChannel();
+    QVERIFY(device);
+    Port *port = device->port();
 
     QStatusBar *bar = m_window->statusBar();
     QString english = QStringLiteral("WARNING! There are devices with problems!!!");
@@ -351,15 +360,12 @@ void TestMainWindowStats::theWarningGoesWhenTheProblemsEnd_data()
 void TestMainWindowStats::theWarningGoesWhenTheProblemsEnd()
 {
     QFETCH(bool, afterSave);
-    Application::setLanguage(QStringLiteral("en_US"));
-    startWith(treeMap({{"COM1", {"Dev"}}}));
-    Port *port = m_window->port(QStringLiteral("COM1"));
-    Device *device = port->devices().first();
-    addFailingChannel(device);
+    Device *device = startPollingAFailingChannel();
+    QVERIFY(device);
+    Port *port = device->port();
     QStatusBar *bar = m_window->statusBar();
     const auto refresh = [this] { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "updateStatistics")); };
 
-    QVERIFY(port->attachDeviceToPeriodRequest(device));
     QString before;
     if (afterSave) {
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), "save"));
