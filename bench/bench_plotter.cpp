@@ -4,7 +4,7 @@
 // whole view; the time of refreshPixmap() plus the repaint, best of a few
 // runs. Target: the large curve within 3x of the small one (the redraw
 // follows the pixels, not the points). The large curve once more with 99
-// gaps, where the curve breaks.
+// gaps, where the curve breaks, and broken into runs of 16 points.
 //
 // Appending: 10 000 points one by one, each followed by a pass of the event
 // loop (which repaints what the new points changed, once per frame),
@@ -64,20 +64,23 @@ double best(const std::function<void()> &work)
     return result;
 }
 
-// gapEvery: a step of a minute after every so many points, with the
+// gapEvery: a step of `gap` seconds after every so many points, with the
 // curve broken across steps over 3 s (0: no gaps, no limit).
-double redraw(int count, int gapEvery = 0)
+double redraw(int count, int gapEvery = 0, double gap = 60.0)
 {
     Plotter plot;
     plot.resize(1200, 600);
     plot.show();
-    plot.setPlotSettings(viewOf(count));
     QVector<QPointF> points = walk(count);
     if (gapEvery > 0) {
         plot.setGapLimit(3);
         for (int i = gapEvery; i < count; ++i)
-            points[i].rx() += 60.0 * (i / gapEvery);
+            points[i].rx() += gap * (i / gapEvery);
     }
+    PlotSettings view = viewOf(count);
+    view.maxX = std::max(view.maxX, points.constLast().x());
+    view.adjust();
+    plot.setPlotSettings(view);
     plot.setCurveData(0, points);
     QApplication::processEvents();
     return best([&plot] {
@@ -146,6 +149,13 @@ int main(int argc, char **argv)
     std::printf("full redraw, 1 000 000 points: %8.3f ms  (%.2fx, target within 3x)\n", large, large / small);
     const double gaps = redraw(1000000, 10000);
     std::printf("full redraw, 1 000 000 points, a gap every 10 000: %8.3f ms  (%.2fx)\n", gaps, gaps / small);
+    // Runs of 16 points between 5 s gaps: each run is drawn on its own, but
+    // the points of a run that shares a pixel column are taken at once.
+    const double joined = redraw(1000000, 16, 0.0);
+    const double runs = redraw(1000000, 16, 5.0);
+    std::printf("full redraw, 1 000 000 points, a gap every 16:     %8.3f ms  (%.2fx of the same curve "
+                "without gaps)\n",
+                runs, runs / joined);
 
     const QVector<QPointF> points = walk(10000);
     const double with = appendWithPlot(points);

@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 // The tag a display shows, its own palette and tool tip while it is greyed.
@@ -81,19 +83,36 @@ void LiveReading::mark(QWidget *widget) const
            tr("Last reading at %1").arg(m_time.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
 }
 
-void LiveReading::show(QLCDNumber *lcd, int decimals) const
+bool LiveReading::markLcd(QLCDNumber *lcd) const
 {
     if (!lcd)
-        return;
+        return false;
     mark(lcd);
-    if (isNone()) {
-        lcd->display(QString());
+    if (!isNone())
+        return true;
+    lcd->display(QString());
+    return false;
+}
+
+void LiveReading::show(QLCDNumber *lcd, int decimals) const
+{
+    if (!markLcd(lcd))
         return;
-    }
     const double shown = PageDisplay::roundedValue(m_value.toDouble(), decimals);
     // An LCD blanks itself on overflow; the last number stays instead.
     if (!lcd->checkOverflow(shown))
         lcd->display(shown);
+}
+
+void LiveReading::showFixed(QLCDNumber *lcd, int decimals) const
+{
+    if (!markLcd(lcd))
+        return;
+    const QString text = QStringLiteral("%1").arg(m_value.toDouble(), 0, 'f', std::max(0, decimals));
+    // As for a number: a text too long for the digits leaves the last one.
+    const qsizetype points = lcd->smallDecimalPoint() ? text.count(QLatin1Char('.')) : 0;
+    if (text.size() - points <= lcd->digitCount())
+        lcd->display(text);
 }
 
 void LiveReading::show(QLabel *label, const QString &text) const

@@ -41,6 +41,9 @@ public:
     // A number on an LCD, rounded to `decimals` (negative: as it is); a
     // blank LCD when none.
     void show(QLCDNumber *lcd, int decimals) const;
+    // A number on an LCD with exactly `decimals` decimals, 12.0 as "12.0"
+    // (never "12"); a blank LCD when none.
+    void showFixed(QLCDNumber *lcd, int decimals) const;
     // A text, or a dash when none.
     void show(QLabel *label, const QString &text) const;
     // A number in a display field, blank when none.
@@ -54,6 +57,9 @@ public:
     static QString noneText();
 
 private:
+    // Marks the LCD; false, with the LCD blank, when there is no reading.
+    bool markLcd(QLCDNumber *lcd) const;
+
     QString m_tag;
     QVariant m_value;
     QDateTime m_time;

@@ -566,10 +566,10 @@ bool Archive64KWidget::readArchiveFile(const QString &path)
     const int count = header.count;
     LOG_INFO << "archive items count:" << count;
 
-    // No ring holds more records than it has data frames. The file is read
-    // to its end whatever the header counts, so that lines beyond the count
-    // are looked at too; a count beyond what the file can hold is no reason
-    // to refuse it.
+    // No ring holds more records than it has data frames; a count beyond
+    // what the file can hold is no reason to refuse it. The rows the header
+    // counts are read, past lines among them that cannot be read; what
+    // follows them is not the archive's.
     const QString tooLarge = tr("The file holds more than %1 records, more than a 64 KiB archive holds.\n\n"
                                 "The file was not loaded.")
                                  .arg(kMaxRecords);
@@ -579,6 +579,7 @@ bool Archive64KWidget::readArchiveFile(const QString &path)
     }
     // The records are read whole before anything of the page changes.
     QList<QVariantMap> records;
+    reader.setRecordCount(count);
     // This page writes a record of channel 2 alone as the first pair.
     const bool onePairIsChannel2 = !twoChannelLayout && header.channels == 1;
     const QString status = ui->lbStatus->text();

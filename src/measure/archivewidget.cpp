@@ -1004,11 +1004,12 @@ bool ArchiveWidget::readArchiveFile(const QString &fileName)
     m_file.setFileName(QString());
     setFileName(fileName);
     showArchiveList();
-    if (reader.records() > records.size()) {
-        editor->showMessage(tr("The file holds %1 records; the page shows the newest %2 of them.")
-                                .arg(reader.records())
-                                .arg(records.size()));
-    }
+    // Said of this file or of none: an earlier file's notice does not stay.
+    editor->showMessage(reader.records() > records.size()
+                            ? tr("The file holds %1 records; the page shows the newest %2 of them.")
+                                  .arg(reader.records())
+                                  .arg(records.size())
+                            : QString());
     setFileButtonsEnabled(true);
     QApplication::restoreOverrideCursor();
     return true;

@@ -38,8 +38,9 @@ const QString kEditorTime = QStringLiteral("dd.MM.yy hh:mm:ss");
 const QString kFileFilter = QStringLiteral("Archives (*.csv);;All files (*.*)");
 constexpr int kLegendBoxes = 10;
 constexpr int kNameLimit = 84;
-// Rows further apart than this many usual steps (polling periods) have
-// nothing recorded between them: the plot breaks its curves there.
+// Rows further apart than this many usual steps (the median step between
+// the rows, whatever period was asked for) have nothing recorded between
+// them: the plot breaks its curves there.
 constexpr double kGapSteps = 3.0;
 
 // A value as the table shows it: three decimals, then at most six
@@ -415,7 +416,22 @@ void MeasureWidget::showDeviceChannels(const QString &tag, QVariant value)
     tableWidget->setRowCount(m_row + 1);
     LOG_INFO << "##########" << m_row << tableWidget->rowCount();
 
+    // The row's time is that of its first channel. The step into the row
+    // counts before its points are drawn, as it would in a redraw.
     QDateTime rowTime;
+    for (const QVariant &entry : std::as_const(m_channels)) {
+        const QString channelTag = entry.toMap().value(QStringLiteral("tag")).toString();
+        if (m_queuedTags.contains(channelTag) && m_rowValues.contains(channelTag)) {
+            rowTime = editor->tagTime(channelTag);
+            break;
+        }
+    }
+    if (rowTime.isValid()) {
+        tableWidget->setItem(m_row, 0, new QTableWidgetItem(rowTime.toString(kTableTime)));
+        m_rowSteps.append(double(rowTime.toSecsSinceEpoch()));
+        m_rowSteps.keepLast(spnMaxRows->value());
+        m_plotter->setGapLimit(kGapSteps * m_rowSteps.median());
+    }
     QString values;
     for (const QVariant &entry : std::as_const(m_channels)) {
         const QVariantMap channel = entry.toMap();
@@ -425,18 +441,12 @@ void MeasureWidget::showDeviceChannels(const QString &tag, QVariant value)
         const auto found = m_rowValues.constFind(channelTag);
         if (found != m_rowValues.constEnd()) {
             const QVariant &v = found.value();
-            const QDateTime time = editor->tagTime(channelTag);
             if (m_plotTags.contains(channelTag)) {
                 const float plotted = isUnplottable(v.toString()) ? 0.0f : v.toFloat();
-                plotValue(column, uint(time.toSecsSinceEpoch()), plotted);
+                plotValue(column, uint(editor->tagTime(channelTag).toSecsSinceEpoch()), plotted);
             }
-            if (m_queuedTags.contains(channelTag)) {
+            if (m_queuedTags.contains(channelTag))
                 text = valueText(v);
-                if (!rowTime.isValid()) {
-                    rowTime = time;
-                    tableWidget->setItem(m_row, 0, new QTableWidgetItem(time.toString(kTableTime)));
-                }
-            }
         }
         tableWidget->setItem(m_row, column + 1, new QTableWidgetItem(text));
         values += text + QLatin1Char(';');
@@ -504,7 +514,6 @@ void MeasureWidget::plotValue(int column, uint time, float value)
     const double lastT = m_curveLastTime.value(column);
     const double lastV = m_curveLastValue.value(column);
     m_lastTime = m_dataMaxX = x;
-    m_plotter->setGapLimit(kGapSteps * m_period);
     const bool moved = m_plotter->addpendCurveData(column, QPointF(x, v));
     PlotSettings c = m_plotter->curZoomPlotSettings();
     if (moved) {
@@ -829,7 +838,11 @@ void MeasureWidget::drawPlot(const QSet<int> &columns)
 
     m_plotter->setUtcTime(false);
     m_plotter->setDrawMode(true);
-    m_plotter->setGapLimit(kGapSteps * Plotter::usualStep(times));
+    // Live rows that follow are judged with these.
+    m_rowSteps.clear();
+    for (const double time : std::as_const(times))
+        m_rowSteps.append(time);
+    m_plotter->setGapLimit(kGapSteps * m_rowSteps.median());
     for (int c : columns)
         m_plotter->setCurveData(c - 1, curves.value(c));
 
@@ -927,6 +940,7 @@ void MeasureWidget::clearData()
 {
     tableWidget->setRowCount(0);
     m_plotter->clearCurves();
+    m_rowSteps.clear();
     m_rowValues.clear();
     m_viewSpanY = 1.0;
     m_viewSpanX = 60.0;
@@ -1320,13 +1334,15 @@ bool MeasureWidget::readArchiveFile(const QString &fileName)
     }
     m_row = int(rows.size());
     setFileName(fileName);
-    if (reader.records() > m_row) {
-        editor->showMessage(tr("The file holds %1 rows; the table shows the newest %2 of them (\"Max rows\" on the "
-                               "\"Settings\" tab).")
-                                .arg(reader.records())
-                                .arg(m_row));
-    }
+    // Said of this file or of none: an earlier file's notice does not stay.
+    editor->showMessage(reader.records() > m_row
+                            ? tr("The file holds %1 rows; the table shows the newest %2 of them (\"Max rows\" on "
+                                 "the \"Settings\" tab).")
+                                  .arg(reader.records())
+                                  .arg(m_row)
+                            : QString());
     m_plotter->clearCurves();
+    m_rowSteps.clear();
     btnSaveCustomFile->setEnabled(true);
     QApplication::restoreOverrideCursor();
     return true;

@@ -3,6 +3,7 @@
 #include "editors/devicewidget.h"
 #include "measure/filethread.h"
 #include "measure/plotsettings.h"
+#include "measure/stepmedian.h"
 
 #include "ui_measurewidget.h"
 
@@ -141,6 +142,9 @@ private:
     double m_lastTime = 0.0;
     PlotSettings m_plotSettings;
     QVariantMap m_rowValues;
+    // The times of the rows the live plot drew: where they lie further
+    // apart than usual, nothing was recorded between them.
+    StepMedian m_rowSteps;
     int m_period = 1;
     Plotter *m_plotter = nullptr;
     QVariantList m_channels;

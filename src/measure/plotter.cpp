@@ -208,22 +208,6 @@ void Plotter::breakCurves()
     }
 }
 
-double Plotter::usualStep(const QVector<double> &times)
-{
-    std::vector<double> steps;
-    steps.reserve(size_t(times.size()));
-    for (qsizetype i = 1; i < times.size(); ++i) {
-        const double step = std::abs(times.at(i) - times.at(i - 1));
-        if (step > 0 && std::isfinite(step))
-            steps.push_back(step);
-    }
-    if (steps.empty())
-        return 0.0;
-    const auto middle = steps.begin() + std::ptrdiff_t(steps.size() / 2);
-    std::nth_element(steps.begin(), middle, steps.end());
-    return *middle;
-}
-
 QColor Plotter::curveColor(int id)
 {
     return kCurveColors[quint32(id) % 12];

@@ -58,10 +58,6 @@ public:
     // The next point of every curve is not joined to the one before (the
     // link to the instrument was lost).
     void breakCurves();
-    // The median of the steps between consecutive times that differ: the
-    // usual distance of rows recorded one after the other; 0 without two
-    // different times.
-    static double usualStep(const QVector<double> &times);
 
     static QColor curveColor(int id);
 

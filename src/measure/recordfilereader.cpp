@@ -196,6 +196,8 @@ RecordFileReader::Outcome RecordFileReader::readRecords(QWidget *page, const QSt
     ButtonsHeld held(buttons);
     RecordFileReadProgress progress(page, title, m_file.size());
     for (qint64 lines = 0; maxLines < 0 || lines < maxLines; ++lines) {
+        if (m_recordCount >= 0 && m_records >= m_recordCount)
+            return Outcome::Whole;
         if (!progress.step(m_file.pos(), m_records))
             return progress.pageGone() ? Outcome::PageGone : Outcome::Cancelled;
         QString line;

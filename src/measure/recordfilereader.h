@@ -50,11 +50,16 @@ public:
 
     // Reads the lines after the header, at most `maxLines` of them when it is
     // 0 or more, handing each to `take`. More than `limit` records (when it
-    // is 0 or more) end the read with TooLarge. `buttons` of the page are disabled meanwhile and
-    // given back their states before it returns.
+    // is 0 or more) end the read with TooLarge. `buttons` of the page are
+    // disabled meanwhile and given back their states before it returns.
     Outcome readRecords(QWidget *page, const QString &title, int limit, qint64 maxLines,
                         const std::function<Line(const QString &)> &take,
                         const QList<QAbstractButton *> &buttons = {});
+
+    // A header that counts its rows: the read ends whole once `count`
+    // records were read (when it is 0 or more). Lines that are no record
+    // count for nothing, and the lines after the counted rows are not read.
+    void setRecordCount(qint64 count) { m_recordCount = count; }
 
     // A `take` that keeps in `records` the record maps that `parse` (line,
     // map to fill) makes of the lines.
@@ -104,6 +109,7 @@ private:
     QStringDecoder m_decoder;
     QByteArray m_buffer;
     qint64 m_lineNumber = 0; // of the line last read, from 1
+    qint64 m_recordCount = -1;
     int m_records = 0;
     qint64 m_unreadable = 0;
     qint64 m_firstUnreadable = 0;

@@ -49,9 +49,9 @@ public:
     // ports: a JSON object whose "srv" and "ports", where present, are an
     // object and a list; the reason when not.
     static bool isConfiguration(const QString &fileName, QString *reason = nullptr);
-    // Whether the user can open fileName in place of the current tree: it
-    // is loadable and holds at least one port; the reason when not. A file
-    // without ports would throw the tree away and be saved over later.
+    // Whether fileName holds a configuration with at least one port; the
+    // reason when not. Only such a backup is offered in place of a damaged
+    // file at start-up: one without ports would hold nothing of its tree.
     static bool isOpenable(const QString &fileName, QString *reason = nullptr);
 
     QString errorTitle() const { return m_errorTitle; }

@@ -820,9 +820,9 @@ void MainWindow::open()
 bool MainWindow::loadConfigFile(const QString &fileName)
 {
     LOG_INFO << fileName;
-    // Nothing is given up for a file that cannot be read or holds no ports.
+    // Nothing is given up for a file that cannot be read as a configuration.
     QString reason;
-    if (!ConfigFile::isOpenable(fileName, &reason)) {
+    if (!ConfigFile::isConfiguration(fileName, &reason)) {
         QMessageBox::warning(this, kProgramName, tr("Can't open configuration file '%1':\n%2").arg(fileName, reason));
         return false;
     }
@@ -838,9 +838,14 @@ bool MainWindow::loadConfigFile(const QString &fileName)
         loadConfigData();
         return false;
     }
-    if (!loadConfigData())
-        return false;
-
+    // A file without ports leaves the tree empty and the window modified.
+    // Its settings and comment are taken all the same, and the title names
+    // it, as Save writes to it.
+    const bool loaded = loadConfigData();
+    if (!loaded) {
+        m_currentFile = AppSettings::configFileName();
+        updateWindowTitle();
+    }
     applyAppSettings();
     m_tree->serverItem()->setExpanded(true);
     {
@@ -848,7 +853,7 @@ bool MainWindow::loadConfigFile(const QString &fileName)
         ui->txtConfigComment->setPlainText(m_settings->config_comment);
     }
     reportIgnoredValues(fileName);
-    return true;
+    return loaded;
 }
 
 void MainWindow::on_txtConfigComment_textChanged()
@@ -1174,11 +1179,13 @@ void MainWindow::updateStatistics()
     ui->statTextEdit->setPlainText(text);
     scrollBar->setValue(position);
 
-    // Without problems only the refresh's own warning goes: the message of
-    // a save or a scan stays until something replaces it.
+    // Once the problems are gone their warning is cleared, with the message
+    // it was built on: an older message coming back would read as new. A
+    // message shown after the warning, or with no problem at all (a save
+    // while ports poll), stays until something replaces it.
     if (!m_problem && !m_statisticsMessage.isEmpty()) {
         if (statusBar()->currentMessage() == m_statisticsMessage)
-            statusBar()->showMessage(m_statusBase);
+            statusBar()->clearMessage();
         m_statisticsMessage.clear();
     }
 }

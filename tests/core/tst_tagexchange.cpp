@@ -6,6 +6,7 @@
 #include "core/channel.h"
 #include "platform/modbusext.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -416,6 +417,59 @@ private slots:
         QVERIFY(!tag->unknownDeviceType().isValid());
         QCOMPARE(tag->read(), QVariant(0x1234));
         QCOMPARE(tag->save().value(QStringLiteral("device_type")), QVariant(QStringLiteral("uint16")));
+    }
+
+    // Configurations written before tags named their type have none: such a
+    // tag is an int32 and is read and written as one.
+    void aTagWithoutATypeIsInt32()
+    {
+        m_tcp.setRegisters(40, {0xffff, 0xfffe});
+        SimulatedLine line(m_tcp, true);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"), AccessReadWrite);
+        QVariantMap map = tag->save();
+        map.remove(QStringLiteral("device_type"));
+        map.insert(QStringLiteral("value"), 7);
+        QVERIFY(tag->load(map));
+        QCOMPARE(tag->read(), QVariant(-2));
+        QCOMPARE(tag->state(), int(ServerItem::NoError));
+        QCOMPARE(m_tcp.requestCount(), 1);
+        QVERIFY(tag->write(0x12345678));
+        QCOMPARE(registersOf(m_tcp, 40, 2), (QVector<quint16>{0x1234, 0x5678}));
+        QCOMPARE(tag->save().value(QStringLiteral("device_type")), QVariant(QStringLiteral("int32")));
+    }
+
+    // A reading keeps the time it was taken ("Last reading at ..." on a
+    // display whose link is lost): a value the program sets is none, a
+    // later reading brings its own time, a failed read keeps the last one.
+    void aReadingKeepsItsTime()
+    {
+        m_tcp.setRegisters(40, {7});
+        SimulatedLine line(m_tcp, true);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"), AccessReadWrite);
+        tag->setValue(5);
+        QVERIFY(tag->lastReading().value.isNull());
+
+        qint64 before = QDateTime::currentMSecsSinceEpoch();
+        QCOMPARE(tag->read(), QVariant(7));
+        qint64 after = QDateTime::currentMSecsSinceEpoch();
+        Tag::ValuePoint reading = tag->lastReading();
+        QCOMPARE(reading.value, QVariant(7));
+        QVERIFY2(before <= reading.msecs && reading.msecs <= after, qPrintable(QString::number(reading.msecs)));
+
+        QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() > after + 20);
+        m_tcp.setRegisters(40, {8});
+        before = QDateTime::currentMSecsSinceEpoch();
+        QCOMPARE(tag->read(), QVariant(8));
+        after = QDateTime::currentMSecsSinceEpoch();
+        reading = tag->lastReading();
+        QCOMPARE(reading.value, QVariant(8));
+        QVERIFY2(before <= reading.msecs && reading.msecs <= after, qPrintable(QString::number(reading.msecs)));
+
+        m_tcp.setException(2);
+        tag->read();
+        QVERIFY(tag->state() != ServerItem::NoError);
+        QCOMPARE(tag->lastReading().value, QVariant(8));
+        QCOMPARE(tag->lastReading().msecs, reading.msecs);
     }
 
     void exchangeFailures_data()

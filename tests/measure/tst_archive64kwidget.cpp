@@ -670,46 +670,67 @@ private slots:
         QCOMPARE(p.table()->rowCount(), 2);
     }
 
-    void junkAmongAndAfterCountedRows_data()
+    void readsTheRowsTheHeaderCounts_data()
     {
+        QTest::addColumn<int>("count"); // the header's part 9
+        QTest::addColumn<int>("rows");  // data lines in the file
         QTest::addColumn<int>("junkAfter"); // data lines before the junk
         QTest::addColumn<int>("junkLines");
-        QTest::newRow("after the counted rows") << 100 << 4000;
-        QTest::newRow("among the counted rows") << 50 << 50;
+        QTest::addColumn<int>("read");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("3 counted, 10 follow") << 3 << 10 << 10 << 0 << 3 << false;
+        QTest::newRow("junk after the counted rows") << 100 << 100 << 100 << 4000 << 100 << false;
+        QTest::newRow("junk and rows after the counted rows") << 40 << 100 << 50 << 50 << 40 << false;
+        QTest::newRow("junk among the counted rows") << 100 << 100 << 50 << 50 << 100 << true;
+        QTest::newRow("nothing counted") << 0 << 10 << 10 << 0 << 0 << false;
     }
 
-    // The header's row count is no limit of the read: junk after the counted
-    // rows is said, and rows after junk among them are read all the same.
-    void junkAmongAndAfterCountedRows()
+    // The header counts the rows of the archive: those are read, past lines
+    // among them that cannot be read (said and asked about); the lines after
+    // them are not read, so nothing is said of them.
+    void readsTheRowsTheHeaderCounts()
     {
+        QFETCH(int, count);
+        QFETCH(int, rows);
         QFETCH(int, junkAfter);
         QFETCH(int, junkLines);
+        QFETCH(int, read);
+        QFETCH(bool, asked);
         PageFixture f;
         f.addDevice(deviceMap(QStringLiteral("BFJ6Y"), {}));
         Page p(f);
         QVERIFY(f.editor()->checkDevice(-1, -1));
-        const QByteArray rows = ringLines(100);
+        const QByteArray lines = ringLines(rows);
         qsizetype split = 0;
         for (int i = 0; i < junkAfter; ++i)
-            split = rows.indexOf('\n', split) + 1;
+            split = lines.indexOf('\n', split) + 1;
         const QString path = QDir(AppSettings::deviceArchivesDir()).filePath(QStringLiteral("junk.csv"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ringHeader(f.editor(), 100) + rows.left(split) + garbage(junkLines) + rows.mid(split));
+        file.write(ringHeader(f.editor(), count) + lines.left(split) + garbage(junkLines) + lines.mid(split));
         file.close();
 
+        if (asked) {
+            f.boxes().queueDialog(chooseFile(path));
+            f.boxes().queue(QMessageBox::Cancel);
+            p.w<QPushButton>("btnArchiveDir")->click();
+            QCOMPARE(f.boxes().texts(), QStringList{unreadableQuestion(junkLines, junkAfter + 2, read)});
+            QCOMPARE(f.device()->archiveRecordCount(), 0);
+            f.boxes().clear();
+            f.boxes().queue(QMessageBox::Yes);
+        }
         f.boxes().queueDialog(chooseFile(path));
-        f.boxes().queue(QMessageBox::Cancel);
         p.w<QPushButton>("btnArchiveDir")->click();
-        QCOMPARE(f.boxes().texts(), QStringList{unreadableQuestion(junkLines, junkAfter + 2, 100)});
-        QCOMPARE(f.device()->archiveRecordCount(), 0);
-
-        f.boxes().queueDialog(chooseFile(path));
-        f.boxes().queue(QMessageBox::Yes);
-        p.w<QPushButton>("btnArchiveDir")->click();
-        QCOMPARE(f.device()->archiveRecordCount(), 100);
-        QCOMPARE(p.table()->rowCount(), 100);
-        QCOMPARE(p.row(99).mid(0, 3), (QStringList{"07.03.25 14:21:39", "1.99", "2.0"}));
+        QCOMPARE(f.boxes().texts(), asked ? QStringList{unreadableQuestion(junkLines, junkAfter + 2, read)}
+                                          : QStringList());
+        QCOMPARE(f.device()->archiveRecordCount(), read);
+        QCOMPARE(p.table()->rowCount(), read);
+        const QDateTime first(QDate(2025, 3, 7), QTime(14, 5, 9));
+        if (read > 0) {
+            QCOMPARE(p.row(read - 1).mid(0, 3),
+                     (QStringList{first.addSecs(10 * (read - 1)).toString(QStringLiteral("dd.MM.yy hh:mm:ss")),
+                                  QStringLiteral("1.%1").arg(read - 1, 2, 10, QLatin1Char('0')), "2.0"}));
+        }
     }
 
     // A byte order mark before the header is no part of its first field.

@@ -870,6 +870,9 @@ private slots:
         QCOMPARE(f.boxes().texts(), QStringList());
         QCOMPARE(f.device()->archiveRecordCount(), 1000);
         QCOMPARE(p.cell(0, 1), QStringLiteral("0.500000"));
+        // Every record of the file is shown: nothing is said of the newest.
+        QVERIFY2(!f.editor()->statusText().contains(QStringLiteral("The file holds")),
+                 qPrintable(f.editor()->statusText()));
     }
 
     // A byte order mark before the header is no part of its first field.

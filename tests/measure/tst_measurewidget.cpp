@@ -32,6 +32,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
+
 
 using testsupport::byteOrderMark;
 using testsupport::CancelProgress;
@@ -109,6 +111,22 @@ QVariantMap measureDeviceMap(const QVariantMap &measureInfo, const QString &comm
         map.insert(QStringLiteral("measure_info"), measureInfo);
     map.insert(QStringLiteral("comment"), comment);
     return map;
+}
+
+// A measurement file as the page writes it: a row at each of the times,
+// channel 1 giving value(row), the other two fixed.
+QString measurementFile(const QString &deviceId, const QVector<QDateTime> &times,
+                        const std::function<double(int)> &value)
+{
+    QString lines = QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; %3 ; @ ; -1 ;\n")
+                        .arg(deviceId, kName, times.value(0).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+    for (int i = 0; i < times.size(); ++i) {
+        lines += QStringLiteral("%1;%2;%3;500;1000;\n")
+                     .arg(i + 1)
+                     .arg(times.at(i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+                     .arg(value(i));
+    }
+    return lines;
 }
 
 } // namespace
@@ -956,8 +974,8 @@ private slots:
                                                                 "of them (\"Max rows\" on the \"Settings\" tab).")),
                  qPrintable(b.editor->statusText()));
 
-        // Ten rows fit, and nothing is said about them.
-        b.editor->showMessage(QString());
+        // Ten rows fit, and nothing is said about them: the notice of the
+        // file before does not stay.
         QVERIFY(writeTextFile(name, header.arg(b.editor->deviceIdText()).toUtf8() + '\n' + lines(10)));
         QVERIFY(b.page->readArchiveFile(name));
         QVERIFY(b.fixture.boxes().texts().isEmpty());
@@ -1099,23 +1117,16 @@ private slots:
     {
         Bench b;
         QVERIFY(b.check());
-        QString lines = QStringLiteral("%1 ; %2 ; c ; p ; 1 ; 1000 ms ; 12.12.2026 17:43:34 ; @ ; -1 ;\n")
-                            .arg(b.editor->deviceIdText(), kName);
         const QDateTime start(QDate(2026, 12, 12), QTime(17, 43, 34));
         QVector<QDateTime> times;
         for (int i = 0; i < 10; ++i)
             times << start.addSecs(i);
         for (int i = 0; i < 10; ++i)
             times << start.addSecs(70 + i); // 17:43:43, then 17:44:44
-        for (int i = 0; i < times.size(); ++i) {
-            const double value = i < 10 ? 21.5 : 35.75;
-            lines += QStringLiteral("%1;%2;%3;500;1000;\n")
-                         .arg(i + 1)
-                         .arg(times.at(i).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
-                         .arg(value + 0.125 * (i % 2));
-        }
         const QString name = QStringLiteral("gap.csv");
-        QVERIFY(writeTextFile(name, lines.toUtf8()));
+        QVERIFY(writeTextFile(name, measurementFile(b.editor->deviceIdText(), times, [](int i) {
+                                        return (i < 10 ? 21.5 : 35.75) + 0.125 * (i % 2);
+                                    }).toUtf8()));
         QVERIFY(b.page->readArchiveFile(name));
         QCOMPARE(b.table()->rowCount(), 20);
         b.find<QPushButton>("btnDrawPlot")->click();
@@ -1174,6 +1185,8 @@ private slots:
         QCOMPARE(plot->gapLimit(), 3.0); // a period of 1 s
 
         emit b.fixture.device()->linkStateChanged(true);
+        // The curves end where the link was lost, before its return is heard.
+        QCOMPARE(breaks(), 1);
         emit b.fixture.device()->linkStateChanged(false);
         b.row(10.0);
         QCOMPARE(breaks(), 1);
@@ -1196,6 +1209,76 @@ private slots:
         QCOMPARE(testsupport::columnsDrawnBetween(image, testsupport::plotColumn(*plot, before) + 4,
                                                   testsupport::plotColumn(*plot, before + 21) - 4, red),
                  0);
+    }
+
+    // A port that cannot keep its period: the rows come 5 s apart where 1 s
+    // was asked for. Every row was recorded, so the curve joins them rather
+    // than showing dots; only a pause of more than three such steps breaks it.
+    void liveCurvesJoinTheRowsOfASlowPort()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        QCOMPARE(b.editor->devicePollingPeriod(), 1000);
+        Plotter *plot = b.page->plotter();
+        QVector<double> times;
+        const auto slowRow = [&b, &times](double value) {
+            b.time = b.time.addSecs(4); // and the row's own second
+            b.row(value);
+            times << double(b.time.toSecsSinceEpoch());
+        };
+        for (int i = 0; i < 6; ++i)
+            slowRow(1.0 + i);
+        QCOMPARE(plot->gapLimit(), 15.0);
+        b.time = b.time.addSecs(40); // nothing recorded for 45 s
+        for (int i = 0; i < 3; ++i)
+            slowRow(10.0 + i);
+        QCOMPARE(plot->gapLimit(), 15.0);
+
+        plot->resize(900, 400);
+        PlotSettings view = plot->curZoomPlotSettings();
+        view.minX = times.first() - 10;
+        view.maxX = times.last() + 10;
+        view.minY = 0;
+        view.maxY = 14;
+        plot->setCurZoomPlotSettings(view);
+        const QImage image = plot->grab().toImage();
+        const QColor red = Plotter::curveColor(0);
+        const auto column = [plot](double x) { return testsupport::plotColumn(*plot, x); };
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(times[0]), column(times[5]), red),
+                 column(times[5]) - column(times[0]) - 1);
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(times[5]) + 4, column(times[6]) - 4, red), 0);
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(times[6]), column(times[8]), red),
+                 column(times[8]) - column(times[6]) - 1);
+    }
+
+    // A loaded file is joined at the usual step of its rows, the middle one:
+    // a few rows a second apart among rows ten seconds apart do not make
+    // the others dots.
+    void aLoadedFileIsJoinedAtItsUsualStep()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        const QDateTime start(QDate(2026, 12, 12), QTime(17, 43, 34));
+        QVector<QDateTime> times;
+        for (const int offset : {0, 1, 2, 12, 22, 32, 42, 52, 62, 72, 142, 152, 162})
+            times << start.addSecs(offset);
+        const QString name = QStringLiteral("steps.csv");
+        QVERIFY(writeTextFile(
+            name, measurementFile(b.editor->deviceIdText(), times, [](int i) { return 2.0 + 0.5 * (i % 4); }).toUtf8()));
+        QVERIFY(b.page->readArchiveFile(name));
+        b.find<QPushButton>("btnDrawPlot")->click();
+
+        Plotter *plot = b.page->plotter();
+        QCOMPARE(plot->gapLimit(), 30.0);
+        plot->resize(900, 400);
+        const QImage image = plot->grab().toImage();
+        const QColor red = Plotter::curveColor(0);
+        const auto column = [plot, &start](int offset) {
+            return testsupport::plotColumn(*plot, double(start.addSecs(offset).toSecsSinceEpoch()));
+        };
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(0), column(72), red), column(72) - column(0) - 1);
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(72) + 4, column(142) - 4, red), 0);
+        QCOMPARE(testsupport::columnsDrawnBetween(image, column(142), column(162), red), column(162) - column(142) - 1);
     }
 
     // A header of other than ten fields asks first; Cancel reads nothing,

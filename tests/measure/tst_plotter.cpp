@@ -84,6 +84,21 @@ void hideButtons(Plotter &plot)
         button->hide();
 }
 
+// The plot on screen at 800 x 400 without its buttons, its picture drawn:
+// points appended from here on are drawn one by one into it.
+bool showPlot(Plotter &plot, double gapLimit, const PlotSettings &settings)
+{
+    plot.resize(800, 400);
+    plot.show();
+    hideButtons(plot);
+    if (!QTest::qWaitForWindowExposed(&plot))
+        return false;
+    plot.setGapLimit(gapLimit);
+    plot.setPlotSettings(settings);
+    plot.repaint();
+    return true;
+}
+
 // The picture a plot should show for one curve: its grid with every point
 // drawn, marks and the polyline through all points, without any reduction.
 // Consecutive points are joined unless one is not finite or, with a gap
@@ -483,13 +498,7 @@ private slots:
             points.append(QPointF(t + 64 + i, 10));
 
         Plotter plot;
-        plot.resize(800, 400);
-        plot.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&plot));
-        hideButtons(plot);
-        plot.setGapLimit(gapLimit);
-        plot.setPlotSettings(range(t - 10, t + 80, -5, 15));
-        plot.repaint();
+        QVERIFY(showPlot(plot, gapLimit, range(t - 10, t + 80, -5, 15)));
         if (appended) {
             // Each point drawn on its own into the picture shown.
             for (const QPointF &p : points) {
@@ -532,13 +541,7 @@ private slots:
         QFETCH(bool, redrawn);
         const double t = 1781000000;
         Plotter plot;
-        plot.resize(800, 400);
-        plot.show();
-        hideButtons(plot);
-        QVERIFY(QTest::qWaitForWindowExposed(&plot));
-        plot.setGapLimit(3);
-        plot.setPlotSettings(range(t - 10, t + 40, -5, 15));
-        plot.repaint();
+        QVERIFY(showPlot(plot, 3, range(t - 10, t + 40, -5, 15)));
         const auto append = [&](double x, double y) {
             plot.addpendCurveData(0, QPointF(x, y));
             if (!redrawn)
@@ -573,20 +576,75 @@ private slots:
         QCOMPARE(image.pixelColor(int(std::floor(alone.x() + 0.5)), int(std::floor(alone.y() + 0.5))), red);
     }
 
-    void usualStep_data()
+    // A new gap limit draws the picture again: segments drawn point by point
+    // under the old limit follow the new one.
+    void aNewGapLimitRedrawsThePicture_data()
     {
-        QTest::addColumn<QVector<double>>("times");
-        QTest::addColumn<double>("step");
-        QTest::newRow("none") << QVector<double>{} << 0.0;
-        QTest::newRow("one time") << QVector<double>{5, 5, 5} << 0.0;
-        QTest::newRow("steady with a gap") << QVector<double>{0, 2, 4, 6, 70, 72, 74} << 2.0;
-        QTest::newRow("several rows a second") << QVector<double>{0, 0, 0, 1, 1, 1, 2, 2, 60, 60} << 1.0;
+        QTest::addColumn<double>("before");
+        QTest::addColumn<double>("after");
+        QTest::newRow("raised") << 3.0 << 15.0;
+        QTest::newRow("lowered") << 15.0 << 3.0;
     }
-    void usualStep()
+    void aNewGapLimitRedrawsThePicture()
     {
-        QFETCH(QVector<double>, times);
-        QFETCH(double, step);
-        QCOMPARE(Plotter::usualStep(times), step);
+        QFETCH(double, before);
+        QFETCH(double, after);
+        const double t = 1781000000;
+        Plotter plot;
+        QVERIFY(showPlot(plot, before, range(t - 5, t + 30, -5, 15)));
+        // Three points a second apart, one 5 s later, then two more.
+        for (const double dt : {0.0, 1.0, 2.0, 7.0, 8.0, 9.0}) {
+            plot.addpendCurveData(0, QPointF(t + dt, dt));
+            plot.repaint();
+        }
+        plot.setGapLimit(after);
+        QApplication::processEvents();
+        const QImage image = plot.grab().toImage();
+        const int from = plotColumn(plot, t + 2) + 4;
+        const int to = plotColumn(plot, t + 7) - 4;
+        QVERIFY(to - from > 20);
+        const bool joined = after >= 5;
+        QCOMPARE(columnsDrawnBetween(image, from, to, Plotter::curveColor(0)), joined ? to - from - 1 : 0);
+    }
+
+    // Where many points share a pixel column, the redraw takes runs of them
+    // at once: a lost link inside such a run still breaks the line there. The
+    // value before the outage (0) and after it (10) are not joined by a
+    // stroke in that column.
+    void aLostLinkBreaksADenseCurve()
+    {
+        const double t = 1781000000;
+        Plotter plot;
+        plot.resize(800, 400);
+        hideButtons(plot);
+        plot.setGapLimit(3);
+        // About 290 s to a column, the outage at the middle of one.
+        const double outage = t + 999.5;
+        plot.setPlotSettings(range(outage - 100000, outage + 100000, -5, 15));
+        for (int i = 0; i < 1000; ++i)
+            plot.addpendCurveData(0, QPointF(t + i, 0));
+        plot.breakCurves();
+        for (int i = 1000; i < 2000; ++i)
+            plot.addpendCurveData(0, QPointF(t + i, 10));
+        plot.refreshPixmap();
+        const QImage image = plot.grab().toImage();
+
+        const int column = plotColumn(plot, outage);
+        // The run around the outage lies in that column (the test's premise).
+        QCOMPARE(plotColumn(plot, t + 980), column);
+        QCOMPARE(plotColumn(plot, t + 1020), column);
+        const PlotSettings s = plot.curZoomPlotSettings();
+        const PlotMapping map(s.minX, s.maxX, s.minY, s.maxY, Plotter::MarginLeft, 800 - Plotter::MarginRight - 1,
+                              Plotter::MarginTop, 400 - Plotter::MarginBottom - 1);
+        const int top = int(std::floor(map.mapY(10) + 0.5));
+        const int bottom = int(std::floor(map.mapY(0) + 0.5));
+        const QColor red = Plotter::curveColor(0);
+        QCOMPARE(image.pixelColor(column, top), red);
+        QCOMPARE(image.pixelColor(column, bottom), red);
+        int between = 0;
+        for (int y = top + 2; y <= bottom - 2; ++y)
+            between += image.pixelColor(column, y) == red ? 1 : 0;
+        QCOMPARE(between, 0);
     }
 
     // Appending draws the newest segment (and a 2 x 2 mark, the size a

@@ -198,6 +198,43 @@ private slots:
         }
     }
 
+    void resistancesKeepTheirDecimal_data()
+    {
+        QTest::addColumn<quint16>("high");
+        QTest::addColumn<quint16>("low");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("12.0") << quint16(0x4140) << quint16(0x0000) << "12.0";
+        QTest::newRow("12.34") << quint16(0x4145) << quint16(0x70A4) << "12.3";
+        QTest::newRow("12.36") << quint16(0x4145) << quint16(0xC28F) << "12.4";
+        QTest::newRow("0.04") << quint16(0x3D23) << quint16(0xD70A) << "0.0";
+        QTest::newRow("350.0") << quint16(0x43AF) << quint16(0x0000) << "350.0";
+    }
+
+    // The electrode resistances always show one decimal: a reading of 12.0
+    // is not "12" beside a later "12.4".
+    void resistancesKeepTheirDecimal()
+    {
+        QFETCH(quint16, high);
+        QFETCH(quint16, low);
+        QFETCH(QString, shown);
+        Bench b(k7231, [high, low](PageFixture &f) {
+            f.setRegisters(RcpReg, {high, low});
+            f.setRegisters(RiReg, {high, low});
+        });
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const char *name : {"lcd_Rcp_Value", "lcd_Ri_Value"})
+                QVERIFY2(lcdLooksLike(b.find<QLCDNumber>(name), shown), name);
+            // Shown again from the readings, as after a refresh.
+            b.editor->showDeviceState();
+        }
+        // A reading too wide for the five digits ("12345.6") leaves the last
+        // one shown rather than its last digits.
+        b.fixture.setRegisters(RcpReg, {0x4640, 0xE666}); // 12345.6
+        refresh(b.editor);
+        QCOMPARE(b.tag(QStringLiteral("ch_Rcp_value"))->value().toFloat(), 12345.6f);
+        QVERIFY(lcdLooksLike(b.find<QLCDNumber>("lcd_Rcp_Value"), shown));
+    }
+
     void inputAndCompensationModesDecideTheFields_data()
     {
         QTest::addColumn<int>("inputMode");

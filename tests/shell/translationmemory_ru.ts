@@ -20,6 +20,14 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%Ln record(s) read</source>
+        <translation>
+            <numerusform>%Ln запись прочитана</numerusform>
+            <numerusform>%Ln записи прочитаны</numerusform>
+            <numerusform>%Ln записей прочитано</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Devices</source>
         <translation>
             <numerusform>Прибор</numerusform>

@@ -48,6 +48,8 @@ private slots:
     void scanSettingsTravelWithTheFile();
     void openUnreadableKeepsConfiguration_data();
     void openUnreadableKeepsConfiguration();
+    void openTakesAConfigurationWithoutPorts_data();
+    void openTakesAConfigurationWithoutPorts();
     void startupRefusesWhatIsNoConfiguration_data();
     void startupRefusesWhatIsNoConfiguration();
     void startupOffersNoBackupThatDoesNotOpen_data();
@@ -583,10 +585,7 @@ void TestMainWindowFiles::openUnreadableKeepsConfiguration_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("does not parse") << "parse";
     QTest::newRow("cannot be read") << "folder"; // a folder cannot be read
-    // A valid file without ports would empty the tree and, saved later,
-    // overwrite the configuration with nothing.
-    QTest::newRow("empty port list") << "noPorts";
-    QTest::newRow("no tree at all") << "noTree";
+    QTest::newRow("a list") << "list";
 }
 
 void TestMainWindowFiles::openUnreadableKeepsConfiguration()
@@ -601,10 +600,8 @@ void TestMainWindowFiles::openUnreadableKeepsConfiguration()
         QVERIFY(QDir().mkpath(bad));
     else if (kind == QLatin1String("parse"))
         QVERIFY(writeFile(bad, "{ \"srv\": "));
-    else if (kind == QLatin1String("noPorts"))
-        writeConfig(bad, QVariantMap{{"ports", QVariantList()}}, {{"config_comment", "portless"}});
     else
-        writeConfig(bad, QVariantMap(), {{"config_comment", "portless"}});
+        QVERIFY(writeFile(bad, R"([{"srv": {"ports": []}}])"));
     const QByteArray content = kind == QLatin1String("folder") ? QByteArray() : readFile(bad);
 
     ModalAnswerer answerer(QMessageBox::Ok);
@@ -618,8 +615,8 @@ void TestMainWindowFiles::openUnreadableKeepsConfiguration()
     QCOMPARE(answerer.boxes.size(), kind == QLatin1String("folder") ? 1 : 2);
     QVERIFY2(answerer.boxes.last().text.startsWith(QStringLiteral("Can't open configuration file '%1'").arg(bad)),
              qPrintable(answerer.boxes.last().text));
-    if (kind.startsWith(QLatin1String("no")))
-        QVERIFY(answerer.boxes.last().text.endsWith(QLatin1String("the file holds no ports")));
+    if (kind == QLatin1String("list"))
+        QVERIFY(answerer.boxes.last().text.endsWith(QLatin1String("the file holds no configuration")));
 
     QCOMPARE(m_window->server()->portCount(), 2);
     QCOMPARE(itemCount(*m_window), 4);
@@ -639,6 +636,62 @@ void TestMainWindowFiles::openUnreadableKeepsConfiguration()
     QCOMPARE(saved.value(QStringLiteral("srv")).toObject().value(QStringLiteral("ports")).toArray().size(), 2);
     if (kind != QLatin1String("folder"))
         QCOMPARE(readFile(bad), content);
+}
+
+void TestMainWindowFiles::openTakesAConfigurationWithoutPorts_data()
+{
+    QTest::addColumn<QVariantMap>("srv");
+    QTest::newRow("empty port list") << QVariantMap{{"ports", QVariantList()}};
+    QTest::newRow("no tree at all") << QVariantMap();
+}
+
+// A configuration without ports is one the program writes itself (New, then
+// Save). Open leaves the tree empty and the window modified; the file's
+// comment and settings are shown, and Save writes them back into it.
+void TestMainWindowFiles::openTakesAConfigurationWithoutPorts()
+{
+    QFETCH(QVariantMap, srv);
+    startWith(treeMap({{"COM1", {"A"}}}));
+    const QByteArray first = readFile(config());
+    addPort();
+
+    const QString portless = config(QStringLiteral("portless.cfg"));
+    writeConfig(portless, srv, {{"config_comment", "portless"}, {"insert_comments", true}});
+    {
+        QSettings file(portless, jsonFormat());
+        file.setValue(QStringLiteral("scan_settings"), QVariantMap{{"address_from", 9}, {"address_to", 30}});
+    }
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    answerer.queue(QMessageBox::No); // the unsaved changes may go
+    answerer.queueDialog(chooseFile(portless));
+    action(*m_window, "actionOpen")->trigger();
+    QCOMPARE(answerer.texts(), QStringList{"Configuration has been modified.\nDo you want to save your changes?"});
+
+    QCOMPARE(m_window->server()->portCount(), 0);
+    QCOMPARE(itemCount(*m_window), 1);
+    QVERIFY(m_window->isWindowModified());
+    QCOMPARE(AppSettings::configFileName(), portless);
+    QCOMPARE(startupEntry(), portless);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("fieldtune - [*]%1").arg(portless));
+    QCOMPARE(m_window->findChild<QPlainTextEdit *>(QStringLiteral("txtConfigComment"))->toPlainText(),
+             QStringLiteral("portless"));
+    QCOMPARE(AppSettings::instance()->insert_comments, true);
+    QCOMPARE(m_window->findChild<ScanWidget *>()->scanSettings().value("address_from").toInt(), 9);
+    QCOMPARE(readFile(config()), first);
+
+    // Save writes into the file opened, with its comment and settings, and
+    // leaves the first file as it was.
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    const QJsonObject saved = QJsonDocument::fromJson(readFile(portless)).object();
+    QCOMPARE(saved.value(QStringLiteral("srv")).toObject().value(QStringLiteral("ports")).toArray().size(), 0);
+    QCOMPARE(saved.value(QStringLiteral("app")).toObject().value(QStringLiteral("config_comment")).toString(),
+             QStringLiteral("portless"));
+    QCOMPARE(saved.value(QStringLiteral("scan_settings")).toObject().value("address_to").toInt(), 30);
+    QCOMPARE(readFile(config()), first);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("fieldtune - [*]%1").arg(portless));
 }
 
 void TestMainWindowFiles::startupRefusesWhatIsNoConfiguration_data()

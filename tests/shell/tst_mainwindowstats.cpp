@@ -62,8 +62,11 @@ private slots:
     void threadBlock_data();
     void threadBlock();
     void problemMessageAppendedOnce();
+    void overdueIsJudgedByTheMilliseconds();
     void problemWarningFollowsTheLanguage_data();
     void problemWarningFollowsTheLanguage();
+    void theWarningGoesWhenTheProblemsEnd_data();
+    void theWarningGoesWhenTheProblemsEnd();
     void playActionSelectsPage();
     void polledPort();
     void saveMessageStaysWhilePolling();
@@ -72,6 +75,9 @@ private slots:
 private:
     QString config() const { return m_folder->path(QStringLiteral("cfg/fldtune.cfg")); }
     void startWith(const QVariantMap &srv);
+    // A window in English whose one device is polled with a channel that
+    // keeps failing.
+    Device *startPollingAFailingChannel();
     QString pageText() const
     {
         return m_window->findChild<QPlainTextEdit *>(QStringLiteral("statTextEdit"))->toPlainText();
@@ -104,6 +110,15 @@ void TestMainWindowStats::startWith(const QVariantMap &srv)
     AppSettings::initDefaults();
     writeConfig(config(), srv);
     m_window = makeWindow();
+}
+
+Device *TestMainWindowStats::startPollingAFailingChannel()
+{
+    Application::setLanguage(QStringLiteral("en_US"));
+    startWith(treeMap({{"COM1", {"Dev"}}}));
+    Device *device = m_window->port(QStringLiteral("COM1"))->devices().first();
+    addFailingChannel(device);
+    return device->port()->attachDeviceToPeriodRequest(device) ? device : nullptr;
 }
 
 void TestMainWindowStats::reportWithoutPorts()
@@ -234,6 +249,45 @@ void TestMainWindowStats::problemMessageAppendedOnce()
     QCOMPARE(again.statusMessage(), report.statusMessage());
 }
 
+// A channel polled every 500 ms whose last value is 300 ms old is not
+// overdue, also when that value lies in the previous whole second; one 2 s
+// old is. Overdue is what raises the problem warning.
+void TestMainWindowStats::overdueIsJudgedByTheMilliseconds()
+{
+    Server server;
+    Port *port = server.addPort(QStringLiteral("COM1"), -1);
+    Device *device = port->addDevice(QStringLiteral("Dev"), -1);
+    Tag *tag = device->createTag(QStringLiteral("ch"));
+    tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
+    tag->setPeriod(500);
+    device->addChannel(tag);
+    device->setEnabled(true);
+    device->queueChannelTag(QStringLiteral("ch"));
+    QVERIFY(port->attachDeviceToPeriodRequest(device));
+
+    const auto overdue = [port, tag](qint64 ageMs, bool *timely) -> bool {
+        // Just after a whole second, so that the value lies in the one before.
+        *timely = QTest::qWaitFor([] { return QDateTime::currentMSecsSinceEpoch() % 1000 < 100; }, 5000);
+        const qint64 set = QDateTime::currentMSecsSinceEpoch();
+        tag->setTime(QDateTime::fromMSecsSinceEpoch(set - ageMs));
+        StatisticsReport report;
+        report.problemTags(port);
+        // A report made more than half a second later says nothing of 300 ms.
+        *timely = *timely && QDateTime::currentMSecsSinceEpoch() - set < 500;
+        return report.hasProblem();
+    };
+    bool timely = false;
+    for (int attempt = 0; attempt < 10 && !timely; ++attempt) {
+        const bool problem = overdue(300, &timely);
+        if (timely)
+            QVERIFY(!problem);
+    }
+    QVERIFY(timely);
+    bool unused = false;
+    QVERIFY(overdue(2000, &unused));
+    port->detachDeviceFromPeriodRequest(device);
+}
+
 // Fault: after a language switch the status bar read "WARNING! There are
 // devices with problems!!! Есть приборы с проблемами!!!" and grew with each
 // refresh: the warning was added whenever the message lacked it in the
@@ -249,12 +303,9 @@ void TestMainWindowStats::problemWarningFollowsTheLanguage_data()
 void TestMainWindowStats::problemWarningFollowsTheLanguage()
 {
     QFETCH(bool, afterSave);
-    Application::setLanguage(QStringLiteral("en_US"));
-    startWith(treeMap({{"COM1", {"Dev"}}}));
-    Port *port = m_window->port(QStringLiteral("COM1"));
-    Device *device = port->devices().first();
-    addFailingChannel(device);
-    QVERIFY(port->attachDeviceToPeriodRequest(device));
+    Device *device = startPollingAFailingChannel();
+    QVERIFY(device);
+    Port *port = device->port();
 
     QStatusBar *bar = m_window->statusBar();
     QString english = QStringLiteral("WARNING! There are devices with problems!!!");
@@ -294,6 +345,51 @@ void TestMainWindowStats::problemWarningFollowsTheLanguage()
     refresh();
     QCOMPARE(bar->currentMessage(), english);
     port->detachDeviceFromPeriodRequest(device);
+}
+
+void TestMainWindowStats::theWarningGoesWhenTheProblemsEnd_data()
+{
+    QTest::addColumn<bool>("afterSave");
+    QTest::newRow("after a save") << true;
+    QTest::newRow("alone") << false;
+}
+
+// When the problems end, the status bar is cleared: the message the warning
+// was added to does not come back, where it would read as a new one. A
+// message shown after the warning stays.
+void TestMainWindowStats::theWarningGoesWhenTheProblemsEnd()
+{
+    QFETCH(bool, afterSave);
+    Device *device = startPollingAFailingChannel();
+    QVERIFY(device);
+    Port *port = device->port();
+    QStatusBar *bar = m_window->statusBar();
+    const auto refresh = [this] { QVERIFY(QMetaObject::invokeMethod(m_window.get(), "updateStatistics")); };
+
+    QString before;
+    if (afterSave) {
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "save"));
+        before = bar->currentMessage();
+        QVERIFY2(before.startsWith(QStringLiteral("Configuration saved on ")), qPrintable(before));
+    } else {
+        bar->clearMessage();
+    }
+    refresh();
+    QCOMPARE(bar->currentMessage(), afterSave ? before + QStringLiteral(" There are devices with problems!!!")
+                                              : QStringLiteral("WARNING! There are devices with problems!!!"));
+    port->detachDeviceFromPeriodRequest(device);
+    refresh();
+    QCOMPARE(bar->currentMessage(), QString());
+    refresh();
+    QCOMPARE(bar->currentMessage(), QString());
+
+    QVERIFY(port->attachDeviceToPeriodRequest(device));
+    refresh();
+    QVERIFY(bar->currentMessage().endsWith(QStringLiteral("There are devices with problems!!!")));
+    bar->showMessage(QStringLiteral("Scan finished"));
+    port->detachDeviceFromPeriodRequest(device);
+    refresh();
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Scan finished"));
 }
 
 void TestMainWindowStats::playActionSelectsPage()

@@ -9,6 +9,8 @@
 #include "shell/translationmemory.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -184,6 +186,9 @@ private slots:
         QTest::newRow("many, given out since with one") << "%n device(s) polled" << QList<int>{25, 1}
                                                         << "25 device(s) polled"
                                                         << QString::fromUtf8("25 приборов опрошены");
+        // "%Ln" writes the count with group separators: they are no digits.
+        QTest::newRow("grouped count") << "%Ln record(s) read" << QList<int>{1234, 1} << "1,234 record(s) read"
+                                       << QString::fromUtf8("1,234 записи прочитаны");
         QTest::newRow("no number, last few") << "Devices" << QList<int>{5, 2} << "Devices"
                                              << QString::fromUtf8("Прибора");
         QTest::newRow("no number, last many") << "Devices" << QList<int>{2, 5} << "Devices"
@@ -196,6 +201,10 @@ private slots:
         QFETCH(QString, english);
         QFETCH(QString, russian);
         const QByteArray text = source.toUtf8();
+        // Numbers grouped as in English, in both languages.
+        const QLocale locale;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([locale] { QLocale::setDefault(locale); });
         QVERIFY(QCoreApplication::installTranslator(&m_english) || m_english.isEmpty());
         const QString shown = QCoreApplication::translate("MemoryTest", text.constData(), nullptr, counts.constFirst());
         for (int n : counts.mid(1))

@@ -164,13 +164,9 @@ void EZ2922Widget::showDeviceChannels(const QString &tag, QVariant value)
     } else if (tag == QLatin1String("ch_current_output2")) {
         reading.show(txtCh6OutputCurrent, 3);
     } else if (tag == QLatin1String("time_to_start_cleaning")) {
-        const qint64 seconds = shown.toLongLong();
-        reading.show(lbTimeToStartCleaning, QStringLiteral("%1h%2m%3s")
-                                           .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-                                           .arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0'))
-                                           .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+        reading.show(lbTimeToStartCleaning, StateTexts::duration(shown.toLongLong()));
     } else if (tag == QLatin1String("cleaning_time")) {
-        reading.show(lbCleaningTime, QString::number(shown.toInt() * 0.1, 'g', 6)); // tenths of a second
+        reading.show(lbCleaningTime, StateTexts::tenths(shown.toInt()));
     } else if (tag == QLatin1String("hold_time")) {
         reading.show(lbHoldTime, QString::number(shown.toInt()));
     } else if (tag == QLatin1String("error")) {

@@ -394,9 +394,9 @@ void QL7231V2Widget::showDeviceChannels(const QString &tag, QVariant)
         if (tag == QLatin1String("ch_pH_value"))
             setMainUnitLabel();
         else if (tag == QLatin1String("ch_Rcp_value"))
-            reading.show(lcd_Rcp_Value, 1);
+            reading.showFixed(lcd_Rcp_Value, 1);
         else if (tag == kRiTag)
-            reading.show(lcd_Ri_Value, 1);
+            reading.showFixed(lcd_Ri_Value, 1);
         else if (tag == QLatin1String("ch_current_output1"))
             reading.show(txtCh5OutputCurrent, 2);
         else if (tag == QLatin1String("ch_current_output2"))
