@@ -173,6 +173,8 @@ private slots:
     void lateReplyDuringAnotherExchangeIsDropped_data();
     void lateReplyDuringAnotherExchangeIsDropped();
     void onlyTheLateSlaveWaitsForSilence();
+    void lateReplyAfterTheLineIsOpenedAgainIsDropped_data();
+    void lateReplyAfterTheLineIsOpenedAgainIsDropped();
     void strayBytesFoundWhenClearingAreDroppedAndWaitedOut();
     void lineGoneWhileSettlingEndsTheWait_data();
     void lineGoneWhileSettlingEndsTheWait();
@@ -1010,6 +1012,43 @@ void TestModbusExt::onlyTheLateSlaveWaitsForSilence()
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
     QCOMPARE(value, uint16_t(606));
     QVERIFY2(sinceTimeout.elapsed() >= 190, qPrintable(QString::number(sinceTimeout.elapsed())));
+    QVERIFY(m_rtu.waitForReplies(2, 2000));
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
+    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
+}
+
+void TestModbusExt::lateReplyAfterTheLineIsOpenedAgainIsDropped_data()
+{
+    QTest::addColumn<bool>("sameContext");
+    QTest::newRow("the context connected again") << true;
+    QTest::newRow("another context") << false; // as a port re-opened after an error
+}
+
+// The serial line is closed after a time-out and opened again before the
+// late reply comes: it is the same bus, so the reply is still told apart
+// and dropped, never the answer of the next request it could answer.
+void TestModbusExt::lateReplyAfterTheLineIsOpenedAgainIsDropped()
+{
+    QFETCH(bool, sameContext);
+    m_rtu.setRegister(900, 898);
+    m_rtu.setRegister(6, 606);
+    m_rtu.setRegisterDelay(900, 600);
+    Context ctx = open(false, 400, 50);
+    QVERIFY(ctx);
+    QVERIFY(readTimesOut(ctx.get(), 900));
+
+    if (sameContext) {
+        ftmodbus_close(ctx.get());
+        QCOMPARE(ftmodbus_connect(ctx.get()), 0);
+    } else {
+        ctx.reset();
+        ctx = open(false, 400, 50);
+        QVERIFY(ctx);
+    }
+    uint16_t value = 0;
+    modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(value, uint16_t(606));
     QVERIFY(m_rtu.waitForReplies(2, 2000));
     QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
     QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
