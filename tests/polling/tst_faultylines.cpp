@@ -84,11 +84,12 @@ private:
                 QVERIFY(m_tree.port->detachDeviceFromPeriodRequest(device));
         }
 
-        int leastValues(const ValueLog &log) const
+        // How often the least asked tag of slave 1 was asked.
+        int leastAsked(const QList<QByteArray> &requests) const
         {
             int least = INT_MAX;
-            for (Tag *tag : answering)
-                least = qMin(least, int(log.values(tag).size()));
+            for (int i = 0; i < silent.size(); ++i)
+                least = qMin(least, countOf(requests, 1, SilentRegister + i));
             return least;
         }
 
@@ -197,9 +198,8 @@ private slots:
             log.follow(tag);
 
         line.attach();
-        // Every tag of slave 1 has had its turn twice.
-        const int rounds = 2 * silentTags + 2;
-        QTRY_VERIFY_WITH_TIMEOUT(line.leastValues(log) >= rounds, 30 * rounds * 1000);
+        // Until every tag of slave 1 has had its turn twice.
+        QTRY_VERIFY_WITH_TIMEOUT(line.leastAsked(tree.sim.requests()) >= 2, 15000 * silentTags);
         line.detach();
 
         const QList<QByteArray> requests = tree.sim.requests();
@@ -207,12 +207,10 @@ private slots:
         const int cycles = SharedLine::countOf(requests, 2, SharedLine::AnsweringRegister);
         QVERIFY2(asked <= cycles + 1, qPrintable(QStringLiteral("slave 1 asked %1 times in %2 cycles")
                                                       .arg(asked).arg(cycles)));
-        for (int i = 0; i < silentTags; ++i) {
-            QVERIFY2(SharedLine::countOf(requests, 1, SharedLine::SilentRegister + i) >= 2,
-                     qPrintable(line.silent.at(i)->name()));
-            QVERIFY(log.values(line.silent.at(i)).isEmpty());
-        }
+        for (Tag *tag : line.silent)
+            QVERIFY(log.values(tag).isEmpty());
         for (Tag *tag : line.answering) {
+            QVERIFY(log.values(tag).size() >= cycles - 1);
             for (int value : log.values(tag))
                 QCOMPARE(value, SharedLine::AnsweringValue);
         }
