@@ -177,8 +177,6 @@ private slots:
     void aBroadcastLeavesNothingToWaitFor();
     void lateArchiveReplyHoldsTheLine_data();
     void lateArchiveReplyHoldsTheLine();
-    void lateReplyAfterTheLineIsOpenedAgainIsDropped_data();
-    void lateReplyAfterTheLineIsOpenedAgainIsDropped();
     void strayBytesFoundWhenClearingAreDroppedAndWaitedOut();
     void lineGoneWhileSettlingEndsTheWait_data();
     void lineGoneWhileSettlingEndsTheWait();
@@ -834,9 +832,12 @@ void TestModbusExt::staleReplyIsDropped()
 
 void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest_data()
 {
-    QTest::addColumn<bool>("clear");
-    QTest::newRow("buffers cleared first") << true; // as every exchange of a port
-    QTest::newRow("no clearing") << false;          // as the bus scanner
+    QTest::addColumn<QString>("between");
+    QTest::newRow("buffers cleared first") << "clear"; // as every exchange of a port
+    QTest::newRow("no clearing") << "nothing";          // as the bus scanner
+    // The line closed and opened again is the same bus: the reply may still come.
+    QTest::newRow("the context connected again") << "reconnect";
+    QTest::newRow("another context") << "reopen"; // as a port re-opened after an error
 }
 
 // A reply that comes after its request timed out, but while the next request
@@ -844,7 +845,7 @@ void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest_data()
 // answer. The line is let fall silent before the next request goes.
 void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest()
 {
-    QFETCH(bool, clear);
+    QFETCH(QString, between);
     m_rtu.setRegister(900, 898);
     m_rtu.setRegister(6, 606);
     m_rtu.setRegisterDelay(900, 600);
@@ -855,7 +856,15 @@ void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest()
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 900, 1, &value), -1);
     QCOMPARE(errno, ETIMEDOUT);
 
-    if (clear)
+    if (between == QLatin1String("reconnect")) {
+        ftmodbus_close(ctx.get());
+        QCOMPARE(ftmodbus_connect(ctx.get()), 0);
+    } else if (between == QLatin1String("reopen")) {
+        ctx.reset();
+        ctx = open(false, 400, 50);
+        QVERIFY(ctx);
+    }
+    if (between != QLatin1String("nothing"))
         modbus_clear_txrx_bufs(ctx.get());
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
     QCOMPARE(value, uint16_t(606));
@@ -1119,43 +1128,6 @@ void TestModbusExt::lateArchiveReplyHoldsTheLine()
     QCOMPARE(value, uint16_t(606));
     QVERIFY(m_rtu.waitForReplies(2, 2000));
     QCOMPARE(droppedOf(ctx.get()).first, m_rtu.replies().at(0));
-    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
-}
-
-void TestModbusExt::lateReplyAfterTheLineIsOpenedAgainIsDropped_data()
-{
-    QTest::addColumn<bool>("sameContext");
-    QTest::newRow("the context connected again") << true;
-    QTest::newRow("another context") << false; // as a port re-opened after an error
-}
-
-// The serial line is closed after a time-out and opened again before the
-// late reply comes: it is the same bus, so the reply is still told apart
-// and dropped, never the answer of the next request it could answer.
-void TestModbusExt::lateReplyAfterTheLineIsOpenedAgainIsDropped()
-{
-    QFETCH(bool, sameContext);
-    m_rtu.setRegister(900, 898);
-    m_rtu.setRegister(6, 606);
-    m_rtu.setRegisterDelay(900, 600);
-    Context ctx = open(false, 400, 50);
-    QVERIFY(ctx);
-    QVERIFY(readTimesOut(ctx.get(), 900));
-
-    if (sameContext) {
-        ftmodbus_close(ctx.get());
-        QCOMPARE(ftmodbus_connect(ctx.get()), 0);
-    } else {
-        ctx.reset();
-        ctx = open(false, 400, 50);
-        QVERIFY(ctx);
-    }
-    uint16_t value = 0;
-    modbus_clear_txrx_bufs(ctx.get());
-    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
-    QCOMPARE(value, uint16_t(606));
-    QVERIFY(m_rtu.waitForReplies(2, 2000));
-    QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
     QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
 }
 
