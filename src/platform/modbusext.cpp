@@ -434,7 +434,8 @@ int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int 
     std::memcpy(state.request, request, size_t(length));
     if (!state.tcp) {
         LineState &pending = state.pending;
-        const int64_t quietUntil = std::max(pending.settling ? pending.quietUntilUs : 0, takeLateWindow(state, request));
+        const int64_t lateUntil = takeLateWindow(state, request);
+        const int64_t quietUntil = std::max(pending.settling ? pending.quietUntilUs : 0, lateUntil);
         pending.settling = false;
         if (const int fd = modbus_get_socket(ctx); fd >= 0 && quietUntil > 0)
             settleLine(ctx, state, fd, quietUntil);
