@@ -6,26 +6,35 @@
 // (clicked while a second Refresh waits) to the end of that wait, and the
 // worst stall of the window (how late a 1 ms timer in the GUI thread comes)
 // during a check of the silent instrument with a 3000 ms time-out.
+// Then one RTU line with a silent slave among three answering ones: the
+// values the answering slaves' tags get and their largest gap.
 //
 // Usage: bench_silent_instrument [SECONDS]   (default 10)
 
 #include "core/debugqt.h"
 #include "core/device.h"
 #include "core/port.h"
+#include "core/server.h"
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
 #include "editors/serveritemeditor.h"
 #include "settings/appsettings.h"
 #include "settings/devicetemplatecatalog.h"
 #include "support/pagefixture.h"
+#include "support/modbussimulator.h"
 #include "support/stallprobe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 using testsupport::PageFixture;
@@ -61,6 +70,87 @@ void addChannels(Device *device)
         tag->setEnabled(true);
         device->addChannel(tag);
     }
+}
+
+// One RTU line (a pseudo-terminal pair), polled every kPeriodMs with a
+// 200 ms time-out: slave 1 silent with silentTags channel tags, slaves 2
+// and 3 answering with two each. Prints what the answering tags got over
+// seconds of polling: values, their largest gap (target: period plus one
+// time-out) and how often slave 1 was asked.
+void runSilentSlaveOnRtu(int silentTags, int seconds)
+{
+    constexpr int TimeoutMs = 200;
+    ModbusSimulator sim; // outlives the tree: the last request may still be on the line
+    if (!sim.startRtu()) {
+        std::fprintf(stderr, "the simulated RTU line did not start\n");
+        return;
+    }
+    sim.setSlaveAddresses({2, 3});
+    Server server;
+    Port *port = server.addPort(QStringLiteral("RTU"));
+    port->setPortType(Port::ModbusRtu);
+    port->setSerialName(sim.portPath());
+
+    QMutex mutex;
+    QHash<Tag *, QList<qint64>> arrivals; // answering tag -> ms of each value
+    QElapsedTimer clock;
+    QList<Device *> devices;
+    for (int slave = 1; slave <= 3; ++slave) {
+        Device *device = port->addDevice(QStringLiteral("S%1").arg(slave));
+        device->setAddress(slave);
+        device->setResponseTimeout(TimeoutMs);
+        device->setRequestTimeout(0);
+        device->setEnabled(true);
+        const int count = slave == 1 ? silentTags : 2;
+        for (int i = 0; i < count; ++i) {
+            Tag *tag = device->createTag(QStringLiteral("R%1").arg(10 * slave + i));
+            tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
+            tag->setAddressText(QString::number(10 * slave + i));
+            tag->setDeviceType(TypeUInt16);
+            tag->setServerType(TypeUInt16);
+            tag->setAccess(AccessReadOnly);
+            tag->setReadFunc(3);
+            tag->setRequestDelay(0);
+            tag->setPeriod(kPeriodMs);
+            tag->setEnabled(true);
+            device->addChannel(tag);
+            if (slave == 1)
+                continue;
+            QObject::connect(tag, &Tag::valueChanged, tag, [&, tag] {
+                QMutexLocker locker(&mutex);
+                arrivals[tag].append(clock.elapsed());
+            }, Qt::DirectConnection);
+        }
+        devices << device;
+    }
+
+    clock.start();
+    for (Device *device : std::as_const(devices))
+        port->attachDeviceToPeriodRequest(device);
+    letEventsRunFor(seconds * 1000);
+    for (Device *device : std::as_const(devices))
+        port->detachDeviceFromPeriodRequest(device);
+
+    QMutexLocker locker(&mutex);
+    int fewest = INT_MAX;
+    int most = 0;
+    qint64 largestGap = 0;
+    for (const QList<qint64> &times : std::as_const(arrivals)) {
+        fewest = std::min(fewest, int(times.size()));
+        most = std::max(most, int(times.size()));
+        for (int i = 1; i < times.size(); ++i)
+            largestGap = std::max(largestGap, times.at(i) - times.at(i - 1));
+    }
+    if (arrivals.size() < 4)
+        fewest = 0;
+    const QList<QByteArray> requests = sim.requests();
+    const auto asked = std::count_if(requests.cbegin(), requests.cend(),
+                                     [](const QByteArray &frame) { return !frame.isEmpty() && frame.at(0) == 1; });
+    std::printf("RTU line, %d ms period, %d ms time-out, slave 1 silent with %d tags, slaves 2 and 3 answering "
+                "with 2 each, %d s: answering tags got %d-%d values, largest gap %lld ms (target %d ms); "
+                "slave 1 asked %lld times\n",
+                kPeriodMs, TimeoutMs, silentTags, seconds, fewest, most, static_cast<long long>(largestGap),
+                kPeriodMs + TimeoutMs, static_cast<long long>(asked));
 }
 
 } // namespace
@@ -150,5 +240,8 @@ int main(int argc, char *argv[])
     std::printf("check of the silent instrument, %d ms time-out: %lld ms (%s), worst window stall %.0f ms "
                 "(target 100 ms)\n",
                 kCheckTimeoutMs, static_cast<long long>(checkMs), found ? "found" : "not found", probe.worstMs());
+
+    for (int silentTags : {3, 5})
+        runSilentSlaveOnRtu(silentTags, 20);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -60,10 +61,32 @@ private:
     int m_saved;
 };
 
+// RTU: what a serial line may still bring after an exchange failed: the
+// rest of a broken reply (the next request waits until the line is silent,
+// at least until quietUntilUs), and the replies of requests that timed out
+// with nothing received, each until its untilUs.
+struct LineState
+{
+    struct LateRequest
+    {
+        uint8_t slave;
+        uint8_t function;
+        bool holdsLine; // its reply can only be framed by its own request
+        int64_t untilUs;
+    };
+
+    bool settling = false;
+    int64_t quietUntilUs = 0;
+    std::vector<LateRequest> late;
+};
+
 // What our layer keeps beside a libmodbus context.
 struct ContextState
 {
-    ContextState(bool isTcp, int lineBaud) : tcp(isTcp), baud(lineBaud) {}
+    ContextState(bool isTcp, int lineBaud, std::string device)
+        : tcp(isTcp), baud(lineBaud), line(std::move(device))
+    {
+    }
 
     void resetExchange()
     {
@@ -83,6 +106,7 @@ struct ContextState
 
     const bool tcp;
     const int baud; // RTU: for the inter-frame gap
+    const std::string line; // RTU: the serial device
     bool hasLabel = false;
     std::string label;
     modbus_dbg_handler_t rxHandler = nullptr;
@@ -105,21 +129,8 @@ struct ContextState
     bool droppedBeforeRequest = false;
     bool sent = false; // a request went out since the buffers were last cleared
 
-    // RTU: after a broken reply (or bytes found when clearing) the next
-    // request waits until the line is silent, at least until quietUntilUs.
-    bool settling = false;
-    int64_t quietUntilUs = 0;
-
-    // RTU: requests that timed out with nothing received, whose reply may
-    // still come until untilUs.
-    struct LateRequest
-    {
-        uint8_t slave;
-        uint8_t function;
-        bool holdsLine; // its reply can only be framed by its own request
-        int64_t untilUs;
-    };
-    std::vector<LateRequest> late;
+    // RTU: after a broken reply (or bytes found when clearing), or a time-out.
+    LineState pending;
 };
 
 class ContextRegistry
@@ -131,10 +142,10 @@ public:
         return registry;
     }
 
-    void add(modbus_t *ctx, bool tcp, int baud)
+    void add(modbus_t *ctx, bool tcp, int baud, const std::string &line)
     {
         QMutexLocker locker(&m_mutex);
-        m_states[ctx] = std::make_unique<ContextState>(tcp, baud);
+        m_states[ctx] = std::make_unique<ContextState>(tcp, baud, line);
     }
 
     void remove(modbus_t *ctx)
@@ -152,9 +163,32 @@ public:
         return it == m_states.end() ? nullptr : it->second.get();
     }
 
+    // A serial line closed by one context and opened by the next is the
+    // same bus: a late reply may still come on it.
+    void keepLine(const std::string &line, LineState pending)
+    {
+        QMutexLocker locker(&m_mutex);
+        LineState &kept = m_lines[line];
+        kept.settling = kept.settling || pending.settling;
+        kept.quietUntilUs = std::max(kept.quietUntilUs, pending.quietUntilUs);
+        kept.late.insert(kept.late.end(), pending.late.begin(), pending.late.end());
+    }
+
+    LineState takeLine(const std::string &line)
+    {
+        QMutexLocker locker(&m_mutex);
+        const auto it = m_lines.find(line);
+        if (it == m_lines.end())
+            return {};
+        LineState pending = std::move(it->second);
+        m_lines.erase(it);
+        return pending;
+    }
+
 private:
     QMutex m_mutex;
     std::unordered_map<modbus_t *, std::unique_ptr<ContextState>> m_states;
+    std::unordered_map<std::string, LineState> m_lines;
 };
 
 ContextState *stateOf(modbus_t *ctx)
@@ -165,10 +199,10 @@ ContextState *stateOf(modbus_t *ctx)
     return state;
 }
 
-modbus_t *registered(modbus_t *ctx, bool tcp, int baud = 0)
+modbus_t *registered(modbus_t *ctx, bool tcp, int baud = 0, const std::string &line = std::string())
 {
     if (ctx)
-        ContextRegistry::instance().add(ctx, tcp, baud);
+        ContextRegistry::instance().add(ctx, tcp, baud, line);
     return ctx;
 }
 
@@ -261,7 +295,7 @@ void rememberLateRequest(modbus_t *ctx, ContextState &state)
     // the exchange of that very request can tell from a complete one.
     const bool holdsLine = ModbusFrame::archiveBodyLength(state.request, state.requestLength) > 0;
     const int64_t until = nowUs() + timeoutUs(modbus_get_response_timeout, ctx);
-    auto &late = state.late;
+    auto &late = state.pending.late;
     late.erase(std::remove_if(late.begin(), late.end(),
                               [&](const auto &r) { return r.slave == slave && r.function == function; }),
                late.end());
@@ -277,7 +311,7 @@ int64_t takeLateWindow(ContextState &state, const uint8_t *request)
 {
     const int64_t now = nowUs();
     int64_t until = 0;
-    auto &late = state.late;
+    auto &late = state.pending.late;
     late.erase(std::remove_if(late.begin(), late.end(),
                               [&](const auto &r) {
                                   if (r.untilUs <= now)
@@ -299,7 +333,7 @@ bool takeLateReply(ContextState &state, const uint8_t *frame, int length)
     const uint8_t function = frame[1] & 0x7F;
     if (frame[0] == state.request[0] && function == state.request[1])
         return false;
-    auto &late = state.late;
+    auto &late = state.pending.late;
     const auto it = std::find_if(late.begin(), late.end(),
                                  [&](const auto &r) { return r.slave == frame[0] && r.function == function; });
     if (it == late.end() || !ModbusFrame::hasValidCrc(frame, length))
@@ -399,8 +433,10 @@ int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int 
     }
     std::memcpy(state.request, request, size_t(length));
     if (!state.tcp) {
-        const int64_t quietUntil = std::max(state.settling ? state.quietUntilUs : 0, takeLateWindow(state, request));
-        state.settling = false;
+        LineState &pending = state.pending;
+        const int64_t lateUntil = takeLateWindow(state, request);
+        const int64_t quietUntil = std::max(pending.settling ? pending.quietUntilUs : 0, lateUntil);
+        pending.settling = false;
         if (const int fd = modbus_get_socket(ctx); fd >= 0 && quietUntil > 0)
             settleLine(ctx, state, fd, quietUntil);
     }
@@ -620,8 +656,8 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
             rememberLateRequest(ctx, state);
         } else {
             // Bytes came: the rest of them may follow, within the gap.
-            state.settling = true;
-            state.quietUntilUs = state.sentAtUs + state.lastByteUs + quietGapUs(ctx, state);
+            state.pending.settling = true;
+            state.pending.quietUntilUs = state.sentAtUs + state.lastByteUs + quietGapUs(ctx, state);
         }
     }
 
@@ -763,10 +799,11 @@ modbus_t *ftmodbus_new_rtu(const char *device, int baud, char parity, int data_b
 #ifdef __linux__
     if (device && device[0] != '\0' && device[0] != '/') {
         const std::string path = std::string("/dev/") + device;
-        return registered(modbus_new_rtu(path.c_str(), baud, parity, data_bit, stop_bit), false, baud);
+        return registered(modbus_new_rtu(path.c_str(), baud, parity, data_bit, stop_bit), false, baud, path);
     }
 #endif
-    return registered(modbus_new_rtu(device, baud, parity, data_bit, stop_bit), false, baud);
+    return registered(modbus_new_rtu(device, baud, parity, data_bit, stop_bit), false, baud,
+                      device ? std::string(device) : std::string());
 }
 
 modbus_t *ftmodbus_new_tcp(const char *host, int port)
@@ -786,8 +823,8 @@ int ftmodbus_connect(modbus_t *ctx)
     state->resetExchange();
     state->resetDropped();
     state->sent = false;
-    state->settling = false;
-    state->late.clear();
+    // A line opened again may still bring what was pending when it closed.
+    state->pending = state->tcp ? LineState() : ContextRegistry::instance().takeLine(state->line);
     const int fd = modbus_get_socket(ctx);
     ErrnoKeeper keep;
     if (!state->tcp && ioctl(fd, TIOCEXCL) == -1) {
@@ -807,8 +844,10 @@ void ftmodbus_close(modbus_t *ctx)
         return;
     ContextState *state = ContextRegistry::instance().find(ctx);
     const int fd = modbus_get_socket(ctx);
-    if (state && !state->tcp && fd >= 0)
+    if (state && !state->tcp && fd >= 0) {
         ioctl(fd, TIOCNXCL);
+        ContextRegistry::instance().keepLine(state->line, std::exchange(state->pending, LineState()));
+    }
     modbus_close(ctx);
 }
 
@@ -1002,8 +1041,8 @@ int modbus_clear_txrx_bufs(modbus_t *ctx)
         if (!state->tcp) {
             // A reply came with nothing asking for it: its rest, if any,
             // is let come and dropped before the next request.
-            state->settling = true;
-            state->quietUntilUs = nowUs() + quietGapUs(ctx, *state);
+            state->pending.settling = true;
+            state->pending.quietUntilUs = nowUs() + quietGapUs(ctx, *state);
         }
     }
     return state->tcp ? 0 : tcflush(fd, TCIOFLUSH);

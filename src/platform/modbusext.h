@@ -30,8 +30,11 @@
 // before it goes; a request to another slave or with another function goes
 // at once, and the late reply, told by its slave and function, is dropped
 // when it comes while the exchange waits for its own. After a broken reply
-// the next request waits until the line has fallen silent. Such bytes are
-// kept per exchange (ftmodbus_get_dropped_msg).
+// the next request waits until the line has fallen silent. This belongs to
+// the serial line, not to the context: a context that opens the line after
+// another has closed it (or the same one, connected again) waits as the
+// closed one would have. Such bytes are kept per exchange
+// (ftmodbus_get_dropped_msg).
 //
 // All functions keep libmodbus's conventions: -1 and errno on failure (a
 // time-out is ETIMEDOUT, a Modbus exception MODBUS_ENOBASE + code, i.e.

@@ -83,3 +83,8 @@ bool Request::process() const
     }
     return m_tag->stateFlag() == ServerItem::StateOk;
 }
+
+bool Request::timedOut() const
+{
+    return m_type != Job && m_tag && m_tag->state() == ServerItem::TimeoutError;
+}

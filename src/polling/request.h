@@ -61,6 +61,8 @@ public:
 
     // Reads or writes the tag; true when the tag's state is "No error" afterwards.
     bool process() const;
+    // The tag's last exchange (after process(): this one) got no answer in time.
+    bool timedOut() const;
 
     // Leaves after other: a lower priority; or the same one, and polled
     // where other is not; or else a later arrival.

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <vector>
 
 Scheduler::Scheduler(Worker *worker, QObject *parent)
@@ -182,6 +183,9 @@ void Scheduler::timerEvent(QTimerEvent *event)
         if (tag->isEnabled() && accessAllowsRead(tag->access()))
             reads.push_back(Request::read(tag));
     }
+    // Tags that timed out last go after the others: should their device
+    // time out again and rest, its answering tags have been read.
+    std::stable_partition(reads.begin(), reads.end(), [](const Request &read) { return !read.timedOut(); });
     if (!reads.empty())
         m_worker->addScheduledReads(reads);
 }

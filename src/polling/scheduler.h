@@ -14,7 +14,7 @@ class Worker;
 // Turns polling periods into read requests: the scheduled tags grouped by
 // period, one timer per distinct period in the scheduler's thread (the port
 // thread), and on each tick a read request for every enabled, readable tag
-// of that period.
+// of that period, those whose last read timed out after the others.
 //
 // Timers are started and killed only in the scheduler's own thread; addTag
 // and removeTag from another thread change the maps at once and queue the

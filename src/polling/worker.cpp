@@ -55,6 +55,8 @@ int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag 
                     ahead->push_back(waiting.tag());
             }
         }
+        if (skipWaitingReads)
+            wakeLocked(requests);
         const quint64 batch = m_nextSequence;
         for (const Request &request : requests) {
             if (skipWaitingReads && hasWaitingRead(request.tag(), batch))
@@ -85,6 +87,44 @@ int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag 
     return queued;
 }
 
+void Worker::restLocked(const Device *device)
+{
+    const auto resting = std::stable_partition(m_queue.begin(), m_queue.end(), [device](const Request &r) {
+        return !r.isPolled() || r.device() != device;
+    });
+    const auto moved = std::distance(resting, m_queue.end());
+    if (moved == 0)
+        return;
+    m_resting.insert(m_resting.end(), std::make_move_iterator(resting), std::make_move_iterator(m_queue.end()));
+    m_queue.erase(resting, m_queue.end());
+    std::make_heap(m_queue.begin(), m_queue.end(), requestLessThan);
+    // Each queued request holds a permit, and only this thread takes them.
+    m_permits.tryAcquire(int(moved));
+}
+
+void Worker::wakeLocked(const std::vector<Request> &reads)
+{
+    if (m_resting.empty())
+        return;
+    std::vector<const Device *> devices;
+    for (const Request &read : reads) {
+        if (std::find(devices.begin(), devices.end(), read.device()) == devices.end())
+            devices.push_back(read.device());
+    }
+    const auto woken = std::stable_partition(m_resting.begin(), m_resting.end(), [&devices](const Request &r) {
+        return std::find(devices.begin(), devices.end(), r.device()) == devices.end();
+    });
+    const auto count = std::distance(woken, m_resting.end());
+    // They keep their places: older than the tick's reads, they leave first.
+    for (auto it = woken; it != m_resting.end(); ++it) {
+        m_queue.push_back(std::move(*it));
+        std::push_heap(m_queue.begin(), m_queue.end(), requestLessThan);
+    }
+    m_resting.erase(woken, m_resting.end());
+    if (count > 0)
+        m_permits.release(int(count));
+}
+
 bool Worker::hasWaitingRead(const Tag *tag, quint64 before) const
 {
     const auto found = m_waitingReads.constFind(tag);
@@ -101,7 +141,7 @@ void Worker::forgetWaitingRead(const Request &request)
 int Worker::queueSize() const
 {
     QMutexLocker locker(&m_queueMutex);
-    return int(m_queue.size());
+    return int(m_queue.size() + m_resting.size());
 }
 
 int Worker::maxQueueSize() const
@@ -126,13 +166,16 @@ int Worker::clearQueue()
     std::vector<Request> doomed;
     {
         QMutexLocker locker(&m_queueMutex);
-        const int n = int(m_queue.size());
+        doomed.swap(m_queue);
+        doomed.insert(doomed.end(), std::make_move_iterator(m_resting.begin()),
+                      std::make_move_iterator(m_resting.end()));
+        m_resting.clear();
+        const int n = int(doomed.size());
         LOG_INFO << QStringLiteral("*** dropping %1 requests").arg(n);
         {
             QWriteLocker counters(&m_countersLock);
             m_dropped += n;
         }
-        doomed.swap(m_queue);
         m_waitingReads.clear();
     }
     // The permits of the dropped requests stay: each wakes the loop once to an empty queue.
@@ -149,6 +192,11 @@ int Worker::releaseDevice(const Device *device)
     });
     doomed.assign(std::make_move_iterator(kept), std::make_move_iterator(m_queue.end()));
     m_queue.erase(kept, m_queue.end());
+    const auto resting = std::stable_partition(m_resting.begin(), m_resting.end(), [device](const Request &r) {
+        return r.device() != device;
+    });
+    doomed.insert(doomed.end(), std::make_move_iterator(resting), std::make_move_iterator(m_resting.end()));
+    m_resting.erase(resting, m_resting.end());
     for (const Request &request : doomed)
         forgetWaitingRead(request);
     std::make_heap(m_queue.begin(), m_queue.end(), requestLessThan);
@@ -206,8 +254,10 @@ void Worker::execute()
         // A hand-over whose GUI thread stopped waiting is dropped unprocessed.
         const bool wanted = !request.handOver() || request.isAwaited();
         bool ok = false;
+        bool timedOut = false;
         if (wanted) {
             ok = request.process();
+            timedOut = request.isPolled() && request.timedOut();
         } else {
             LOG_INFO << QStringLiteral("dropping abandoned request of '%1'")
                             .arg(request.tag() ? request.tag()->path() : QStringLiteral("a job"));
@@ -220,6 +270,8 @@ void Worker::execute()
         {
             // From here on the tag may go: its device may be released.
             QMutexLocker locker(&m_queueMutex);
+            if (timedOut)
+                restLocked(device);
             m_busy = false;
             m_busyTag = nullptr;
             m_busyDevice = nullptr;

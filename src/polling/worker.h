@@ -46,6 +46,11 @@ public:
     // no second one (it is counted as dropped): a port that cannot keep up
     // with its periods keeps one read per tag waiting, not a backlog that
     // grows for as long as an instrument is silent.
+    //
+    // A device whose polled read timed out is asked nothing more by polling
+    // until the next tick that reads it: its other polled reads rest and
+    // then leave first, so a silent slave costs a shared line one time-out
+    // per cycle and each of its tags has its turn.
     int addScheduledReads(const std::vector<Request> &reads);
     int queueSize() const;
     int maxQueueSize() const;
@@ -87,6 +92,10 @@ private slots:
 
 private:
     int enqueue(const std::vector<Request> &requests, std::vector<const Tag *> *ahead, bool skipWaitingReads);
+    // Under the queue mutex: moves the device's queued polled reads aside,
+    // or back into the queue for the devices of a tick's reads.
+    void restLocked(const Device *device);
+    void wakeLocked(const std::vector<Request> &reads);
     // A scheduled read of the tag queued before the sequence number is still waiting.
     bool hasWaitingRead(const Tag *tag, quint64 before) const;
     void forgetWaitingRead(const Request &request);
@@ -104,6 +113,9 @@ private:
     quint64 m_nextSequence = 0;
     // tag -> sequence number of its latest scheduled read while that one is queued
     QHash<const Tag *, quint64> m_waitingReads;
+    // polled reads of devices that timed out, waiting for their next tick
+    // (they count as queued)
+    std::vector<Request> m_resting;
 
     QSemaphore m_permits;
     std::atomic<bool> m_running{true};

@@ -777,14 +777,23 @@ private slots:
 
     // A reply that comes after its request timed out is dropped before the
     // next request, counted, and shown in the traffic log as dropped; the
-    // next tag gets its own value.
+    // next tag gets its own value. Also when the device re-opens the port
+    // after an error: the line is the same, and so is the late reply.
+    void lateRtuReplyIsDroppedAndShown_data()
+    {
+        QTest::addColumn<bool>("reopen");
+        QTest::newRow("port kept open") << false;
+        QTest::newRow("port re-opened after the error") << true;
+    }
     void lateRtuReplyIsDroppedAndShown()
     {
+        QFETCH(bool, reopen);
         m_rtu.setRegister(900, 898);
         m_rtu.setRegister(6, 606);
         m_rtu.setRegisterDelay(900, 600);
         SimulatedLine line(m_rtu, false);
         line.device->setResponseTimeout(400);
+        line.device->setClosePortIfError(reopen);
         Tag *late = line.addTag(QStringLiteral("Late"), TypeUInt16, QStringLiteral("900"));
         Tag *next = line.addTag(QStringLiteral("Next"), TypeUInt16, QStringLiteral("6"));
         QSignalSpy lateValues(late, &Tag::valueChanged);

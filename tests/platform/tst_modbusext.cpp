@@ -173,6 +173,10 @@ private slots:
     void lateReplyDuringAnotherExchangeIsDropped_data();
     void lateReplyDuringAnotherExchangeIsDropped();
     void onlyTheLateSlaveWaitsForSilence();
+    void aLateReplyThatCameIsWaitedForNoLonger();
+    void aBroadcastLeavesNothingToWaitFor();
+    void lateArchiveReplyHoldsTheLine_data();
+    void lateArchiveReplyHoldsTheLine();
     void strayBytesFoundWhenClearingAreDroppedAndWaitedOut();
     void lineGoneWhileSettlingEndsTheWait_data();
     void lineGoneWhileSettlingEndsTheWait();
@@ -828,9 +832,12 @@ void TestModbusExt::staleReplyIsDropped()
 
 void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest_data()
 {
-    QTest::addColumn<bool>("clear");
-    QTest::newRow("buffers cleared first") << true; // as every exchange of a port
-    QTest::newRow("no clearing") << false;          // as the bus scanner
+    QTest::addColumn<QString>("between");
+    QTest::newRow("buffers cleared first") << "clear"; // as every exchange of a port
+    QTest::newRow("no clearing") << "nothing";          // as the bus scanner
+    // The line closed and opened again is the same bus: the reply may still come.
+    QTest::newRow("the context connected again") << "reconnect";
+    QTest::newRow("another context") << "reopen"; // as a port re-opened after an error
 }
 
 // A reply that comes after its request timed out, but while the next request
@@ -838,7 +845,7 @@ void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest_data()
 // answer. The line is let fall silent before the next request goes.
 void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest()
 {
-    QFETCH(bool, clear);
+    QFETCH(QString, between);
     m_rtu.setRegister(900, 898);
     m_rtu.setRegister(6, 606);
     m_rtu.setRegisterDelay(900, 600);
@@ -849,7 +856,15 @@ void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest()
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 900, 1, &value), -1);
     QCOMPARE(errno, ETIMEDOUT);
 
-    if (clear)
+    if (between == QLatin1String("reconnect")) {
+        ftmodbus_close(ctx.get());
+        QCOMPARE(ftmodbus_connect(ctx.get()), 0);
+    } else if (between == QLatin1String("reopen")) {
+        ctx.reset();
+        ctx = open(false, 400, 50);
+        QVERIFY(ctx);
+    }
+    if (between != QLatin1String("nothing"))
         modbus_clear_txrx_bufs(ctx.get());
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
     QCOMPARE(value, uint16_t(606));
@@ -1012,6 +1027,107 @@ void TestModbusExt::onlyTheLateSlaveWaitsForSilence()
     QVERIFY2(sinceTimeout.elapsed() >= 190, qPrintable(QString::number(sinceTimeout.elapsed())));
     QVERIFY(m_rtu.waitForReplies(2, 2000));
     QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
+    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
+}
+
+// Slave 1's reply comes late, while slave 2 is asked, and is dropped: as it
+// has come, slave 1's next request goes at once instead of waiting out the
+// rest of the time the late reply had.
+void TestModbusExt::aLateReplyThatCameIsWaitedForNoLonger()
+{
+    constexpr int TimeoutMs = 1000;
+    m_rtu.setSlaveAddresses({1, 2});
+    m_rtu.setRegister(6, 606);
+    const QByteArray lateReply = ModbusSimulator::withCrc(QByteArray::fromHex("0103020382"));
+    m_rtu.setReplyFilter([lateReply](const QByteArray &request, const QByteArray &reply) {
+        if (quint8(request.at(0)) == 2)
+            return lateReply + reply; // slave 1's late reply, then slave 2's
+        return request.mid(2, 2) == QByteArray::fromHex("0384") ? QByteArray() : reply; // 900 unanswered
+    });
+    Context ctx = open(false, TimeoutMs, 50);
+    QVERIFY(ctx);
+    QVERIFY(readTimesOut(ctx.get(), 900));
+    uint16_t value = 0;
+    QCOMPARE(modbus_set_slave(ctx.get(), 2), 0);
+    modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(value, uint16_t(606));
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(lateReply, 1));
+
+    QCOMPARE(modbus_set_slave(ctx.get(), 1), 0);
+    modbus_clear_txrx_bufs(ctx.get());
+    QElapsedTimer sending;
+    sending.start();
+    QVERIFY(sendRaw(ctx.get(), QByteArray::fromHex("010300060001")) > 0);
+    // Waiting for the late reply again would take the rest of its second.
+    QVERIFY2(sending.elapsed() < TimeoutMs / 2, qPrintable(QString::number(sending.elapsed())));
+    uint8_t reply[MODBUS_MAX_ADU_LENGTH];
+    QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), reply), 7);
+    QVERIFY(m_rtu.waitForReplies(2, 2000));
+    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().last());
+}
+
+// Nothing answers a broadcast, so nothing of it can come late: a broadcast
+// after one that ran into its time-out goes at once.
+void TestModbusExt::aBroadcastLeavesNothingToWaitFor()
+{
+    constexpr int TimeoutMs = 1000;
+    Context ctx = open(false, TimeoutMs, 50);
+    QVERIFY(ctx);
+    QCOMPARE(modbus_set_slave(ctx.get(), MODBUS_BROADCAST_ADDRESS), 0);
+    errno = 0;
+    QCOMPARE(ftmodbus_write_register(ctx.get(), 20, 7), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+    QCOMPARE(m_rtu.registerValue(20), quint16(7));
+
+    modbus_clear_txrx_bufs(ctx.get());
+    QElapsedTimer sending;
+    sending.start();
+    QVERIFY(sendRaw(ctx.get(), QByteArray::fromHex("000600140008")) > 0);
+    QVERIFY2(sending.elapsed() < TimeoutMs / 2, qPrintable(QString::number(sending.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(m_rtu.registerValue(20), quint16(8), 5000);
+}
+
+void TestModbusExt::lateArchiveReplyHoldsTheLine_data()
+{
+    QTest::addColumn<QByteArray>("archiveRequest");
+    QTest::addColumn<bool>("notReady");
+    QTest::newRow("block") << QByteArray::fromHex("0141000000100020") << false;
+    QTest::newRow("block, not ready yet") << QByteArray::fromHex("0141000000100020") << true;
+    QTest::newRow("structure") << QByteArray::fromHex("0142") << false;
+}
+
+// An archive reply that comes late can be framed only by its own request
+// (its third byte is no count; the short "not ready" form looks like any
+// exception): after an archive request timed out, even a request of
+// another function waits for the line to fall silent, and gets its own
+// answer.
+void TestModbusExt::lateArchiveReplyHoldsTheLine()
+{
+    QFETCH(QByteArray, archiveRequest);
+    QFETCH(bool, notReady);
+    QByteArray archive(64, 0);
+    for (int i = 0; i < archive.size(); ++i)
+        archive[i] = char(0x30 + i);
+    m_rtu.setArchive(archive);
+    m_rtu.setRegister(6, 606);
+    m_rtu.setEmptyReplies(notReady ? 1 : 0);
+    m_rtu.setDelay(600);
+    Context ctx = open(false, 400, 50);
+    QVERIFY(ctx);
+    QVERIFY(sendRaw(ctx.get(), archiveRequest) > 0);
+    uint8_t buffer[MODBUS_MAX_ADU_LENGTH];
+    errno = 0;
+    QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), buffer), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+
+    m_rtu.setDelay(0);
+    modbus_clear_txrx_bufs(ctx.get());
+    uint16_t value = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(value, uint16_t(606));
+    QVERIFY(m_rtu.waitForReplies(2, 2000));
+    QCOMPARE(droppedOf(ctx.get()).first, m_rtu.replies().at(0));
     QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
 }
 

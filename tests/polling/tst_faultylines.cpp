@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <climits>
 
 #include <modbus/modbus.h>
 
@@ -41,6 +42,76 @@ private:
     private:
         mutable QMutex m_mutex;
         QHash<Tag *, QList<int>> m_values;
+    };
+
+    // Three devices on one RTU line, 200 ms time-out, polled every 1 s:
+    // slave 1 (silentCount tags) gets no answer from the simulated line,
+    // slaves 2 and 3 (two tags each) answer.
+    struct SharedLine
+    {
+        static constexpr int SilentRegister = 30;
+        static constexpr int AnsweringRegister = 10;
+        static constexpr int AnsweringValue = 1234;
+        static constexpr int PeriodMs = 1000;
+        static constexpr int TimeoutMs = 200;
+
+        SharedLine(PollingTree &tree, int silentCount)
+            : m_tree(tree)
+        {
+            tree.sim.setSlaveAddresses({2, 3});
+            tree.sim.setRegisters(AnsweringRegister, {AnsweringValue, AnsweringValue});
+            for (int slave = 1; slave <= 3; ++slave) {
+                Device *device = tree.addDevice(QStringLiteral("S%1").arg(slave), slave, TimeoutMs);
+                devices.append(device);
+                const int count = slave == 1 ? silentCount : 2;
+                const int first = slave == 1 ? SilentRegister : AnsweringRegister;
+                for (int i = 0; i < count; ++i) {
+                    Tag *tag = PollingTree::addChannel(device, QStringLiteral("R%1").arg(first + i), first + i,
+                                                       10, PeriodMs);
+                    (slave == 1 ? silent : answering).append(tag);
+                }
+            }
+        }
+
+        void attach()
+        {
+            for (Device *device : std::as_const(devices))
+                QVERIFY(m_tree.port->attachDeviceToPeriodRequest(device));
+        }
+        void detach()
+        {
+            for (Device *device : std::as_const(devices))
+                QVERIFY(m_tree.port->detachDeviceFromPeriodRequest(device));
+        }
+
+        // How often the least asked tag of slave 1 was asked.
+        int leastAsked(const QList<QByteArray> &requests) const
+        {
+            int least = INT_MAX;
+            for (int i = 0; i < silent.size(); ++i)
+                least = qMin(least, countOf(requests, 1, SilentRegister + i));
+            return least;
+        }
+
+        // Requests to the slave (at the register, when given) among the RTU frames.
+        static int countOf(const QList<QByteArray> &requests, int slave, int reg = -1)
+        {
+            int count = 0;
+            for (const QByteArray &frame : requests) {
+                if (frame.size() < 8 || quint8(frame.at(0)) != slave)
+                    continue;
+                if (reg < 0 || ((quint8(frame.at(2)) << 8) | quint8(frame.at(3))) == reg)
+                    ++count;
+            }
+            return count;
+        }
+
+        QList<Device *> devices;
+        QList<Tag *> silent;
+        QList<Tag *> answering;
+
+    private:
+        PollingTree &m_tree;
     };
 
     static QString errorText(int errnum)
@@ -94,6 +165,116 @@ private slots:
         QVERIFY(dropped.size() >= 2);
         for (const QString &line : dropped)
             QVERIFY2(line.endsWith(lateReply), qPrintable(line));
+    }
+
+    // One RTU line, 1 s period, 200 ms time-out: slave 1 silent (or
+    // answering past its time-out), slaves 2 and 3 answering. Slave 1 is
+    // asked once per cycle, each of its tags in turn; the others keep their
+    // period, and no late reply becomes a value.
+    void silentSlaveCostsItsLineOneTimeoutPerCycle_data()
+    {
+        QTest::addColumn<int>("silentTags");
+        QTest::addColumn<int>("lateMs"); // 0: slave 1 never answers
+        QTest::newRow("3 tags, silent") << 3 << 0;
+        QTest::newRow("5 tags, silent") << 5 << 0;
+        QTest::newRow("3 tags, answering 300 ms late") << 3 << 300;
+    }
+    void silentSlaveCostsItsLineOneTimeoutPerCycle()
+    {
+        QFETCH(int, silentTags);
+        QFETCH(int, lateMs);
+        PollingTree tree(false);
+        QVERIFY(tree.ok());
+        SharedLine line(tree, silentTags);
+        if (lateMs > 0) {
+            tree.sim.setSlaveAddresses({1, 2, 3});
+            for (int i = 0; i < silentTags; ++i)
+                tree.sim.setRegisterDelay(SharedLine::SilentRegister + i, lateMs);
+        }
+        ValueLog log;
+        for (Tag *tag : line.answering)
+            log.follow(tag);
+        for (Tag *tag : line.silent)
+            log.follow(tag);
+
+        line.attach();
+        // Until every tag of slave 1 has had its turn twice.
+        QTRY_VERIFY_WITH_TIMEOUT(line.leastAsked(tree.sim.requests()) >= 2, 15000 * silentTags);
+        line.detach();
+
+        const QList<QByteArray> requests = tree.sim.requests();
+        const int asked = SharedLine::countOf(requests, 1);
+        const int cycles = SharedLine::countOf(requests, 2, SharedLine::AnsweringRegister);
+        QVERIFY2(asked <= cycles + 1, qPrintable(QStringLiteral("slave 1 asked %1 times in %2 cycles")
+                                                      .arg(asked).arg(cycles)));
+        for (Tag *tag : line.silent)
+            QVERIFY(log.values(tag).isEmpty());
+        for (Tag *tag : line.answering) {
+            QVERIFY(log.values(tag).size() >= cycles - 1);
+            for (int value : log.values(tag))
+                QCOMPARE(value, SharedLine::AnsweringValue);
+        }
+        if (lateMs > 0)
+            QTRY_VERIFY_WITH_TIMEOUT(tree.port->droppedReplyCount() >= 1, 5000);
+    }
+
+    // Slave 1 answers again: each of its tags, also those that waited for
+    // its next turn, gets its value.
+    void aSlaveThatAnswersAgainIsReadWhole()
+    {
+        PollingTree tree(false);
+        QVERIFY(tree.ok());
+        SharedLine line(tree, 3);
+        tree.sim.setRegisters(SharedLine::SilentRegister, {501, 502, 503});
+        ValueLog log;
+        for (Tag *tag : line.silent)
+            log.follow(tag);
+        line.attach();
+        QTRY_VERIFY_WITH_TIMEOUT(SharedLine::countOf(tree.sim.requests(), 1) >= 2, 30000);
+
+        tree.sim.setSlaveAddresses({1, 2, 3});
+        for (int i = 0; i < line.silent.size(); ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(log.values(line.silent.at(i)).contains(501 + i), 30000);
+        line.detach();
+        for (int i = 0; i < line.silent.size(); ++i) {
+            for (int value : log.values(line.silent.at(i)))
+                QCOMPARE(value, 501 + i);
+        }
+    }
+
+    // A register the instrument never answers (900) among answered ones of
+    // the same slave: the others are read every cycle all the same.
+    void anUnansweredRegisterHoldsUpNoOtherTag()
+    {
+        PollingTree tree(false);
+        QVERIFY(tree.ok());
+        tree.sim.setRegisters(5, {505, 606});
+        tree.sim.setReplyFilter([](const QByteArray &request, const QByteArray &reply) {
+            return ((quint8(request.at(2)) << 8) | quint8(request.at(3))) == 900 ? QByteArray() : reply;
+        });
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, SharedLine::TimeoutMs);
+        const QList<int> registers = {900, 5, 6};
+        QList<Tag *> tags;
+        ValueLog log;
+        for (int reg : registers) {
+            tags.append(PollingTree::addChannel(device, QStringLiteral("R%1").arg(reg), reg, 10,
+                                                SharedLine::PeriodMs));
+            log.follow(tags.last());
+        }
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QTRY_VERIFY_WITH_TIMEOUT(SharedLine::countOf(tree.sim.requests(), 1, 900) >= 6, 60000);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+
+        const int asked = SharedLine::countOf(tree.sim.requests(), 1, 900);
+        QVERIFY(log.values(tags.at(0)).isEmpty());
+        for (int i = 1; i < tags.size(); ++i) {
+            const QList<int> values = log.values(tags.at(i));
+            QVERIFY2(values.size() >= asked - 1, qPrintable(QStringLiteral("%1: %2 values in %3 cycles")
+                                                                 .arg(tags.at(i)->name())
+                                                                 .arg(values.size())
+                                                                 .arg(asked)));
+            QVERIFY(!values.contains(0));
+        }
     }
 
     // The instrument answers as another unit (TCP) or slave (RTU): polling

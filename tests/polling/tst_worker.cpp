@@ -346,6 +346,42 @@ private slots:
         QCOMPARE(tree.readAddresses().count(7), 1);
     }
 
+    // A device whose polled read timed out rests: its other polled reads
+    // stay queued (and counted) until a tick reads it again, and go with the
+    // device or the queue, never sent or touched afterwards.
+    void restingReadsGoWithTheirDevice_data()
+    {
+        QTest::addColumn<bool>("release");
+        QTest::newRow("device released") << true;
+        QTest::newRow("queue cleared") << false;
+    }
+    void restingReadsGoWithTheirDevice()
+    {
+        QFETCH(bool, release);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setSlaveAddresses({2});
+        Device *silent = tree.addDevice(QStringLiteral("S"), 1, 100);
+        Device *other = tree.addDevice(QStringLiteral("O"), 2, 1000);
+        std::vector<Request> reads;
+        for (int i = 0; i < 3; ++i)
+            reads.push_back(Request::read(PollingTree::addChannel(silent, QStringLiteral("T%1").arg(i), 30 + i)));
+        Tag *answering = PollingTree::addChannel(other, QStringLiteral("A"), 10);
+        Worker worker;
+        QCOMPARE(worker.addScheduledReads(reads), 3);
+        worker.start();
+        QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), qint64(1), 10000);
+        QCOMPARE(worker.queueSize(), 2);
+
+        QCOMPARE(release ? worker.releaseDevice(silent) : worker.clearQueue(), 2);
+        QCOMPARE(worker.queueSize(), 0);
+        QCOMPARE(worker.droppedCount(), qint64(2));
+        QCOMPARE(worker.addScheduledReads({Request::read(answering)}), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), qint64(2), 10000);
+        QCOMPARE(tree.readAddresses(), QList<int>({30, 10}));
+        QCOMPARE(worker.queueSize(), 0);
+    }
+
     void countersAndResponseTimes()
     {
         PollingTree tree;
