@@ -2039,6 +2039,10 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <source>Записать В ПРИБОР</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;The address of device %1 is not known: enter it on the &quot;Net&quot; page.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Адрес прибора %1 не известен: введите его на странице &quot;Сеть&quot;.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>DeviceWidget</name>

@@ -89,6 +89,9 @@ public:
     QString deviceName() const;
     int deviceAddress() const;
     void setDeviceAddress(int address);
+    // An address a Modbus slave may have (1 to 247); a device with another
+    // one (0: a new device's) has none and is never asked.
+    static bool isSlaveAddress(int address);
     Port *devicePort() const;
     QString deviceTemplateName() const;
     QString deviceIdText() const;

@@ -4,8 +4,15 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "editors/deviceeditor.h"
+#include "editors/unknownvaluedisplay.h"
 
 #include <QRegularExpression>
+
+namespace {
+
+const QString kAddressTag = QStringLiteral("address");
+
+} // namespace
 
 InterfaceWidget::InterfaceWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
@@ -30,7 +37,12 @@ void InterfaceWidget::showTagsInFields()
     rememberLine();
     const int baudIndex = cmbBaudrate->currentIndex();
     const int parityIndex = cmbParity->currentIndex();
-    editor->bindSpinBox(QStringLiteral("address"), spnAddress);
+    {
+        // Bound within its own range: a stored 0 is no address, not the minimum.
+        const QSignalBlocker blocker(spnAddress);
+        spnAddress->setMinimum(1);
+    }
+    editor->bindSpinBox(kAddressTag, spnAddress);
     editor->bindComboBox(QStringLiteral("baudrate"), cmbBaudrate, QString());
     editor->bindComboBox(QStringLiteral("parity"), cmbParity, QString());
     editor->bindComboBox(QStringLiteral("protocol"), cmbProtocol, QString());
@@ -38,13 +50,20 @@ void InterfaceWidget::showTagsInFields()
         // Showing the line the device uses again is no choice of the user's.
         const DeviceEditor::ProgramUpdate update(editor);
         const QSignalBlocker editorBlocker(editor);
-        if (editor->isTagError(QStringLiteral("address")))
-            spnAddress->setValue(editor->deviceAddress());
+        const int own = editor->deviceAddress();
+        if (!editor->hasTag(kAddressTag)) {
+            // The field alone holds where the device is: its own address, or none.
+            spnAddress->setMinimum(0);
+            spnAddress->setValue(DeviceEditor::isSlaveAddress(own) ? own : 0);
+        } else if (editor->isTagError(kAddressTag) && DeviceEditor::isSlaveAddress(own)) {
+            spnAddress->setValue(own);
+        }
         if (editor->isTagError(QStringLiteral("baudrate")))
             cmbBaudrate->setCurrentIndex(baudIndex);
         if (editor->isTagError(QStringLiteral("parity")))
             cmbParity->setCurrentIndex(parityIndex);
     }
+    showAddressState();
     txtSepCharASCII->setBase(16);
     txtSepCharASCII->setValue(editor->tagValueToInt(QStringLiteral("delimiter")));
     onCheckPortSettings();
@@ -96,6 +115,12 @@ void InterfaceWidget::on_cmbBaudrate_currentIndexChanged(int index)
 void InterfaceWidget::on_spnAddress_valueChanged(int value)
 {
     LOG_INFO << value;
+    // An address typed into a blank field is shown as a number from now on.
+    if (!editor->isProgramUpdating() && DeviceEditor::isSlaveAddress(value)) {
+        const QSignalBlocker blocker(spnAddress);
+        spnAddress->setMinimum(1);
+        UnknownValueDisplay::clear(spnAddress);
+    }
 }
 
 void InterfaceWidget::on_spnRequestTimeout_valueChanged(int value)
@@ -125,7 +150,7 @@ void InterfaceWidget::onConnecting()
 
 void InterfaceWidget::on_btnCheck_clicked()
 {
-    const int address = spnAddress->value();
+    const int address = fieldAddress();
     const Port *port = editor->devicePort();
     LOG_INFO << "addr " << editor->deviceAddress() << " / " << address << "badrate "
              << (port ? port->baudrate() : 0);
@@ -135,8 +160,12 @@ void InterfaceWidget::on_btnCheck_clicked()
         editor->checkOffDevice();
         return;
     }
-    editor->setDeviceAddress(address);
-    editor->setTagValue(QStringLiteral("address"), address);
+    // A blank field gives no address: the device keeps its own, and one
+    // without an address is not asked at all.
+    if (address > 0) {
+        editor->setDeviceAddress(address);
+        editor->setTagValue(kAddressTag, address);
+    }
     if (editor->checkDevice(cmbBaudrate->currentIndex(), cmbParity->currentIndex())) {
         if (cmbBaudrate->currentIndex() >= 0)
             editor->setTagValue(QStringLiteral("baudrate"), cmbBaudrate->currentData());
@@ -145,6 +174,31 @@ void InterfaceWidget::on_btnCheck_clicked()
     }
     onCheckPortSettings();
     onUpdateButtons();
+}
+
+int InterfaceWidget::fieldAddress() const
+{
+    const int address = spnAddress->value();
+    if (!DeviceEditor::isSlaveAddress(address))
+        return 0;
+    // Bound to the tag, the field holds no address while the tag's value is
+    // unknown or one the field could not show (a new device's 0).
+    if (editor->hasTag(kAddressTag)
+        && (editor->isTagValueUnknown(kAddressTag) || editor->isFieldValueApproximate(spnAddress)))
+        return 0;
+    return address;
+}
+
+void InterfaceWidget::showAddressState()
+{
+    const QSignalBlocker blocker(spnAddress);
+    if (fieldAddress() > 0) {
+        spnAddress->setMinimum(1);
+        UnknownValueDisplay::clear(spnAddress);
+        return;
+    }
+    spnAddress->setMinimum(0);
+    UnknownValueDisplay::show(spnAddress);
 }
 
 void InterfaceWidget::rememberLine()
@@ -187,16 +241,19 @@ void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
     const int oldParity = m_parityCode >= 0 ? m_parityCode : editor->tagValueToInt(parityTag);
     DeviceEditor::BusyScope scope(editor);
 
-    // Address first: the following requests go to the instrument's new address.
-    const int address = spnAddress->value();
-    if (!editor->writeTag(QStringLiteral("address"), address, true)) {
-        editor->setTagValue(QStringLiteral("address"), oldAddress);
-        editor->bindSpinBox(QStringLiteral("address"), spnAddress);
-        restoreTag(baudrateTag, oldBaudrate);
-        restoreTag(parityTag, oldParity);
-        return;
+    // Address first: the following requests go to the instrument's new
+    // address. A blank field has none to write; the device keeps its own.
+    if (const int address = fieldAddress()) {
+        if (!editor->writeTag(kAddressTag, address, true)) {
+            editor->setTagValue(kAddressTag, oldAddress);
+            editor->bindSpinBox(kAddressTag, spnAddress);
+            showAddressState();
+            restoreTag(baudrateTag, oldBaudrate);
+            restoreTag(parityTag, oldParity);
+            return;
+        }
+        editor->setDeviceAddress(address);
     }
-    editor->setDeviceAddress(address);
 
     // A combo box without a current entry (no value table) has nothing to
     // write; a failed write ends the road, as the instrument did not follow.

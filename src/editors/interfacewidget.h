@@ -13,6 +13,7 @@ class Device;
 // request pacing. It checks the device at the address, baud rate and parity
 // chosen here (also for every other page's connecting()) and writes a new
 // address, baud rate and parity into the instrument, the port following.
+// A blank address field gives no address: the device keeps its own.
 class InterfaceWidget : public DeviceWidget, private Ui_InterfaceWidget
 {
     Q_OBJECT
@@ -46,6 +47,12 @@ private:
     void changePortBaudrateByCurrentSelection();
     void changePortParityByCurrentSelection();
     void updateCheckButtonText();
+    // The address the field holds: read, loaded or typed, and one a slave
+    // may have; 0 when the field is blank.
+    int fieldAddress() const;
+    // A blank address field stands below the range, so any address typed
+    // into it, 1 included, is the user's.
+    void showAddressState();
     // The line codes the tags hold unedited: read, loaded or written.
     void rememberLine();
     // A refused write: the tag and its field go back to the code the
