@@ -2843,6 +2843,10 @@ Do you really want to go back to the pre-read settings from the file?</source>
 ошибок</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; was not read from the device and not chosen by you: not written.</source>
+        <translation>&apos;%1&apos; не прочитан из прибора и не выбран вами: не записан.</translation>
+    </message>
 </context>
 <context>
     <name>LimitsCheck</name>

@@ -11,6 +11,8 @@
 namespace {
 
 const QString kAddressTag = QStringLiteral("address");
+const QString kBaudrateTag = QStringLiteral("baudrate");
+const QString kParityTag = QStringLiteral("parity");
 
 } // namespace
 
@@ -166,14 +168,22 @@ void InterfaceWidget::on_btnCheck_clicked()
         editor->setDeviceAddress(address);
         editor->setTagValue(kAddressTag, address);
     }
-    if (editor->checkDevice(cmbBaudrate->currentIndex(), cmbParity->currentIndex())) {
+    // The instrument answered on the line chosen here: it uses that line.
+    // A TCP port's line is a placeholder and says nothing of the instrument's.
+    if (editor->checkDevice(cmbBaudrate->currentIndex(), cmbParity->currentIndex()) && !isTcpPort()) {
         if (cmbBaudrate->currentIndex() >= 0)
-            editor->setTagValue(QStringLiteral("baudrate"), cmbBaudrate->currentData());
+            editor->setTagValue(kBaudrateTag, cmbBaudrate->currentData());
         if (cmbParity->currentIndex() >= 0)
-            editor->setTagValue(QStringLiteral("parity"), cmbParity->currentData());
+            editor->setTagValue(kParityTag, cmbParity->currentData());
     }
     onCheckPortSettings();
     onUpdateButtons();
+}
+
+bool InterfaceWidget::isTcpPort() const
+{
+    const Port *port = editor->devicePort();
+    return port && port->portType() == Port::ModbusTcp;
 }
 
 int InterfaceWidget::fieldAddress() const
@@ -199,6 +209,23 @@ void InterfaceWidget::showAddressState()
     }
     spnAddress->setMinimum(0);
     UnknownValueDisplay::show(spnAddress);
+}
+
+bool InterfaceWidget::mayWriteLine(const QComboBox *box, const QString &name) const
+{
+    // A combo box without a current entry (an unknown value, no value
+    // table) has nothing to write.
+    if (box->currentIndex() < 0)
+        return false;
+    if (!isTcpPort())
+        return true;
+    const TagOrigins::Origin origin = editor->tagOrigin(name);
+    if (origin == TagOrigins::Read || origin == TagOrigins::User)
+        return true;
+    const QString msg = tr("'%1' was not read from the device and not chosen by you: not written.").arg(name);
+    editor->logModbusMessage(editor->deviceAddress(), msg);
+    editor->showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(msg.toHtmlEscaped()));
+    return false;
 }
 
 void InterfaceWidget::rememberLine()
@@ -255,9 +282,8 @@ void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
         editor->setDeviceAddress(address);
     }
 
-    // A combo box without a current entry (no value table) has nothing to
-    // write; a failed write ends the road, as the instrument did not follow.
-    if (cmbBaudrate->currentIndex() >= 0) {
+    // A failed write ends the road, as the instrument did not follow.
+    if (mayWriteLine(cmbBaudrate, baudrateTag)) {
         const int code = cmbBaudrate->currentData().toInt();
         if (!editor->writeTag(baudrateTag, code, true)) {
             restoreTag(baudrateTag, oldBaudrate);
@@ -267,7 +293,7 @@ void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
         m_baudrateCode = code;
         changePortBaudrateByCurrentSelection();
     }
-    if (cmbParity->currentIndex() >= 0 && editor->device()) {
+    if (editor->device() && mayWriteLine(cmbParity, parityTag)) {
         const int code = cmbParity->currentData().toInt();
         if (!editor->writeTag(parityTag, code, true)) {
             restoreTag(parityTag, oldParity);

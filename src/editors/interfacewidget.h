@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/devicewidget.h"
+#include "editors/tagorigins.h"
 
 #include "ui_interfacewidget.h"
 
@@ -47,12 +48,16 @@ private:
     void changePortBaudrateByCurrentSelection();
     void changePortParityByCurrentSelection();
     void updateCheckButtonText();
+    bool isTcpPort() const;
     // The address the field holds: read, loaded or typed, and one a slave
     // may have; 0 when the field is blank.
     int fieldAddress() const;
     // A blank address field stands below the range, so any address typed
     // into it, 1 included, is the user's.
     void showAddressState();
+    // Whether "Change in device" has a value of the line setting to write;
+    // the status line says why not where it is the port's.
+    bool mayWriteLine(const QComboBox *box, const QString &name) const;
     // The line codes the tags hold unedited: read, loaded or written.
     void rememberLine();
     // A refused write: the tag and its field go back to the code the

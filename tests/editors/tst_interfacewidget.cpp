@@ -557,6 +557,42 @@ private slots:
         QCOMPARE(b.editor->deviceAddress(), 5);
     }
 
+    // Over TCP the port's line is a placeholder, not the instrument's: a
+    // check stores none of it, and "Change in device" writes a line setting
+    // only when it was read from the instrument or chosen by the user.
+    void tcpPortLineIsNotWrittenAsTheInstruments()
+    {
+        ModelBench b{PageFixture::Tcp};
+        const int baudrate = b.editor->tagValueToInt(QStringLiteral("baudrate"));
+        const int parity = b.editor->tagValueToInt(QStringLiteral("parity"));
+        b.clickCheck();
+        QVERIFY(b.editor->isDeviceChecked());
+        QCOMPARE(b.editor->tagValueToInt(QStringLiteral("baudrate")), baudrate);
+        QCOMPARE(b.editor->tagValueToInt(QStringLiteral("parity")), parity);
+
+        b.fixture.clearRequests();
+        b.clickChangeInDevice();
+        QCOMPARE(b.writes(), QStringLiteral("16 0003 11"));
+        QCOMPARE(b.slavesAsked(), QSet<int>{kOwnAddress});
+        QCOMPARE(b.fixture.registerValue(kBaudrateReg), quint16(5));
+        QCOMPARE(b.fixture.registerValue(kParityReg), quint16(3));
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("'parity' was not read from the device")),
+                 qPrintable(b.editor->statusText()));
+
+        // A parity the user chooses goes out; the baud rate still does not.
+        testsupport::origins::pick(b.parityField(), b.parityField()->findData(2));
+        b.fixture.clearRequests();
+        b.clickChangeInDevice();
+        QCOMPARE(b.writes(), QStringLiteral("16 0003 11,16 0001 2"));
+        QCOMPARE(b.fixture.registerValue(kBaudrateReg), quint16(5));
+
+        // After "From device" the baud rate is the instrument's and goes back as read.
+        page::readAll(b.editor);
+        b.fixture.clearRequests();
+        b.clickChangeInDevice();
+        QCOMPARE(b.writes(), QStringLiteral("16 0003 11,16 0000 5,16 0001 2"));
+    }
+
     // Time-outs beyond the fields' range are shown clamped; the device keeps
     // its own and nothing is marked changed.
     void showingLongTimeoutsStoresNothing()
