@@ -1582,6 +1582,16 @@ void DeviceEditor::showTagInField(const QString &tagName)
     filling = wasFilling;
 }
 
+void DeviceEditor::restoreTagValue(const QString &tagName, const QVariant &value, TagOrigins::Origin origin)
+{
+    if (!findTag(m_device, tagName))
+        return;
+    setTagValue(tagName, value);
+    setOrigin(tagName, origin);
+    setTagModified(tagName, false, true);
+    showTagInField(tagName);
+}
+
 void DeviceEditor::onComboBoxIndexChanged(int index)
 {
     LOG_INFO << index;

@@ -36,7 +36,7 @@ void InterfaceWidget::initWidget()
 void InterfaceWidget::showTagsInFields()
 {
     LOG_INFO;
-    rememberLine();
+    rememberHeld();
     const int baudIndex = cmbBaudrate->currentIndex();
     const int parityIndex = cmbParity->currentIndex();
     {
@@ -45,8 +45,8 @@ void InterfaceWidget::showTagsInFields()
         spnAddress->setMinimum(1);
     }
     editor->bindSpinBox(kAddressTag, spnAddress);
-    editor->bindComboBox(QStringLiteral("baudrate"), cmbBaudrate, QString());
-    editor->bindComboBox(QStringLiteral("parity"), cmbParity, QString());
+    editor->bindComboBox(kBaudrateTag, cmbBaudrate, QString());
+    editor->bindComboBox(kParityTag, cmbParity, QString());
     editor->bindComboBox(QStringLiteral("protocol"), cmbProtocol, QString());
     {
         // Showing the line the device uses again is no choice of the user's.
@@ -60,9 +60,9 @@ void InterfaceWidget::showTagsInFields()
         } else if (editor->isTagError(kAddressTag) && DeviceEditor::isSlaveAddress(own)) {
             spnAddress->setValue(own);
         }
-        if (editor->isTagError(QStringLiteral("baudrate")))
+        if (editor->isTagError(kBaudrateTag))
             cmbBaudrate->setCurrentIndex(baudIndex);
-        if (editor->isTagError(QStringLiteral("parity")))
+        if (editor->isTagError(kParityTag))
             cmbParity->setCurrentIndex(parityIndex);
     }
     showAddressState();
@@ -228,28 +228,39 @@ bool InterfaceWidget::mayWriteLine(const QComboBox *box, const QString &name) co
     return false;
 }
 
-void InterfaceWidget::rememberLine()
+void InterfaceWidget::rememberHeld()
 {
-    if (editor->device() != m_lineDevice) {
-        m_lineDevice = editor->device();
-        m_baudrateCode = -1;
-        m_parityCode = -1;
+    if (editor->device() != m_heldDevice) {
+        m_heldDevice = editor->device();
+        m_held.clear();
     }
-    const auto unedited = [this](const QString &name, int *code) {
-        if (editor->hasTag(name) && !editor->isTagModified(name) && !editor->isTagError(name))
-            *code = editor->tagValueToInt(name);
-    };
-    unedited(QStringLiteral("baudrate"), &m_baudrateCode);
-    unedited(QStringLiteral("parity"), &m_parityCode);
+    for (const QString &name : {kAddressTag, kBaudrateTag, kParityTag}) {
+        // An edit not yet written is the user's wish, not what the instrument holds.
+        if (editor->isTagModified(name) && editor->tagOrigin(name) == TagOrigins::User)
+            continue;
+        rememberHeld(name);
+    }
 }
 
-void InterfaceWidget::restoreTag(const QString &name, int code)
+void InterfaceWidget::rememberHeld(const QString &name)
 {
-    if (!editor->hasTag(name))
+    if (editor->hasTag(name))
+        m_held.insert(name, {editor->tagValue(name), editor->tagOrigin(name)});
+}
+
+void InterfaceWidget::restoreTag(const QString &name)
+{
+    // Nothing known from before the edit: the tag keeps the user's value.
+    const auto held = m_held.constFind(name);
+    if (held == m_held.cend() || !editor->hasTag(name))
         return;
-    editor->setTagValue(name, code);
-    editor->setTagModified(name, false, true);
-    editor->showTagInField(name);
+    if (name == kAddressTag) {
+        const QSignalBlocker blocker(spnAddress);
+        spnAddress->setMinimum(1);
+    }
+    editor->restoreTagValue(name, held->value, held->origin);
+    if (name == kAddressTag)
+        showAddressState();
 }
 
 void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
@@ -257,49 +268,40 @@ void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
     LOG_INFO;
     if (!editor->device() || DeviceEditor::isAnyEditorBusy())
         return;
-    // What the instrument uses now: the fields have already put the new
-    // choices into the tags, so the old values are the device's address and
-    // the line codes as the tags held them before the edit (not the port's
-    // line: a TCP port's says nothing about the instrument's).
-    const QString baudrateTag = QStringLiteral("baudrate");
-    const QString parityTag = QStringLiteral("parity");
-    const int oldAddress = editor->deviceAddress();
-    const int oldBaudrate = m_baudrateCode >= 0 ? m_baudrateCode : editor->tagValueToInt(baudrateTag);
-    const int oldParity = m_parityCode >= 0 ? m_parityCode : editor->tagValueToInt(parityTag);
+    // The fields have put the user's choices into the tags already; what
+    // the instrument holds is what they held before, as far as known.
+    rememberHeld();
     DeviceEditor::BusyScope scope(editor);
 
     // Address first: the following requests go to the instrument's new
     // address. A blank field has none to write; the device keeps its own.
     if (const int address = fieldAddress()) {
         if (!editor->writeTag(kAddressTag, address, true)) {
-            editor->setTagValue(kAddressTag, oldAddress);
-            editor->bindSpinBox(kAddressTag, spnAddress);
-            showAddressState();
-            restoreTag(baudrateTag, oldBaudrate);
-            restoreTag(parityTag, oldParity);
+            restoreTag(kAddressTag);
+            restoreTag(kBaudrateTag);
+            restoreTag(kParityTag);
             return;
         }
         editor->setDeviceAddress(address);
+        rememberHeld(kAddressTag);
     }
 
     // A failed write ends the road, as the instrument did not follow.
-    if (mayWriteLine(cmbBaudrate, baudrateTag)) {
-        const int code = cmbBaudrate->currentData().toInt();
-        if (!editor->writeTag(baudrateTag, code, true)) {
-            restoreTag(baudrateTag, oldBaudrate);
-            restoreTag(parityTag, oldParity);
+    if (mayWriteLine(cmbBaudrate, kBaudrateTag)) {
+        if (!editor->writeTag(kBaudrateTag, cmbBaudrate->currentData().toInt(), true)) {
+            restoreTag(kBaudrateTag);
+            restoreTag(kParityTag);
             return;
         }
-        m_baudrateCode = code;
+        rememberHeld(kBaudrateTag);
         changePortBaudrateByCurrentSelection();
     }
-    if (editor->device() && mayWriteLine(cmbParity, parityTag)) {
-        const int code = cmbParity->currentData().toInt();
-        if (!editor->writeTag(parityTag, code, true)) {
-            restoreTag(parityTag, oldParity);
+    if (editor->device() && mayWriteLine(cmbParity, kParityTag)) {
+        if (!editor->writeTag(kParityTag, cmbParity->currentData().toInt(), true)) {
+            restoreTag(kParityTag);
             return;
         }
-        m_parityCode = code;
+        rememberHeld(kParityTag);
         changePortParityByCurrentSelection();
     }
 }

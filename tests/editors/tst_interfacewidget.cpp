@@ -593,6 +593,62 @@ private slots:
         QCOMPARE(b.writes(), QStringLiteral("16 0003 11,16 0000 5,16 0001 2"));
     }
 
+    // A refused write on the network page: the field goes back to what it
+    // held before the user's edit (an unknown value to none), unmarked, and
+    // the next "Change in device" sends nothing for it.
+    void aRefusedNetWriteLeavesTheFieldAsItWas_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("parity, TCP") << int(PageFixture::Tcp) << QStringLiteral("parity");
+        QTest::newRow("parity, RTU") << int(PageFixture::Rtu) << QStringLiteral("parity");
+        QTest::newRow("address, TCP") << int(PageFixture::Tcp) << QStringLiteral("address");
+    }
+    void aRefusedNetWriteLeavesTheFieldAsItWas()
+    {
+        QFETCH(int, transport);
+        QFETCH(QString, tag);
+        const bool tcp = transport == PageFixture::Tcp;
+        const bool parity = tag == QLatin1String("parity");
+        const int reg = parity ? kParityReg : kAddressReg;
+        ModelBench b{PageFixture::Transport(transport)};
+        QVERIFY(b.check());
+        b.fixture.instrument().setReplyFilter(exceptionAt(reg, tcp, Refused::Reads));
+        page::readAll(b.editor);
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+        QWidget *field = parity ? static_cast<QWidget *>(b.parityField()) : b.addressField();
+        QCOMPARE(shownText(field), QString());
+
+        // The user's value, which the instrument refuses.
+        if (parity)
+            testsupport::origins::pick(b.parityField(), b.parityField()->findData(2));
+        else
+            typeInto(b.addressField(), QStringLiteral("5"));
+        QCOMPARE(b.editor->tagOrigin(tag), TagOrigins::User);
+        b.fixture.instrument().setReplyFilter(exceptionAt(reg, tcp, Refused::ReadsAndWrites));
+        b.fixture.clearRequests();
+        b.clickChangeInDevice();
+        const QString refused = parity ? QStringLiteral("16 0003 11,16 0000 5,16 0001 2") : QStringLiteral("16 0003 5");
+        QCOMPARE(b.writes(), refused);
+        // The instrument kept its own.
+        b.fixture.setRegisters(reg, {quint16(parity ? 3 : kOwnAddress)});
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+        QVERIFY(!b.editor->isTagModified(tag));
+        QCOMPARE(shownText(field), QString());
+        QCOMPARE(b.editor->deviceAddress(), kOwnAddress);
+
+        // Again, the instrument taking writes: nothing for the blank field.
+        b.fixture.instrument().setReplyFilter(exceptionAt(reg, tcp, Refused::Reads));
+        b.fixture.clearRequests();
+        b.clickChangeInDevice();
+        const QString retried = parity ? QStringLiteral("16 0003 11,16 0000 5") : QStringLiteral("16 0000 5,16 0001 3");
+        QCOMPARE(b.writes(), retried);
+        QCOMPARE(b.slavesAsked(), QSet<int>{kOwnAddress});
+        QCOMPARE(b.fixture.registerValue(kParityReg), quint16(3));
+        QCOMPARE(b.fixture.registerValue(kAddressReg), quint16(kOwnAddress));
+        QVERIFY(b.editor->isDeviceChecked());
+    }
+
     // Time-outs beyond the fields' range are shown clamped; the device keeps
     // its own and nothing is marked changed.
     void showingLongTimeoutsStoresNothing()
