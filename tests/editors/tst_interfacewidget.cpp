@@ -78,7 +78,6 @@ struct ModelBench : page::PageBench {
     }
 
     QSpinBox *addressField() const { return shownOnNetPage<QSpinBox>("spnAddress"); }
-    QComboBox *baudrateField() const { return shownOnNetPage<QComboBox>("cmbBaudrate"); }
     QComboBox *parityField() const { return shownOnNetPage<QComboBox>("cmbParity"); }
     void clickCheck() const { clickOnNetPage("btnCheck"); }
     void clickChangeInDevice() const { clickOnNetPage("btnSaveInterfaceCfg"); }
