@@ -2039,6 +2039,10 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <source>Записать В ПРИБОР</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;p style=&quot;color: red;&quot;&gt;The address of device %1 is not known: enter it on the &quot;Net&quot; page.&lt;/p&gt;</source>
+        <translation>&lt;p style=&quot;color: red;&quot;&gt;Адрес прибора %1 не известен: введите его на странице &quot;Сеть&quot;.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>DeviceWidget</name>
@@ -2838,6 +2842,10 @@ Do you really want to go back to the pre-read settings from the file?</source>
 при возникновении
 ошибок</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was not read from the device and not chosen by you: not written.</source>
+        <translation>&apos;%1&apos; не прочитан из прибора и не выбран вами: не записан.</translation>
     </message>
 </context>
 <context>

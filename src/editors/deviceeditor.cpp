@@ -486,6 +486,11 @@ int DeviceEditor::deviceAddress() const
     return m_device ? m_device->address() : 0;
 }
 
+bool DeviceEditor::isSlaveAddress(int address)
+{
+    return address >= 1 && address <= 247;
+}
+
 void DeviceEditor::setDeviceAddress(int address)
 {
     LOG_INFO << address;
@@ -728,6 +733,14 @@ bool DeviceEditor::checkDevice(int baudIndex, int parityIndex)
 {
     if (!m_device)
         return false;
+    // A device without an address is never asked: unit 0 is every
+    // instrument on the line, and no other address stands in for it.
+    if (!isSlaveAddress(deviceAddress())) {
+        showMessage(tr("<p style=\"color: red;\">The address of device %1 is not known: enter it on the \"Net\" page.</p>")
+                        .arg(deviceName().toHtmlEscaped()));
+        updateButtons();
+        return false;
+    }
     if (isDeviceChecked()) {
         showMessage(tr("<p style=\"color: green;\">Device checked succeefully</p>"));
         updateButtons();
@@ -1576,6 +1589,16 @@ void DeviceEditor::showTagInField(const QString &tagName)
         bindSpinBox(tagName, box);
     }
     filling = wasFilling;
+}
+
+void DeviceEditor::restoreTagValue(const QString &tagName, const QVariant &value, TagOrigins::Origin origin)
+{
+    if (!findTag(m_device, tagName))
+        return;
+    setTagValue(tagName, value);
+    setOrigin(tagName, origin);
+    setTagModified(tagName, false, true);
+    showTagInField(tagName);
 }
 
 void DeviceEditor::onComboBoxIndexChanged(int index)

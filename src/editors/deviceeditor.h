@@ -89,6 +89,9 @@ public:
     QString deviceName() const;
     int deviceAddress() const;
     void setDeviceAddress(int address);
+    // An address a Modbus slave may have (1 to 247); a device with another
+    // one (0: a new device's) has none and is never asked.
+    static bool isSlaveAddress(int address);
     Port *devicePort() const;
     QString deviceTemplateName() const;
     QString deviceIdText() const;
@@ -186,6 +189,10 @@ public:
     bool isFieldValueApproximate(QWidget *field) const;
     // The field bound to the tag shows the tag's value again; no mark, no modified().
     void showTagInField(const QString &tagName);
+    // The tag goes back to a value it held, with that value's origin (an
+    // unknown one shows none), unmarked, and its field shows it: a refused
+    // write left the instrument as it was.
+    void restoreTagValue(const QString &tagName, const QVariant &value, TagOrigins::Origin origin);
     // Where the tag's value came from. An unknown value (the device was
     // read, but no read reached the tag) shows blank in its field and is
     // not written until the user sets it.

@@ -4,8 +4,17 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "editors/deviceeditor.h"
+#include "editors/unknownvaluedisplay.h"
 
 #include <QRegularExpression>
+
+namespace {
+
+const QString kAddressTag = QStringLiteral("address");
+const QString kBaudrateTag = QStringLiteral("baudrate");
+const QString kParityTag = QStringLiteral("parity");
+
+} // namespace
 
 InterfaceWidget::InterfaceWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
@@ -27,24 +36,36 @@ void InterfaceWidget::initWidget()
 void InterfaceWidget::showTagsInFields()
 {
     LOG_INFO;
-    rememberLine();
+    rememberHeld();
     const int baudIndex = cmbBaudrate->currentIndex();
     const int parityIndex = cmbParity->currentIndex();
-    editor->bindSpinBox(QStringLiteral("address"), spnAddress);
-    editor->bindComboBox(QStringLiteral("baudrate"), cmbBaudrate, QString());
-    editor->bindComboBox(QStringLiteral("parity"), cmbParity, QString());
+    {
+        // Bound within its own range: a stored 0 is no address, not the minimum.
+        const QSignalBlocker blocker(spnAddress);
+        spnAddress->setMinimum(1);
+    }
+    editor->bindSpinBox(kAddressTag, spnAddress);
+    editor->bindComboBox(kBaudrateTag, cmbBaudrate, QString());
+    editor->bindComboBox(kParityTag, cmbParity, QString());
     editor->bindComboBox(QStringLiteral("protocol"), cmbProtocol, QString());
     {
         // Showing the line the device uses again is no choice of the user's.
         const DeviceEditor::ProgramUpdate update(editor);
         const QSignalBlocker editorBlocker(editor);
-        if (editor->isTagError(QStringLiteral("address")))
-            spnAddress->setValue(editor->deviceAddress());
-        if (editor->isTagError(QStringLiteral("baudrate")))
+        const int own = editor->deviceAddress();
+        if (!editor->hasTag(kAddressTag)) {
+            // The field alone holds where the device is: its own address, or none.
+            spnAddress->setMinimum(0);
+            spnAddress->setValue(DeviceEditor::isSlaveAddress(own) ? own : 0);
+        } else if (editor->isTagError(kAddressTag) && DeviceEditor::isSlaveAddress(own)) {
+            spnAddress->setValue(own);
+        }
+        if (editor->isTagError(kBaudrateTag))
             cmbBaudrate->setCurrentIndex(baudIndex);
-        if (editor->isTagError(QStringLiteral("parity")))
+        if (editor->isTagError(kParityTag))
             cmbParity->setCurrentIndex(parityIndex);
     }
+    showAddressState();
     txtSepCharASCII->setBase(16);
     txtSepCharASCII->setValue(editor->tagValueToInt(QStringLiteral("delimiter")));
     onCheckPortSettings();
@@ -96,6 +117,12 @@ void InterfaceWidget::on_cmbBaudrate_currentIndexChanged(int index)
 void InterfaceWidget::on_spnAddress_valueChanged(int value)
 {
     LOG_INFO << value;
+    // An address typed into a blank field is shown as a number from now on.
+    if (!editor->isProgramUpdating() && DeviceEditor::isSlaveAddress(value)) {
+        const QSignalBlocker blocker(spnAddress);
+        spnAddress->setMinimum(1);
+        UnknownValueDisplay::clear(spnAddress);
+    }
 }
 
 void InterfaceWidget::on_spnRequestTimeout_valueChanged(int value)
@@ -125,7 +152,7 @@ void InterfaceWidget::onConnecting()
 
 void InterfaceWidget::on_btnCheck_clicked()
 {
-    const int address = spnAddress->value();
+    const int address = fieldAddress();
     const Port *port = editor->devicePort();
     LOG_INFO << "addr " << editor->deviceAddress() << " / " << address << "badrate "
              << (port ? port->baudrate() : 0);
@@ -135,40 +162,105 @@ void InterfaceWidget::on_btnCheck_clicked()
         editor->checkOffDevice();
         return;
     }
-    editor->setDeviceAddress(address);
-    editor->setTagValue(QStringLiteral("address"), address);
-    if (editor->checkDevice(cmbBaudrate->currentIndex(), cmbParity->currentIndex())) {
+    // A blank field gives no address: the device keeps its own, and one
+    // without an address is not asked at all.
+    if (address > 0) {
+        editor->setDeviceAddress(address);
+        editor->setTagValue(kAddressTag, address);
+    }
+    // The instrument answered on the line chosen here: it uses that line.
+    // A TCP port's line is a placeholder and says nothing of the instrument's.
+    if (editor->checkDevice(cmbBaudrate->currentIndex(), cmbParity->currentIndex()) && !isTcpPort()) {
         if (cmbBaudrate->currentIndex() >= 0)
-            editor->setTagValue(QStringLiteral("baudrate"), cmbBaudrate->currentData());
+            editor->setTagValue(kBaudrateTag, cmbBaudrate->currentData());
         if (cmbParity->currentIndex() >= 0)
-            editor->setTagValue(QStringLiteral("parity"), cmbParity->currentData());
+            editor->setTagValue(kParityTag, cmbParity->currentData());
     }
     onCheckPortSettings();
     onUpdateButtons();
 }
 
-void InterfaceWidget::rememberLine()
+bool InterfaceWidget::isTcpPort() const
 {
-    if (editor->device() != m_lineDevice) {
-        m_lineDevice = editor->device();
-        m_baudrateCode = -1;
-        m_parityCode = -1;
-    }
-    const auto unedited = [this](const QString &name, int *code) {
-        if (editor->hasTag(name) && !editor->isTagModified(name) && !editor->isTagError(name))
-            *code = editor->tagValueToInt(name);
-    };
-    unedited(QStringLiteral("baudrate"), &m_baudrateCode);
-    unedited(QStringLiteral("parity"), &m_parityCode);
+    const Port *port = editor->devicePort();
+    return port && port->portType() == Port::ModbusTcp;
 }
 
-void InterfaceWidget::restoreTag(const QString &name, int code)
+int InterfaceWidget::fieldAddress() const
 {
-    if (!editor->hasTag(name))
+    const int address = spnAddress->value();
+    if (!DeviceEditor::isSlaveAddress(address))
+        return 0;
+    // Bound to the tag, the field holds no address while the tag's value is
+    // unknown or one the field could not show (a new device's 0).
+    if (editor->hasTag(kAddressTag)
+        && (editor->isTagValueUnknown(kAddressTag) || editor->isFieldValueApproximate(spnAddress)))
+        return 0;
+    return address;
+}
+
+void InterfaceWidget::showAddressState()
+{
+    const QSignalBlocker blocker(spnAddress);
+    if (fieldAddress() > 0) {
+        spnAddress->setMinimum(1);
+        UnknownValueDisplay::clear(spnAddress);
         return;
-    editor->setTagValue(name, code);
-    editor->setTagModified(name, false, true);
-    editor->showTagInField(name);
+    }
+    spnAddress->setMinimum(0);
+    UnknownValueDisplay::show(spnAddress);
+}
+
+bool InterfaceWidget::mayWriteLine(const QComboBox *box, const QString &name) const
+{
+    // A combo box without a current entry (an unknown value, no value
+    // table) has nothing to write.
+    if (box->currentIndex() < 0)
+        return false;
+    if (!isTcpPort())
+        return true;
+    const TagOrigins::Origin origin = editor->tagOrigin(name);
+    if (origin == TagOrigins::Read || origin == TagOrigins::User)
+        return true;
+    const QString msg = tr("'%1' was not read from the device and not chosen by you: not written.").arg(name);
+    editor->logModbusMessage(editor->deviceAddress(), msg);
+    editor->showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(msg.toHtmlEscaped()));
+    return false;
+}
+
+void InterfaceWidget::rememberHeld()
+{
+    if (editor->device() != m_heldDevice) {
+        m_heldDevice = editor->device();
+        m_held.clear();
+    }
+    for (const QString &name : {kAddressTag, kBaudrateTag, kParityTag}) {
+        // An edit not yet written is the user's wish, not what the instrument holds.
+        if (editor->isTagModified(name) && editor->tagOrigin(name) == TagOrigins::User)
+            continue;
+        rememberHeld(name);
+    }
+}
+
+void InterfaceWidget::rememberHeld(const QString &name)
+{
+    if (editor->hasTag(name))
+        m_held.insert(name, {editor->tagValue(name), editor->tagOrigin(name)});
+}
+
+void InterfaceWidget::restoreTag(const QString &name)
+{
+    // Nothing known from before the edit: the tag keeps the user's value.
+    const auto held = m_held.constFind(name);
+    if (held == m_held.cend() || !editor->hasTag(name))
+        return;
+    if (name == kAddressTag) {
+        const QSignalBlocker blocker(spnAddress);
+        spnAddress->setMinimum(1);
+    }
+    editor->restoreTagValue(name, held->value, held->origin);
+    if (name == kAddressTag)
+        showAddressState();
 }
 
 void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
@@ -176,47 +268,40 @@ void InterfaceWidget::on_btnSaveInterfaceCfg_clicked()
     LOG_INFO;
     if (!editor->device() || DeviceEditor::isAnyEditorBusy())
         return;
-    // What the instrument uses now: the fields have already put the new
-    // choices into the tags, so the old values are the device's address and
-    // the line codes as the tags held them before the edit (not the port's
-    // line: a TCP port's says nothing about the instrument's).
-    const QString baudrateTag = QStringLiteral("baudrate");
-    const QString parityTag = QStringLiteral("parity");
-    const int oldAddress = editor->deviceAddress();
-    const int oldBaudrate = m_baudrateCode >= 0 ? m_baudrateCode : editor->tagValueToInt(baudrateTag);
-    const int oldParity = m_parityCode >= 0 ? m_parityCode : editor->tagValueToInt(parityTag);
+    // The fields have put the user's choices into the tags already; what
+    // the instrument holds is what they held before, as far as known.
+    rememberHeld();
     DeviceEditor::BusyScope scope(editor);
 
-    // Address first: the following requests go to the instrument's new address.
-    const int address = spnAddress->value();
-    if (!editor->writeTag(QStringLiteral("address"), address, true)) {
-        editor->setTagValue(QStringLiteral("address"), oldAddress);
-        editor->bindSpinBox(QStringLiteral("address"), spnAddress);
-        restoreTag(baudrateTag, oldBaudrate);
-        restoreTag(parityTag, oldParity);
-        return;
-    }
-    editor->setDeviceAddress(address);
-
-    // A combo box without a current entry (no value table) has nothing to
-    // write; a failed write ends the road, as the instrument did not follow.
-    if (cmbBaudrate->currentIndex() >= 0) {
-        const int code = cmbBaudrate->currentData().toInt();
-        if (!editor->writeTag(baudrateTag, code, true)) {
-            restoreTag(baudrateTag, oldBaudrate);
-            restoreTag(parityTag, oldParity);
+    // Address first: the following requests go to the instrument's new
+    // address. A blank field has none to write; the device keeps its own.
+    if (const int address = fieldAddress()) {
+        if (!editor->writeTag(kAddressTag, address, true)) {
+            restoreTag(kAddressTag);
+            restoreTag(kBaudrateTag);
+            restoreTag(kParityTag);
             return;
         }
-        m_baudrateCode = code;
+        editor->setDeviceAddress(address);
+        rememberHeld(kAddressTag);
+    }
+
+    // A failed write ends the road, as the instrument did not follow.
+    if (mayWriteLine(cmbBaudrate, kBaudrateTag)) {
+        if (!editor->writeTag(kBaudrateTag, cmbBaudrate->currentData().toInt(), true)) {
+            restoreTag(kBaudrateTag);
+            restoreTag(kParityTag);
+            return;
+        }
+        rememberHeld(kBaudrateTag);
         changePortBaudrateByCurrentSelection();
     }
-    if (cmbParity->currentIndex() >= 0 && editor->device()) {
-        const int code = cmbParity->currentData().toInt();
-        if (!editor->writeTag(parityTag, code, true)) {
-            restoreTag(parityTag, oldParity);
+    if (editor->device() && mayWriteLine(cmbParity, kParityTag)) {
+        if (!editor->writeTag(kParityTag, cmbParity->currentData().toInt(), true)) {
+            restoreTag(kParityTag);
             return;
         }
-        m_parityCode = code;
+        rememberHeld(kParityTag);
         changePortParityByCurrentSelection();
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "editors/devicewidget.h"
+#include "editors/tagorigins.h"
 
 #include "ui_interfacewidget.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QVariant>
 
 class Device;
 
@@ -13,6 +16,7 @@ class Device;
 // request pacing. It checks the device at the address, baud rate and parity
 // chosen here (also for every other page's connecting()) and writes a new
 // address, baud rate and parity into the instrument, the port following.
+// A blank address field gives no address: the device keeps its own.
 class InterfaceWidget : public DeviceWidget, private Ui_InterfaceWidget
 {
     Q_OBJECT
@@ -43,19 +47,34 @@ private slots:
     void onCheckPortSettings();
 
 private:
+    // What an interface tag held before the user's edit: its value with the
+    // value's origin (an unknown one has none).
+    struct Held {
+        QVariant value;
+        TagOrigins::Origin origin = TagOrigins::Unknown;
+    };
+
     void changePortBaudrateByCurrentSelection();
     void changePortParityByCurrentSelection();
     void updateCheckButtonText();
-    // The line codes the tags hold unedited: read, loaded or written.
-    void rememberLine();
-    // A refused write: the tag and its field go back to the code the
-    // instrument holds, unmarked.
-    void restoreTag(const QString &name, int code);
+    bool isTcpPort() const;
+    // The address the field holds: read, loaded or typed, and one a slave
+    // may have; 0 when the field is blank.
+    int fieldAddress() const;
+    // A blank address field stands below the range, so any address typed
+    // into it, 1 included, is the user's.
+    void showAddressState();
+    // Whether "Change in device" has a value of the line setting to write;
+    // the status line says why not where it is the port's.
+    bool mayWriteLine(const QComboBox *box, const QString &name) const;
+    // The interface tags the user has not edited: what the instrument
+    // holds as far as known (read, loaded, written, or unknown).
+    void rememberHeld();
+    void rememberHeld(const QString &name);
+    // A refused write: the tag and its field go back to what it held
+    // before the user's edit, unmarked.
+    void restoreTag(const QString &name);
 
-    // The instrument's baud rate and parity codes as last read, loaded or
-    // written (-1: not known). An edit in the combo boxes goes into the tags
-    // at once, so these are what a refused write puts back.
-    int m_baudrateCode = -1;
-    int m_parityCode = -1;
-    QPointer<Device> m_lineDevice;
+    QHash<QString, Held> m_held;
+    QPointer<Device> m_heldDevice;
 };

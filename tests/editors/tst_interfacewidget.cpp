@@ -2,7 +2,9 @@
 // save road that moves the instrument and the port to a new address, baud
 // rate and parity.
 
+#include "support/originscenarios.h"
 #include "support/pageactions.h"
+#include "support/registerseeds.h"
 #include "support/samplepage.h"
 
 #include "core/port.h"
@@ -18,6 +20,137 @@
 
 using testsupport::ModbusRequest;
 using testsupport::PageFixture;
+using testsupport::Refused;
+using testsupport::exceptionAt;
+using testsupport::requestLines;
+using testsupport::shownText;
+namespace page = testsupport::page;
+
+namespace {
+
+// QL-7201's interface registers.
+constexpr int kBaudrateReg = 0x0000;
+constexpr int kParityReg = 0x0001;
+constexpr int kAddressReg = 0x0003;
+// The instrument's own address, and another instrument of the model's.
+constexpr int kOwnAddress = 17;
+constexpr int kOtherAddress = 1;
+// A setting's register and the value the user types for it.
+constexpr int kTypedCountReg = 0x00AD;
+constexpr int kTypedCount = 23;
+
+// What the user does that checks a device not yet checked.
+enum class Act { Check, FromDevice, WriteAll, WriteChanges, Refresh };
+
+const char *actName(Act act)
+{
+    switch (act) {
+    case Act::Check:
+        return "Check";
+    case Act::FromDevice:
+        return "From device";
+    case Act::WriteAll:
+        return "Write All";
+    case Act::WriteChanges:
+        return "Write changes";
+    case Act::Refresh:
+        return "Refresh";
+    }
+    return "";
+}
+
+const QList<Act> kActs{Act::Check, Act::FromDevice, Act::WriteAll, Act::WriteChanges, Act::Refresh};
+
+// A QL-7201 page whose device is at `address` as a configuration file
+// holds it (the device's address and its "address" tag; the line as the
+// tree's Add command sets it), the instrument at 17 seeded unlike the
+// template (38400 baud, parity odd) and another instrument of the model at 1.
+struct ModelBench : page::PageBench {
+    explicit ModelBench(PageFixture::Transport transport, int address = kOwnAddress)
+        : page::PageBench(QStringLiteral("QL-7201"), transport, [address](PageFixture &fixture, Device *device) {
+            testsupport::origins::ql7201().seed(fixture);
+            fixture.setRegisters(kAddressReg, {quint16(kOwnAddress)});
+            fixture.instrument().setSlaveAddresses({kOtherAddress, kOwnAddress});
+            device->setAddress(address);
+            device->updateInterfaceTags();
+        })
+    {
+    }
+
+    QSpinBox *addressField() const { return shownOnNetPage<QSpinBox>("spnAddress"); }
+    QComboBox *parityField() const { return shownOnNetPage<QComboBox>("cmbParity"); }
+    void clickCheck() const { clickOnNetPage("btnCheck"); }
+    void clickChangeInDevice() const { clickOnNetPage("btnSaveInterfaceCfg"); }
+
+    void act(Act act)
+    {
+        switch (act) {
+        case Act::Check:
+            clickCheck();
+            break;
+        case Act::FromDevice:
+            page::readAll(editor);
+            break;
+        case Act::WriteAll:
+            page::writeAll(fixture);
+            break;
+        case Act::WriteChanges:
+            // A change to write: the user's value of a setting.
+            qobject_cast<QSpinBox *>(editor->fieldByTag(QStringLiteral("average_count_r")))->setValue(kTypedCount);
+            page::writeChanges(fixture);
+            break;
+        case Act::Refresh:
+            page::refresh(editor);
+            break;
+        }
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // The slave addresses the requests went to.
+    QSet<int> slavesAsked() const
+    {
+        QSet<int> slaves;
+        for (const ModbusRequest &r : fixture.requests())
+            slaves.insert(r.slave);
+        return slaves;
+    }
+    bool checkedAt(int slave) const
+    {
+        const QList<ModbusRequest> requests = fixture.requests();
+        return std::any_of(requests.cbegin(), requests.cend(),
+                           [slave](const ModbusRequest &r) { return r.function == 17 && r.slave == slave; });
+    }
+    QString writes() const { return requestLines(fixture.writes()).join(QLatin1Char(',')); }
+
+private:
+    template<class T>
+    T *shownOnNetPage(const char *name) const
+    {
+        T *widget = find<T>(QLatin1String(name));
+        testsupport::bringIntoView(widget);
+        return widget;
+    }
+    void clickOnNetPage(const char *name) const
+    {
+        shownOnNetPage<QPushButton>(name)->click();
+        QCoreApplication::sendPostedEvents();
+    }
+};
+
+// The user types into a spin box and goes on elsewhere (no Enter, which
+// would take the text whatever it is).
+void typeInto(QSpinBox *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    box->clearFocus();
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Act)
 
 class InterfaceWidgetTest : public QObject
 {
@@ -282,6 +415,237 @@ private slots:
         QCOMPARE(b.fixture.tag(QStringLiteral("parity"))->value().toInt(), 2);
         QCOMPARE(baud->currentData().toInt(), 3);
         QCOMPARE(parity->currentData().toInt(), 2);
+    }
+
+    // The address register unknown (its read refused, or "From device"
+    // cancelled before it): the field is blank, and every act that checks
+    // the device asks the instrument at the device's own address, never the
+    // field's minimum where another instrument answers.
+    void aBlankAddressFieldKeepsTheDevicesAddress_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<Act>("act");
+        for (const bool cancelled : {false, true}) {
+            for (const Act act : kActs) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(cancelled ? "read cancelled" : "read refused",
+                                                                       actName(act))))
+                    << int(PageFixture::Tcp) << cancelled << act;
+            }
+        }
+        QTest::newRow("read refused, Check, RTU") << int(PageFixture::Rtu) << false << Act::Check;
+    }
+    void aBlankAddressFieldKeepsTheDevicesAddress()
+    {
+        QFETCH(int, transport);
+        QFETCH(bool, cancelled);
+        QFETCH(Act, act);
+        const bool tcp = transport == PageFixture::Tcp;
+        ModelBench b{PageFixture::Transport(transport)};
+        QVERIFY(b.check());
+        if (cancelled) {
+            // The read stops after the first tag, the baud rate.
+            auto *cancel = b.find<QPushButton>(QStringLiteral("btnModBusCancel"));
+            QMetaObject::Connection once;
+            once = QObject::connect(b.tag(QStringLiteral("baudrate")), &Tag::valueChanged, cancel, [&] {
+                QObject::disconnect(once);
+                cancel->click();
+            });
+            page::readAll(b.editor);
+            QVERIFY2(b.editor->statusText().contains(QLatin1String("interrupted")), qPrintable(b.editor->statusText()));
+        } else {
+            b.fixture.instrument().setReplyFilter(exceptionAt(kAddressReg, tcp, Refused::Reads));
+            page::readAll(b.editor);
+            QCOMPARE(b.editor->tagValueToInt(QStringLiteral("average_count_u")), 17);
+        }
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("address")));
+        QCOMPARE(shownText(b.addressField()), QString());
+
+        b.clickCheck(); // "Check OK" takes the device back to not checked
+        QVERIFY(!b.editor->isDeviceChecked());
+        b.fixture.clearRequests();
+        b.act(act);
+
+        QVERIFY(b.editor->isDeviceChecked());
+        QVERIFY(b.checkedAt(kOwnAddress));
+        QCOMPARE(b.slavesAsked(), QSet<int>{kOwnAddress});
+        QCOMPARE(b.editor->deviceAddress(), kOwnAddress);
+        if (act == Act::FromDevice || act == Act::Refresh)
+            QVERIFY(b.fixture.requests().size() > 1);
+        if (act == Act::WriteAll && !cancelled)
+            QVERIFY2(!b.fixture.writes().isEmpty(), "the settings read go to the instrument");
+        if (act == Act::WriteChanges && !cancelled) {
+            QCOMPARE(b.fixture.writes().size(), 1);
+            QCOMPARE(page::wordsWrittenAt(b.fixture, kTypedCountReg), QVector<quint16>{kTypedCount});
+        }
+        QVERIFY2(page::wordsWrittenAt(b.fixture, kAddressReg).isEmpty(), qPrintable(b.writes()));
+        // Blank while unknown; the instrument's own address once read.
+        const QString shown = shownText(b.addressField());
+        QVERIFY2(shown.isEmpty() || shown == QLatin1String("17"), qPrintable(shown));
+    }
+
+    // A new device has no address (0 in the file): the field shows none,
+    // and no act asks any instrument until the user gives one.
+    void aNewDeviceIsAskedOnlyAtTheAddressTheUserGives_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::addColumn<Act>("act");
+        QTest::addColumn<QString>("typed");
+        for (const Act act : kActs)
+            QTest::newRow(actName(act)) << int(PageFixture::Tcp) << act << QStringLiteral("17");
+        QTest::newRow("Check, RTU") << int(PageFixture::Rtu) << Act::Check << QStringLiteral("17");
+        // The field's minimum typed into the blank field is the user's choice.
+        QTest::newRow("Check, 1 typed") << int(PageFixture::Tcp) << Act::Check << QStringLiteral("1");
+    }
+    void aNewDeviceIsAskedOnlyAtTheAddressTheUserGives()
+    {
+        QFETCH(int, transport);
+        QFETCH(Act, act);
+        QFETCH(QString, typed);
+        ModelBench b{PageFixture::Transport(transport), 0};
+        QCOMPARE(shownText(b.addressField()), QString());
+        b.fixture.clearRequests();
+        b.act(act);
+        QCOMPARE(b.fixture.requestCount(), 0);
+        QVERIFY(!b.editor->isDeviceChecked());
+        QCOMPARE(b.editor->deviceAddress(), 0);
+        QCOMPARE(b.editor->tagValueToInt(QStringLiteral("address")), 0);
+        QCOMPARE(shownText(b.addressField()), QString());
+        if (act != Act::Refresh) {
+            QCOMPARE(b.editor->statusText(),
+                     QStringLiteral("<p style=\"color: red;\">The address of device QL-7201 is not known: "
+                                    "enter it on the \"Net\" page.</p>"));
+        }
+
+        typeInto(b.addressField(), typed);
+        QCOMPARE(shownText(b.addressField()), typed);
+        b.clickCheck();
+        QVERIFY(b.editor->isDeviceChecked());
+        QCOMPARE(b.slavesAsked(), QSet<int>{typed.toInt()});
+        QCOMPARE(b.editor->deviceAddress(), typed.toInt());
+        QCOMPARE(b.editor->tagValueToInt(QStringLiteral("address")), typed.toInt());
+        QCOMPARE(b.editor->tagOrigin(QStringLiteral("address")), TagOrigins::User);
+    }
+
+    // Without an "address" tag the field alone holds where the device is:
+    // nothing for a device without an address, until the user types one.
+    void withoutAnAddressTagTheFieldHoldsTheDevicesAddress()
+    {
+        QVariantMap map = sample::deviceMap();
+        QVariantList tags = map.value(QStringLiteral("tags")).toList();
+        tags.removeIf([](const QVariant &tag) { return tag.toMap().value(QStringLiteral("name")) == QLatin1String("address"); });
+        map.insert(QStringLiteral("tags"), tags);
+        Bench b{PageFixture::Tcp, map};
+        auto *field = b.widget<QSpinBox>("spnAddress");
+        QCOMPARE(shownText(field), QStringLiteral("1"));
+        b.fixture.device()->setAddress(0);
+        b.editor->showTagsInFields();
+        QCOMPARE(shownText(field), QString());
+        b.fixture.clearRequests();
+        b.checkButton()->click();
+        QCOMPARE(b.fixture.requestCount(), 0);
+        QVERIFY(!b.editor->isDeviceChecked());
+        QCOMPARE(b.editor->deviceAddress(), 0);
+
+        typeInto(field, QStringLiteral("5"));
+        b.checkButton()->click();
+        QVERIFY(b.editor->isDeviceChecked());
+        QCOMPARE(b.fixture.requests().size(), 1);
+        QCOMPARE(b.fixture.requests().first().slave, 5);
+        QCOMPARE(b.editor->deviceAddress(), 5);
+    }
+
+    // Over TCP the port's line is a placeholder, not the instrument's: a
+    // check stores none of it, and "Change in device" writes a line setting
+    // only when it was read from the instrument or chosen by the user.
+    void tcpPortLineIsNotWrittenAsTheInstruments()
+    {
+        ModelBench b{PageFixture::Tcp};
+        const int baudrate = b.editor->tagValueToInt(QStringLiteral("baudrate"));
+        const int parity = b.editor->tagValueToInt(QStringLiteral("parity"));
+        b.clickCheck();
+        QVERIFY(b.editor->isDeviceChecked());
+        QCOMPARE(b.editor->tagValueToInt(QStringLiteral("baudrate")), baudrate);
+        QCOMPARE(b.editor->tagValueToInt(QStringLiteral("parity")), parity);
+
+        b.fixture.clearRequests();
+        b.clickChangeInDevice();
+        QCOMPARE(b.writes(), QStringLiteral("16 0003 11"));
+        QCOMPARE(b.slavesAsked(), QSet<int>{kOwnAddress});
+        QCOMPARE(b.fixture.registerValue(kBaudrateReg), quint16(5));
+        QCOMPARE(b.fixture.registerValue(kParityReg), quint16(3));
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("'parity' was not read from the device")),
+                 qPrintable(b.editor->statusText()));
+
+        // A parity the user chooses goes out; the baud rate still does not.
+        testsupport::origins::pick(b.parityField(), b.parityField()->findData(2));
+        b.fixture.clearRequests();
+        b.clickChangeInDevice();
+        QCOMPARE(b.writes(), QStringLiteral("16 0003 11,16 0001 2"));
+        QCOMPARE(b.fixture.registerValue(kBaudrateReg), quint16(5));
+
+        // After "From device" the baud rate is the instrument's and goes back as read.
+        page::readAll(b.editor);
+        b.fixture.clearRequests();
+        b.clickChangeInDevice();
+        QCOMPARE(b.writes(), QStringLiteral("16 0003 11,16 0000 5,16 0001 2"));
+    }
+
+    // A refused write on the network page: the field goes back to what it
+    // held before the user's edit (an unknown value to none), unmarked, and
+    // the next "Change in device" sends nothing for it.
+    void aRefusedNetWriteLeavesTheFieldAsItWas_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("parity, TCP") << int(PageFixture::Tcp) << QStringLiteral("parity");
+        QTest::newRow("parity, RTU") << int(PageFixture::Rtu) << QStringLiteral("parity");
+        QTest::newRow("address, TCP") << int(PageFixture::Tcp) << QStringLiteral("address");
+    }
+    void aRefusedNetWriteLeavesTheFieldAsItWas()
+    {
+        QFETCH(int, transport);
+        QFETCH(QString, tag);
+        const bool tcp = transport == PageFixture::Tcp;
+        const bool parity = tag == QLatin1String("parity");
+        const int reg = parity ? kParityReg : kAddressReg;
+        ModelBench b{PageFixture::Transport(transport)};
+        QVERIFY(b.check());
+        b.fixture.instrument().setReplyFilter(exceptionAt(reg, tcp, Refused::Reads));
+        page::readAll(b.editor);
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+        QWidget *field = parity ? static_cast<QWidget *>(b.parityField()) : b.addressField();
+        QCOMPARE(shownText(field), QString());
+
+        // The user's value, which the instrument refuses.
+        if (parity)
+            testsupport::origins::pick(b.parityField(), b.parityField()->findData(2));
+        else
+            typeInto(b.addressField(), QStringLiteral("5"));
+        QCOMPARE(b.editor->tagOrigin(tag), TagOrigins::User);
+        b.fixture.instrument().setReplyFilter(exceptionAt(reg, tcp, Refused::ReadsAndWrites));
+        b.fixture.clearRequests();
+        b.clickChangeInDevice();
+        const QString refused = parity ? QStringLiteral("16 0003 11,16 0000 5,16 0001 2") : QStringLiteral("16 0003 5");
+        QCOMPARE(b.writes(), refused);
+        // The instrument kept its own.
+        b.fixture.setRegisters(reg, {quint16(parity ? 3 : kOwnAddress)});
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+        QVERIFY(!b.editor->isTagModified(tag));
+        QCOMPARE(shownText(field), QString());
+        QCOMPARE(b.editor->deviceAddress(), kOwnAddress);
+
+        // Again, the instrument taking writes: nothing for the blank field.
+        b.fixture.instrument().setReplyFilter(exceptionAt(reg, tcp, Refused::Reads));
+        b.fixture.clearRequests();
+        b.clickChangeInDevice();
+        const QString retried = parity ? QStringLiteral("16 0003 11,16 0000 5") : QStringLiteral("16 0000 5,16 0001 3");
+        QCOMPARE(b.writes(), retried);
+        QCOMPARE(b.slavesAsked(), QSet<int>{kOwnAddress});
+        QCOMPARE(b.fixture.registerValue(kParityReg), quint16(3));
+        QCOMPARE(b.fixture.registerValue(kAddressReg), quint16(kOwnAddress));
+        QVERIFY(b.editor->isDeviceChecked());
     }
 
     // Time-outs beyond the fields' range are shown clamped; the device keeps

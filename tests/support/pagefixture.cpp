@@ -190,6 +190,10 @@ Tag *PageFixture::tag(const QString &name) const
 void PageFixture::prepareDevice(Device *device)
 {
     device->setAddress(Slave);
+    // Its "address" tag says the same, as the tree's Add command leaves it:
+    // a configuration file gives a device the address its tag holds.
+    if (ServerItem *address = device->childIndex().value(QStringLiteral("address")))
+        static_cast<Tag *>(address)->setValue(Slave);
     device->setEnabled(true);
     device->setRequestTimeout(0);
     device->setResponseTimeout(ResponseTimeoutMs);
