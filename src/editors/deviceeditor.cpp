@@ -2174,6 +2174,11 @@ bool DeviceEditor::isTagValueShown(const Tag *tag) const
         || !tag->lastReading().value.isNull();
 }
 
+bool DeviceEditor::isTagValueShown(const QString &tagName) const
+{
+    return isTagValueShown(findTag(m_device, tagName));
+}
+
 bool DeviceEditor::isDeviceDataValueUnknown(const QString &tagName) const
 {
     return hasDeviceData() && m_device->values().deviceDataOrigin(tagName) == TagOrigins::Unknown;

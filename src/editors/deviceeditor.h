@@ -208,6 +208,7 @@ public:
     // Whether the register map shows the tag's value: a known one, and for
     // a measurement or read-only register only what a read of this session gave.
     bool isTagValueShown(const Tag *tag) const;
+    bool isTagValueShown(const QString &tagName) const;
     // The snapshot from the instrument holds no read value for the tag.
     bool isDeviceDataValueUnknown(const QString &tagName) const;
 

@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -315,6 +316,31 @@ private slots:
         page::readAll(b.editor);
         QTRY_COMPARE(displayedText(map, QStringLiteral("ch1_value")), QStringLiteral("6.75"));
         QCOMPARE(displayedText(map, QStringLiteral("relay2_step")), QStringLiteral("2.25"));
+    }
+
+    // The instrument's linearisation points: none before they are read,
+    // and none for a point whose read the instrument refused (the table
+    // showed the template's 0 for both).
+    void linearisationPointsNobodyReadShowNone()
+    {
+        constexpr int kLinePoint2 = 0x8A;
+        // The file says three points; the instrument holds them.
+        page::PageBench b(QStringLiteral("BFX-3335"), PageFixture::Tcp, [](PageFixture &f, Device *device) {
+            device->tag(QStringLiteral("line_points"))->setValue(3);
+            f.setRegisters(0xB4, {3});
+            f.setRegisters(0x88, floatWords(0.5f) + floatWords(10.0f) + floatWords(99.5f));
+        });
+        auto *table = b.find<QTableWidget>(QStringLiteral("tableWidgetPoints"));
+        const auto shownPoints = [table] {
+            QStringList points;
+            for (int row = 0; row < table->rowCount(); ++row)
+                points << table->item(row, 1)->data(Qt::DisplayRole).toString();
+            return points;
+        };
+        QCOMPARE(shownPoints(), (QStringList{QString(), QString(), QString()}));
+        b.fixture.instrument().setReplyFilter(exceptionAt(kLinePoint2, true, Refused::Reads));
+        page::readAll(b.editor);
+        QCOMPARE(shownPoints(), (QStringList{"0.5", QString(), "99.5"}));
     }
 
     // Fault: a command took its blank field's minimum: the conductivity for
