@@ -8120,6 +8120,10 @@ Devices with problem tags:</source>
         <source>Config error(unknown device type)</source>
         <translation>Ошибка конфигурации (неизвестный тип в приборе)</translation>
     </message>
+    <message>
+        <source>No value to write</source>
+        <translation>Нет значения для записи</translation>
+    </message>
 </context>
 <context>
     <name>TagModelWidget</name>

@@ -745,13 +745,10 @@ void Device::loadSnapshot(const QVariantMap &settings)
 bool Device::loadAsChanged(const QVariantMap &map)
 {
     saveToBuffer();
-    const bool ok = load(map);
-    if (ok) {
-        m_values.loadedInBulk();
-        addTagState(StateChanged);
-        emit modified();
-    }
-    return ok;
+    m_values.loadInBulk(map);
+    addTagState(StateChanged);
+    emit modified();
+    return true;
 }
 
 void Device::markChangedTags()

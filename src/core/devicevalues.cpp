@@ -1,6 +1,7 @@
 #include "core/devicevalues.h"
 
 #include "core/device.h"
+#include "core/tag.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ const QString kValue = QStringLiteral("value");
 
 void TagOrigins::set(const QString &tag, Origin origin)
 {
-    if (origin == m_others)
+    // No value has no origin to record.
+    if (origin == m_others || origin == Unknown)
         m_tags.remove(tag);
     else
         m_tags.insert(tag, origin);
@@ -40,15 +42,6 @@ void TagOrigins::replace(Origin from, Origin to)
     }
 }
 
-TagOrigins TagOrigins::keeping(Origin kept, Origin others) const
-{
-    TagOrigins result;
-    result.m_others = m_others == kept ? kept : others;
-    for (auto it = m_tags.cbegin(); it != m_tags.cend(); ++it)
-        result.set(it.key(), it.value() == kept ? kept : others);
-    return result;
-}
-
 // ---- the device's values ---------------------------------------------------------
 
 DeviceValues::DeviceValues(Device *device)
@@ -56,17 +49,120 @@ DeviceValues::DeviceValues(Device *device)
 {
 }
 
+bool DeviceValues::isInstrumentsOnly(const Tag *tag)
+{
+    return tag && (tag->isChannel() || !accessAllowsWrite(tag->access()));
+}
+
+Tag *DeviceValues::tag(const QString &name) const
+{
+    // Looked up quietly: pages ask for tags their model's older templates lack.
+    ServerItem *item = m_device->childIndex().value(name);
+    return item ? static_cast<Tag *>(item) : nullptr;
+}
+
+DeviceValues::Origin DeviceValues::origin(const QString &name) const
+{
+    const Tag *t = tag(name);
+    if (t && !t->hasValue())
+        return TagOrigins::Unknown;
+    return m_current.origin(name);
+}
+
+void DeviceValues::setOrigin(const QString &name, Origin origin)
+{
+    if (origin == TagOrigins::Unknown)
+        forget(name);
+    else
+        m_current.set(name, origin);
+}
+
+void DeviceValues::give(const QString &name, const QVariant &value, Origin origin)
+{
+    Tag *t = tag(name);
+    if (!t)
+        return;
+    if (!value.isValid() || origin == TagOrigins::Unknown) {
+        forget(name);
+        return;
+    }
+    m_current.set(name, origin);
+    t->setValue(value);
+}
+
+void DeviceValues::forget(const QString &name)
+{
+    m_current.reset(name);
+    Tag *t = tag(name);
+    if (t && t->hasValue())
+        t->setValue(QVariant());
+}
+
+bool DeviceValues::update(const QString &name, const QVariant &value)
+{
+    Tag *t = tag(name);
+    if (!t || !t->hasValue())
+        return false;
+    if (!value.isValid()) {
+        forget(name);
+        return true;
+    }
+    t->setValue(value);
+    return true;
+}
+
 void DeviceValues::beginSession()
 {
     if (m_inSession)
         return;
     m_inSession = true;
-    m_current.replace(TagOrigins::Given, TagOrigins::Unknown);
+    // The file's values are no longer what the instrument holds: a read
+    // gives them anew, or they are none. A value that turns up later
+    // without being given is a reading.
+    for (Tag *t : m_device->tags()) {
+        if (t->hasValue() && m_current.origin(t->name()) == TagOrigins::Given)
+            t->setValue(QVariant());
+    }
+    m_current.replace(TagOrigins::Given, TagOrigins::Read);
 }
 
-void DeviceValues::loadedInBulk()
+void DeviceValues::loadInBulk(const QVariantMap &settings)
 {
-    m_current.setAll(m_inSession ? TagOrigins::User : TagOrigins::Given);
+    TagOrigins origins;
+    origins.setAll(m_inSession ? TagOrigins::User : TagOrigins::Given);
+    load(settings, origins, false);
+}
+
+void DeviceValues::load(QVariantMap settings, TagOrigins origins, bool asSnapshot)
+{
+    // What the instrument alone gives stays as the device holds it: a
+    // buffer, a file or a copy holds no measurement of now.
+    struct Kept {
+        QVariant value;
+        Origin origin;
+    };
+    QHash<QString, Kept> kept;
+    for (const Tag *t : m_device->tags()) {
+        if (isInstrumentsOnly(t))
+            kept.insert(t->name(), {t->value(), origin(t->name())});
+    }
+    QVariantList list = settings.value(kTags).toList();
+    for (QVariant &entry : list) {
+        QVariantMap m = entry.toMap();
+        const QString name = m.value(kName).toString();
+        const auto it = kept.constFind(name);
+        if (it == kept.cend())
+            continue;
+        m.insert(kValue, it->value);
+        entry = m;
+        origins.set(name, it->origin);
+    }
+    settings.insert(kTags, list);
+    if (asSnapshot)
+        m_device->loadSnapshot(settings);
+    else
+        m_device->load(settings);
+    m_current = origins;
 }
 
 DeviceValues::Snapshot DeviceValues::take() const
@@ -80,8 +176,7 @@ void DeviceValues::goBackTo(const Snapshot &target, Snapshot *keep)
         return;
     const Snapshot copy = target; // target may be *keep
     *keep = take();
-    m_device->loadSnapshot(copy.settings);
-    m_current = restored(copy.origins);
+    load(copy.settings, restored(copy.origins), true);
 }
 
 TagOrigins DeviceValues::restored(const TagOrigins &origins) const
@@ -94,7 +189,18 @@ TagOrigins DeviceValues::restored(const TagOrigins &origins) const
 
 void DeviceValues::storeDeviceData()
 {
-    m_deviceData = Snapshot{m_device->snapshot(), m_current.keeping(TagOrigins::Read, TagOrigins::Unknown)};
+    Snapshot data = take();
+    QVariantList list = data.settings.value(kTags).toList();
+    for (QVariant &entry : list) {
+        QVariantMap m = entry.toMap();
+        if (origin(m.value(kName).toString()) == TagOrigins::Read)
+            continue;
+        m.insert(kValue, QVariant());
+        entry = m;
+    }
+    data.settings.insert(kTags, list);
+    data.origins.setAll(TagOrigins::Read);
+    m_deviceData = data;
 }
 
 void DeviceValues::storeFileData()
@@ -141,7 +247,6 @@ void DeviceValues::setDeviceDataTagValue(const QString &name, const QVariant &va
         }
     }
     m_deviceData.settings.insert(kTags, list);
-    m_deviceData.origins.set(name, TagOrigins::Read);
 }
 
 QVariant DeviceValues::deviceDataTagValue(const QString &name) const
@@ -159,5 +264,5 @@ DeviceValues::Origin DeviceValues::deviceDataOrigin(const QString &tag) const
 {
     if (m_deviceData.isEmpty())
         return m_inSession ? TagOrigins::Unknown : TagOrigins::Given;
-    return m_deviceData.origins.origin(tag);
+    return deviceDataTagValue(tag).isValid() ? TagOrigins::Read : TagOrigins::Unknown;
 }

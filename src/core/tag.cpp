@@ -278,8 +278,16 @@ QVariant Tag::value() const
     return m_value;
 }
 
-void Tag::setValue(const QVariant &value)
+bool Tag::hasValue() const
 {
+    QReadLocker locker(&m_valueLock);
+    return m_value.isValid();
+}
+
+void Tag::setValue(const QVariant &given)
+{
+    // A null (a file's null, a null pointer) is no value either.
+    const QVariant value = given.isNull() ? QVariant() : given;
     // Milliseconds now, the local time only when somebody asks: building a
     // local QDateTime costs a time-zone look-up per value.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -291,6 +299,8 @@ void Tag::setValue(const QVariant &value)
         m_time = QDateTime();
     }
     emit valueChanged(value);
+    if (!value.isValid())
+        return;
 
     static const QMetaMethod delivered = QMetaMethod::fromSignal(&Tag::valueDelivered);
     if (!isSignalConnected(delivered))
@@ -415,9 +425,11 @@ bool Tag::isNanOrInf() const
 bool Tag::isOutOfLimits() const
 {
     const QVariantList l = limits();
-    if (l.size() != 2)
+    const QVariant held = value();
+    // No value lies outside no limits.
+    if (l.size() != 2 || !held.isValid())
         return false;
-    const float v = value().toFloat();
+    const float v = held.toFloat();
     if (std::isnan(v))
         return true;
     return v < l.at(0).toFloat() || v > l.at(1).toFloat();
@@ -626,6 +638,12 @@ QString unknownTypeError()
     return Tag::tr("Config error(unknown device type)");
 }
 
+// The last guard on the way out: nothing is no number to send.
+QString noValueError()
+{
+    return Tag::tr("No value to write");
+}
+
 // The first `size` bytes (at most 8) as a 64-bit image; missing bytes are 0.
 quint64 imageFromBytes(const QByteArray &bytes, int size)
 {
@@ -730,6 +748,8 @@ bool Tag::write(const QVariant &value)
         text = errorString(ConfigError, 0);
     } else if (!p.deviceTypeKnown) {
         text = unknownTypeError();
+    } else if (!value.isValid() || value.isNull()) {
+        text = noValueError();
     } else if (!d) {
         code = LinkError;
         text = errorString(LinkError, 0);

@@ -79,8 +79,10 @@ public:
     void setDevice(Device *device);
     int deviceProcessingTime() const;
 
-    // Value and time (thread-safe).
+    // Value and time (thread-safe). A tag whose value nobody gave holds
+    // none: value() is invalid (a null value is stored as none).
     QVariant value() const;
+    bool hasValue() const;
     void setValue(const QVariant &value);
     QDateTime time() const;
     // The time of the value in milliseconds since 1970 UTC; 0 without one.
@@ -197,8 +199,9 @@ public:
 signals:
     void valueChanged(const QVariant &value);
     // Every value set, in order, in the tag's own thread: at once for values
-    // set there, batched for values set by other threads. Connected only in
-    // the tag's thread (Channel does).
+    // set there, batched for values set by other threads; no value is no
+    // point of a series and is not delivered. Connected only in the tag's
+    // thread (Channel does).
     void valueDelivered(const QVariant &value, qint64 msecs);
     void writeRequest();
     void deleting(QObject *object);

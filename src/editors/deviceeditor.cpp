@@ -96,7 +96,7 @@ DeviceEditor::DeviceEditor(QWidget *parent)
 {
     ui->setupUi(this);
     tagModel = new TagTableModel(this);
-    tagModel->setValueUnknown([this](const Tag *tag) { return isTagValueUnknown(tag->name()); });
+    tagModel->setValueUnknown([this](const Tag *tag) { return !isTagValueShown(tag); });
     connect(this, &DeviceEditor::modified, this, &DeviceEditor::onModified);
 
     auto *saveMenu = new QMenu(ui->btnSaveInDevice);
@@ -708,11 +708,20 @@ float DeviceEditor::tagValueToFloat(const QString &name) const
 
 bool DeviceEditor::setTagValue(const QString &name, const QVariant &value)
 {
-    Tag *tag = findTag(m_device, name);
-    if (!tag)
+    if (!findTag(m_device, name))
         return false;
-    tag->setValue(value);
+    const bool wasUnknown = isTagValueUnknown(name);
+    if (!m_device->values().update(name, value)) {
+        LOG_INFO << quoted(name) << "holds no value; the program gives it none";
+        return false;
+    }
+    followValue(name, wasUnknown, false);
     return true;
+}
+
+void DeviceEditor::forgetTagValue(const QString &name)
+{
+    setOrigin(name, TagOrigins::Unknown);
 }
 
 bool DeviceEditor::isTagError(const QString &name) const
@@ -805,12 +814,14 @@ bool DeviceEditor::readTag(const QString &name)
     if (!tag)
         return false;
     QPointer<Tag> guard(tag);
+    const bool wasUnknown = isTagValueUnknown(name);
     const bool exchanged = exchangeTag(tag, false, QVariant());
     if (!guard || !m_device)
         return false;
     const int address = deviceAddress();
     if (exchanged) {
-        setOrigin(name, TagOrigins::Read);
+        m_device->values().setOrigin(name, TagOrigins::Read);
+        followValue(name, wasUnknown, true);
         showMessage(tr("<p style=\"color: green;\">Successful reading of the tag '%1'.</p>").arg(name));
         logModbusMessage(address, QStringLiteral("v = %1").arg(tag->value().toString()));
         return true;
@@ -1033,14 +1044,20 @@ void DeviceEditor::on_btnGetTagsFromDevice_clicked()
         if (!m_device)
             return;
         if (total.read > 0 && total.failed == total.read) {
+            // The read reached nothing: every value is unknown now, and
+            // the form shows none of them. The rules read nothing more.
+            m_fetchLinkLost = true;
+            refillFields();
+            m_unreadInScope.clear();
+            if (!m_device)
+                return;
             showReadResult(total);
             return;
         }
         if (total.interrupted) {
-            // What was read is shown; the rules read nothing more now, so
-            // what they bring into use stays unknown.
-            if (total.read > total.failed)
-                refillFields();
+            // What was read is shown, the rest shows none; the rules read
+            // nothing more now, so what they bring into use stays unknown.
+            refillFields();
         } else {
             // The form's rules may enable tags the read skipped (a variant,
             // a relay block, a point count): they are read as they are
@@ -1140,14 +1157,8 @@ DeviceEditor::WriteResult DeviceEditor::sendTag(const QString &name, const QVari
     Tag *tag = findTag(m_device, name);
     if (!tag)
         return WriteResult::Failed;
-    // Nothing the program did not read, and the user did not give, reaches
-    // the instrument as if it had.
-    if (!usersValue && !m_device->values().maySend(name)) {
-        const QString msg = tr("'%1' was not read from the device and not set by you: not written.").arg(name);
-        logModbusMessage(deviceAddress(), msg);
-        showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(msg.toHtmlEscaped()));
+    if (!mayWrite(name, value, usersValue))
         return WriteResult::NotKnown;
-    }
     if (!checkWriteAccess(name, force))
         return WriteResult::Refused;
     if (!tag->isEnabled()) {
@@ -1163,9 +1174,14 @@ DeviceEditor::WriteResult DeviceEditor::sendTag(const QString &name, const QVari
     if (!guard || !m_device)
         return WriteResult::Failed;
 
-    // The tag holds the written value only when the instrument took it.
+    // The tag holds the written value only when the instrument took it:
+    // a value the user gave, or the file's that the user sent, is the
+    // user's; one that was read stays read.
     if (ok) {
-        tag->setValue(value);
+        const TagOrigins::Origin origin = tagOrigin(name);
+        giveValue(name, value,
+                  usersValue || origin == TagOrigins::Given || origin == TagOrigins::Unknown ? TagOrigins::User
+                                                                                              : origin);
     } else if (tag->value() != oldValue) {
         tag->setValue(oldValue);
         tag->setTime(oldTime);
@@ -1181,10 +1197,6 @@ DeviceEditor::WriteResult DeviceEditor::sendTag(const QString &name, const QVari
     }
     showMessage(tr("<p style=\"color: green;\">Successful tag '%1' writing.</p>").arg(name));
     logModbusMessage(address, QStringLiteral("v = %1").arg(value.toString()));
-    // The instrument holds what the tag now holds: a value the user gave,
-    // or the file's that the user sent, is the user's.
-    if (usersValue || tagOrigin(name) == TagOrigins::Given)
-        setOrigin(name, TagOrigins::User);
     m_pendingWrites.remove(name);
     setTagModified(name, false, false);
     return readBackSharedRegisters(tag) ? WriteResult::Written : WriteResult::WrittenReadBackFailed;
@@ -1243,6 +1255,19 @@ bool DeviceEditor::readBackSharedRegisters(Tag *written)
     return allRead;
 }
 
+bool DeviceEditor::mayWrite(const QString &name, const QVariant &value, bool usersValue)
+{
+    // Nothing the program did not read, and the user did not give, reaches
+    // the instrument as if it had; no value is no number to send.
+    const bool hasValue = value.isValid() && !value.isNull();
+    if (hasValue && (usersValue || !isTagValueUnknown(name)))
+        return true;
+    const QString msg = tr("'%1' was not read from the device and not set by you: not written.").arg(name);
+    logModbusMessage(deviceAddress(), msg);
+    showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(msg.toHtmlEscaped()));
+    return false;
+}
+
 bool DeviceEditor::forceWriteTag(const QString &name, const QVariant &value, bool modifiedMark)
 {
     return finishForcedWrite(name, modifiedMark, sendTag(name, value, true, false));
@@ -1272,10 +1297,30 @@ bool DeviceEditor::finishForcedWrite(const QString &name, bool modifiedMark, Wri
     return ok;
 }
 
+QVariant DeviceEditor::shownValue(QWidget *field) const
+{
+    if (!field)
+        return QVariant();
+    const Tag *tag = tagByField(field);
+    if ((tag && isTagValueUnknown(tag->name())) || UnknownValueDisplay::isBlank(field))
+        return QVariant();
+    if (auto *box = qobject_cast<QComboBox *>(field))
+        return box->currentData();
+    if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
+        return box->value();
+    if (auto *box = qobject_cast<QSpinBox *>(field))
+        return box->value();
+    return QVariant();
+}
+
 QVariant DeviceEditor::fieldValue(const QString &tagName, QWidget *field) const
 {
     if (!field || !field->isEnabled())
         return QVariant();
+    if (isTagValueUnknown(tagName) || UnknownValueDisplay::isBlank(field)) {
+        LOG_INFO << quoted(tagName) << "shows no value; not written";
+        return QVariant();
+    }
     if (auto *box = qobject_cast<QComboBox *>(field)) {
         if (box->currentIndex() < 0) {
             LOG_INFO << quoted(tagName) << "has no entry for its value; not written";
@@ -1319,10 +1364,13 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
         QList<Pending> writes;
         for (const QString &name : std::as_const(settingsTags)) {
             QWidget *field = fieldsByTag.value(name);
-            if (!field)
+            if (!field || (changesOnly && !isTagModified(name)))
                 continue;
+            // A blank field in use goes to the gate with no value, which
+            // refuses it and says so.
+            const bool blank = field->isEnabled() && isTagValueUnknown(name);
             const QVariant value = fieldValue(name, field);
-            if (!value.isValid() || (changesOnly && !isTagModified(name)))
+            if (!value.isValid() && !blank)
                 continue;
             writes.append({name, value});
             m_pendingWrites.insert(name);
@@ -1626,11 +1674,8 @@ void DeviceEditor::onComboBoxIndexChanged(int index)
     if (Tag *tag = tagByField(box)) {
         if (keepsUnknownValue(box, tag))
             return;
-        if (box->isEnabled() && box->currentIndex() >= 0) {
-            setTagValue(tag->name(), box->currentData());
-            if (!isProgramUpdating())
-                setOrigin(tag->name(), TagOrigins::User);
-        }
+        if (box->isEnabled() && box->currentIndex() >= 0)
+            takeFieldValue(tag->name(), box->currentData());
     }
     setFieldModified(box, true, false);
     emit modified();
@@ -1644,9 +1689,7 @@ void DeviceEditor::onSpinBoxValueChanged(int value)
         if (keepsUnknownValue(box, tag))
             return;
         m_approximateFields.remove(box);
-        setTagValue(tag->name(), value);
-        if (!isProgramUpdating())
-            setOrigin(tag->name(), TagOrigins::User);
+        takeFieldValue(tag->name(), value);
         setFieldModified(box, true, false);
     }
     emit modified();
@@ -1660,12 +1703,20 @@ void DeviceEditor::onDoubleSpinBoxValueChanged(double value)
         if (keepsUnknownValue(box, tag))
             return;
         m_approximateFields.remove(box);
-        setTagValue(tag->name(), value);
-        if (!isProgramUpdating())
-            setOrigin(tag->name(), TagOrigins::User);
+        takeFieldValue(tag->name(), value);
         setFieldModified(box, true, false);
     }
     emit modified();
+}
+
+void DeviceEditor::takeFieldValue(const QString &tagName, const QVariant &value)
+{
+    // The user's hand makes the value the user's; the program's keeps the
+    // value's origin.
+    if (isProgramUpdating())
+        setTagValue(tagName, value);
+    else
+        giveValue(tagName, value, TagOrigins::User);
 }
 
 bool DeviceEditor::keepsUnknownValue(QWidget *field, const Tag *tag)
@@ -1830,6 +1881,22 @@ void DeviceEditor::setOrigin(const QString &tagName, TagOrigins::Origin origin)
         return;
     const bool wasUnknown = isTagValueUnknown(tagName);
     m_device->values().setOrigin(tagName, origin);
+    followValue(tagName, wasUnknown, origin == TagOrigins::Read);
+}
+
+void DeviceEditor::giveValue(const QString &tagName, const QVariant &value, TagOrigins::Origin origin)
+{
+    if (!m_device)
+        return;
+    const bool wasUnknown = isTagValueUnknown(tagName);
+    m_device->values().give(tagName, value, origin);
+    followValue(tagName, wasUnknown, false);
+}
+
+void DeviceEditor::followValue(const QString &tagName, bool wasUnknown, bool show)
+{
+    if (!m_device)
+        return;
     const bool unknown = isTagValueUnknown(tagName);
     if (wasUnknown == unknown)
         return;
@@ -1841,7 +1908,7 @@ void DeviceEditor::setOrigin(const QString &tagName, TagOrigins::Origin origin)
             UnknownValueDisplay::clear(box);
     }
     // A value read now is shown; the user's is in the field already.
-    if (origin == TagOrigins::Read)
+    if (show)
         showTagInField(tagName);
     if (const Tag *tag = findTag(m_device, tagName))
         tagModel->repaintTag(tag);
@@ -1902,6 +1969,8 @@ void DeviceEditor::updateFieldColor(const QString &tagName)
 bool DeviceEditor::modifyTagValue(const QString &tagName, const QVariant &value)
 {
     const bool ok = setTagValue(tagName, value);
+    if (!ok)
+        return false;
     if (m_device)
         m_device->addTagState(Device::StateChanged);
     setTagModified(tagName, true, false);
@@ -1979,10 +2048,10 @@ void DeviceEditor::paste(const QVariantMap &settings)
 {
     if (!m_device)
         return;
-    m_device->load(settings);
     // The values are the user's once the device has been read, to be
-    // written as they are; before that they are the file's.
-    m_device->values().loadedInBulk();
+    // written as they are; before that they are the file's. A blank in the
+    // copy is a blank here.
+    m_device->values().loadInBulk(settings);
     m_device->setComment(m_device->comment() + tr("{copy}"));
     m_device->setTagState(Device::StateChanged | (m_device->tagState() & Device::StateReadingArchive));
     refillFields();
@@ -2125,6 +2194,21 @@ TagOrigins::Origin DeviceEditor::tagOrigin(const QString &tagName) const
 bool DeviceEditor::isTagValueUnknown(const QString &tagName) const
 {
     return m_device && m_device->values().isUnknown(tagName);
+}
+
+bool DeviceEditor::isTagValueShown(const Tag *tag) const
+{
+    if (!tag || isTagValueUnknown(tag->name()))
+        return false;
+    // A measurement is shown once read in this session, never as a file
+    // or a template has it.
+    return !DeviceValues::isInstrumentsOnly(tag) || tagOrigin(tag->name()) == TagOrigins::Read
+        || !tag->lastReading().value.isNull();
+}
+
+bool DeviceEditor::isTagValueShown(const QString &tagName) const
+{
+    return isTagValueShown(findTag(m_device, tagName));
 }
 
 bool DeviceEditor::isDeviceDataValueUnknown(const QString &tagName) const

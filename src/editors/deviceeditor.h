@@ -119,7 +119,8 @@ public:
 
     // ---- tags ----------------------------------------------------------------------
     bool hasTag(const QString &name) const;
-    // The tag's current value (invalid without such a tag).
+    // The tag's current value; invalid without such a tag, and when the tag
+    // holds none (an unknown value is no number).
     QVariant tagValue(const QString &name) const;
     // The display text of the tag's value from its value table; the second
     // argument is accepted and not used.
@@ -127,8 +128,14 @@ public:
     QDateTime tagTime(const QString &name) const;
     int tagValueToInt(const QString &name) const;
     float tagValueToFloat(const QString &name) const;
-    // Stores a value in the tag (no modified mark, no modified()).
+    // Stores a value in the tag (no modified mark, no modified()), keeping
+    // its origin. A tag that holds no value keeps none (false): a number the
+    // program computed never stands in for a value nobody gave. An invalid
+    // value leaves the tag without one.
     bool setTagValue(const QString &name, const QVariant &value);
+    // The tag holds no value any more (a measurement of another mode): its
+    // field and register-map cell show none, and nothing sends it.
+    void forgetTagValue(const QString &name);
     bool isTagError(const QString &name) const;
     bool isTagModified(const QString &name) const;
 
@@ -149,9 +156,12 @@ public:
     // be written (the bit is looked up by its name in the access table).
     bool checkGroupAccessByInterface(const QString &group) const;
     bool checkWriteAccess(const QString &name, bool force);
-    // Every write to the instrument goes out through writeTag: once the
-    // device has been read, a tag whose value is unknown (not read, not
-    // given by the user) is refused there.
+    // The gate every write of every page passes (writeTag, the forced
+    // writes, commands, the register map, the network page): no value is
+    // never sent, nor the tag's own value when it is unknown (not read, not
+    // given by the user) unless the user gave this one. Refused, the status
+    // line and the traffic log say so.
+    bool mayWrite(const QString &name, const QVariant &value, bool usersValue);
     bool writeTag(const QString &name, const QVariant &value, bool force);
     bool forceWriteTag(const QString &name, const QVariant &value, bool modified);
     // The same for a value the user gave for this one write (a command's
@@ -187,6 +197,9 @@ public:
     // A bound spin box shows a rounded or clamped value, not its tag's: it
     // is not written until the user edits it.
     bool isFieldValueApproximate(QWidget *field) const;
+    // The value a field shows, for a command that sends it: invalid when it
+    // shows none (its tag's value is unknown, a combo box without an entry).
+    QVariant shownValue(QWidget *field) const;
     // The field bound to the tag shows the tag's value again; no mark, no modified().
     void showTagInField(const QString &tagName);
     // The tag goes back to a value it held, with that value's origin (an
@@ -199,6 +212,10 @@ public:
     // The device keeps it with the value (DeviceValues).
     TagOrigins::Origin tagOrigin(const QString &tagName) const;
     bool isTagValueUnknown(const QString &tagName) const;
+    // Whether the register map shows the tag's value: a known one, and for
+    // a measurement or read-only register only what a read of this session gave.
+    bool isTagValueShown(const Tag *tag) const;
+    bool isTagValueShown(const QString &tagName) const;
     // The snapshot from the instrument holds no read value for the tag.
     bool isDeviceDataValueUnknown(const QString &tagName) const;
 
@@ -399,6 +416,13 @@ private:
     QString takeUnreadNotice();
     // The device's values, the field and the register map follow a value's new origin.
     void setOrigin(const QString &tagName, TagOrigins::Origin origin);
+    // The tag takes the value with its origin, the field and the map follow.
+    void giveValue(const QString &tagName, const QVariant &value, TagOrigins::Origin origin);
+    // A value became known or unknown: its fields and register-map row show
+    // it (`show`: the field shows the value) or none.
+    void followValue(const QString &tagName, bool wasUnknown, bool show);
+    // A bound field changed: the user's value, or the program's update.
+    void takeFieldValue(const QString &tagName, const QVariant &value);
     void showUnknownValuesAgain();
     // The page shows the tags again, as the program's update.
     void refillFields();

@@ -275,6 +275,14 @@ LiveReading DeviceWidget::liveReading(const QString &tag) const
     return LiveReading::of(editor, tag);
 }
 
+QString DeviceWidget::currentReadingText(const QString &tag, const std::function<QString(double)> &format) const
+{
+    const LiveReading reading = liveReading(tag);
+    if (reading.isNone() || reading.isOld())
+        return LiveReading::noneText();
+    return format(reading.value().toDouble());
+}
+
 void DeviceWidget::clearChannelValues(const QStringList &tags)
 {
     if (!editor)
@@ -284,7 +292,7 @@ void DeviceWidget::clearChannelValues(const QStringList &tags)
     for (const QString &tag : tags) {
         if (Tag *t = editor->device() ? editor->device()->tag(tag) : nullptr)
             t->forgetReading();
-        editor->setTagValue(tag, 0.0);
+        editor->forgetTagValue(tag);
         showDeviceChannels(tag, QVariant());
     }
     if (outer)
@@ -335,6 +343,9 @@ bool DeviceWidget::runCommand(const DeviceCommand &command)
         editor->showMessage(tr("<p style=\"color: red;\">Tag '%1' not found.</p>").arg(command.tag));
         return false;
     }
+    // A command without a value (a blank field) asks nothing and sends nothing.
+    if (!editor->mayWrite(command.tag, command.value, true))
+        return false;
     if (!command.question.isEmpty()) {
         const auto defaultButton = command.yesIsDefault ? QMessageBox::Yes : QMessageBox::Cancel;
         const auto answer = QMessageBox::warning(this, QStringLiteral("fieldtune"), command.question,

@@ -110,10 +110,13 @@ protected:
     // What a live display of the tag shows: the instrument's last reading,
     // old or current, or none (see LiveReading).
     LiveReading liveReading(const QString &tag) const;
-    // Forgets the tags' readings and stores 0 in them (a mode change makes
-    // their values meaningless), and lets this page show none, without
-    // handing anything to the child pages: a value nobody measured never
-    // reaches a measurement table, plot or file.
+    // A command's question names the current reading of a measurement in
+    // the format given, or a dash when no current one was taken.
+    QString currentReadingText(const QString &tag, const std::function<QString(double)> &format) const;
+    // Forgets the tags' readings and values (a mode change makes them
+    // meaningless: the tags hold none), and lets this page show none,
+    // without handing anything to the child pages: a value nobody measured
+    // never reaches a measurement table, plot or file.
     void clearChannelValues(const QStringList &tags);
 
     // Buttons that start device operations (Refresh, commands): disabled while
@@ -125,9 +128,10 @@ protected:
     // No device operation runs anywhere, so a command may start.
     bool canRunCommand() const;
     // Asks, then writes the command's value, the user's, to its tag
-    // (DeviceEditor::forceWriteUserValue). A missing tag is reported in the
-    // status line; nothing runs while an editor is busy. True when the write
-    // went through.
+    // (DeviceEditor::forceWriteUserValue). A missing tag, or a command with
+    // no value (taken from a blank field, DeviceEditor::shownValue), is
+    // reported in the status line without a question; nothing runs while an
+    // editor is busy. True when the write went through.
     bool runCommand(const DeviceCommand &command);
     // Sets (on) or clears the bits of mask in the tag's word on the
     // instrument. The word is read first, in the same busy scope, so no

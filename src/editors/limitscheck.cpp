@@ -1,20 +1,9 @@
 #include "editors/limitscheck.h"
 
-#include "core/tag.h"
 #include "editors/deviceeditor.h"
 
 #include <QDoubleSpinBox>
 #include <QMessageBox>
-
-namespace {
-
-bool isBlank(const DeviceEditor *editor, QDoubleSpinBox *field)
-{
-    const Tag *tag = editor->tagByField(field);
-    return tag && editor->isTagValueUnknown(tag->name());
-}
-
-} // namespace
 
 QString LimitsCheck::equalLimits(const DeviceEditor *editor, const QList<LimitPair> &pairs)
 {
@@ -25,7 +14,7 @@ QString LimitsCheck::equalLimits(const DeviceEditor *editor, const QList<LimitPa
         if (!pair.min || !pair.max)
             continue;
         // A blank field (a value no read reached) has no value to compare.
-        if (isBlank(editor, pair.min) || isBlank(editor, pair.max))
+        if (!editor->shownValue(pair.min).isValid() || !editor->shownValue(pair.max).isValid())
             continue;
         const bool inUse = editor->isFieldEnabled(pair.min) || editor->isFieldEnabled(pair.max);
         if (inUse && pair.min->value() == pair.max->value())

@@ -112,6 +112,14 @@ void ServerItemEditor::reloadFileBufferOfCurrenEditor()
         editor->reloadFileBuffer();
 }
 
+void ServerItemEditor::reloadFileBufferOfAllEditors()
+{
+    // Every device shown so far keeps the file just saved, not only the
+    // one on screen: its editor does not take it again when shown.
+    for (DeviceEditor *editor : std::as_const(m_deviceEditors))
+        editor->reloadFileBuffer();
+}
+
 void ServerItemEditor::paste(const QVariantMap &settings)
 {
     if (DeviceEditor *editor = currentDeviceEditor())

@@ -32,6 +32,9 @@ public:
     void saveFieldsInTagsAllEditors();
     // The current device editor takes its device's file snapshot again.
     void reloadFileBufferOfCurrenEditor();
+    // The configuration was saved: each device editor takes its device's
+    // file data anew.
+    void reloadFileBufferOfAllEditors();
     // Loads copied device settings into the current device editor.
     void paste(const QVariantMap &settings);
     DeviceEditor *currentDeviceEditor() const;

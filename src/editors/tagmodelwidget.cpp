@@ -356,19 +356,20 @@ bool TagModelWidget::copyValueToField()
 {
     const Tag *tag = m_tag.data();
     QWidget *field = tag ? editor->fieldByTag(tag->name()) : nullptr;
-    if (!field)
+    // A blank stays a blank: the value editor's minimum is nobody's value.
+    const QVariant value = editorValue();
+    if (!field || !value.isValid())
         return false;
     if (auto *box = qobject_cast<QComboBox *>(field)) {
-        box->setCurrentIndex(box->findData(ui->cmbValue->currentData()));
+        box->setCurrentIndex(box->findData(value.toInt()));
         return true;
     }
-    const bool wide = ui->dspnValue->isVisibleTo(this) && tag->deviceType() == TypeUInt32;
     if (auto *box = qobject_cast<QDoubleSpinBox *>(field)) {
-        box->setValue(ui->dspnValue->value());
+        box->setValue(value.toDouble());
         return true;
     }
     if (auto *box = qobject_cast<QSpinBox *>(field)) {
-        box->setValue(wide ? int(ui->dspnValue->value()) : ui->spnValue->value());
+        box->setValue(value.toInt());
         return true;
     }
     return false;
@@ -378,6 +379,9 @@ QVariant TagModelWidget::editorValue() const
 {
     const Tag *tag = m_tag.data();
     if (!tag)
+        return QVariant();
+    // The editor of a value nobody gave shows none until the user sets it.
+    if (!m_typed && editor->isTagValueUnknown(tag->name()))
         return QVariant();
     if (ui->cmbValue->isEnabled() && ui->cmbValue->isVisibleTo(this))
         return ui->cmbValue->currentIndex() < 0 ? QVariant() : QVariant(ui->cmbValue->currentData().toInt());
@@ -398,23 +402,15 @@ void TagModelWidget::on_btnApply_clicked()
         return;
     const QString name = tag->name();
     QWidget *field = editor->fieldByTag(name);
+    const QVariant value = editorValue();
+    // A value the user set goes out as the user's; otherwise the editor
+    // sends the tag's value only when it was read or given by the user. A
+    // blank is no value: the gate says so, and nothing is asked or copied.
+    const bool usersValue = m_typed;
+    if (!editor->mayWrite(name, value, usersValue))
+        return;
     if (field && !editor->isDeviceChecked()) {
         copyValueToField();
-        return;
-    }
-    const QVariant value = editorValue();
-    if (!value.isValid())
-        return;
-    // A value the user set goes out as the user's; otherwise the editor
-    // sends the tag's value only when it was read or given by the user, and
-    // says so when it was not (no question about a blank).
-    const bool usersValue = m_typed;
-    if (!usersValue && editor->isTagValueUnknown(name)) {
-        {
-            DeviceEditor::BusyScope scope(editor);
-            editor->forceWriteTag(name, value, field == nullptr);
-        }
-        showWrittenTag();
         return;
     }
     const auto answer = QMessageBox::warning(

@@ -37,7 +37,8 @@ public:
     void resetViews();
     QList<Tag *> tagList() const { return m_tags; }
     Tag *tagAt(int row) const;
-    // A tag whose value is unknown (not read, not given) shows no value.
+    // A tag whose value is unknown (not read, not given), or a measurement
+    // nobody read in this session, shows no value.
     void setValueUnknown(std::function<bool(const Tag *)> unknown) { m_unknown = std::move(unknown); }
     // The tag's row is painted anew (its value became known or unknown).
     void repaintTag(const Tag *tag);

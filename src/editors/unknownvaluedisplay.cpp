@@ -34,6 +34,20 @@ void UnknownValueDisplay::show(QWidget *field)
         doubles->setValue(doubles->minimum());
 }
 
+bool UnknownValueDisplay::isBlank(const QWidget *field)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(field))
+        return combo->currentIndex() < 0;
+    const auto *spin = qobject_cast<const QAbstractSpinBox *>(field);
+    if (!spin || spin->specialValueText() != kBlank)
+        return false;
+    if (const auto *ints = qobject_cast<const QSpinBox *>(spin))
+        return ints->value() == ints->minimum();
+    if (const auto *doubles = qobject_cast<const QDoubleSpinBox *>(spin))
+        return doubles->value() == doubles->minimum();
+    return false;
+}
+
 void UnknownValueDisplay::clear(QWidget *field)
 {
     auto *spin = qobject_cast<QAbstractSpinBox *>(field);

@@ -11,4 +11,7 @@ public:
     static void show(QWidget *field);
     // The field's own special text again; its value is left as it is.
     static void clear(QWidget *field);
+    // Whether the field shows no value: a blank is nobody's value, whatever
+    // number the box holds beneath it.
+    static bool isBlank(const QWidget *field);
 };

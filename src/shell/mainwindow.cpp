@@ -757,7 +757,7 @@ void MainWindow::markDevicesSaved()
             m_tree->updateDeviceItem(device);
         }
     }
-    m_editor->reloadFileBufferOfCurrenEditor();
+    m_editor->reloadFileBufferOfAllEditors();
 }
 
 bool MainWindow::maybeSave()

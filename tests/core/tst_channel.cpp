@@ -41,7 +41,6 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::newRow("int") << QVariant(7) << 7.0;
         QTest::newRow("float") << QVariant::fromValue(2.5f) << 2.5;
-        QTest::newRow("invalid") << QVariant() << 0.0;
         QTest::newRow("bool") << QVariant(true) << 1.0;
     }
     void everyValuePassesUnchanged()
@@ -59,6 +58,19 @@ private slots:
         QCOMPARE(f.channel->history().size(), 1);
         QCOMPARE(f.channel->history().first().y(), y);
         QCOMPARE(f.channel->history().first().x(), double(f.tag->time().toMSecsSinceEpoch()));
+    }
+
+    // A tag left without a value (a measurement of another mode) is no
+    // point of the series: nothing is passed on, nothing drawn.
+    void noValueIsNoPoint()
+    {
+        Fixture f;
+        f.tag->setValue(7);
+        QSignalSpy spy(f.channel, &Channel::appendData);
+        f.tag->setValue(QVariant());
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(f.channel->history().size(), 1);
+        QCOMPARE(f.channel->history().first().y(), 7.0);
     }
 
     void historyKeepsTheLast120Points()

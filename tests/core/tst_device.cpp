@@ -589,6 +589,10 @@ private slots:
         Tree tree;
         Device *d = tree.device;
         d->load(deviceMap({tagMap("A", 1), tagMap("B", 1)}));
+        // The snapshot of the instrument holds what a read gave.
+        d->values().beginSession();
+        d->values().give(QStringLiteral("A"), 1, TagOrigins::Read);
+        d->values().give(QStringLiteral("B"), 1, TagOrigins::Read);
         d->storeDeviceData();
         d->tag("A")->setValue(2);
         d->setTagState(0x08);
@@ -620,6 +624,11 @@ private slots:
         d->setDeviceDataTagValue(QStringLiteral("A"), 5); // no snapshot: nothing
         QVERIFY(!d->hasDeviceData());
         d->load(deviceMap({tagMap("A", 1)}));
+        // Before any read the file's value is no reading of the instrument.
+        d->storeDeviceData();
+        QVERIFY(!d->deviceDataTagValue(QStringLiteral("A")).isValid());
+        d->values().beginSession();
+        d->values().give(QStringLiteral("A"), 1, TagOrigins::Read);
         d->storeDeviceData();
         QCOMPARE(d->deviceDataTagValue(QStringLiteral("A")), QVariant(1));
         d->setDeviceDataTagValue(QStringLiteral("A"), 5);

@@ -740,7 +740,9 @@ private slots:
         const QString gain = QStringLiteral("gain");
         QVERIFY(b.editor->setTagEnabled(gain, false, true));
         b.readAll();
-        QCOMPARE(b.fixture.tag(gain)->value().toFloat(), 1.5f); // the template's, not read
+        // Not read: no value, not the template's.
+        QVERIFY(!b.fixture.tag(gain)->value().isValid());
+        QVERIFY(b.editor->isTagValueUnknown(gain));
         if (!readable)
             b.fixture.instrument().setReplyFilter(testsupport::exceptionAt(sample::GainReg, true));
         b.fixture.clearRequests();
@@ -945,7 +947,10 @@ private slots:
         QVERIFY(b.fixture.tag(QStringLiteral("mode"))->isModified());
         QPushButton *cancel = button(b.editor, "btnModBusCancel");
         QMetaObject::Connection once;
-        once = connect(b.fixture.tag(QStringLiteral("gain")), &Tag::valueChanged, cancel, [&] {
+        // Once gain is read (the read's start leaves it none first).
+        once = connect(b.fixture.tag(QStringLiteral("gain")), &Tag::valueChanged, cancel, [&](const QVariant &value) {
+            if (!value.isValid())
+                return;
             disconnect(once);
             cancel->click();
         });

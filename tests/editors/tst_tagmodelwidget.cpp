@@ -453,11 +453,21 @@ private slots:
         sorted.sort();
         QCOMPARE(names, sorted);
 
-        // Bits, integers and floats compare as numbers: -3 first, true as 1.
+        // Bits, integers and floats compare as numbers: -3 first, true as 1;
+        // a register that shows no value (a measurement not read) comes last.
         view->sortByColumn(TagTableModel::ValueColumn, Qt::AscendingOrder);
         QList<double> values;
-        for (int row = 0; row < model->rowCount(); ++row)
-            values << model->index(row, TagTableModel::ValueColumn).data().toDouble();
+        int blanks = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QVariant shown = model->index(row, TagTableModel::ValueColumn).data();
+            if (shown.toString().isEmpty())
+                ++blanks;
+            else if (blanks == 0)
+                values << shown.toDouble();
+            else
+                QFAIL(qPrintable(QStringLiteral("a value after a blank: %1").arg(shown.toString())));
+        }
+        QVERIFY(values.size() > 3);
         QVERIFY(std::is_sorted(values.cbegin(), values.cend()));
         QCOMPARE(model->index(0, TagTableModel::NameColumn).data().toString(), QStringLiteral("negative"));
     }

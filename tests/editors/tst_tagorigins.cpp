@@ -141,7 +141,7 @@ private slots:
         Bench b;
         b.device->storeFileData();
         b.values().beginSession();
-        b.values().loadedInBulk();
+        b.values().loadInBulk(b.device->fileData());
         QCOMPARE(b.origin("never"), TagOrigins::User);
         b.values().setOrigin(QStringLiteral("never"), TagOrigins::Unknown);
         b.device->rollbackToFileData();
@@ -155,6 +155,45 @@ private slots:
         b.device->rollbackToFileData();
         QCOMPARE(b.origin("read"), TagOrigins::Read);
         QVERIFY(b.values().isUnknown(QStringLiteral("typed")));
+    }
+
+    // Going back to a snapshot that was never taken changes nothing: the
+    // device keeps its tags, their values and where they came from.
+    void anEmptySnapshotChangesNothing()
+    {
+        Bench b;
+        b.values().beginSession();
+        b.set("read", 7, TagOrigins::Read);
+        b.set("typed", 5, TagOrigins::User);
+        b.device->cancelRestore();
+        b.device->restoreFromBuffer();
+        b.device->rollbackToDeviceData();
+        b.device->rollbackToFileData();
+        QCOMPARE(b.device->tags().size(), 4);
+        QCOMPARE(b.value("read"), 7);
+        QCOMPARE(b.origin("read"), TagOrigins::Read);
+        QCOMPARE(b.value("typed"), 5);
+        QCOMPARE(b.origin("typed"), TagOrigins::User);
+    }
+
+    // A new buffer ends what the restore of the old one kept: cancelling
+    // after it changes nothing.
+    void aNewBufferDropsTheOldRecoveryCopy()
+    {
+        Bench b;
+        b.values().beginSession();
+        b.set("read", 7, TagOrigins::Read);
+        b.device->saveToBuffer();
+        b.set("typed", 5, TagOrigins::User);
+        b.device->restoreFromBuffer();
+        QVERIFY(b.device->hasRecoveryData());
+        QVERIFY(b.values().isUnknown(QStringLiteral("typed")));
+        b.device->saveToBuffer();
+        QVERIFY(!b.device->hasRecoveryData());
+        b.device->cancelRestore();
+        QVERIFY(b.values().isUnknown(QStringLiteral("typed")));
+        QVERIFY(!b.device->tag(QStringLiteral("typed"))->value().isValid());
+        QCOMPARE(b.value("read"), 7);
     }
 
     // Before the first read a paste or the file restored gives the file's
@@ -178,7 +217,7 @@ private slots:
         QCOMPARE(b.origin("read"), TagOrigins::Unknown);
 
         Bench pasted;
-        pasted.values().loadedInBulk();
+        pasted.values().loadInBulk(pasted.device->save());
         pasted.values().beginSession();
         QVERIFY(pasted.values().isUnknown(QStringLiteral("read")));
     }

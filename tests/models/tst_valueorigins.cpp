@@ -160,7 +160,10 @@ private slots:
             QVERIFY(b.editor->checkDevice(-1, -1));
             auto *cancel = b.find<QPushButton>(QStringLiteral("btnModBusCancel"));
             QMetaObject::Connection once;
-            once = QObject::connect(b.tag(s.instrument.tag), &Tag::valueChanged, cancel, [&] {
+            // The first value read (the read's start leaves the tag none first).
+            once = QObject::connect(b.tag(s.instrument.tag), &Tag::valueChanged, cancel, [&](const QVariant &value) {
+                if (!value.isValid())
+                    return;
                 QObject::disconnect(once);
                 cancel->click();
             });
@@ -254,18 +257,15 @@ private slots:
             b.fixture.clearRequests();
             page::writeChanges(b.fixture);
             verifyWrites(b, held, false);
-            // ... and pasted, every value is the user's, the unknown one too.
+            // ... and pasted, every value is the user's; the unknown one
+            // was copied as none, and stays none.
             b.editor->paste(copy);
-            QVERIFY(!b.editor->isTagValueUnknown(s.unknown.tag));
-            QCOMPARE(b.shown(s.unknown), expectedText(s.unknown.held.typeId() == QMetaType::Float
-                                                          ? QVariant(fileValue.toFloat())
-                                                          : QVariant(fileValue.toInt())));
+            QVERIFY(b.editor->isTagValueUnknown(s.unknown.tag));
+            QCOMPARE(b.shown(s.unknown), QString());
             b.fixture.clearRequests();
             writeAllAnsweringYes(b);
             QCOMPARE(page::wordsWrittenAt(b.fixture, s.user.address), s.user.typedWords());
-            QCOMPARE(page::wordsWrittenAt(b.fixture, s.unknown.address),
-                     wordsOf(s.unknown.held.typeId() == QMetaType::Float ? QVariant(fileValue.toFloat())
-                                                                          : QVariant(fileValue.toInt())));
+            QVERIFY2(!b.written(s.unknown.registers()), qPrintable(s.unknown.tag));
             return;
         }
         case Road::RollbackToFile: {

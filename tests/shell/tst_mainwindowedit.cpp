@@ -122,7 +122,10 @@ QVariantMap TestMainWindowEdit::deviceTree()
         Device *device = port->addDevice(entry.first, -1);
         device->setTemplateName(QStringLiteral("T"));
         device->setComment(entry.first + QStringLiteral(" comment"));
-        device->createTag(QStringLiteral("t1"))->setValue(entry.second == 7 ? 1 : 2);
+        // A setting: a paste brings it (a read-only register stays the target's).
+        Tag *setting = device->createTag(QStringLiteral("t1"));
+        setting->setAccess(AccessReadWrite);
+        setting->setValue(entry.second == 7 ? 1 : 2);
         device->createTag(QStringLiteral("address"))->setValue(entry.second);
     }
     return server.save();

@@ -82,7 +82,10 @@ void BFX3335Widget::showLinePoints()
     for (int n = 1; n <= count; ++n) {
         auto *point = new QTableWidgetItem(tr("Point %1").arg(n));
         auto *value = new QTableWidgetItem;
-        value->setData(Qt::DisplayRole, double(editor->tagValueToFloat(QStringLiteral("line_point_%1").arg(n))));
+        // A point nobody read in this session shows none.
+        const QString tag = QStringLiteral("line_point_%1").arg(n);
+        value->setData(Qt::DisplayRole,
+                       editor->isTagValueShown(tag) ? QVariant(double(editor->tagValueToFloat(tag))) : QVariant());
         for (QTableWidgetItem *item : {point, value})
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         tableWidgetPoints->setItem(n - 1, 0, point);

@@ -120,16 +120,16 @@ void NVT6310Widget::on_cmbFiltrConductAccel_currentIndexChanged(int index)
 void NVT6310Widget::on_btnSetConductForRecalc_clicked()
 {
     on_btnRefresh_clicked();
-    const float measured = editor->tagValueToFloat(QStringLiteral("ch1_value"));
-    const float conductivity = float(dspnConductForSensorConst->value());
+    const QVariant conductivity = editor->shownValue(dspnConductForSensorConst);
+    // The numbers keep a decimal point whatever the language or the form's locale.
+    const auto number = [](double value) { return QString::number(float(value), 'g', 6); };
     DeviceCommand command;
     command.tag = QStringLiteral("conduct_for_sensor_const");
     command.value = conductivity;
-    // The numbers keep a decimal point whatever the language or the form's locale.
     command.question =
-        tr("Current measurement result: %1\n").arg(QString::number(measured, 'g', 6))
+        tr("Current measurement result: %1\n").arg(currentReadingText(QStringLiteral("ch1_value"), number))
         + tr("Do you really want to set the conductivity value\nfor calculating the sensor constant to %2?")
-              .arg(QString::number(conductivity, 'g', 6));
+              .arg(number(conductivity.toDouble()));
     runCommand(command);
 }
 

@@ -146,11 +146,12 @@ void NVT6330Widget::on_cmbFiltrConductAccel_currentIndexChanged(int index)
 void NVT6330Widget::on_btnSetConductForRecalc_clicked()
 {
     on_btnRefresh_clicked();
-    const float conductivity = float(dspnConductForSensorConst->value());
+    const QVariant conductivity = editor->shownValue(dspnConductForSensorConst);
+    const auto number = [](double value) { return plainNumber(float(value)); };
     const QString question =
-        tr("Current measurement result: %1\n").arg(plainNumber(editor->tagValueToFloat(QStringLiteral("ch1_value"))))
+        tr("Current measurement result: %1\n").arg(currentReadingText(QStringLiteral("ch1_value"), number))
         + tr("Do you really want to set the conductivity value\nfor calculating the sensor constant to %2?")
-              .arg(plainNumber(conductivity));
+              .arg(number(conductivity.toDouble()));
     runCommand({QStringLiteral("conduct_for_sensor_const"), conductivity, question});
 }
 

@@ -203,11 +203,12 @@ void YOH4Widget::on_btnZeroCorrect_clicked()
 void YOH4Widget::on_btnSetSlopFactor_clicked()
 {
     on_btnRefresh_clicked();
-    const float measured = editor->tagValueToFloat(QStringLiteral("ch1_value"));
-    const float factor = float(dspnSlopFactor->value());
-    const QString question = tr("Current measurement result: %1\n").arg(double(measured))
-        + tr("Do you really want to set the slop factor to %2?").arg(double(factor));
-    runCommand({QStringLiteral("slop_correction_m1"), QVariant::fromValue(factor), question, false, false});
+    const QVariant factor = editor->shownValue(dspnSlopFactor);
+    const auto number = [](double value) { return QString::number(double(float(value))); };
+    const QString question =
+        tr("Current measurement result: %1\n").arg(currentReadingText(QStringLiteral("ch1_value"), number))
+        + tr("Do you really want to set the slop factor to %2?").arg(number(factor.toDouble()));
+    runCommand({QStringLiteral("slop_correction_m1"), factor, question, false, false});
 }
 
 void YOH4Widget::on_spnLinePoints_valueChanged(int value)
