@@ -1643,8 +1643,7 @@ void DeviceEditor::restoreTagValue(const QString &tagName, const QVariant &value
 {
     if (!findTag(m_device, tagName))
         return;
-    setTagValue(tagName, value);
-    setOrigin(tagName, origin);
+    giveValue(tagName, value, origin);
     setTagModified(tagName, false, true);
     showTagInField(tagName);
 }
