@@ -328,7 +328,9 @@ private slots:
         Device *b = tree.addDevice(QStringLiteral("B"), 2, 1000);
         Tag *ta = PollingTree::addRegister(a, QStringLiteral("T"), 7);
         Tag *tb = PollingTree::addRegister(b, QStringLiteral("T"), 8);
-        tree.sim.setDelay(150);
+        tree.sim.setRegisters(7, {77, 88});
+        ta->setValue(1);
+        tree.sim.setDelay(1500);
         Worker worker;
         worker.start();
         worker.addRequest(Request::read(ta));
@@ -337,13 +339,20 @@ private slots:
             worker.addRequest(Request::read(ta));
             worker.addRequest(Request::read(tb));
         }
-        // Waits for a's request on the line, drops a's three queued ones.
-        QCOMPARE(worker.releaseDevice(a), 3);
-        QVERIFY(worker.processedCount() >= 1);
-        QCOMPARE(worker.droppedCount(), 3);
+        // Drops a's three queued requests and abandons the one on the line,
+        // without waiting for its answer; b's go on.
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(worker.releaseDevice(a), 4);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(worker.droppedCount(), 4);
         tree.sim.setDelay(0);
-        QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), 4, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), 3, 5000);
         QCOMPARE(tree.readAddresses().count(7), 1);
+        QCOMPARE(tb->value().toInt(), 88);
+        // The abandoned answer came, and went nowhere.
+        QVERIFY(tree.sim.replyCount() >= 4);
+        QCOMPARE(ta->value().toInt(), 1);
     }
 
     void countersAndResponseTimes()
