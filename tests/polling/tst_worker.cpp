@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 // The request loop against the simulated instrument: queue order, the
@@ -297,6 +298,30 @@ private slots:
         QCOMPARE(worker.droppedCount(), 1);
         QCOMPARE(tree.sim.registerValue(7), quint16(55)); // the abandoned write never went out
         QVERIFY(!tag->abandonHandOver(current));
+    }
+
+    // Hand-overs given up the moment the worker takes them: each is carried
+    // out or dropped, once, and counted once. Under the thread sanitizer:
+    // giving up and the worker's look at it never race.
+    void handOversGivenUpAsTheyAreTaken()
+    {
+        constexpr int kCount = 2000;
+        Worker worker;
+        worker.start();
+        std::atomic<int> ran{0};
+        const auto ended = [&worker] { return worker.processedCount() + worker.droppedCount(); };
+        for (int i = 0; i < kCount; ++i) {
+            auto handOver = std::make_shared<HandOver>(HandOver::Open);
+            QVERIFY(worker.addRequest(Request::job(nullptr, 0, [&ran] { return ++ran > 0; }, handOver)));
+            handOver->abandon();
+            // Nothing else passes between the two threads meanwhile.
+            const QDeadlineTimer deadline(5000);
+            while (ended() <= i && !deadline.hasExpired())
+                QThread::yieldCurrentThread();
+        }
+        QCOMPARE(ended(), qint64(kCount));
+        QCOMPARE(worker.processedCount(), qint64(ran.load()));
+        QCOMPARE(worker.failedCount(), 0);
     }
 
     void stopFinishesTheRequestInProgress()
