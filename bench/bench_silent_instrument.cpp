@@ -5,9 +5,12 @@
 // Prints the time from the click to its end, the time from "Cancel"
 // (clicked while a second Refresh waits) to the end of that wait, and the
 // worst stall of the window (how late a 1 ms timer in the GUI thread comes)
-// during a check of the silent instrument with a 3000 ms time-out.
-// Then one RTU line with a silent slave among three answering ones: the
-// values the answering slaves' tags get and their largest gap.
+// during a check of the silent instrument with a 3000 ms time-out. Then, with
+// that time-out and a request on the line: Stop polling, Remove of a device
+// right after, and Remove right after a check given up with "Cancel", each
+// with its time and the worst stall. Last, one RTU line with a silent slave
+// among three answering ones: the values the answering slaves' tags get and
+// their largest gap.
 //
 // Usage: bench_silent_instrument [SECONDS]   (default 10)
 
@@ -36,6 +39,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <functional>
 
 using testsupport::PageFixture;
 using testsupport::StallProbe;
@@ -53,6 +57,72 @@ void letEventsRunFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs then() from the window's events once the instrument has received
+// more than `before` requests.
+void whenSent(ModbusSimulator &instrument, int before, const std::function<void()> &then)
+{
+    auto *watch = new QTimer;
+    watch->setInterval(1);
+    QObject::connect(watch, &QTimer::timeout, [&instrument, watch, before, then] {
+        if (instrument.requestCount() <= before)
+            return;
+        watch->stop();
+        watch->deleteLater();
+        then();
+    });
+    watch->start();
+}
+
+// Removes the device as the tree's Remove does: its page, then the device.
+qint64 removeDevice(PageFixture &fixture, Device *device)
+{
+    QElapsedTimer clock;
+    clock.start();
+    fixture.stack()->removeDeviceEditor(device);
+    fixture.port()->removeDevice(device->name());
+    QCoreApplication::processEvents();
+    return clock.elapsed();
+}
+
+// Stop polling and Remove while a request of the silent instrument waits on
+// the line for its kCheckTimeoutMs time-out: none may wait for it.
+void stopAndRemove(PageFixture &fixture, const QList<Device *> &devices, const QList<DeviceEditor *> &editors)
+{
+    ModbusSimulator &instrument = fixture.instrument();
+    for (int i = 0; i < devices.size(); ++i) {
+        devices.at(i)->setResponseTimeout(kCheckTimeoutMs);
+        editors.at(i)->StartReadChannels(kPeriodMs);
+    }
+    instrument.waitForRequests(instrument.requestCount() + 1, 5000);
+    StallProbe probe;
+    QElapsedTimer clock;
+    clock.start();
+    for (DeviceEditor *editor : editors)
+        editor->StopReadChannels();
+    const qint64 stopMs = clock.elapsed();
+    const double stopStall = probe.worstMs();
+    probe.reset();
+    const qint64 removeMs = removeDevice(fixture, devices.last());
+    const double removeStall = probe.worstMs();
+    std::printf("Stop polling with a request on the line (%d ms time-out): %lld ms, worst window stall %.0f ms; "
+                "Remove of a device right after: %lld ms, worst stall %.0f ms (target 100 ms)\n",
+                kCheckTimeoutMs, static_cast<long long>(stopMs), stopStall, static_cast<long long>(removeMs),
+                removeStall);
+
+    // Remove right after "Cancel" of a check of the silent instrument.
+    DeviceEditor *editor = editors.first();
+    Device *device = devices.first();
+    editor->checkOffDevice();
+    auto *cancel = editor->findChild<QPushButton *>(QStringLiteral("btnModBusCancel"));
+    whenSent(instrument, instrument.requestCount(), [cancel] { cancel->click(); });
+    editor->checkDevice(-1, -1);
+    probe.reset();
+    const qint64 afterCheckMs = removeDevice(fixture, device);
+    std::printf("Remove right after a check given up with Cancel: %lld ms, worst window stall %.0f ms "
+                "(target 100 ms)\n",
+                static_cast<long long>(afterCheckMs), probe.worstMs());
 }
 
 // Channel tags up to kChannels, each a float of its own input registers.
@@ -241,6 +311,7 @@ int main(int argc, char *argv[])
                 "(target 100 ms)\n",
                 kCheckTimeoutMs, static_cast<long long>(checkMs), found ? "found" : "not found", probe.worstMs());
 
+    stopAndRemove(fixture, devices, editors);
     for (int silentTags : {3, 5})
         runSilentSlaveOnRtu(silentTags, 20);
     return 0;

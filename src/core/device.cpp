@@ -2,6 +2,7 @@
 
 #include "core/channel.h"
 #include "core/debugqt.h"
+#include "core/exchangelease.h"
 #include "core/modbuslogger.h"
 #include "core/port.h"
 #include "core/tag.h"
@@ -1059,7 +1060,7 @@ bool Device::openPort(int baudIndex, int parityIndex)
             line.parity = Port::parityAt(parityIndex).toLatin1();
             p->applyLineSettings(line);
             if (!p->open())
-                return openFailed(p);
+                return !ExchangeLease::isAbandoned() && openFailed(p);
         }
         setPortSettings(p->lineSettings());
         applyTimeouts();
@@ -1079,7 +1080,7 @@ bool Device::openPort(int baudIndex, int parityIndex)
     }
     p->applyLineSettings(remembered);
     if (!p->open())
-        return openFailed(p);
+        return !ExchangeLease::isAbandoned() && openFailed(p);
     applyTimeouts();
     return true;
 }
@@ -1116,9 +1117,13 @@ int Device::exchange(bool write, const QString &path, int address, int function,
         return LinkError;
     }
 
+    // Each wait below (the port's lock, opening, the line) may end abandoned:
+    // then nothing of the device is touched any more.
     int code = LinkError;
     {
         PortLocker locker(p);
+        if (ExchangeLease::isAbandoned())
+            return LinkError;
         QString text;
         if (openPort(-1, -1)) {
             setLastProcessingTime(0);
@@ -1138,16 +1143,23 @@ int Device::exchange(bool write, const QString &path, int address, int function,
                 p->readBits(label, s.address, address, function, data, &rxLine, &txLine);
             else
                 p->readRegisters(label, s.address, address, function, size, data, &rxLine, &txLine);
+            if (ExchangeLease::isAbandoned())
+                return LinkError;
             setLastProcessingTime(int(timer.elapsed()));
-            if (const QString dropped = p->takeDroppedLine(); !dropped.isEmpty())
+            const QString dropped = p->takeDroppedLine();
+            if (!dropped.isEmpty())
                 postMessage(dropped);
             if (!txLine.isEmpty())
                 postMessage(txLine);
             if (!rxLine.isEmpty())
                 postMessage(rxLine);
+            if (!rxLine.isEmpty() || !dropped.isEmpty())
+                m_answers.fetch_add(1);
             const ItemState outcome = p->stateSnapshot();
             code = outcome.code;
             text = outcome.errorText;
+        } else if (ExchangeLease::isAbandoned()) {
+            return LinkError;
         } else {
             text = p->errorText();
         }
@@ -1171,8 +1183,10 @@ int Device::exchange(bool write, const QString &path, int address, int function,
         }
     }
     // The pause never holds the port; no pause asked, no yield either.
-    if (s.requestTimeout > 0)
+    if (s.requestTimeout > 0) {
+        const ExchangeLease::Away away;
         msleep(s.requestTimeout);
+    }
     return code;
 }
 
@@ -1182,6 +1196,8 @@ bool Device::check(int baudrateIndex, int parityIndex)
     if (!p)
         return false;
     PortLocker locker(p);
+    if (ExchangeLease::isAbandoned())
+        return false;
     p->close();
     if (!openPort(baudrateIndex, parityIndex))
         return false;
@@ -1195,6 +1211,8 @@ bool Device::check(int baudrateIndex, int parityIndex)
     int code = 0;
     QString reply;
     const bool ok = p->checkDevice(s.modbusId, s.address, &code, &reply);
+    if (ExchangeLease::isAbandoned())
+        return false;
     if (ok) {
         recordCheckResult(code, reply);
         postMessage(tr("Checked successfully - %1!").arg(reply));

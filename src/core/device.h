@@ -124,6 +124,10 @@ public:
     void resetCheckResult();
     int lastProcessingTime() const { return m_lastProcessingTime.load(); }
     void setLastProcessingTime(int ms) { m_lastProcessingTime.store(ms); }
+    // How many reads and writes have received anything from the line: a
+    // reply, an exception, a broken frame, or a late reply that was dropped.
+    // One that received nothing at all leaves it as it was.
+    quint64 answerCount() const { return m_answers.load(); }
 
     // The link to the instrument. A checked device whose instrument cannot
     // be connected to loses it, and its check with it; the check is kept
@@ -309,6 +313,7 @@ private:
     void setTemplateNameQuietly(const QString &name) { m_templateName = name; }
 
     std::atomic<int> m_lastProcessingTime{0};
+    std::atomic<quint64> m_answers{0};
     QString m_templateName;
     bool m_loading = false;
     DeviceValues m_values{this};

@@ -36,14 +36,6 @@ bool HandOver::finish(bool processed, std::optional<quint64> ticket)
     return true;
 }
 
-void HandOver::close()
-{
-    QMutexLocker locker(&m_mutex);
-    m_open = false;
-    m_processed = true;
-    m_done.wakeAll();
-}
-
 bool HandOver::abandon(std::optional<quint64> ticket)
 {
     QMutexLocker locker(&m_mutex);

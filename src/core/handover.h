@@ -30,8 +30,6 @@ public:
     // Worker: ends the open hand-over (of this ticket); false (and nothing
     // changes) when none is open: ended, or given up by its waiter.
     bool finish(bool processed, std::optional<quint64> ticket = std::nullopt);
-    // Ends the hand-over as processed, whether one is open or not.
-    void close();
     // The waiter gives up: the hand-over ends unprocessed in its waiter's
     // eyes. False when it ended first.
     bool abandon(std::optional<quint64> ticket = std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "core/debugqt.h"
 #include "core/device.h"
+#include "core/exchangelease.h"
 #include "core/modbuslogger.h"
 #include "core/server.h"
 #include "core/tag.h"
@@ -92,6 +93,18 @@ bool splitIpAddress(const QString &text, QString *host, int *portNumber, QString
     return *portNumber != 0;
 }
 
+// Ends the polling thread (its loop only queues: it ends at once) and drops
+// its reads; one on the line is abandoned.
+void endPolling(PortThread *thread, Worker *worker)
+{
+    if (!thread)
+        return;
+    thread->shutdown();
+    delete thread;
+    if (worker)
+        worker->releasePolledReads();
+}
+
 } // namespace
 
 QString portTypeName(int type)
@@ -120,9 +133,23 @@ QStringList availableSerialPorts()
     return names;
 }
 
+PortLink::~PortLink()
+{
+    free(ctx.exchange(nullptr));
+}
+
+void PortLink::free(modbus_t *ctx)
+{
+    if (!ctx)
+        return;
+    modbus_clear_txrx_bufs(ctx);
+    modbus_flush(ctx);
+    ftmodbus_close(ctx);
+    ftmodbus_free(ctx);
+}
+
 Port::Port(Server *parent)
     : ServerItem(parent)
-    , m_lock(0)
 {
     setPortType(ModbusRtu);
     setNamePattern(QStringLiteral("Port%1"));
@@ -136,18 +163,16 @@ Port::Port(Server *parent)
     setDataBits(8);
     setIpAddress(kDefaultIpAddress);
     setStateCode(NoError);
-    m_lock.release(1);
 }
 
 Port::~Port()
 {
-    // The polling thread and the exchange thread go before the devices
-    // whose tags they use.
-    if (m_thread)
-        stopThread();
-    stopExchangeWorker();
-    if (isOpen())
-        close();
+    // The threads let go of the devices before they go, and nothing is
+    // announced of a port that goes. A request on the line keeps the
+    // connection (the link) until it returns; it touches nothing else of the
+    // port any more.
+    endPolling(m_thread.data(), m_worker);
+    retireWorker();
 }
 
 QList<Tag *> Port::tags() const
@@ -372,8 +397,12 @@ bool Port::attachDeviceToPeriodRequest(Device *device)
     // A thread runs once; one that ended on its own is replaced.
     if (m_thread && m_thread->isFinished())
         stopThread();
+    Worker *exchange = requestWorker();
+    const bool starting = !m_thread;
     if (!m_thread) {
-        m_thread = new PortThread(this);
+        // The statistics are the polling's since it started.
+        exchange->resetStatistics();
+        m_thread = new PortThread(this, exchange);
         connect(m_thread, &QThread::finished, this, &Port::onThreadFinished);
         // A relay costs the GUI thread an event per request: only for a listener.
         if (isSignalConnected(QMetaMethod::fromSignal(&Port::requestProcessed)))
@@ -388,6 +417,8 @@ bool Port::attachDeviceToPeriodRequest(Device *device)
     }
     if (!m_thread->isRunning())
         m_thread->start(QThread::InheritPriority);
+    if (starting)
+        emit pollingChanged(true);
     return m_thread->isRunning();
 }
 
@@ -411,11 +442,9 @@ void Port::releaseDevice(Device *device)
     if (isAttachedToPeriodRequest(device)) {
         detachDeviceFromPeriodRequest(device);
         device->releasedFromPolling();
-    } else if (m_thread) {
-        m_thread->releaseDevice(device);
     }
-    if (m_exchangeWorker)
-        m_exchangeWorker->releaseDevice(device);
+    if (m_worker)
+        m_worker->releaseDevice(device);
 }
 
 int Port::processTagByThread(Tag *tag, bool write)
@@ -452,29 +481,35 @@ private:
 
 } // namespace
 
-Worker *Port::requestWorker()
+Worker *Port::worker()
 {
-    if (m_thread && m_thread->isRunning())
-        return m_thread->worker();
-    // No polling: the port's own exchange thread, made on demand and kept
-    // until the port goes.
-    if (!m_exchangeWorker)
-        m_exchangeWorker = std::make_unique<Worker>();
-    if (!m_exchangeWorker->isRunning()) {
-        if (m_exchangeWorker->isFinished())
-            m_exchangeWorker = std::make_unique<Worker>();
-        m_exchangeWorker->start(QThread::InheritPriority);
-    }
-    return m_exchangeWorker.get();
+    if (!m_worker)
+        m_worker = new Worker;
+    return m_worker;
 }
 
-void Port::stopExchangeWorker()
+Worker *Port::requestWorker()
 {
-    if (!m_exchangeWorker)
-        return;
-    m_exchangeWorker->stop();
-    m_exchangeWorker->wait();
-    m_exchangeWorker.reset();
+    if (m_worker && m_worker->isStopped()) {
+        // A stopped worker never takes another request: a new one does,
+        // once the old one's last request is done.
+        Worker *next = new Worker;
+        if (m_worker->isRunning())
+            next->follow(*m_worker);
+        retireWorker();
+        m_worker = next;
+        if (m_thread)
+            m_thread->setWorker(next);
+    }
+    Worker *exchange = worker();
+    if (!exchange->isRunning())
+        exchange->start(QThread::InheritPriority);
+    return exchange;
+}
+
+void Port::retireWorker()
+{
+    Worker::retire(std::exchange(m_worker, nullptr));
 }
 
 qint64 Port::handOverBound(const Tag *tag, const Device *device, const std::vector<const Tag *> &ahead) const
@@ -534,13 +569,9 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const 
     const ClearQueuePause pause(isThreadRunning() ? m_thread.data() : nullptr);
     const quint64 ticket = tag->tagRequesting();
     std::vector<const Tag *> ahead;
-    if (worker == m_exchangeWorker.get()) {
-        Request request = write ? Request::write(tag, value) : Request::read(tag);
-        request.setHandOver(ticket);
-        worker->addRequest(request, &ahead);
-    } else {
-        m_thread->tagToRequest(tag, write, value, ticket, &ahead);
-    }
+    Request request = write ? Request::write(tag, value) : Request::read(tag);
+    request.setHandOver(ticket);
+    worker->addRequest(request, &ahead);
     const qint64 boundMs = handOverBound(tag, device, ahead);
 
     const WaitEnd end = awaitHandOver(
@@ -605,15 +636,11 @@ bool Port::isThreadRunning() const
 void Port::stopThread()
 {
     LOG_INFO << "";
-    PortThread *thread = m_thread.data();
-    if (!thread)
+    if (!m_thread)
         return;
+    endPolling(m_thread.data(), m_worker);
     m_thread.clear();
-    thread->quit();
-    thread->wait();
-    // The worker too: no request of a detached device runs after this.
-    thread->shutdown();
-    delete thread;
+    emit pollingChanged(false);
 }
 
 void Port::requestDeviceTags(Device *device)
@@ -621,11 +648,9 @@ void Port::requestDeviceTags(Device *device)
     LOG_INFO << "";
     if (!device)
         return;
-    if (!m_thread) {
-        m_thread = new PortThread(this);
-        connect(m_thread, &QThread::finished, this, &Port::onThreadFinished);
-    }
-    m_thread->requestDeviceTags(device);
+    Worker *exchange = requestWorker();
+    for (Tag *tag : device->tags())
+        exchange->addRequest(Request::read(tag));
 }
 
 PortThread *Port::portThread() const
@@ -848,21 +873,23 @@ void Port::syncProperty(const QByteArray &name)
 
 void Port::acquireLock()
 {
-    m_lock.acquire();
+    const ExchangeLease::Away away;
+    m_link->lock.acquire();
 }
 
 void Port::releaseLock()
 {
-    m_lock.release();
+    m_link->lock.release();
 }
 
 bool Port::tryAcquireLock(int timeoutMs)
 {
-    return m_lock.tryAcquire(1, timeoutMs);
+    const ExchangeLease::Away away;
+    return m_link->lock.tryAcquire(1, timeoutMs);
 }
 
 PortLocker::PortLocker(Port *port)
-    : m_port(port)
+    : m_link(port ? port->link() : nullptr)
 {
     relock();
 }
@@ -874,16 +901,17 @@ PortLocker::~PortLocker()
 
 void PortLocker::unlock()
 {
-    if (m_port && m_locked) {
-        m_port->releaseLock();
+    if (m_link && m_locked) {
+        m_link->lock.release();
         m_locked = false;
     }
 }
 
 void PortLocker::relock()
 {
-    if (m_port && !m_locked) {
-        m_port->acquireLock();
+    if (m_link && !m_locked) {
+        const ExchangeLease::Away away;
+        m_link->lock.acquire();
         m_locked = true;
     }
 }
@@ -1036,9 +1064,18 @@ bool Port::open()
         return false;
     }
 
-    const int rc = ftmodbus_connect(ctx);
+    int rc = 0;
+    int error = 0;
+    {
+        const ExchangeLease::Away away;
+        rc = ftmodbus_connect(ctx);
+        error = errno;
+    }
+    if (ExchangeLease::isAbandoned()) {
+        ftmodbus_free(ctx);
+        return false;
+    }
     if (rc == -1) {
-        const int error = errno;
         ftmodbus_free(ctx);
         const QString text = modbusErrorText(error);
         setErrorText(text);
@@ -1048,7 +1085,7 @@ bool Port::open()
 
     modbus_set_rx_dbg_handler(ctx, rxHandler);
     modbus_set_tx_dbg_handler(ctx, txHandler);
-    m_ctx.store(ctx);
+    m_link->ctx.store(ctx);
     LOG_INFO << QStringLiteral("port '%1', opened").arg(name());
     setErrorText(QString());
     setStateCode(NoError);
@@ -1059,13 +1096,7 @@ bool Port::open()
 void Port::close()
 {
     LOG_INFO << name();
-    modbus_t *ctx = m_ctx.exchange(nullptr);
-    if (!ctx)
-        return;
-    modbus_clear_txrx_bufs(ctx);
-    modbus_flush(ctx);
-    ftmodbus_close(ctx);
-    ftmodbus_free(ctx);
+    PortLink::free(m_link->ctx.exchange(nullptr));
 }
 
 bool Port::isPeerClosed() const
@@ -1162,7 +1193,16 @@ bool Port::runPrimitive(const QString &label, int slave, QString *rxLine, QStrin
         return false;
     }
     prepareExchange(ctx, label);
-    const int error = modbus_set_slave(ctx, slave) == -1 ? failureErrno() : request(ctx);
+    int error = 0;
+    if (modbus_set_slave(ctx, slave) == -1) {
+        error = failureErrno();
+    } else {
+        const ExchangeLease::Away away;
+        error = request(ctx);
+    }
+    // Abandoned meanwhile: the port may be gone, the answer is nobody's.
+    if (ExchangeLease::isAbandoned())
+        return false;
     setLastError(error, rxLine, txLine);
     closeIfConnectionLost(error);
     return error == 0;
@@ -1351,10 +1391,17 @@ bool Port::checkDevice(const QString &modbusId, int address, int *deviceCode, QS
     }
 
     uint8_t buffer[256] = {};
-    const int count = ftmodbus_report_slave_id(ctx, int(sizeof buffer), buffer);
+    int count = 0;
+    int error = 0;
+    {
+        const ExchangeLease::Away away;
+        count = ftmodbus_report_slave_id(ctx, int(sizeof buffer), buffer);
+        error = count < 1 ? failureErrno() : 0;
+    }
+    if (ExchangeLease::isAbandoned())
+        return false;
     noteDroppedReplies(ctx);
     if (count < 1) {
-        const int error = failureErrno();
         if (platform::isTimeoutError(error)) {
             setState(TimeoutError,
                      tr("*** Not found %1 at address %2 via %3").arg(modbusId, QString::number(address), settingsText()));

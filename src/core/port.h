@@ -25,6 +25,21 @@ QString portTypeName(int type);
 int portTypeFromName(const QString &name);
 QStringList availableSerialPorts();
 
+// The connection of a port and its lock, shared with whoever holds the lock
+// (PortLocker): a port that goes while its exchange thread waits for the
+// line leaves both to that exchange, which lets go of them when it returns.
+struct PortLink {
+    PortLink() = default;
+    ~PortLink();
+    Q_DISABLE_COPY_MOVE(PortLink)
+
+    // Closes and frees a context of the port.
+    static void free(modbus_t *ctx);
+
+    QSemaphore lock{1};
+    std::atomic<modbus_t *> ctx{nullptr};
+};
+
 // One Modbus connection (RTU on a serial line or TCP) and the devices on it.
 // The settings are dynamic properties for the editors and the files; the
 // typed getters read a copy kept under the port's settings lock, so the
@@ -112,8 +127,9 @@ public:
     bool tryAcquireLock(int timeoutMs = 0);
 
     // Connection and request primitives; callers hold the port lock.
-    bool isOpen() const { return m_ctx.load() != nullptr; }
-    modbus_t *context() const { return m_ctx.load(); }
+    bool isOpen() const { return m_link->ctx.load() != nullptr; }
+    modbus_t *context() const { return m_link->ctx.load(); }
+    const std::shared_ptr<PortLink> &link() const { return m_link; }
     bool open();
     void close();
     // The peer has closed or reset the TCP connection since it was made (a
@@ -144,19 +160,25 @@ public:
     quint64 droppedReplyCount() const { return m_droppedReplies.load(std::memory_order_relaxed); }
 
     // Periodic polling and hand-over of single requests (GUI thread).
+    //
+    // One exchange thread per port (a Worker) carries out every exchange of
+    // its devices: the polled reads, the window's reads and writes and jobs
+    // such as the check. It is made on first use and kept until the port
+    // goes; a new one (after one was stopped) takes over only once the old
+    // one has ended. The polling thread (PortThread) only feeds it. Nothing
+    // here waits for the line: what stops or goes abandons the request on
+    // the line (its answer is dropped) and the thread ends it on its own.
     enum HandOverResult { HandOverFinished = 0, HandOverTimedOut = -1, HandOverDropped = -2, HandOverCancelled = -3 };
     // Runs every few milliseconds of a hand-over's wait (the editors let the
     // window repaint there); false ends the wait (the user cancelled).
     using WaitStep = std::function<bool()>;
     bool attachDeviceToPeriodRequest(Device *device);
-    // Unschedules the device; its queued requests are dropped and a request
-    // of it in progress is waited for. The last device stops the polling
-    // thread (worker included) before this returns.
+    // Unschedules the device; its queued polled reads are dropped and one on
+    // the line is abandoned. The last device stops the polling thread.
     bool detachDeviceFromPeriodRequest(Device *device);
-    // Hands a read, or a write of value, to the port's thread and waits for
-    // it: the polling thread's worker when it runs, else the port's own
-    // exchange thread, started on demand; no exchange runs on the caller's
-    // thread. The request leaves after what was queued before it at a
+    // Hands a read, or a write of value, to the port's exchange thread and
+    // waits for it; no exchange runs on the caller's thread. The request
+    // leaves after what was queued before it at a
     // higher priority, and before the polled reads of its own, so the wait
     // is bounded by the time-outs of the request in progress, of those and
     // of its own. Past that bound, or when the worker has ended, the tag
@@ -171,28 +193,34 @@ public:
     int processTagByThread(Tag *tag, bool write, const QVariant &value, const WaitStep &whileWaiting = {});
     // The same for an exchange with the device that is no tag's read or
     // write (the check): work runs on the port's thread, ahead of the
-    // device's polled reads. HandOverFinished once it ran; the device must
-    // not go before releaseDevice() has let go of it.
+    // device's polled reads. HandOverFinished once it ran; work must touch
+    // the device only while releaseDevice() has not let go of it, and no
+    // more once ExchangeLease::isAbandoned() says so.
     int runOnPortThread(Device *device, std::function<bool()> work, const WaitStep &whileWaiting = {});
     // The same; a write sends the tag's value of this moment, so the caller
     // stores the value to write in the tag first.
     int processTagByThread(Tag *tag, bool write);
     // Before a device's tags go (load, removal): detaches it when attached,
-    // drops its queued requests and waits for one in progress, on the
-    // polling thread and the exchange thread alike.
+    // drops its queued requests and abandons one on the line. Afterwards no
+    // thread of the port touches the device; never waits for the line.
     void releaseDevice(Device *device);
     bool isThreadRunning() const;
     bool isAttachedToPeriodRequest(Device *device) const;
     int attachedDeviceCount() const;
-    // Quits the polling thread, stops its worker (queue dropped and counted)
-    // and waits for both; the next attach makes a new thread.
+    // Ends the polling thread (the scheduler's ticks): the queued polled
+    // reads are dropped and one on the line is abandoned. The window's
+    // requests go on; the next attach makes a new polling thread.
     void stopThread();
     void requestDeviceTags(Device *device);
     PortThread *portThread() const;
+    // The port's exchange thread, made (not started) when there is none.
+    Worker *worker();
 
 signals:
     void threadFinished();
     void requestProcessed();
+    // The polling thread started or stopped (GUI thread).
+    void pollingChanged(bool running);
 
 public slots:
     void onThreadFinished();
@@ -202,9 +230,9 @@ protected:
 
 private:
     enum class WaitEnd { Finished, Expired, Cancelled, Gone };
-    // The polling worker when it runs, else the exchange worker (started here).
+    // The port's exchange thread, started; one that was stopped is replaced.
     Worker *requestWorker();
-    void stopExchangeWorker();
+    void retireWorker();
     // How long a request of the tag (or, without one, a job with the
     // device) may take behind the requests ahead of it, with some slack.
     qint64 handOverBound(const Tag *tag, const Device *device, const std::vector<const Tag *> &ahead) const;
@@ -245,20 +273,21 @@ private:
     void storeSetting(T Settings::*member, const T &value, const char *property);
     void publishLineProperties();
 
-    std::atomic<modbus_t *> m_ctx{nullptr};
+    std::shared_ptr<PortLink> m_link = std::make_shared<PortLink>();
     QString m_droppedLine; // port lock
     std::atomic<quint64> m_droppedReplies{0};
     QList<Device *> m_periodicDevices;
     QPointer<PortThread> m_thread;
-    std::unique_ptr<Worker> m_exchangeWorker; // GUI requests while nothing polls
-    QSemaphore m_lock;
+    // Owned; retired (not deleted under an exchange) when the port goes.
+    Worker *m_worker = nullptr;
 
     mutable QReadWriteLock m_settingsLock;
     Settings m_settings;
 };
 
 // Holds a port's lock for a scope. unlock()/relock() let a holder give the
-// lock back during a pause.
+// lock back during a pause. The wait for the lock is a wait of the exchange
+// lease (ExchangeLease::Away), and the lock outlives the port while held.
 class PortLocker
 {
 public:
@@ -270,6 +299,6 @@ public:
 
 private:
     Q_DISABLE_COPY(PortLocker)
-    Port *m_port;
+    std::shared_ptr<PortLink> m_link;
     bool m_locked = false;
 };

@@ -3,6 +3,7 @@
 #include "core/byteorder.h"
 #include "core/debugqt.h"
 #include "core/device.h"
+#include "core/exchangelease.h"
 #include "core/utils.h"
 
 #include <QMetaMethod>
@@ -698,17 +699,25 @@ QVariant Tag::read()
         code = LinkError;
         text = errorString(LinkError, 0);
     } else {
-        if (p.requestDelay > 0)
+        // Abandoned during a wait (the pause, the line): the tag may be
+        // gone, the answer is nobody's.
+        if (p.requestDelay > 0) {
+            const ExchangeLease::Away away;
             msleep(p.requestDelay);
+        }
+        if (ExchangeLease::isAbandoned())
+            return QVariant();
         const int size = typeSize(p.deviceType);
-        code = d->read(path(), int(p.address), p.readFunc, size, m_registerBytes);
+        QByteArray registers;
+        code = d->read(path(), int(p.address), p.readFunc, size, registers);
+        if (ExchangeLease::isAbandoned())
+            return QVariant();
         text = d->errorText();
         if (code == NoError && p.deviceType == TypeBit) {
-            setValue(!m_registerBytes.isEmpty() && m_registerBytes.at(0) != 0);
+            setValue(!registers.isEmpty() && registers.at(0) != 0);
         } else if (code == NoError) {
-            LOG_INFO << name() << "-" << to_hex(m_registerBytes);
-            const QByteArray bytes =
-                p.byteOrderEnabled ? reorderBytes(m_registerBytes, p.byteOrder) : m_registerBytes;
+            LOG_INFO << name() << "-" << to_hex(registers);
+            const QByteArray bytes = p.byteOrderEnabled ? reorderBytes(registers, p.byteOrder) : registers;
             if (bytes.isEmpty()) {
                 code = ConfigError;
                 text = byteOrderError();
@@ -768,10 +777,13 @@ bool Tag::write(const QVariant &value)
             image = imageFromBytes(valueToBytes(p.deviceType, value), size);
         } else {
             // Read-modify-write: only the field's bits change.
-            code = d->read(path(), int(p.address), p.readFunc, size, m_registerBytes);
+            QByteArray registers;
+            code = d->read(path(), int(p.address), p.readFunc, size, registers);
+            if (ExchangeLease::isAbandoned())
+                return false;
             text = d->errorText();
             if (code == NoError) {
-                const QByteArray current = byteOrder ? reorderBytes(m_registerBytes, p.byteOrder) : m_registerBytes;
+                const QByteArray current = byteOrder ? reorderBytes(registers, p.byteOrder) : registers;
                 if (current.isEmpty()) {
                     code = ConfigError;
                     text = byteOrderError();
@@ -793,9 +805,15 @@ bool Tag::write(const QVariant &value)
                 code = ConfigError;
                 text = byteOrderError();
             } else {
-                if (p.requestDelay > 0)
+                if (p.requestDelay > 0) {
+                    const ExchangeLease::Away away;
                     msleep(p.requestDelay);
+                }
+                if (ExchangeLease::isAbandoned())
+                    return false;
                 code = d->write(path(), int(p.address), p.writeFunc, size, out);
+                if (ExchangeLease::isAbandoned())
+                    return false;
                 text = d->errorText();
             }
         }
@@ -818,11 +836,6 @@ bool Tag::waitTagRequested(QDeadlineTimer deadline)
 {
     LOG_INFO << "";
     return m_handOver.wait(deadline);
-}
-
-void Tag::tagRequested()
-{
-    m_handOver.close();
 }
 
 bool Tag::tagRequested(quint64 ticket, bool processed)

@@ -165,8 +165,6 @@ public:
     quint64 tagRequesting();
     // Waits until tagRequested(); false when the deadline passed first.
     bool waitTagRequested(QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
-    // Ends the pending hand-over, whatever its ticket.
-    void tagRequested();
     // Ends the hand-over of this ticket; false (and nothing changes) when it
     // is no longer the pending one: finished, or abandoned by its waiter.
     // An unprocessed request (refused by a full queue, dropped by a
@@ -260,8 +258,6 @@ private:
 
     mutable QReadWriteLock m_settingsLock;
     Settings m_settings;
-
-    QByteArray m_registerBytes; // touched only by read()/write()
 
     QStringList m_messages;
     int m_messageLimit = DefaultMessageLimit;

@@ -180,6 +180,13 @@ void DeviceEditor::setItem(ServerItem *item)
     connect(newDevice, &Device::appendChannelData, this, &DeviceEditor::onAppendChannelData);
     connect(newDevice, &Device::tagsDeleting, this, &DeviceEditor::onDeviceTagsDeleting);
     connect(newDevice, &Device::linkStateChanged, this, &DeviceEditor::onDeviceLinkChanged);
+    // Polling of any device on the port disables the check on all of them.
+    if (Port *port = newDevice->port()) {
+        m_portPolling = connect(port, &Port::pollingChanged, this, [this] {
+            applyButtonStates();
+            emit updateWidgetButtons();
+        });
+    }
     reloadFileBuffer();
     refillFields();
     ui->btnCancelRestore->hide();
@@ -195,6 +202,7 @@ void DeviceEditor::disconnectEditor()
         disconnect(d, &Device::tagsDeleting, this, &DeviceEditor::onDeviceTagsDeleting);
         disconnect(d, &Device::linkStateChanged, this, &DeviceEditor::onDeviceLinkChanged);
     }
+    disconnect(m_portPolling);
     tagModel->clear_tag_list();
 }
 
@@ -295,6 +303,18 @@ bool DeviceEditor::isAnyEditorBusy()
     return s_busyEditors > 0;
 }
 
+void DeviceEditor::cancelAll()
+{
+    const QList<DeviceEditor *> editors = allEditors();
+    for (DeviceEditor *editor : editors) {
+        if (editor->m_busyDepth == 0)
+            continue;
+        // The click the user would make: it ends the wait too.
+        editor->ui->btnModBusCancel->setEnabled(true);
+        editor->ui->btnModBusCancel->click();
+    }
+}
+
 void DeviceEditor::beginBusy()
 {
     if (m_busyDepth++ > 0)
@@ -303,6 +323,7 @@ void DeviceEditor::beginBusy()
     WaitInput::of(ui->btnModBusCancel)->hold();
     busy = true;
     m_silentInScope = false;
+    m_silentExchanges = 0;
     ++s_busyEditors;
     emit busyChanged(true);
     for (DeviceEditor *editor : allEditors()) {
@@ -833,13 +854,17 @@ bool DeviceEditor::readTag(const QString &name)
 
 bool DeviceEditor::exchangeTag(Tag *tag, bool write, const QVariant &value)
 {
-    // One silence is enough: the rest of the operation is not sent, each
-    // request would wait for its own time-out.
+    // Once the instrument is silent the rest of the operation is not sent,
+    // each request would wait for its own time-out. Silent is a lost link,
+    // or two exchanges in a row that received nothing at all; any answer (a
+    // value, an exception, a late answer dropped) ends a silence, so one
+    // slow or refused register stops nothing.
     if (m_silentInScope && m_busyDepth > 0) {
         tag->setState(ServerItem::TimeoutError, tr("Not requested: the device did not answer"));
         return false;
     }
     QPointer<Tag> guard(tag);
+    const quint64 answers = m_device ? m_device->answerCount() : 0;
     int result = Port::HandOverFinished;
     if (Port *port = devicePort()) {
         // Every wait is an operation: nothing else starts meanwhile.
@@ -854,8 +879,12 @@ bool DeviceEditor::exchangeTag(Tag *tag, bool write, const QVariant &value)
     if (!guard)
         return false;
     const int code = tag->state();
-    if (result != Port::HandOverFinished || code == ServerItem::TimeoutError || code == ServerItem::LinkError)
+    if (result == Port::HandOverCancelled || code == ServerItem::LinkError)
         m_silentInScope = true;
+    else if (m_device && m_device->answerCount() != answers)
+        m_silentExchanges = 0;
+    else if (result != Port::HandOverFinished || code == ServerItem::TimeoutError)
+        m_silentInScope = ++m_silentExchanges >= 2;
     return result == Port::HandOverFinished && code == ServerItem::NoError;
 }
 

@@ -249,6 +249,8 @@ public:
     bool isBusy() const { return m_busyDepth > 0; }
     // Some device editor of the program is busy; device commands wait.
     static bool isAnyEditorBusy();
+    // Ends the operation of every busy editor as its "Cancel" would.
+    static void cancelAll();
     // Marks the editor busy for a scope: buttons of every editor and page
     // that start device operations are disabled, the abort button enabled.
     // Scopes nest; the outermost one clears the busy state again.
@@ -455,8 +457,12 @@ private:
     int m_fetchFailures = 0;
     // A read before enabling lost the link: the scope tries no more of them.
     bool m_fetchLinkLost = false;
-    // An exchange of the operation got no answer: the rest is not sent.
+    // The instrument fell silent in the operation: the rest is not sent.
     bool m_silentInScope = false;
+    // Exchanges in a row of the operation that received nothing at all.
+    int m_silentExchanges = 0;
+    // The device's port starting or stopping polling: "Check" and the like follow.
+    QMetaObject::Connection m_portPolling;
     int m_enablingDepth = 0;
     // The tags a write loop has still to write, with the user's values.
     QSet<QString> m_pendingWrites;

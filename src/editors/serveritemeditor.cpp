@@ -157,6 +157,11 @@ bool ServerItemEditor::isAnyEditorBusy()
     return DeviceEditor::isAnyEditorBusy();
 }
 
+void ServerItemEditor::cancelBusyEditors()
+{
+    DeviceEditor::cancelAll();
+}
+
 void ServerItemEditor::onCurrentChanged(int index)
 {
     // A switch of pages turns the stack's updates off and on again, which

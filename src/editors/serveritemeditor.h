@@ -48,6 +48,8 @@ public:
     PortEditor *portEditor() const { return m_portEditor; }
     // Some device editor runs a device operation that lets events run.
     static bool isAnyEditorBusy();
+    // Ends every such operation as its "Cancel" would.
+    static void cancelBusyEditors();
 
     // The size of the page shown. A stack's own size is the largest of all
     // its pages: with one page per opened device, every change of the shown

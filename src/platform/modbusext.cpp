@@ -138,8 +138,10 @@ class ContextRegistry
 public:
     static ContextRegistry &instance()
     {
-        static ContextRegistry registry;
-        return registry;
+        // Never destroyed: an exchange abandoned on the line may end (and
+        // free its context) while the program's statics go.
+        static auto *registry = new ContextRegistry;
+        return *registry;
     }
 
     void add(modbus_t *ctx, bool tcp, int baud, const std::string &line)

@@ -11,11 +11,11 @@
 
 #include <QMetaMethod>
 
-PortThread::PortThread(Port *port)
+PortThread::PortThread(Port *port, Worker *worker)
     : QThread(port)
+    , m_worker(worker ? worker : port->worker())
 {
     LOG_INFO << "";
-    m_worker = new Worker;
     m_scheduler = new Scheduler(m_worker);
     // The scheduler's timers tick in this thread's event loop.
     m_scheduler->moveToThread(this);
@@ -26,7 +26,6 @@ PortThread::~PortThread()
     LOG_INFO << "";
     shutdown();
     delete m_scheduler;
-    delete m_worker;
 }
 
 void PortThread::run()
@@ -34,8 +33,6 @@ void PortThread::run()
     LOG_INFO << "";
     m_threadId.store(platform::threadId());
     onStarted();
-    if (m_mode == SinglePass)
-        return;
     exec();
     // Timers can only be killed in their own thread; then the owner's thread
     // takes the scheduler back for its destruction.
@@ -45,20 +42,8 @@ void PortThread::run()
 
 void PortThread::onStarted()
 {
-    if (m_mode != SinglePass) {
-        LOG_INFO << " starting scheduler";
-        m_scheduler->start();
-    }
-    LOG_INFO << " starting worker";
-    m_worker->start(QThread::InheritPriority);
-}
-
-void PortThread::startOnce()
-{
-    LOG_INFO << "";
-    m_mode = SinglePass;
-    m_worker->setRunOnce();
-    start(QThread::InheritPriority);
+    LOG_INFO << " starting scheduler";
+    m_scheduler->start();
 }
 
 void PortThread::shutdown()
@@ -74,9 +59,6 @@ void PortThread::onFinished()
 {
     LOG_INFO << " stopping scheduler";
     m_scheduler->stop();
-    LOG_INFO << " stopping worker";
-    m_worker->stop();
-    m_worker->wait();
 }
 
 void PortThread::connectNotify(const QMetaMethod &signal)
@@ -113,12 +95,22 @@ void PortThread::removeDevice(Device *device)
     for (const auto &entry : entries)
         m_scheduler->removeTag(entry.first, entry.second);
     updateWindow();
-    releaseDevice(device);
+    m_worker->releasePolledReads(device);
 }
 
 void PortThread::releaseDevice(Device *device)
 {
     m_worker->releaseDevice(device);
+}
+
+void PortThread::setWorker(Worker *worker)
+{
+    if (m_relaying) {
+        disconnect(m_worker, &Worker::requestProcessed, this, &PortThread::requestProcessed);
+        connect(worker, &Worker::requestProcessed, this, &PortThread::requestProcessed);
+    }
+    m_worker = worker;
+    m_scheduler->setWorker(worker);
 }
 
 void PortThread::setPort(Port *port)

@@ -16,35 +16,33 @@ class Tag;
 class Worker;
 
 // The polling thread of one port. Its event loop runs the scheduler's
-// timers; it owns the port's worker (a thread of its own) and scheduler,
-// turns attached devices into scheduled tags and single GUI requests into
-// requests, and offers the statistics of the port's polling.
+// timers, which queue reads in the port's worker (its exchange thread, the
+// port's own); it turns attached devices into scheduled tags and offers the
+// statistics of the port's polling.
 //
 // The object lives in the GUI thread, which calls every public function.
-// shutdown() (also run by the destructor) stops the scheduler and the
-// worker and waits for the worker thread.
+// shutdown() (also run by the destructor) stops the scheduler and ends the
+// loop; the worker goes on for the port, and nothing here waits for it.
 class PortThread : public QThread
 {
     Q_OBJECT
 public:
-    enum Mode { SinglePass = 1, Periodic = 2 };
-
-    explicit PortThread(Port *port);
+    // Feeds worker, the port's one by default (made when there is none).
+    explicit PortThread(Port *port, Worker *worker = nullptr);
     ~PortThread() override;
-
-    // Single pass: the worker processes what is queued and ends; no scheduler.
-    void startOnce();
 
     // Schedules the device's polling tags, recording the (tag, period)
     // entries so that removeDevice takes out exactly those.
     void attachDevice(Device *device);
-    // Unschedules the device, drops its queued requests and waits for a
-    // request of it in progress: afterwards nothing here touches its tags.
+    // Unschedules the device, drops its queued polled reads and abandons
+    // one on the line: afterwards polling touches none of its tags.
     void removeDevice(Device *device);
     // Drops the device's queued requests (e.g. abandoned hand-overs) and
-    // waits for one in progress, without unscheduling anything.
+    // abandons one on the line, without unscheduling anything.
     void releaseDevice(Device *device);
     void setPort(Port *port);
+    // The port's worker was replaced: the ticks go to the new one.
+    void setWorker(Worker *worker);
 
     // Queues a read (write false) or a write of value under the tag's
     // hand-over ticket; false when the full queue refused it (the hand-over
@@ -62,7 +60,6 @@ public:
 
     Port *port() const { return m_port; }
     quint32 threadId() const { return m_threadId.load(); }
-    int mode() const { return m_mode; }
     Worker *worker() const { return m_worker; }
     Scheduler *scheduler() const { return m_scheduler; }
 
@@ -91,8 +88,7 @@ protected:
 
 private slots:
     void onStarted();
-    // Stops the scheduler and the worker and waits for the worker thread;
-    // connected to nothing, shutdown() runs it.
+    // Stops the scheduler; connected to nothing, shutdown() runs it.
     void onFinished();
 
 private:
@@ -101,7 +97,6 @@ private:
     Worker *m_worker = nullptr;
     Scheduler *m_scheduler = nullptr;
     Port *m_port = nullptr;
-    int m_mode = Periodic;
     std::atomic<quint32> m_threadId{0};
     bool m_relaying = false;
 

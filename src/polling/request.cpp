@@ -1,6 +1,7 @@
 #include "polling/request.h"
 
 #include "core/debugqt.h"
+#include "core/exchangelease.h"
 #include "core/tag.h"
 
 Request Request::read(Tag *tag)
@@ -81,7 +82,8 @@ bool Request::process() const
                         .arg(m_tag->path());
         return false;
     }
-    return m_tag->stateFlag() == ServerItem::StateOk;
+    // Abandoned on the line: the tag may be gone.
+    return !ExchangeLease::isAbandoned() && m_tag->stateFlag() == ServerItem::StateOk;
 }
 
 bool Request::timedOut() const

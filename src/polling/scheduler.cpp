@@ -66,6 +66,12 @@ void Scheduler::clear()
     requestTimerSync();
 }
 
+void Scheduler::setWorker(Worker *worker)
+{
+    QMutexLocker locker(&m_mutex);
+    m_worker = worker;
+}
+
 int Scheduler::tagCount() const
 {
     QMutexLocker locker(&m_mutex);

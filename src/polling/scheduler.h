@@ -37,6 +37,8 @@ public:
     void removeTag(Tag *tag);
     // Drops every tag; their timers go with the next timer work.
     void clear();
+    // The ticks queue their reads in worker from now on.
+    void setWorker(Worker *worker);
 
     int tagCount() const;
     int minPeriod() const;
@@ -64,10 +66,10 @@ private:
     void syncTimersLocked();
     void requestTimerSync();
 
-    Worker *m_worker;
     std::atomic<bool> m_clearQueue{false};
 
     mutable QMutex m_mutex;
+    Worker *m_worker;
     QMap<int, QList<Tag *>> m_tagsByPeriod;
     QHash<int, int> m_periodByTimer;
     QMap<int, int> m_timerByPeriod;

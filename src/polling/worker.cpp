@@ -49,7 +49,7 @@ int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag 
             probe.setPolled(skipWaitingReads);
             probe.setSequence(m_nextSequence);
             if (m_busy)
-                ahead->push_back(m_busyTag);
+                ahead->push_back(m_current.tag());
             for (const Request &waiting : m_queue) {
                 if (probe < waiting)
                     ahead->push_back(waiting.tag());
@@ -183,34 +183,69 @@ int Worker::clearQueue()
     return int(doomed.size());
 }
 
+template<class Predicate>
+int Worker::drop(Predicate doomed)
+{
+    std::vector<Request> dropped;
+    {
+        QMutexLocker locker(&m_queueMutex);
+        const auto kept = std::stable_partition(m_queue.begin(), m_queue.end(),
+                                                [&doomed](const Request &r) { return !doomed(r); });
+        dropped.assign(std::make_move_iterator(kept), std::make_move_iterator(m_queue.end()));
+        m_queue.erase(kept, m_queue.end());
+        const auto restingDropped = std::stable_partition(m_resting.begin(), m_resting.end(),
+                                                 [&doomed](const Request &r) { return !doomed(r); });
+        dropped.insert(dropped.end(), std::make_move_iterator(restingDropped),
+                       std::make_move_iterator(m_resting.end()));
+        m_resting.erase(restingDropped, m_resting.end());
+        for (const Request &request : dropped)
+            forgetWaitingRead(request);
+        std::make_heap(m_queue.begin(), m_queue.end(), requestLessThan);
+        // The request on the line goes on without its subject: its answer
+        // is dropped, and its waiter is let go here rather than by the
+        // thread, which touches nothing of it any more.
+        if (m_busy && !m_lease.isAbandonedRequest() && doomed(m_current)) {
+            m_lease.abandon();
+            dropped.push_back(m_current);
+        }
+        if (!dropped.empty()) {
+            LOG_INFO << QStringLiteral("*** dropping %1 requests").arg(dropped.size());
+            QWriteLocker counters(&m_countersLock);
+            m_dropped += qint64(dropped.size());
+        }
+    }
+    m_lease.settle();
+    finishHandOvers(dropped);
+    return int(dropped.size());
+}
+
 int Worker::releaseDevice(const Device *device)
 {
-    std::vector<Request> doomed;
-    QMutexLocker locker(&m_queueMutex);
-    const auto kept = std::stable_partition(m_queue.begin(), m_queue.end(), [device](const Request &r) {
-        return r.device() != device;
-    });
-    doomed.assign(std::make_move_iterator(kept), std::make_move_iterator(m_queue.end()));
-    m_queue.erase(kept, m_queue.end());
-    const auto resting = std::stable_partition(m_resting.begin(), m_resting.end(), [device](const Request &r) {
-        return r.device() != device;
-    });
-    doomed.insert(doomed.end(), std::make_move_iterator(resting), std::make_move_iterator(m_resting.end()));
-    m_resting.erase(resting, m_resting.end());
-    for (const Request &request : doomed)
-        forgetWaitingRead(request);
-    std::make_heap(m_queue.begin(), m_queue.end(), requestLessThan);
-    if (!doomed.empty()) {
-        LOG_INFO << QStringLiteral("*** dropping %1 requests of %2").arg(doomed.size()).arg(device->path());
-        QWriteLocker counters(&m_countersLock);
-        m_dropped += qint64(doomed.size());
-    }
-    // One exchange at most: the request in progress is bounded by the device's time-outs.
-    while (m_busy && m_busyDevice == device)
-        m_idle.wait(&m_queueMutex);
-    locker.unlock();
-    finishHandOvers(doomed);
-    return int(doomed.size());
+    return drop([device](const Request &r) { return r.device() == device; });
+}
+
+int Worker::releasePolledReads(const Device *device)
+{
+    return drop([device](const Request &r) { return r.isPolled() && (!device || r.device() == device); });
+}
+
+void Worker::follow(const Worker &predecessor)
+{
+    m_predecessorEnded = predecessor.m_ended;
+}
+
+void Worker::retire(Worker *worker)
+{
+    if (!worker)
+        return;
+    worker->m_running = false;
+    worker->drop([](const Request &) { return true; });
+    worker->m_permits.release();
+    // Deleted by the window's thread once its own has ended; a worker that
+    // never ran, or has ended already, goes now (a pending deletion with it).
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    if (!worker->isRunning())
+        delete worker;
 }
 
 void Worker::finishHandOvers(const std::vector<Request> &requests)
@@ -230,7 +265,12 @@ void Worker::stop()
 
 void Worker::run()
 {
+    // The port's previous exchange thread finishes what it has on the line
+    // first.
+    if (m_predecessorEnded)
+        m_predecessorEnded->wait(QDeadlineTimer(QDeadlineTimer::Forever));
     execute();
+    m_ended->finish(true);
 }
 
 void Worker::execute()
@@ -247,37 +287,45 @@ void Worker::execute()
             m_queue.pop_back();
             forgetWaitingRead(request);
             m_busy = true;
-            m_busyTag = request.tag();
-            m_busyDevice = request.device();
+            m_current = request;
+            m_lease.renew();
         }
 
+        m_lease.take();
         // A hand-over whose GUI thread stopped waiting is dropped unprocessed.
-        const bool wanted = !request.handOver() || request.isAwaited();
+        const bool wanted = !ExchangeLease::isAbandoned() && (!request.handOver() || request.isAwaited());
         bool ok = false;
         bool timedOut = false;
         if (wanted) {
             ok = request.process();
             timedOut = request.isPolled() && request.timedOut();
-        } else {
+        } else if (!ExchangeLease::isAbandoned()) {
             LOG_INFO << QStringLiteral("dropping abandoned request of '%1'")
                             .arg(request.tag() ? request.tag()->path() : QStringLiteral("a job"));
         }
-        if (request.handOver())
-            request.endHandOver(wanted);
-        const Device *device = request.device();
-        recordOutcome(wanted, ok, ok && device ? qint64(device->lastProcessingTime()) : 0);
-
+        bool abandoned = false;
         {
-            // From here on the tag may go: its device may be released.
+            // Abandoned up to here, or not at all: a later release finds
+            // nothing in progress (and waits for the lease below). Counted
+            // with its end, before its waiter goes on.
             QMutexLocker locker(&m_queueMutex);
-            if (timedOut)
-                restLocked(device);
+            abandoned = ExchangeLease::isAbandoned();
+            if (timedOut && !abandoned)
+                restLocked(request.device());
             m_busy = false;
-            m_busyTag = nullptr;
-            m_busyDevice = nullptr;
-            m_idle.wakeAll();
+            m_current = Request();
+            if (!abandoned) {
+                const Device *device = request.device();
+                recordOutcome(wanted, ok, ok && device ? qint64(device->lastProcessingTime()) : 0);
+            }
         }
-        if (wanted)
+        // Whoever abandoned the request counted it and let its waiter go.
+        if (!abandoned && request.handOver())
+            request.endHandOver(wanted);
+        const bool answered = wanted && !abandoned;
+        m_lease.release();
+
+        if (answered)
             emit requestProcessed();
 
         if (m_runOnce && m_permits.available() == 0) {
@@ -352,6 +400,24 @@ qint64 Worker::avgTime() const
 {
     QReadLocker counters(&m_countersLock);
     return m_historyCount == 0 ? 0 : m_historySum / m_historyCount;
+}
+
+void Worker::resetStatistics()
+{
+    // What waits in the worker or is on the line counts as scheduled anew:
+    // its end is counted in the new statistics too.
+    QMutexLocker locker(&m_queueMutex);
+    QWriteLocker counters(&m_countersLock);
+    m_scheduled = qint64(m_queue.size()) + (m_busy ? 1 : 0);
+    m_processed = 0;
+    m_failed = 0;
+    m_dropped = 0;
+    m_maxTime = 0;
+    m_minTime = 0;
+    m_history.fill(0);
+    m_historyNext = 0;
+    m_historyCount = 0;
+    m_historySum = 0;
 }
 
 void Worker::displayStats() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exchangelease.h"
 #include "polling/request.h"
 
 #include <QHash>
@@ -7,10 +8,10 @@
 #include <QReadWriteLock>
 #include <QSemaphore>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 class Device;
@@ -21,7 +22,10 @@ class Tag;
 // behind the polling statistics.
 //
 // Locks: the queue mutex, then the counters lock, never the other way.
-// Requests are processed and hand-overs finished with no worker lock held.
+// Requests are processed with no worker lock held but the exchange lease
+// (ExchangeLease), which the thread lets go of while it waits for the line:
+// whoever takes away what a request touches abandons the request, and never
+// waits for the line to do so.
 class Worker : public QThread
 {
     Q_OBJECT
@@ -60,10 +64,26 @@ public:
 
     // Drops every queued request (counted as dropped); returns how many.
     int clearQueue();
-    // Drops the device's queued requests and waits until a request of the
-    // device in progress has finished; afterwards the worker no longer
-    // touches the device's tags. Returns the number dropped.
+    // Drops the device's queued requests and abandons a request of it in
+    // progress (its answer is dropped); afterwards the worker no longer
+    // touches the device or its tags. Never waits for the line. Returns the
+    // number dropped, the abandoned one included.
     int releaseDevice(const Device *device);
+    // The same for the polled reads of the device, or of every device when
+    // device is null; the window's requests stay.
+    int releasePolledReads(const Device *device = nullptr);
+
+    // Takes over only once the thread of predecessor (the port's worker
+    // before this one) has ended: one exchange thread per port at a time.
+    // Before start().
+    void follow(const Worker &predecessor);
+    // Whether stop() or retire() ended the loop (the thread may still run
+    // its last request).
+    bool isStopped() const { return !m_running.load(); }
+    // Ends the worker without waiting for the line: the queue is dropped and
+    // the request in progress abandoned; the thread ends on its own, and
+    // the worker then deletes itself (at once when it does not run).
+    static void retire(Worker *worker);
 
     qint64 scheduledCount() const;
     qint64 processedCount() const;
@@ -75,6 +95,9 @@ public:
     qint64 minTime() const;
     qint64 avgTime() const;
     void displayStats() const;
+    // The counters and response times start again from 0; what is queued or
+    // in progress counts as scheduled.
+    void resetStatistics();
 
 public slots:
     // Ends the loop after the request in progress; the queue is dropped.
@@ -99,16 +122,19 @@ private:
     // A scheduled read of the tag queued before the sequence number is still waiting.
     bool hasWaitingRead(const Tag *tag, quint64 before) const;
     void forgetWaitingRead(const Request &request);
+    // Takes the queued requests for which doomed() holds out of the queue
+    // (counted as dropped) and abandons the one in progress if it holds
+    // for it; the hand-overs end unprocessed.
+    template<class Predicate>
+    int drop(Predicate doomed);
     void finishHandOvers(const std::vector<Request> &requests);
     void recordOutcome(bool processed, bool ok, qint64 responseMs);
 
     // queue, bound and the request in progress (queue mutex)
     mutable QMutex m_queueMutex;
-    QWaitCondition m_idle;
     std::vector<Request> m_queue; // max-heap by requestLessThan
     int m_maxQueueSize = DefaultMaxQueueSize;
-    const Tag *m_busyTag = nullptr; // null for a job
-    const Device *m_busyDevice = nullptr;
+    Request m_current; // the request in progress, while m_busy
     bool m_busy = false;
     quint64 m_nextSequence = 0;
     // tag -> sequence number of its latest scheduled read while that one is queued
@@ -120,6 +146,11 @@ private:
     QSemaphore m_permits;
     std::atomic<bool> m_running{true};
     std::atomic<bool> m_runOnce{false};
+    ExchangeLease m_lease;
+    // Opened by the thread's start, ended when it ends; a successor waits on
+    // the predecessor's.
+    std::shared_ptr<HandOver> m_ended = std::make_shared<HandOver>(HandOver::Open);
+    std::shared_ptr<HandOver> m_predecessorEnded;
 
     // counters and response-time history (counters lock)
     mutable QReadWriteLock m_countersLock;

@@ -244,10 +244,15 @@ void MainWindow::on_splitter_splitterMoved(int, int)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (maybeSave())
-        event->accept();
-    else
+    if (!maybeSave()) {
         event->ignore();
+        return;
+    }
+    // A click that waits for an instrument ends with the window, so that
+    // the program ends at once; what is on the line is abandoned when the
+    // ports go.
+    ServerItemEditor::cancelBusyEditors();
+    event->accept();
 }
 
 // ---- settings, language, status bar ---------------------------------------------
@@ -820,6 +825,10 @@ void MainWindow::open()
 bool MainWindow::loadConfigFile(const QString &fileName)
 {
     LOG_INFO << fileName;
+    // A click that waits holds its editor and its device: neither may go
+    // under it.
+    if (ServerItemEditor::isAnyEditorBusy())
+        return false;
     // Nothing is given up for a file that cannot be read as a configuration.
     QString reason;
     if (!ConfigFile::isConfiguration(fileName, &reason)) {

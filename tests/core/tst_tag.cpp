@@ -460,11 +460,11 @@ private slots:
     {
         Tree tree;
         Tag *tag = tree.device->createTag(QStringLiteral("T"));
-        tag->tagRequesting();
+        const quint64 ticket = tag->tagRequesting();
         QVERIFY(tag->isHandOverPending());
-        std::unique_ptr<QThread> worker(QThread::create([tag] {
+        std::unique_ptr<QThread> worker(QThread::create([tag, ticket] {
             QThread::msleep(20);
-            tag->tagRequested();
+            tag->tagRequested(ticket);
         }));
         worker->start();
         QVERIFY(tag->waitTagRequested(QDeadlineTimer(10000)));
@@ -476,8 +476,7 @@ private slots:
     {
         Tree tree;
         Tag *tag = tree.device->createTag(QStringLiteral("T"));
-        tag->tagRequesting();
-        tag->tagRequested(); // e.g. refused by a full queue
+        tag->tagRequested(tag->tagRequesting(), false); // e.g. refused by a full queue
         QVERIFY(tag->waitTagRequested(QDeadlineTimer(0)));
     }
 
@@ -485,10 +484,10 @@ private slots:
     {
         Tree tree;
         Tag *tag = tree.device->createTag(QStringLiteral("T"));
-        tag->tagRequesting();
+        const quint64 ticket = tag->tagRequesting();
         QVERIFY(!tag->waitTagRequested(QDeadlineTimer(30)));
         QVERIFY(tag->isHandOverPending());
-        tag->tagRequested();
+        QVERIFY(tag->tagRequested(ticket));
     }
 
     void valueIsSafeAcrossThreads()

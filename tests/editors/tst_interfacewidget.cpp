@@ -10,6 +10,7 @@
 #include "core/port.h"
 #include "core/tag.h"
 #include "editors/interfacewidget.h"
+#include "editors/serveritemeditor.h"
 #include "editors/unibaseinput.h"
 
 #include <QCheckBox>
@@ -217,6 +218,30 @@ private slots:
         QVERIFY(!b.editor->isDeviceChecked());
         QVERIFY(b.fixture.requests().isEmpty());
         QCOMPARE(b.checkButton()->text(), QStringLiteral("Check"));
+    }
+
+    // Polling another device of the port greys "Check" here; stopping it
+    // gives "Check" back, with no exchange of this device in between.
+    void checkFollowsThePortsPolling()
+    {
+        Bench b;
+        QVERIFY(b.checkButton()->isEnabled());
+        QVariantMap map = sample::deviceMap();
+        map.insert(QStringLiteral("name"), QStringLiteral("Polled"));
+        Device *polled = b.fixture.addDevice(map);
+        b.fixture.stack()->setItem(polled);
+        DeviceEditor *polling = b.fixture.stack()->deviceEditor(polled);
+        QVERIFY(polling && polling != b.editor);
+        const int sent = b.fixture.requestCount();
+
+        polling->StartReadChannels(1000);
+        QVERIFY(b.fixture.port()->isThreadRunning());
+        QVERIFY(!b.checkButton()->isEnabled());
+        polling->StopReadChannels();
+        QVERIFY(!b.fixture.port()->isThreadRunning());
+        QVERIFY(b.checkButton()->isEnabled());
+        for (const ModbusRequest &r : b.fixture.requests().mid(sent))
+            QCOMPARE(r.function, 3); // the polled reads, nothing of the other device
     }
 
     void otherPagesAskThroughConnecting()

@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 using testsupport::ModbusRequest;
@@ -56,6 +57,17 @@ void seed(PageFixture &f, int inputMode, int compensation, int access)
     f.setRegisters(0x0096, {0x461C, 0x3C00});    // max_indication 9999
     f.setRegisters(0x00AB, {quint16(inputMode)});
     f.setRegisters(0x00AC, {5, 5, 0, 10, 0, 10}); // averages, accelerators off, thresholds 10
+}
+
+// The register addresses of the read requests (functions 1 to 4), in order.
+QList<int> readAddresses(const PageFixture &f)
+{
+    QList<int> result;
+    for (const ModbusRequest &r : f.requests()) {
+        if (r.isRead())
+            result.append(r.address);
+    }
+    return result;
 }
 
 struct Bench : page::PageBench {
@@ -210,7 +222,7 @@ private slots:
         QVERIFY(ticksWhileWaiting > 0);
         QVERIFY(b.editor->statusText().contains(QLatin1String("completed with errors")));
         // The refresh's last read (access, polled by nobody) never went out:
-        // the first time-out ended the click.
+        // the second time-out in a row ended the click.
         int accessReads = 0;
         for (const ModbusRequest &r : b.fixture.requests())
             accessReads += r.function == 3 && r.address == 0x0006 ? 1 : 0;
@@ -219,16 +231,16 @@ private slots:
         QVERIFY(!b.fixture.port()->isThreadRunning());
     }
 
-    // A click on a polled instrument that fell silent ends once its first
-    // request has timed out (150 ms here): the rest of the click is not
-    // sent, and its request leaves before the polled reads queued meanwhile.
-    void aClickOnASilentPolledInstrumentEndsAtItsFirstTimeOut_data()
+    // A click on a polled instrument that fell silent ends once two of its
+    // requests in a row have timed out: the rest of the click is not sent,
+    // and its requests leave before the polled reads queued meanwhile.
+    void aClickOnASilentPolledInstrumentEndsAtItsSecondTimeOut_data()
     {
         QTest::addColumn<bool>("fromDevice");
         QTest::newRow("Refresh") << false;
         QTest::newRow("From device") << true;
     }
-    void aClickOnASilentPolledInstrumentEndsAtItsFirstTimeOut()
+    void aClickOnASilentPolledInstrumentEndsAtItsSecondTimeOut()
     {
         QFETCH(bool, fromDevice);
         Bench b;
@@ -249,7 +261,7 @@ private slots:
         const qint64 elapsed = clock.elapsed();
         QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("the click took %1 ms").arg(elapsed)));
         QVERIFY(b.editor->statusText().contains(QLatin1String("color: red;")));
-        // Of the registers nobody polls, one read went out at most.
+        // Of the registers nobody polls, two reads went out at most.
         const QList<Tag *> polled = b.fixture.device()->queuedChannelTags();
         int clickReads = 0;
         for (const ModbusRequest &r : b.fixture.requests()) {
@@ -258,14 +270,14 @@ private slots:
             });
             clickReads += ofAChannel ? 0 : 1;
         }
-        QVERIFY2(clickReads <= 1, qPrintable(QString::number(clickReads)));
+        QVERIFY2(clickReads <= 2, qPrintable(QString::number(clickReads)));
         b.editor->StopReadChannels();
         QVERIFY(!b.fixture.port()->isThreadRunning());
     }
 
-    // "Write All" to an instrument that fell silent sends one write: its
-    // time-out ends the click.
-    void writeAllToASilentInstrumentStopsAtTheFirstTimeOut()
+    // "Write All" to an instrument that fell silent sends two writes: the
+    // second time-out in a row ends the click.
+    void writeAllToASilentInstrumentStopsAtTheSecondTimeOut()
     {
         Bench b;
         seed(b.fixture, 0, 0, 0xFFFF);
@@ -275,8 +287,68 @@ private slots:
         b.fixture.instrument().setSilent(true);
         b.fixture.clearRequests();
         page::writeAll(b.fixture);
-        QCOMPARE(b.fixture.writes().size(), 1);
+        QCOMPARE(b.fixture.writes().size(), 2);
         QVERIFY(b.editor->statusText().contains(QLatin1String("color: red;")));
+    }
+
+    // One register that answers late (past the time-out) or refuses (an
+    // exception), or an instrument that leaves every other request
+    // unanswered, stops nothing: "From device" asks for every tag and
+    // "Write All" sends every setting, as when all answer. Only two
+    // exchanges in a row that received nothing end a click.
+    void oneSlowOrRefusedRegisterStopsNothing_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QString>("fault");
+        for (bool write : {false, true}) {
+            const char *click = write ? "Write All" : "From device";
+            for (const char *fault : {"late", "refused", "every other silent"})
+                QTest::addRow("%s, %s", click, fault) << write << QString::fromLatin1(fault);
+        }
+    }
+    void oneSlowOrRefusedRegisterStopsNothing()
+    {
+        QFETCH(bool, write);
+        QFETCH(QString, fault);
+        Bench b;
+        seed(b.fixture, 0, 0, 0xFFFF);
+        QVERIFY(b.check());
+        page::readAll(b.editor);
+        QVERIFY(b.editor->statusText().contains(QLatin1String("successfully")));
+        const auto click = [&] {
+            b.fixture.clearRequests();
+            if (write)
+                page::writeAll(b.fixture);
+            else
+                page::readAll(b.editor);
+            return write ? page::writtenAddresses(b.fixture) : readAddresses(b.fixture);
+        };
+        const QList<int> all = click();
+        QVERIFY(all.size() >= 5);
+
+        ModbusSimulator &sim = b.fixture.instrument();
+        const int odd = all.at(1);
+        if (fault == QLatin1String("late")) {
+            sim.setRegisterDelay(odd, PageFixture::ResponseTimeoutMs + 300);
+        } else if (fault == QLatin1String("refused")) {
+            sim.setReplyFilter([odd](const QByteArray &request, const QByteArray &reply) {
+                // TCP: the MBAP header, the unit id, the function, the address.
+                if (((quint8(request.at(8)) << 8) | quint8(request.at(9))) != odd)
+                    return reply;
+                QByteArray refusal = reply.left(4) + QByteArray::fromHex("0003");
+                refusal.append(reply.at(6)).append(char(quint8(reply.at(7)) | 0x80)).append('\x02');
+                return refusal;
+            });
+        } else {
+            auto count = std::make_shared<std::atomic<int>>(0);
+            sim.setReplyFilter([count](const QByteArray &, const QByteArray &reply) {
+                return (*count)++ % 2 == 0 ? QByteArray() : reply;
+            });
+        }
+        QCOMPARE(click(), all);
+        for (Tag *tag : b.fixture.device()->tags())
+            QVERIFY2(!tag->errorText().startsWith(QLatin1String("Not requested")), qPrintable(tag->name()));
+        sim.setReplyFilter({});
     }
 
     // "Cancel" stays enabled while a click waits for a silent instrument

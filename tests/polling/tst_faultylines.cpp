@@ -5,9 +5,12 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 
@@ -125,9 +128,10 @@ private slots:
         DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError);
     }
 
-    // Channels at registers 900 (answered 0.7 s late, past the 0.5 s
-    // time-out), 5, 6, 7 and 8, polled every 2 s over RTU: the late reply
-    // used to become the next tag's value with "No error".
+    // Channels at registers 900, 5, 6, 7 and 8, polled every 2 s over RTU;
+    // the instrument answers 900 only once the product has given up on it
+    // (its error line is in the device's traffic), however long that took:
+    // the late reply used to become the next tag's value with "No error".
     void lateRtuReplyNeverBecomesAValue()
     {
         PollingTree tree(false);
@@ -135,8 +139,26 @@ private slots:
         const QList<int> registers = {900, 5, 6, 7, 8};
         for (int reg : registers)
             tree.sim.setRegister(reg, quint16(reg == 900 ? 898 : 101 * reg));
-        tree.sim.setRegisterDelay(900, 700);
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 500);
+        const auto givenUp = [device] {
+            return device->messages().filter(QStringLiteral(" reading 'P/D/R900' - ")).size();
+        };
+        // The instrument's thread lets go of the filter before the tree goes.
+        std::atomic<bool> ending{false};
+        const auto stopFirst = qScopeGuard([&] {
+            ending = true;
+            tree.sim.stop();
+        });
+        tree.sim.setReplyFilter([&](const QByteArray &request, const QByteArray &reply) {
+            // Register 900 = 0384h, after the slave address and the function.
+            if (request.size() < 4 || quint8(request.at(2)) != 0x03 || quint8(request.at(3)) != 0x84)
+                return reply;
+            const qsizetype before = givenUp();
+            QDeadlineTimer deadline(20000);
+            while (givenUp() == before && !deadline.hasExpired() && !ending)
+                QThread::msleep(5);
+            return reply;
+        });
         ValueLog log;
         QList<Tag *> tags;
         for (int reg : registers) {

@@ -733,9 +733,17 @@ private slots:
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
     }
 
-    // An abandoned hand-over still queued when its device goes.
+    // An abandoned hand-over still queued when its device goes, whether
+    // the port polls or not.
+    void deviceWithAQueuedHandOverGoes_data()
+    {
+        QTest::addColumn<bool>("polled");
+        QTest::newRow("polled") << true;
+        QTest::newRow("not polled") << false;
+    }
     void deviceWithAQueuedHandOverGoes()
     {
+        QFETCH(bool, polled);
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setSlaveAddresses({1, 2});
@@ -745,23 +753,35 @@ private slots:
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 50);
         device->setByteTimeout(50);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20, AccessReadWrite, 20);
-        QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
-        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        if (polled) {
+            QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
+            QVERIFY(tree.sim.waitForRequests(1, 5000));
+        }
+        Worker *worker = tree.port->worker();
         {
             PortHolder holder(tree.port, 3000);
-            QTRY_VERIFY(tree.port->portThread()->pendingCount() >= 1); // a read of Busy is stuck, one waits
+            // A read of Busy is stuck on the port (polled: one more waits).
+            if (polled)
+                QTRY_VERIFY(worker->queueSize() >= 1);
+            else
+                tree.port->requestDeviceTags(busy);
             QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
             // Busy's ticks meanwhile may be dropped too (its read still waits).
-            const qint64 dropped = tree.port->portThread()->droppedCount();
+            const qint64 dropped = worker->droppedCount();
             tree.port->removeDevice(QStringLiteral("D"));
             deleteLaterNow();
-            QVERIFY(tree.port->portThread()->droppedCount() >= dropped + 1);
+            QVERIFY(worker->droppedCount() >= dropped + 1);
+            // Behind the removed device's place, to see the worker get past it.
+            tree.port->requestDeviceTags(busy);
         }
         // Once the port is free Busy's reads go on; the removed device's hand-over never went out.
-        QVERIFY(tree.sim.waitForRequests(tree.sim.requestCount() + 2, 5000));
+        QVERIFY(tree.sim.waitForRequests(polled ? tree.sim.requestCount() + 2 : 2, 5000));
+        if (!polled)
+            QTRY_COMPARE(worker->queueSize(), 0);
         for (const QByteArray &request : tree.sim.requests())
             QCOMPARE(int(uchar(request.at(6))), 2); // the unit id (TCP)
-        QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
+        if (polled)
+            QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 // The request loop against the simulated instrument: queue order, the
@@ -299,6 +300,30 @@ private slots:
         QVERIFY(!tag->abandonHandOver(current));
     }
 
+    // Hand-overs given up the moment the worker takes them: each is carried
+    // out or dropped, once, and counted once. Under the thread sanitizer:
+    // giving up and the worker's look at it never race.
+    void handOversGivenUpAsTheyAreTaken()
+    {
+        constexpr int kCount = 2000;
+        Worker worker;
+        worker.start();
+        std::atomic<int> ran{0};
+        const auto ended = [&worker] { return worker.processedCount() + worker.droppedCount(); };
+        for (int i = 0; i < kCount; ++i) {
+            auto handOver = std::make_shared<HandOver>(HandOver::Open);
+            QVERIFY(worker.addRequest(Request::job(nullptr, 0, [&ran] { return ++ran > 0; }, handOver)));
+            handOver->abandon();
+            // Nothing else passes between the two threads meanwhile.
+            const QDeadlineTimer deadline(5000);
+            while (ended() <= i && !deadline.hasExpired())
+                QThread::yieldCurrentThread();
+        }
+        QCOMPARE(ended(), qint64(kCount));
+        QCOMPARE(worker.processedCount(), qint64(ran.load()));
+        QCOMPARE(worker.failedCount(), 0);
+    }
+
     void stopFinishesTheRequestInProgress()
     {
         PollingTree tree;
@@ -328,7 +353,9 @@ private slots:
         Device *b = tree.addDevice(QStringLiteral("B"), 2, 1000);
         Tag *ta = PollingTree::addRegister(a, QStringLiteral("T"), 7);
         Tag *tb = PollingTree::addRegister(b, QStringLiteral("T"), 8);
-        tree.sim.setDelay(150);
+        tree.sim.setRegisters(7, {77, 88});
+        ta->setValue(1);
+        tree.sim.setDelay(1500);
         Worker worker;
         worker.start();
         worker.addRequest(Request::read(ta));
@@ -337,13 +364,20 @@ private slots:
             worker.addRequest(Request::read(ta));
             worker.addRequest(Request::read(tb));
         }
-        // Waits for a's request on the line, drops a's three queued ones.
-        QCOMPARE(worker.releaseDevice(a), 3);
-        QVERIFY(worker.processedCount() >= 1);
-        QCOMPARE(worker.droppedCount(), 3);
+        // Drops a's three queued requests and abandons the one on the line,
+        // without waiting for its answer; b's go on.
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(worker.releaseDevice(a), 4);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(worker.droppedCount(), 4);
         tree.sim.setDelay(0);
-        QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), 4, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), 3, 5000);
         QCOMPARE(tree.readAddresses().count(7), 1);
+        QCOMPARE(tb->value().toInt(), 88);
+        // The abandoned answer came, and went nowhere.
+        QVERIFY(tree.sim.replyCount() >= 4);
+        QCOMPARE(ta->value().toInt(), 1);
     }
 
     // A device whose polled read timed out rests: its other polled reads

@@ -1,0 +1,50 @@
+#include "core/exchangelease.h"
+
+namespace {
+
+// The lease the current thread holds, null when it holds none (or is away).
+thread_local ExchangeLease *t_current = nullptr;
+
+} // namespace
+
+void ExchangeLease::take()
+{
+    m_mutex.lock();
+    t_current = this;
+}
+
+void ExchangeLease::release()
+{
+    t_current = nullptr;
+    m_mutex.unlock();
+}
+
+void ExchangeLease::settle()
+{
+    // The exchange thread itself never waits for its own lease.
+    if (t_current == this)
+        return;
+    const QMutexLocker locker(&m_mutex);
+}
+
+bool ExchangeLease::isAbandoned()
+{
+    return t_current && t_current->m_abandoned.load();
+}
+
+ExchangeLease::Away::Away()
+    : m_lease(t_current)
+{
+    if (!m_lease)
+        return;
+    t_current = nullptr;
+    m_lease->m_mutex.unlock();
+}
+
+ExchangeLease::Away::~Away()
+{
+    if (!m_lease)
+        return;
+    m_lease->m_mutex.lock();
+    t_current = m_lease;
+}

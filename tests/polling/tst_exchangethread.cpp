@@ -1,0 +1,331 @@
+#include "core/debugqt.h"
+#include "polling/pollingtree.h"
+#include "polling/portthread.h"
+#include "polling/request.h"
+#include "polling/worker.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+// The port's exchange thread as the window meets it: one per port, for
+// polling and the window's requests and jobs alike; nothing that stops or
+// goes waits for the line; the window's requests and jobs keep their place,
+// their bound and their outcome.
+class TstExchangeThread : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void deleteLaterNow()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The function codes the instrument received.
+    static QList<int> functions(const PollingTree &tree)
+    {
+        QList<int> result;
+        const int pdu = tree.sim.isTcp() ? 7 : 1;
+        for (const QByteArray &frame : tree.sim.requests()) {
+            if (frame.size() > pdu)
+                result.append(quint8(frame.at(pdu)));
+        }
+        return result;
+    }
+
+    // A device the simulated instrument answers the check for.
+    static Device *checkedModel(PollingTree &tree, int responseTimeoutMs)
+    {
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, responseTimeoutMs);
+        device->setByteTimeout(50);
+        device->setModbusId(QStringLiteral("SIMULATOR"));
+        return device;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError);
+    }
+
+    // Stop, remove and the like while a request waits on the line for an
+    // instrument that answers 2.5 s late (time-out 3 s): none of them waits
+    // for the line, the late answer is dropped, and nothing more reaches
+    // the instrument.
+    void aRoadNeverWaitsForTheLine_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<QString>("road");
+        for (const char *road : {"stop", "remove device", "remove port", "load device", "cancelled check, remove"})
+            QTest::addRow("tcp %s", road) << true << QString::fromLatin1(road);
+        for (const char *road : {"stop", "remove device", "remove port"})
+            QTest::addRow("rtu %s", road) << false << QString::fromLatin1(road);
+    }
+    void aRoadNeverWaitsForTheLine()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(QString, road);
+        PollingTree tree(tcp);
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(10, 1234);
+        tree.sim.setDelay(2500);
+        Device *device = checkedModel(tree, 3000);
+        Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 100);
+        a->setValue(7);
+        const bool polled = road != QLatin1String("cancelled check, remove");
+        if (polled) {
+            QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        } else {
+            QCOMPARE(device->checkByThread(-1, -1, [&tree] { return tree.sim.requestCount() == 0; }), false);
+            QCOMPARE(device->errorText(), QStringLiteral("Request cancelled"));
+        }
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        QCOMPARE(tree.sim.replyCount(), 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        if (road == QLatin1String("stop")) {
+            QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+        } else if (road.endsWith(QLatin1String("remove device")) || road.endsWith(QLatin1String(", remove"))) {
+            tree.port->removeDevice(QStringLiteral("D"));
+            deleteLaterNow();
+        } else if (road == QLatin1String("remove port")) {
+            tree.server.removePort(QStringLiteral("P"));
+        } else {
+            device->load(device->save());
+        }
+        const qint64 elapsed = clock.elapsed();
+        const int sent = tree.sim.requestCount();
+        QVERIFY2(elapsed < 1500, qPrintable(QStringLiteral("%1 took %2 ms").arg(road).arg(elapsed)));
+
+        // The answer comes and is dropped; nothing is sent after it.
+        QVERIFY(tree.sim.waitForReplies(1, 10000));
+        QTest::qWait(500);
+        QCOMPARE(tree.sim.requestCount(), sent);
+        if (road == QLatin1String("stop")) {
+            QCOMPARE(a->value().toInt(), 7);
+            QVERIFY(!tree.port->isThreadRunning());
+        }
+        deleteLaterNow();
+    }
+
+    // A read cancelled on the line, then polling started, again and again:
+    // every exchange of the port runs on its one thread, the polled reads
+    // after the cancelled one, never beside it (two threads would share the
+    // tag's bytes). Run under the thread sanitizer too.
+    void cancelThenStartKeepsOneExchangeThread()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(10, 1234);
+        tree.sim.setDelay(200);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
+        Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 50);
+        QMutex mutex;
+        QSet<QThread *> threads;
+        int values = 0;
+        connect(a, &Tag::valueChanged, a, [&] {
+            QMutexLocker locker(&mutex);
+            threads.insert(QThread::currentThread());
+            ++values;
+        }, Qt::DirectConnection);
+        const auto valueCount = [&] {
+            QMutexLocker locker(&mutex);
+            return values;
+        };
+
+        for (int round = 0; round < 4; ++round) {
+            const int sent = tree.sim.requestCount();
+            QCOMPARE(tree.port->processTagByThread(a, false, QVariant(), [&] { return tree.sim.requestCount() == sent; }),
+                     int(Port::HandOverCancelled));
+            QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+            const int before = valueCount();
+            QTRY_VERIFY_WITH_TIMEOUT(valueCount() >= before + 2, 10000);
+            QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+            QCOMPARE(a->value().toInt(), 1234);
+        }
+        QMutexLocker locker(&mutex);
+        QCOMPARE(threads.size(), 1);
+        QVERIFY(!threads.contains(QThread::currentThread()));
+    }
+
+    // The check leaves before the polled reads of the device's priority that
+    // a silent instrument piled up: it waits for the read on the line, not
+    // for the pile.
+    void aJobLeavesBeforeThePolledReads()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = checkedModel(tree, 100);
+        for (int i = 0; i < 30; ++i)
+            PollingTree::addChannel(device, QStringLiteral("C%1").arg(i), 10 + i, 10, 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        tree.sim.setSilent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(tree.port->worker()->queueSize() >= 20, 10000);
+
+        const int sent = tree.sim.requestCount();
+        QCOMPARE(device->checkByThread(-1, -1, {}), false); // silent
+        // The check's request (function 17) follows the read on the line at once.
+        const QList<int> after = functions(tree).mid(sent);
+        QVERIFY2(after.indexOf(17) >= 0 && after.indexOf(17) <= 1, qPrintable(QString::number(after.indexOf(17))));
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+    }
+
+    // How a check handed to the port's thread ends when it does not run to
+    // its end, as the device (and so the editor's status line) tells it; a
+    // check given up never reaches the instrument.
+    void aCheckThatDidNotRunSaysWhy_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cancelled") << QStringLiteral("cancelled") << QStringLiteral("Request cancelled");
+        QTest::newRow("timed out") << QStringLiteral("timed out") << QStringLiteral("Timeout error");
+        QTest::newRow("refused") << QStringLiteral("refused") << QStringLiteral("Request dropped by the polling queue");
+        QTest::newRow("cleared") << QStringLiteral("cleared") << QStringLiteral("Request dropped by the polling queue");
+    }
+    void aCheckThatDidNotRunSaysWhy()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, text);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = checkedModel(tree, 100);
+        Worker *worker = tree.port->worker();
+        if (ending == QLatin1String("refused"))
+            worker->setMaxQueueSize(0);
+        // The worker stuck on the port (held up to 3 s) with a read of its own.
+        auto holder = std::make_unique<PortHolder>(tree.port, 3000);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        tree.port->requestDeviceTags(device);
+        QTRY_COMPARE(worker->queueSize(), 0);
+        std::unique_ptr<QThread> clearer;
+        if (ending == QLatin1String("cleared")) {
+            clearer.reset(QThread::create([worker] {
+                QDeadlineTimer deadline(5000);
+                while (worker->queueSize() == 0 && !deadline.hasExpired())
+                    QThread::msleep(1);
+                worker->clearQueue();
+            }));
+            clearer->start();
+        }
+        int steps = 0;
+        const auto whileWaiting = [&] { return ending != QLatin1String("cancelled") || ++steps < 3; };
+        QCOMPARE(device->checkByThread(-1, -1, whileWaiting), false);
+        QCOMPARE(device->errorText(), text);
+        if (clearer)
+            QVERIFY(clearer->wait(5000));
+
+        // The port free again: the read goes, the check never does.
+        const qint64 dropped = worker->droppedCount();
+        holder.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(reg->state() == ServerItem::NoError || ending == QLatin1String("refused"), 5000);
+        if (ending == QLatin1String("cancelled") || ending == QLatin1String("timed out"))
+            QTRY_VERIFY_WITH_TIMEOUT(worker->droppedCount() > dropped, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(worker->queueSize(), 0, 5000);
+        QVERIFY2(!functions(tree).contains(17), qPrintable(QString::number(functions(tree).size())));
+    }
+
+    // What the check sent to the traffic (its request, its outcome) is the
+    // device's before the call returns, with no event run by the caller.
+    void aCheckHasDeliveredItsTrafficWhenItReturns()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = checkedModel(tree, 300);
+        QSignalSpy lines(device, &Device::modbusMessage);
+        QVERIFY(device->checkByThread(-1, -1, {}));
+        QStringList texts;
+        for (const QList<QVariant> &line : std::as_const(lines))
+            texts.append(line.at(1).toString());
+        QVERIFY2(!texts.filter(QStringLiteral("Try to check D at address 1")).isEmpty(), qPrintable(texts.join('\n')));
+        QVERIFY2(!texts.filter(QStringLiteral("Checked successfully - SIMULATOR 1.0!")).isEmpty(),
+                 qPrintable(texts.join('\n')));
+    }
+
+    // The wait's bound covers the tag's own pause before its request:
+    // 2.5 s of pause on a device of 100 ms time-outs is waited for.
+    void aLongRequestDelayIsWaitedFor()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 100);
+        device->setByteTimeout(50);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        reg->setRequestDelay(2500);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), [] { return true; }), int(Port::HandOverFinished));
+        QVERIFY2(clock.elapsed() >= 2400, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(reg->state(), int(ServerItem::NoError));
+        QCOMPARE(reg->value().toInt(), 4242);
+    }
+
+    // The port's exchange thread stopped (it ends after the request on the
+    // line): the next request is carried out all the same, by a new one.
+    void aStoppedExchangeThreadIsReplaced()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1000);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverFinished));
+        QPointer<Worker> first = tree.port->worker();
+        first->stop();
+        QTRY_VERIFY(first->isFinished());
+
+        tree.sim.setRegister(20, 4343);
+        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverFinished));
+        QCOMPARE(reg->value().toInt(), 4343);
+        QVERIFY(tree.port->worker() != first.data());
+        QTRY_VERIFY(first.isNull()); // the old one deleted itself
+    }
+
+    // A port that goes with requests queued and one on the line: it does
+    // not wait for the line, and none of its devices' requests is sent
+    // after it (nor touches their tags: run under the address sanitizer).
+    void aPortGoesWithRequestsQueued_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("tcp") << true;
+        QTest::newRow("rtu") << false;
+    }
+    void aPortGoesWithRequestsQueued()
+    {
+        QFETCH(bool, tcp);
+        PollingTree tree(tcp);
+        QVERIFY(tree.ok());
+        tree.sim.setDelay(1500);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
+        for (int i = 0; i < 5; ++i)
+            PollingTree::addRegister(device, QStringLiteral("R%1").arg(i), 20 + i);
+        tree.port->requestDeviceTags(device);
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        QPointer<Worker> worker = tree.port->worker();
+        QCOMPARE(worker->queueSize(), 4);
+
+        QElapsedTimer clock;
+        clock.start();
+        tree.server.removePort(QStringLiteral("P"));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(tree.sim.waitForReplies(1, 10000));
+        // The thread ends on its own and goes.
+        QTRY_VERIFY_WITH_TIMEOUT(worker.isNull(), 5000);
+        QCOMPARE(tree.sim.requestCount(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstExchangeThread)
+#include "tst_exchangethread.moc"
