@@ -9,6 +9,7 @@
 
 #include "core/device.h"
 #include "core/port.h"
+#include "core/tag.h"
 #include "editors/deviceeditor.h"
 #include "editors/livedisplay.h"
 #include "measure/archive64kwidget.h"
@@ -281,6 +282,26 @@ private slots:
         QCOMPARE(identification->text(), id);
         b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
         QVERIFY(!b.fixture.port()->isThreadRunning());
+    }
+
+    // Fault: the tag told of a value before recording it as the last
+    // reading, so a display that showed the last reading on that news could
+    // show the one before (greyed by a later outage, it stayed so). Told at
+    // once, in the window's thread, the display shows the value just read.
+    void aDisplayShowsTheReadingItIsToldOf()
+    {
+        Bench b;
+        b.fixture.setRegisters(kCh1Value, floatWords(6.901f));
+        QVERIFY(b.check());
+        QVERIFY(b.editor->channelNames().contains(QStringLiteral("ch1_value")));
+        auto *lcdValue = b.find<QLCDNumber>(QStringLiteral("lcd_Value_1"));
+        Tag *channel = b.tag(QStringLiteral("ch1_value"));
+        channel->read();
+        QCOMPARE(lcdValue->value(), 6.9);
+        b.fixture.setRegisters(kCh1Value, floatWords(6.889f));
+        channel->read();
+        QCOMPARE(lcdValue->value(), 6.89);
+        QVERIFY(!LiveReading::isMarkedOld(lcdValue));
     }
 
     // A Refresh with the instrument off shows no reading where none was
