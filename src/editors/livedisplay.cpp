@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 // The tag a display shows, its own palette and tool tip while it is greyed.
@@ -115,14 +117,14 @@ void LiveReading::show(UniBaseInput *field, int decimals) const
         field->setValue(float(PageDisplay::roundedValue(m_value.toDouble(), decimals)));
 }
 
-void LiveReading::markAgain(const DeviceEditor *editor, QWidget *page)
+void LiveReading::markAgain(const DeviceEditor *editor, QWidget *page, const QString &tag)
 {
     if (!page)
         return;
     for (QWidget *widget : page->findChildren<QWidget *>()) {
-        const QVariant tag = widget->property(kLiveTag);
-        if (tag.isValid())
-            of(editor, tag.toString()).mark(widget);
+        const QVariant shown = widget->property(kLiveTag);
+        if (shown.isValid() && (tag.isEmpty() || shown.toString() == tag))
+            of(editor, shown.toString()).mark(widget);
     }
 }
 
@@ -134,6 +136,47 @@ bool LiveReading::isMarkedOld(const QWidget *widget)
 QString LiveReading::noneText()
 {
     return QStringLiteral("\u2014");
+}
+
+LiveReadingWatch::LiveReadingWatch(const DeviceEditor *editor, QWidget *page)
+    : QObject(page)
+    , m_editor(editor)
+    , m_page(page)
+{
+}
+
+void LiveReadingWatch::follow()
+{
+    const Device *device = m_editor ? m_editor->device() : nullptr;
+    const QList<Tag *> tags = device ? device->tags() : QList<Tag *>();
+    if (tags.size() == m_tags.size() && std::equal(tags.cbegin(), tags.cend(), m_tags.cbegin()))
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_tags.clear();
+    m_failed.clear();
+    for (Tag *tag : tags) {
+        m_tags.append(tag);
+        // Told in this thread, after the exchange thread has set the state;
+        // the tag may be gone by then.
+        const QPointer<Tag> watched(tag);
+        m_connections.append(connect(tag, &ServerItem::stateChanged, this, [this, watched] {
+            if (watched)
+                tagStateChanged(watched);
+        }));
+    }
+}
+
+void LiveReadingWatch::tagStateChanged(Tag *tag)
+{
+    const QString name = tag->name();
+    const bool failed = tag->state() != ServerItem::NoError;
+    const auto seen = m_failed.constFind(name);
+    if (seen != m_failed.cend() && *seen == failed)
+        return;
+    m_failed.insert(name, failed);
+    LiveReading::markAgain(m_editor, m_page, name);
 }
 
 LiveDisplay::LiveDisplay(DeviceEditor *editor)
