@@ -260,7 +260,11 @@ bool DeviceWidget::refreshDevice(const std::function<bool()> &readChannels)
         }
     }
     if (editor->device()) {
-        showDeviceState();
+        {
+            // What the page shows of the state is no choice of the user's.
+            const DeviceEditor::ProgramUpdate update(editor);
+            showDeviceState();
+        }
         editor->updateButtons();
     }
     return ok;
