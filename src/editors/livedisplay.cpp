@@ -235,9 +235,10 @@ QVariant LiveDisplay::show(const QString &tag, QVariant value) const
             reading.show(qobject_cast<UniBaseInput *>(entry.widgets.value(0)), -1);
             break;
         case Kind::Error:
+            // The display leaves out the text of no error (code 0) itself.
             PageDisplay::showErrorCode(qobject_cast<QLabel *>(entry.widgets.value(0)),
                                        qobject_cast<QPlainTextEdit *>(entry.widgets.value(1)), reading,
-                                       reading.value().toInt() > 0 ? m_editor->tagValueText(tag) : QString());
+                                       m_editor->tagValueText(tag));
             break;
         case Kind::Bits: {
             QList<QLabel *> labels;
