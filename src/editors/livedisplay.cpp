@@ -158,6 +158,7 @@ void LiveReadingWatch::follow()
     m_failed.clear();
     for (Tag *tag : tags) {
         m_tags.append(tag);
+        m_failed.insert(tag->name(), tag->state() != ServerItem::NoError);
         // Told in this thread, after the exchange thread has set the state;
         // the tag may be gone by then.
         const QPointer<Tag> watched(tag);
@@ -172,8 +173,7 @@ void LiveReadingWatch::tagStateChanged(Tag *tag)
 {
     const QString name = tag->name();
     const bool failed = tag->state() != ServerItem::NoError;
-    const auto seen = m_failed.constFind(name);
-    if (seen != m_failed.cend() && *seen == failed)
+    if (m_failed.value(name) == failed)
         return;
     m_failed.insert(name, failed);
     LiveReading::markAgain(m_editor, m_page, name);
