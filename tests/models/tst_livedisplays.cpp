@@ -14,17 +14,14 @@
 #include "editors/livedisplay.h"
 #include "measure/measurewidget.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QImage>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -123,11 +120,7 @@ private slots:
         QVERIFY(measure);
         auto *table = measure->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
         QVERIFY(table);
-        b.find<QCheckBox>(QStringLiteral("chkPeriod"))->setChecked(true);
-        b.find<QComboBox>(QStringLiteral("cmbTimes"))->setCurrentIndex(0);
-        b.find<QSpinBox>(QStringLiteral("spnPeriod"))->setValue(200);
-        auto *startStop = b.find<QPushButton>(QStringLiteral("btnStartStop"));
-        startStop->click();
+        QAbstractButton *startStop = page::startPolling(b, 200);
         QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() >= 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(b.lcd()->value(), 12.5, 5000);
         startStop->click();

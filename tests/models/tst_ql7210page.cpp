@@ -245,10 +245,7 @@ private slots:
         // Before any reading nothing shows, no 0 and no template value.
         QVERIFY(page::lcdIsBlank(lcdValue));
         QVERIFY(page::lcdIsBlank(lcdTemperature));
-        b.find<QCheckBox>(QStringLiteral("chkPeriod"))->setChecked(true);
-        b.find<QComboBox>(QStringLiteral("cmbTimes"))->setCurrentIndex(0);
-        b.find<QSpinBox>(QStringLiteral("spnPeriod"))->setValue(200);
-        b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
+        QAbstractButton *startStop = page::startPolling(b, 200);
         QTRY_COMPARE_WITH_TIMEOUT(lcdValue->value(), 7.25, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(lcdTemperature->value(), 21.5, 5000);
         QVERIFY(!LiveReading::isMarkedOld(lcdValue));
@@ -280,7 +277,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lcdValue->value(), 6.5, 5000);
         QTRY_VERIFY(!LiveReading::isMarkedOld(lcdValue));
         QCOMPARE(identification->text(), id);
-        b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
+        startStop->click();
         QVERIFY(!b.fixture.port()->isThreadRunning());
     }
 
@@ -296,11 +293,7 @@ private slots:
         b.fixture.setRegisters(kCh1TValue, floatWords(21.5f));
         auto *lcdValue = b.find<QLCDNumber>(QStringLiteral("lcd_Value_1"));
         auto *lcdTemperature = b.find<QLCDNumber>(QStringLiteral("lcd_T_Value_1"));
-        auto *startStop = b.find<QPushButton>(QStringLiteral("btnStartStop"));
-        b.find<QCheckBox>(QStringLiteral("chkPeriod"))->setChecked(true);
-        b.find<QComboBox>(QStringLiteral("cmbTimes"))->setCurrentIndex(0);
-        b.find<QSpinBox>(QStringLiteral("spnPeriod"))->setValue(200);
-        startStop->click();
+        QAbstractButton *startStop = page::startPolling(b, 200);
         QTRY_COMPARE_WITH_TIMEOUT(lcdValue->value(), 7.25, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(lcdTemperature->value(), 21.5, 5000);
         QVERIFY(!LiveReading::isMarkedOld(lcdValue));
