@@ -691,6 +691,7 @@ QVariant Tag::read()
     Device *d = device();
     int code = ConfigError;
     QString text;
+    QVariant readValue;
     if (!accessAllowsRead(p.access)) {
         text = errorString(ConfigError, 0);
     } else if (!p.deviceTypeKnown) {
@@ -714,7 +715,7 @@ QVariant Tag::read()
             return QVariant();
         text = d->errorText();
         if (code == NoError && p.deviceType == TypeBit) {
-            setValue(!registers.isEmpty() && registers.at(0) != 0);
+            readValue = !registers.isEmpty() && registers.at(0) != 0;
         } else if (code == NoError) {
             LOG_INFO << name() << "-" << to_hex(registers);
             const QByteArray bytes = p.byteOrderEnabled ? reorderBytes(registers, p.byteOrder) : registers;
@@ -730,15 +731,19 @@ QVariant Tag::read()
                 char raw[8];
                 for (int i = 0; i < 8; ++i)
                     raw[i] = char(image >> (8 * i));
-                setValue(valueFromBytes(p.deviceType, QByteArray::fromRawData(raw, 8)));
+                readValue = valueFromBytes(p.deviceType, QByteArray::fromRawData(raw, 8));
             }
         }
     }
     if (code == NoError) {
-        const QVariant read = value();
-        QWriteLocker locker(&m_valueLock);
-        m_reading = read;
-        m_readingMSecs = QDateTime::currentMSecsSinceEpoch();
+        // Recorded as the last reading before anyone hears of the value: a
+        // display that shows the last reading on that news shows this one.
+        {
+            QWriteLocker locker(&m_valueLock);
+            m_reading = readValue;
+            m_readingMSecs = QDateTime::currentMSecsSinceEpoch();
+        }
+        setValue(readValue);
     }
     setState(code, text);
     if (code != NoError)

@@ -32,6 +32,7 @@ DeviceWidget::~DeviceWidget() = default;
 
 void DeviceWidget::initWidget()
 {
+    followReadings();
     for (DeviceWidget *page : childPages.keys()) {
         if (page != this)
             page->initWidget();
@@ -52,6 +53,7 @@ void DeviceWidget::showDeviceState()
 {
     if (m_showingStateAgain)
         return;
+    followReadings();
     for (DeviceWidget *page : childPages.keys()) {
         if (page != this)
             page->showDeviceState();
@@ -124,6 +126,17 @@ DeviceWidget *DeviceWidget::childPage(const QString &key) const
             return it.key();
     }
     return nullptr;
+}
+
+void DeviceWidget::followReadings()
+{
+    for (const QWidget *outer = parentWidget(); outer; outer = outer->parentWidget()) {
+        if (qobject_cast<const DeviceWidget *>(outer))
+            return;
+    }
+    if (!m_readingWatch)
+        m_readingWatch = new LiveReadingWatch(editor, this);
+    m_readingWatch->follow();
 }
 
 bool DeviceWidget::event(QEvent *event)
@@ -247,7 +260,11 @@ bool DeviceWidget::refreshDevice(const std::function<bool()> &readChannels)
         }
     }
     if (editor->device()) {
-        showDeviceState();
+        {
+            // What the page shows of the state is no choice of the user's.
+            const DeviceEditor::ProgramUpdate update(editor);
+            showDeviceState();
+        }
         editor->updateButtons();
     }
     return ok;

@@ -154,7 +154,12 @@ private:
         QPointer<QAbstractButton> button;
         std::function<bool()> condition;
     };
+    // The outermost page keeps every display in it in step with the reads
+    // of the editor's device (the pages it hosts lie inside it).
+    void followReadings();
+
     QList<CommandButton> m_commandButtons;
+    LiveReadingWatch *m_readingWatch = nullptr;
     bool m_clearingChannels = false;
     bool m_showingStateAgain = false; // nothing reaches the child pages meanwhile
 };

@@ -134,14 +134,14 @@ void LiveReading::show(UniBaseInput *field, int decimals) const
         field->setValue(float(PageDisplay::roundedValue(m_value.toDouble(), decimals)));
 }
 
-void LiveReading::markAgain(const DeviceEditor *editor, QWidget *page)
+void LiveReading::markAgain(const DeviceEditor *editor, QWidget *page, const QString &tag)
 {
     if (!page)
         return;
     for (QWidget *widget : page->findChildren<QWidget *>()) {
-        const QVariant tag = widget->property(kLiveTag);
-        if (tag.isValid())
-            of(editor, tag.toString()).mark(widget);
+        const QVariant shown = widget->property(kLiveTag);
+        if (shown.isValid() && (tag.isEmpty() || shown.toString() == tag))
+            of(editor, shown.toString()).mark(widget);
     }
 }
 
@@ -153,6 +153,47 @@ bool LiveReading::isMarkedOld(const QWidget *widget)
 QString LiveReading::noneText()
 {
     return QStringLiteral("\u2014");
+}
+
+LiveReadingWatch::LiveReadingWatch(const DeviceEditor *editor, QWidget *page)
+    : QObject(page)
+    , m_editor(editor)
+    , m_page(page)
+{
+}
+
+void LiveReadingWatch::follow()
+{
+    const Device *device = m_editor ? m_editor->device() : nullptr;
+    const QList<Tag *> tags = device ? device->tags() : QList<Tag *>();
+    if (tags.size() == m_tags.size() && std::equal(tags.cbegin(), tags.cend(), m_tags.cbegin()))
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_tags.clear();
+    m_failed.clear();
+    for (Tag *tag : tags) {
+        m_tags.append(tag);
+        m_failed.insert(tag->name(), tag->state() != ServerItem::NoError);
+        // Told in this thread, after the exchange thread has set the state;
+        // the tag may be gone by then.
+        const QPointer<Tag> watched(tag);
+        m_connections.append(connect(tag, &ServerItem::stateChanged, this, [this, watched] {
+            if (watched)
+                tagStateChanged(watched);
+        }));
+    }
+}
+
+void LiveReadingWatch::tagStateChanged(Tag *tag)
+{
+    const QString name = tag->name();
+    const bool failed = tag->state() != ServerItem::NoError;
+    if (m_failed.value(name) == failed)
+        return;
+    m_failed.insert(name, failed);
+    LiveReading::markAgain(m_editor, m_page, name);
 }
 
 LiveDisplay::LiveDisplay(DeviceEditor *editor)
@@ -211,9 +252,10 @@ QVariant LiveDisplay::show(const QString &tag, QVariant value) const
             reading.show(qobject_cast<UniBaseInput *>(entry.widgets.value(0)), -1);
             break;
         case Kind::Error:
+            // The display leaves out the text of no error (code 0) itself.
             PageDisplay::showErrorCode(qobject_cast<QLabel *>(entry.widgets.value(0)),
                                        qobject_cast<QPlainTextEdit *>(entry.widgets.value(1)), reading,
-                                       reading.value().toInt() > 0 ? m_editor->tagValueText(tag) : QString());
+                                       m_editor->tagValueText(tag));
             break;
         case Kind::Bits: {
             QList<QLabel *> labels;

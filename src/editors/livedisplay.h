@@ -2,18 +2,23 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
 
+class Device;
 class DeviceEditor;
 class DeviceWidget;
 class QLCDNumber;
 class QLabel;
 class QPlainTextEdit;
+class Tag;
 class UniBaseInput;
 class QWidget;
 
@@ -48,9 +53,10 @@ public:
     void show(QLabel *label, const QString &text) const;
     // A number in a display field, blank when none.
     void show(UniBaseInput *field, int decimals) const;
-    // The page's displays of tags marked again (old or current), as the
-    // link comes and goes; their values are left as they are.
-    static void markAgain(const DeviceEditor *editor, QWidget *page);
+    // The page's displays of tags (of one tag, when given) marked again,
+    // old or current, as the link comes and goes or a read fails; their
+    // values are left as they are.
+    static void markAgain(const DeviceEditor *editor, QWidget *page, const QString &tag = QString());
     // Whether a display shows an old reading.
     static bool isMarkedOld(const QWidget *widget);
 
@@ -64,6 +70,32 @@ private:
     QVariant m_value;
     QDateTime m_time;
     bool m_old = false;
+};
+
+// Keeps the displays of a page in step with the reads of their tags: a
+// display turns old as soon as a read of its tag fails (a time-out with the
+// connection kept, a refused register), whether or not the link goes, and
+// current again once a read succeeds.
+class LiveReadingWatch : public QObject
+{
+    Q_OBJECT
+public:
+    LiveReadingWatch(const DeviceEditor *editor, QWidget *page);
+
+    // Follows the tags of the editor's device; again once the editor has
+    // taken another device or the device new tags.
+    void follow();
+
+private:
+    void tagStateChanged(Tag *tag);
+
+    const DeviceEditor *m_editor;
+    QWidget *m_page;
+    QList<QPointer<Tag>> m_tags;
+    QList<QMetaObject::Connection> m_connections;
+    // Whether the last read of a tag failed, as last seen: the displays are
+    // marked again only when that changes, not on every polled value.
+    QHash<QString, bool> m_failed;
 };
 
 // The live values of a device page, each display tied to its channel tag:

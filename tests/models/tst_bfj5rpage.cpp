@@ -5,6 +5,7 @@
 
 #include "support/pagebench.h"
 #include "support/pageactions.h"
+#include "support/pageinspect.h"
 #include "support/registerseeds.h"
 
 #include "core/device.h"
@@ -318,6 +319,65 @@ private slots:
         QCOMPARE(reads, (QStringList{"177", "176", "d", "e"}));
         QVERIFY2(b.editor->statusText().contains(QStringLiteral("green")), qPrintable(b.editor->statusText()));
         QVERIFY2(b.editor->statusText().contains(QStringLiteral("успешно")), qPrintable(b.editor->statusText()));
+    }
+
+    // Fault: the first Refresh of a new device read no channel (the page
+    // held the template's mask, 0) and still said it succeeded. It reads the
+    // instrument's mask first and measures the channels it shows; a Refresh
+    // that could measure none ends red.
+    void firstRefreshMeasuresTheChannelsTheInstrumentShows_data()
+    {
+        QTest::addColumn<int>("mask");     // the instrument's; -1: it refuses the mask
+        QTest::addColumn<QList<int>>("measured");
+        QTest::newRow("channels 1 and 3") << 0x05 << QList<int>{1, 3};
+        QTest::newRow("channel 8") << 0x80 << QList<int>{8};
+        QTest::newRow("no channel shown") << 0 << QList<int>{};
+        QTest::newRow("mask refused") << -1 << QList<int>{};
+    }
+
+    void firstRefreshMeasuresTheChannelsTheInstrumentShows()
+    {
+        QFETCH(int, mask);
+        QFETCH(QList<int>, measured);
+        Bench b(false);
+        const QList<float> values{3.25f, 5.5f, 7.75f, 2.5f, 4.25f, 6.5f, 1.75f, 8.5f};
+        for (int channel = 1; channel <= 8; ++channel)
+            b.fixture.setRegisters(0x171 + 3 * (channel - 1), testsupport::floatWords(values.at(channel - 1)));
+        b.fixture.setRegisters(ShowMaskReg, {quint16(qMax(mask, 0))});
+        if (mask < 0)
+            b.fixture.instrument().setReplyFilter(testsupport::exceptionAt(ShowMaskReg, true, testsupport::Refused::Reads));
+        b.fixture.clearRequests();
+        b.find<QPushButton>("btnRefresh")->click();
+        QVERIFY(b.editor->isDeviceChecked());
+
+        QList<int> read;
+        for (const ModbusRequest &r : b.fixture.requests()) {
+            for (int channel = 1; channel <= 8; ++channel) {
+                if (r.isRead() && r.address == 0x171 + 3 * (channel - 1))
+                    read << channel;
+            }
+        }
+        QCOMPARE(read, measured);
+        for (int channel = 1; channel <= 8; ++channel) {
+            const QString where = numbered("channel %1", channel);
+            auto *lcd = b.find<QLCDNumber>(numbered("lcdCh%1Value", channel));
+            if (measured.contains(channel)) {
+                QCOMPARE(lcd->value(), double(values.at(channel - 1)));
+                QVERIFY2(b.indicate(channel)->isChecked(), qPrintable(where));
+            } else {
+                testsupport::bringIntoView(lcd);
+                QVERIFY2(lcdIsBlank(lcd), qPrintable(where));
+            }
+        }
+        const QString status = b.editor->statusText();
+        if (measured.isEmpty()) {
+            QVERIFY2(status.contains(QStringLiteral("red")) && status.contains(QStringLiteral("с ошибками")),
+                     qPrintable(status));
+        } else {
+            QVERIFY2(status.contains(QStringLiteral("green")) && status.contains(QStringLiteral("успешно")),
+                     qPrintable(status));
+        }
+        QCOMPARE(b.fixture.writes().size(), 0);
     }
 
     void refreshOverRtu()

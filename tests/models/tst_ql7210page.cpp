@@ -9,6 +9,7 @@
 
 #include "core/device.h"
 #include "core/port.h"
+#include "core/tag.h"
 #include "editors/deviceeditor.h"
 #include "editors/livedisplay.h"
 #include "measure/archive64kwidget.h"
@@ -244,10 +245,7 @@ private slots:
         // Before any reading nothing shows, no 0 and no template value.
         QVERIFY(page::lcdIsBlank(lcdValue));
         QVERIFY(page::lcdIsBlank(lcdTemperature));
-        b.find<QCheckBox>(QStringLiteral("chkPeriod"))->setChecked(true);
-        b.find<QComboBox>(QStringLiteral("cmbTimes"))->setCurrentIndex(0);
-        b.find<QSpinBox>(QStringLiteral("spnPeriod"))->setValue(200);
-        b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
+        QAbstractButton *startStop = page::startPolling(b, 200);
         QTRY_COMPARE_WITH_TIMEOUT(lcdValue->value(), 7.25, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(lcdTemperature->value(), 21.5, 5000);
         QVERIFY(!LiveReading::isMarkedOld(lcdValue));
@@ -279,8 +277,72 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lcdValue->value(), 6.5, 5000);
         QTRY_VERIFY(!LiveReading::isMarkedOld(lcdValue));
         QCOMPARE(identification->text(), id);
-        b.find<QPushButton>(QStringLiteral("btnStartStop"))->click();
+        startStop->click();
         QVERIFY(!b.fixture.port()->isThreadRunning());
+    }
+
+    // Fault: with the connection kept and every read timing out, the
+    // displays looked live; they were marked again only when the link
+    // changed. Now the first failed read greys them, with the time of the
+    // last reading, through Stop, until a read succeeds again.
+    void displaysTurnOldAsSoonAsAReadFails()
+    {
+        Bench b;
+        ModbusSimulator &instrument = b.fixture.instrument();
+        b.fixture.setRegisters(kCh1Value, floatWords(7.25f));
+        b.fixture.setRegisters(kCh1TValue, floatWords(21.5f));
+        auto *lcdValue = b.find<QLCDNumber>(QStringLiteral("lcd_Value_1"));
+        auto *lcdTemperature = b.find<QLCDNumber>(QStringLiteral("lcd_T_Value_1"));
+        QAbstractButton *startStop = page::startPolling(b, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(lcdValue->value(), 7.25, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lcdTemperature->value(), 21.5, 5000);
+        QVERIFY(!LiveReading::isMarkedOld(lcdValue));
+        QVERIFY(lcdValue->toolTip().isEmpty());
+
+        instrument.setSilent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(LiveReading::isMarkedOld(lcdValue), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(LiveReading::isMarkedOld(lcdTemperature), 10000);
+        // The instrument is silent, not gone: the link holds.
+        QVERIFY(!b.fixture.device()->isLinkLost());
+        QVERIFY2(lcdValue->toolTip().contains(QLatin1String("Last reading at")), qPrintable(lcdValue->toolTip()));
+        QVERIFY(page::lcdLooksLike(lcdValue, QStringLiteral("7.25")));
+        QVERIFY(page::lcdLooksLike(lcdTemperature, QStringLiteral("21.5")));
+
+        startStop->click();
+        QVERIFY(!b.fixture.port()->isThreadRunning());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(LiveReading::isMarkedOld(lcdValue));
+        QVERIFY(LiveReading::isMarkedOld(lcdTemperature));
+
+        // The instrument answers again: a Refresh makes them current.
+        instrument.setSilent(false);
+        b.fixture.setRegisters(kCh1Value, floatWords(6.5f));
+        page::refresh(b.editor);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(lcdValue->value(), 6.5);
+        QVERIFY(!LiveReading::isMarkedOld(lcdValue));
+        QVERIFY(!LiveReading::isMarkedOld(lcdTemperature));
+        QVERIFY(lcdValue->toolTip().isEmpty());
+    }
+
+    // Fault: the tag told of a value before recording it as the last
+    // reading, so a display that showed the last reading on that news could
+    // show the one before (greyed by a later outage, it stayed so). Told at
+    // once, in the window's thread, the display shows the value just read.
+    void aDisplayShowsTheReadingItIsToldOf()
+    {
+        Bench b;
+        b.fixture.setRegisters(kCh1Value, floatWords(6.901f));
+        QVERIFY(b.check());
+        QVERIFY(b.editor->channelNames().contains(QStringLiteral("ch1_value")));
+        auto *lcdValue = b.find<QLCDNumber>(QStringLiteral("lcd_Value_1"));
+        Tag *channel = b.tag(QStringLiteral("ch1_value"));
+        channel->read();
+        QCOMPARE(lcdValue->value(), 6.9);
+        b.fixture.setRegisters(kCh1Value, floatWords(6.889f));
+        channel->read();
+        QCOMPARE(lcdValue->value(), 6.89);
+        QVERIFY(!LiveReading::isMarkedOld(lcdValue));
     }
 
     // A Refresh with the instrument off shows no reading where none was

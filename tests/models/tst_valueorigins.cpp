@@ -117,9 +117,64 @@ TagModelWidget *registerMap(const Bench &b)
     return map;
 }
 
+// A page of the editor that sets a form field itself, with the field's
+// signals on, as a model page's rule may: when it is filled, translated,
+// shows the device state or is handed a channel value.
+class SelfSettingPage : public DeviceWidget
+{
+public:
+    enum When { Fill, LanguageSwitch, State, ChannelValue };
+
+    SelfSettingPage(DeviceEditor *editor, When when, std::function<void()> set)
+        : DeviceWidget(editor)
+        , m_when(when)
+        , m_set(std::move(set))
+    {
+    }
+    // The Refresh of a page.
+    using DeviceWidget::refreshDevice;
+
+    void showTagsInFields() override
+    {
+        setWhen(Fill);
+        DeviceWidget::showTagsInFields();
+    }
+    void showDeviceState() override
+    {
+        setWhen(State);
+        DeviceWidget::showDeviceState();
+    }
+    void showDeviceChannels(const QString &tag, QVariant value) override
+    {
+        setWhen(ChannelValue);
+        DeviceWidget::showDeviceChannels(tag, value);
+    }
+    int sets = 0;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        DeviceWidget::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange)
+            setWhen(LanguageSwitch);
+    }
+
+private:
+    void setWhen(When when)
+    {
+        if (when != m_when)
+            return;
+        ++sets;
+        m_set();
+    }
+    When m_when;
+    std::function<void()> m_set;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(SelfSettingPage::When)
 
 class ValueOriginsTest : public QObject
 {
@@ -848,6 +903,60 @@ private slots:
         b.fixture.clearRequests();
         writeAllAnsweringYes(b);
         QVERIFY(!page::wordsWrittenAt(b.fixture, address).isEmpty());
+    }
+
+    // Whatever a page sets itself while the program fills it, translates
+    // it, shows the state after a Refresh or shows a polled value is no
+    // choice of the user's: a value no read reached stays unknown, its
+    // field shows none, and "Write All" sends nothing for it.
+    void whatAPageSetsItselfIsNotTheUsers_data()
+    {
+        QTest::addColumn<SelfSettingPage::When>("when");
+        QTest::newRow("fill") << SelfSettingPage::Fill;
+        QTest::newRow("language switch") << SelfSettingPage::LanguageSwitch;
+        QTest::newRow("state after a refresh") << SelfSettingPage::State;
+        QTest::newRow("channel value") << SelfSettingPage::ChannelValue;
+    }
+    void whatAPageSetsItselfIsNotTheUsers()
+    {
+        QFETCH(SelfSettingPage::When, when);
+        Bench b(samplePage());
+        auto *sampleEditor = qobject_cast<SampleEditor *>(b.editor);
+        QVERIFY(sampleEditor);
+        QComboBox *unit = sampleEditor->page->cmbUnit;
+        auto *page = new SelfSettingPage(b.editor, when, [unit] { unit->setCurrentIndex(2); });
+        sampleEditor->page->setChildWidgetInTab(page, nullptr, QStringLiteral("SelfSetting"));
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        b.fixture.instrument().setReplyFilter(exceptionAt(sample::UnitReg, true, Refused::Reads));
+        page::readAll(b.editor);
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("unit")));
+
+        switch (when) {
+        case SelfSettingPage::Fill:
+            break; // the fill after the read
+        case SelfSettingPage::LanguageSwitch: {
+            QTranslator russian;
+            QVERIFY(page::installRussian(russian));
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::removeTranslator(&russian);
+            QCoreApplication::sendPostedEvents();
+            break;
+        }
+        case SelfSettingPage::State:
+            QVERIFY(page->refreshDevice());
+            break;
+        case SelfSettingPage::ChannelValue:
+            QVERIFY(b.editor->readChannels());
+            QCoreApplication::sendPostedEvents();
+            break;
+        }
+        QVERIFY(page->sets > 0);
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("unit")));
+        QCOMPARE(shownText(unit), QString());
+        b.fixture.clearRequests();
+        writeAllAnsweringYes(b);
+        QCOMPARE(page::wordsWrittenAt(b.fixture, sample::GainReg), floatWords(2.5f));
+        QVERIFY(page::wordsWrittenAt(b.fixture, sample::UnitReg).isEmpty());
     }
 };
 

@@ -6,8 +6,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTranslator>
 #include <QWidget>
 
@@ -58,6 +61,16 @@ QWidget *PageBench::widget(const QString &name) const
 bool PageBench::check() const
 {
     return editor && editor->checkDevice(-1, -1);
+}
+
+QAbstractButton *startPolling(const PageBench &bench, int periodMs)
+{
+    bench.find<QCheckBox>(QStringLiteral("chkPeriod"))->setChecked(true);
+    bench.find<QComboBox>(QStringLiteral("cmbTimes"))->setCurrentIndex(0); // milliseconds
+    bench.find<QSpinBox>(QStringLiteral("spnPeriod"))->setValue(periodMs);
+    auto *startStop = bench.find<QAbstractButton>(QStringLiteral("btnStartStop"));
+    startStop->click();
+    return startStop;
 }
 
 QStringList wrongEditorClasses(const QList<QPair<QString, QString>> &cases)

@@ -68,6 +68,9 @@ QAbstractButton *button(const QWidget *root, const char *name);
 
 // Clicks the page's Refresh button.
 void refresh(DeviceEditor *editor);
+// The start/stop page's Start with a period in milliseconds: the device's
+// channels are polled; the button is returned (its next click stops).
+QAbstractButton *startPolling(const PageBench &bench, int periodMs);
 // "From device": reads every tag into the form.
 void readAll(DeviceEditor *editor);
 // "Write All" and "Write changes" with one Yes queued, for the write
