@@ -19,6 +19,7 @@
 #include "editors/unibaseinput.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -311,6 +313,12 @@ WalkPlan planOfSeed(quint32 seed)
 class PageWalk::Walker
 {
 public:
+    ~Walker()
+    {
+        if (bench)
+            bench->boxes().setDecider({});
+    }
+
     explicit Walker(const WalkPlan &plan)
         : plan(plan)
         , table(tableOf(plan.templateName))
@@ -358,9 +366,21 @@ public:
             return false;
         }
         const int count = 20 + int(rng.bounded(21));
+        // A walk that hangs says where, before the test's watchdog ends it.
+        QString current;
+        QTimer hang;
+        QObject::connect(&hang, &QTimer::timeout, [&current] {
+            const QWidget *modal = QApplication::activeModalWidget();
+            const auto *box = qobject_cast<const QMessageBox *>(modal);
+            qWarning().noquote() << "walk still in" << current << "; modal:"
+                                 << (modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("none"))
+                                 << (box ? box->text() : QString());
+        });
+        hang.start(60000);
         for (int i = 0; i < count; ++i) {
             const Act act = drawAct();
             const bool silent = act != Act::LinkLostAndBack && rng.bounded(12) == 0;
+            current = QStringLiteral("act %1, %2").arg(i + 1).arg(QLatin1String(actName(act)));
             beginAct();
             if (silent)
                 bench->instrument().setSilent(true);
@@ -376,6 +396,7 @@ public:
                 return false;
             }
             followSession();
+            trace();
             checkRequests();
             endAct();
             checkFields();
@@ -610,6 +631,27 @@ private:
             exceptionsAt(QList<int>(refusedWrites.cbegin(), refusedWrites.cend()), tcp, Refused::Writes);
         bench->instrument().setReplyFilter(
             [reads, writes](const QByteArray &request, const QByteArray &reply) { return writes(request, reads(request, reply)); });
+    }
+
+    // FIELDTUNE_WALK_TRACE=tag,tag: what the walk and the program hold for
+    // these tags after each act, to follow a failure back to its cause.
+    void trace() const
+    {
+        static const QStringList traced = qEnvironmentVariable("FIELDTUNE_WALK_TRACE").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &name : traced) {
+            const Tag *t = tag(name);
+            if (!t)
+                continue;
+            QWidget *field = editor()->fieldByTag(name);
+            QStringList legit;
+            for (double v : legitValues(t, !session && !isMeasurement(t)))
+                legit << number(v);
+            qWarning().noquote() << QStringLiteral("after %1: %2 = %3, origin %4, field \"%5\", legit {%6}, session %7")
+                                        .arg(acts.constLast().section(QLatin1Char(' '), 0, 0), name, t->value().toString())
+                                        .arg(editor()->tagOrigin(name))
+                                        .arg(field ? shownText(field) : QStringLiteral("-"), legit.join(QLatin1Char(' ')))
+                                        .arg(session);
+        }
     }
 
     // ---- acts --------------------------------------------------------------------------------
