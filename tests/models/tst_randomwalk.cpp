@@ -628,27 +628,6 @@ private:
         return names;
     }
 
-    // A spin box clamps a value beyond its range on display only.
-    static bool clamped(QWidget *field, double shown, const QList<double> &values)
-    {
-        double minimum = 0;
-        double maximum = 0;
-        if (auto *box = qobject_cast<QDoubleSpinBox *>(field)) {
-            minimum = box->minimum();
-            maximum = box->maximum();
-        } else if (auto *box = qobject_cast<QSpinBox *>(field)) {
-            minimum = box->minimum();
-            maximum = box->maximum();
-        } else {
-            return false;
-        }
-        for (double v : values) {
-            if ((shown == minimum && v < minimum) || (shown == maximum && v > maximum))
-                return true;
-        }
-        return false;
-    }
-
     void checkFields()
     {
         auto *map = b.editor->findChild<TagModelWidget *>();
@@ -663,7 +642,7 @@ private:
                 if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
                     tolerance = 0.5 * std::pow(10.0, -box->decimals());
                 if (!shown.isEmpty() && !near(shown.toDouble(), values, tolerance)
-                    && !clamped(field, shown.toDouble(), values))
+                    && !clampsOnDisplay(field, shown.toDouble(), values))
                     failures << QStringLiteral("field of %1 shows %2, neither the instrument's nor the user's")
                                     .arg(name, shown);
             }

@@ -380,12 +380,15 @@ public:
         for (int i = 0; i < count; ++i) {
             const Act act = drawAct();
             const bool silent = act != Act::LinkLostAndBack && rng.bounded(12) == 0;
+            actDice.seed(rng.generate());
+            dice = &actDice;
             current = QStringLiteral("act %1, %2").arg(i + 1).arg(QLatin1String(actName(act)));
             beginAct();
             if (silent)
                 bench->instrument().setSilent(true);
             const QString done = perform(act);
             bench->instrument().setSilent(false);
+            dice = &rng;
             QCoreApplication::sendPostedEvents();
             acts << QStringLiteral("%1. %2%3%4%5")
                         .arg(i + 1)
@@ -440,6 +443,8 @@ public:
     WalkPlan plan;
     const PageTable &table;
     QRandomGenerator rng;
+    QRandomGenerator actDice;
+    QRandomGenerator *dice = &rng;
     std::unique_ptr<WalkBench> bench;
     QStringList acts;
     QStringList failures;
@@ -479,7 +484,10 @@ private:
         return words;
     }
 
-    quint32 draw(quint32 bound) { return bound ? rng.bounded(bound) : 0; }
+    // Each act draws from its own generator, seeded once from the walk's:
+    // how much an act draws (which depends on what the program shows) does
+    // not change the acts after it.
+    quint32 draw(quint32 bound) { return bound ? dice->bounded(bound) : 0; }
     template<class T>
     const T &pickOne(const QList<T> &list)
     {
@@ -1052,27 +1060,6 @@ QList<double> PageWalk::Walker::readings() const
 
 namespace {
 
-// A spin box clamps a value beyond its range on display only.
-bool clamped(QWidget *field, double shown, const QList<double> &values)
-{
-    double minimum = 0;
-    double maximum = 0;
-    if (auto *box = qobject_cast<QDoubleSpinBox *>(field)) {
-        minimum = box->minimum();
-        maximum = box->maximum();
-    } else if (auto *box = qobject_cast<QSpinBox *>(field)) {
-        minimum = box->minimum();
-        maximum = box->maximum();
-    } else {
-        return false;
-    }
-    for (double v : values) {
-        if ((shown == minimum && v < minimum) || (shown == maximum && v > maximum))
-            return true;
-    }
-    return false;
-}
-
 // The numbers of a text ("0.25", "1413", "-3,5", "1e-05").
 QList<double> numbersIn(const QString &text)
 {
@@ -1130,7 +1117,7 @@ void PageWalk::Walker::checkFields()
         if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
             tolerance = 0.5 * std::pow(10.0, -box->decimals());
         const QList<double> values = legitValues(t, !session && !isMeasurement(t));
-        if (!shows(shown.toDouble(), values, tolerance) && !clamped(field, shown.toDouble(), values))
+        if (!shows(shown.toDouble(), values, tolerance) && !clampsOnDisplay(field, shown.toDouble(), values))
             fail("field", QStringLiteral("field %1 of %2 shows %3%4, neither the instrument's nor the user's")
                             .arg(field->objectName(), t->name(), shown, hint(t, shown.toDouble())));
     }
@@ -1405,7 +1392,7 @@ QString PageWalk::Walker::typeInto(QAbstractSpinBox *field, Tag *t)
     const double step = decimals >= 2 ? 0.25 : (decimals == 1 ? 0.5 : 1.0);
     double value = current;
     for (int attempt = 0; attempt < 20 && (value == current || value == low || value == 0); ++attempt)
-        value = std::clamp(std::round((from + (to - from) * rng.generateDouble()) / step) * step, low, high);
+        value = std::clamp(std::round((from + (to - from) * dice->generateDouble()) / step) * step, low, high);
     if (value == current || value == low)
         return QStringLiteral(" %1: nothing else to type").arg(t->name());
     if (auto *box = qobject_cast<QDoubleSpinBox *>(field)) {
