@@ -15,6 +15,7 @@
 #include "editors/deviceeditor.h"
 #include "editors/devicewidget.h"
 #include "editors/interfacewidget.h"
+#include "editors/livedisplay.h"
 #include "editors/tagmodelwidget.h"
 #include "editors/unibaseinput.h"
 
@@ -25,11 +26,13 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
+#include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 
@@ -911,13 +914,17 @@ private:
         }
         return found;
     }
-    // Whether the user can see the widget, turning tabs and stacked pages to
-    // it: the page hides no widget around it for good (a model without it).
+    // Whether the user sees the widget, turning tabs to it: the page hides
+    // nothing around it (a model without it, a stacked page of another mode;
+    // what the program shows there when it shows it is checked then).
     bool canBeSeen(const QWidget *widget) const
     {
         const QWidget *model = modelPage();
         for (const QWidget *w = widget; w && w != model; w = w->parentWidget()) {
-            if (w->isHidden() && !qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            const QWidget *parent = w->parentWidget();
+            const bool tabPage = qobject_cast<const QStackedWidget *>(parent)
+                && qobject_cast<const QTabWidget *>(parent->parentWidget());
+            if (w->isHidden() && !tabPage)
                 return false;
         }
         return true;
@@ -1108,7 +1115,7 @@ void PageWalk::Walker::checkFields()
 {
     for (const Tag *t : device()->tags()) {
         QWidget *field = editor()->fieldByTag(t->name());
-        if (!field)
+        if (!field || !canBeSeen(field))
             continue;
         const QString shown = shownText(field);
         if (shown.isEmpty() || shown == QLatin1String("?"))
@@ -1155,6 +1162,27 @@ void PageWalk::Walker::checkDisplays()
         if (!canBeSeen(lcd) || shows(lcd->value(), values, 0) || page::lcdIsBlank(lcd))
             continue;
         fail("display", QStringLiteral("%1 shows %2, which the instrument never measured").arg(lcd->objectName(), number(lcd->value())));
+    }
+    static const QRegularExpression hoursMinutesSeconds(QStringLiteral("^(\\d+)h(\\d+)m(\\d+)s$"));
+    for (const ReadingLabel &entry : readingLabels()) {
+        auto *label = modelPage() ? modelPage()->findChild<QLabel *>(QLatin1String(entry.label)) : nullptr;
+        const Tag *t = tag(QLatin1String(entry.tag));
+        const QString text = label ? label->text().trimmed() : QString();
+        if (!t || !label || !canBeSeen(label) || text.isEmpty() || text == LiveReading::noneText())
+            continue;
+        double shown = 0;
+        bool isNumber = false;
+        if (const QRegularExpressionMatch m = hoursMinutesSeconds.match(text); entry.duration && m.hasMatch()) {
+            shown = m.captured(1).toDouble() * 3600 + m.captured(2).toDouble() * 60 + m.captured(3).toDouble();
+            isNumber = true;
+        } else {
+            shown = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&isNumber);
+        }
+        QList<double> scaled;
+        for (double v : legitValues(t, false))
+            scaled << v * entry.scale;
+        if (!isNumber || !shows(shown, scaled, 1e-9))
+            fail("display", QStringLiteral("%1 shows \"%2\", which the instrument never measured").arg(label->objectName(), text));
     }
     for (UniBaseInput *display : pageWidgets<UniBaseInput>()) {
         if (!canBeSeen(display) || display->text().trimmed().isEmpty())

@@ -112,6 +112,16 @@ const QList<QPair<QString, QString>> kPlotLineTwins = {
 
 } // namespace
 
+const QList<ReadingLabel> &readingLabels()
+{
+    // The cleaning of the analysers' sensors: time to the next, how long it
+    // lasts (in tenths of a second) and the hold after it.
+    static const QList<ReadingLabel> labels = {{"lbTimeToStartCleaning", "time_to_start_cleaning", 1.0, true},
+                                               {"lbCleaningTime", "cleaning_time", 0.1, false},
+                                               {"lbHoldTime", "hold_time", 1.0, false}};
+    return labels;
+}
+
 const QList<PageTable> &pageTables()
 {
     static const QList<PageTable> tables = {

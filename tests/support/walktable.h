@@ -50,6 +50,17 @@ struct PageTable {
     QList<QPair<QString, QString>> twins;
 };
 
+// A label that shows a reading of a tag as a number: its value times
+// `scale`, or hours, minutes and seconds ("01h02m03s").
+struct ReadingLabel {
+    const char *label;
+    const char *tag;
+    double scale = 1.0;
+    bool duration = false;
+};
+// The labels of the model pages that show readings.
+const QList<ReadingLabel> &readingLabels();
+
 // Every built-in template the editor factory knows, in the catalogue's
 // order, with its page's commands; the sample page has the empty name.
 const QList<PageTable> &pageTables();
