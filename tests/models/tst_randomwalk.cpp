@@ -1,8 +1,16 @@
 // Roads combine: the faults sit in sequences of user acts, not in one road
-// after a clean read. Each walk draws 20 to 40 acts at random on one page
-// (SDW-8402, YOH-4, BFJ-5R, the QL-7201 network page or the sample page
-// with its shared register), against the simulated instrument seeded
-// unlike the templates and refusing reads of a few registers, and checks
+// after a clean read.
+//
+// The walks over every template ("templateWalks", support/pagewalk.h) take
+// each built-in template's page and the sample page in turn, in the main
+// window, over TCP or an RTU line, with the page's own commands, Save and
+// Open, Copy and Paste, the register map, the network page, language
+// switches, a lost link and an instrument falling silent at random.
+//
+// The first walks ("walks") draw 20 to 40 acts at random on one of five
+// pages (SDW-8402, YOH-4, BFJ-5R, the QL-7201 network page or the sample
+// page with its shared register), against the simulated instrument seeded
+// unlike the templates and refusing reads of a few registers, and check
 // after every act: every word written since the first "From device" is one
 // the register held in the instrument or one of a value the user typed,
 // chose, pasted or restored; every field, register map cell and display
@@ -10,16 +18,25 @@
 //
 // FIELDTUNE_WALK_SEEDS=n walks seeds 1..n instead of the fixed list (from
 // FIELDTUNE_WALK_FIRST_SEED=m on, to split a long run over processes);
-// FIELDTUNE_WALK_SEED=n walks that seed alone. A failing walk prints its
-// seed, its page and its acts.
+// FIELDTUNE_WALK_SEED=n walks that seed alone. FIELDTUNE_WALK_TEMPLATE=name
+// (or "sample") walks every seed over that page, FIELDTUNE_WALK_PORT=tcp or
+// rtu over that line. FIELDTUNE_WALK_PART=k/n runs the k-th of n shares of
+// the rows, so that the walks run as parallel test entries. A failing walk
+// prints its seed, its page, its line and its acts. To look past a fault
+// already known, FIELDTUNE_WALK_IGNORE=pattern lets the failures matching it
+// ("kind: text") be reported without ending the walk.
 
 #include "support/originscenarios.h"
 #include "support/pageinspect.h"
+#include "support/pagewalk.h"
 #include "support/registermap.h"
 
+#include "core/debugqt.h"
 #include "editors/livedisplay.h"
 #include "editors/serveritemeditor.h"
 #include "editors/tagmodelwidget.h"
+#include "platform/system.h"
+#include "shell/application.h"
 
 #include <QCheckBox>
 #include <QLCDNumber>
@@ -611,27 +628,6 @@ private:
         return names;
     }
 
-    // A spin box clamps a value beyond its range on display only.
-    static bool clamped(QWidget *field, double shown, const QList<double> &values)
-    {
-        double minimum = 0;
-        double maximum = 0;
-        if (auto *box = qobject_cast<QDoubleSpinBox *>(field)) {
-            minimum = box->minimum();
-            maximum = box->maximum();
-        } else if (auto *box = qobject_cast<QSpinBox *>(field)) {
-            minimum = box->minimum();
-            maximum = box->maximum();
-        } else {
-            return false;
-        }
-        for (double v : values) {
-            if ((shown == minimum && v < minimum) || (shown == maximum && v > maximum))
-                return true;
-        }
-        return false;
-    }
-
     void checkFields()
     {
         auto *map = b.editor->findChild<TagModelWidget *>();
@@ -646,7 +642,7 @@ private:
                 if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
                     tolerance = 0.5 * std::pow(10.0, -box->decimals());
                 if (!shown.isEmpty() && !near(shown.toDouble(), values, tolerance)
-                    && !clamped(field, shown.toDouble(), values))
+                    && !clampsOnDisplay(field, shown.toDouble(), values))
                     failures << QStringLiteral("field of %1 shows %2, neither the instrument's nor the user's")
                                     .arg(name, shown);
             }
@@ -710,6 +706,45 @@ QString pageOfSeed(quint32 seed)
     return kPages.at(int(seed % quint32(kPages.size())));
 }
 
+// Whether a row of a data function belongs to this run's share (FIELDTUNE_WALK_PART=k/n).
+bool inThisPart(int row)
+{
+    const QStringList part = qEnvironmentVariable("FIELDTUNE_WALK_PART").split(QLatin1Char('/'));
+    if (part.size() != 2 || part.at(1).toInt() < 1)
+        return true;
+    return row % part.at(1).toInt() == part.at(0).toInt() - 1;
+}
+
+// A seed's walk over every template, or over the page and line asked for.
+walk::WalkPlan planFor(quint32 seed)
+{
+    walk::WalkPlan plan = walk::planOfSeed(seed);
+    if (qEnvironmentVariableIsSet("FIELDTUNE_WALK_TEMPLATE")) {
+        const QString page = qEnvironmentVariable("FIELDTUNE_WALK_TEMPLATE");
+        plan.templateName = page == QLatin1String("sample") ? QString() : page;
+    }
+    if (qEnvironmentVariableIsSet("FIELDTUNE_WALK_PORT"))
+        plan.transport = qEnvironmentVariable("FIELDTUNE_WALK_PORT").toLower() == QLatin1String("rtu") && !plan.templateName.isEmpty()
+            ? PageFixture::Rtu
+            : PageFixture::Tcp;
+    return plan;
+}
+
+QString describe(const walk::WalkPlan &plan)
+{
+    return QStringLiteral("%1 on %2")
+        .arg(plan.templateName.isEmpty() ? QStringLiteral("sample") : plan.templateName,
+             plan.transport == PageFixture::Tcp ? QStringLiteral("TCP") : QStringLiteral("RTU"));
+}
+
+QString replay(const walk::WalkPlan &plan)
+{
+    return QStringLiteral("FIELDTUNE_WALK_SEED=%1 FIELDTUNE_WALK_TEMPLATE=%2 FIELDTUNE_WALK_PORT=%3")
+        .arg(plan.seed)
+        .arg(plan.templateName.isEmpty() ? QStringLiteral("sample") : plan.templateName,
+             plan.transport == PageFixture::Tcp ? QStringLiteral("tcp") : QStringLiteral("rtu"));
+}
+
 } // namespace
 
 class RandomWalkTest : public QObject
@@ -717,11 +752,22 @@ class RandomWalkTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The walks' records would be thousands of lines: errors only.
+        DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError);
+        platform::ignoreFileSizeLimitSignal();
+        Application::loadTranslations(QStringLiteral(":/lang"));
+    }
+
     void walks_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed : seedsToWalk())
-            QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(pageOfSeed(seed)))) << seed;
+        int row = 0;
+        for (quint32 seed : seedsToWalk()) {
+            if (inThisPart(row++))
+                QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(pageOfSeed(seed)))) << seed;
+        }
     }
 
     void walks()
@@ -742,10 +788,15 @@ private slots:
     void walksThatMetFaults_data()
     {
         QTest::addColumn<quint32>("seed");
-        QTest::newRow("network page re-selects (seed 8, QL-7201)") << 8u;
-        QTest::newRow("file restored before the first read (seed 46, YOH-4)") << 46u;
-        QTest::newRow("pasted before the first read (seed 54, sample)") << 54u;
-        QTest::newRow("unknown saved in the file (seed 102, BFJ-5R)") << 102u;
+        const QList<QPair<const char *, quint32>> rows = {
+            {"network page re-selects (seed 8, QL-7201)", 8u},
+            {"file restored before the first read (seed 46, YOH-4)", 46u},
+            {"pasted before the first read (seed 54, sample)", 54u},
+            {"unknown saved in the file (seed 102, BFJ-5R)", 102u}};
+        for (int row = 0; row < rows.size(); ++row) {
+            if (inThisPart(row))
+                QTest::newRow(rows.at(row).first) << rows.at(row).second;
+        }
     }
 
     void walksThatMetFaults()
@@ -754,6 +805,29 @@ private slots:
         Walk walk(pageOfSeed(seed), seed);
         QVERIFY(walk.b.fixture.isValid());
         QVERIFY2(walk.run(), qPrintable(walk.report()));
+    }
+
+    // Every template's page in turn, the sample page among them.
+    void templateWalks_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        int row = 0;
+        for (quint32 seed : seedsToWalk()) {
+            if (inThisPart(row++))
+                QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(describe(planFor(seed))))) << seed;
+        }
+    }
+
+    void templateWalks()
+    {
+        QFETCH(quint32, seed);
+        const walk::WalkPlan plan = planFor(seed);
+        walk::PageWalk walk(plan);
+        QVERIFY(walk.isValid());
+        if (!walk.run())
+            QFAIL(qPrintable(QStringLiteral("walk of seed %1 (replay: %2)\n%3").arg(seed).arg(replay(plan), walk.report())));
+        if (walk.passedOver())
+            qInfo().noquote() << QStringLiteral("walk of seed %1 passed over (replay: %2)\n%3").arg(seed).arg(replay(plan), walk.report());
     }
 };
 

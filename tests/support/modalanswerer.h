@@ -43,6 +43,11 @@ public:
         qApp->installEventFilter(this);
     }
 
+    // Decides the answer of each message box by what it asks (a question
+    // told by its text); NoButton leaves the box to the queue or the default.
+    using Decider = std::function<QMessageBox::StandardButton(const Box &)>;
+    void setDecider(Decider decider) { m_decider = std::move(decider); }
+
     void queue(QMessageBox::StandardButton button) { m_buttons.enqueue(button); }
     void queueDialog(std::function<void(QDialog *)> handler) { m_dialogs.enqueue(std::move(handler)); }
     void setDefaultAnswer(QMessageBox::StandardButton button) { m_defaultAnswer = button; }
@@ -87,7 +92,9 @@ private:
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                           standardOf(box, box->defaultButton()), standardOf(box, box->escapeButton())});
-            const auto wanted = m_buttons.isEmpty() ? m_defaultAnswer : m_buttons.dequeue();
+            auto wanted = m_decider ? m_decider(boxes.constLast()) : QMessageBox::NoButton;
+            if (wanted == QMessageBox::NoButton)
+                wanted = m_buttons.isEmpty() ? m_defaultAnswer : m_buttons.dequeue();
             QAbstractButton *button = box->button(wanted);
             if (!button)
                 button = box->escapeButton();
@@ -111,6 +118,7 @@ private:
     QMessageBox::StandardButton m_defaultAnswer;
     QQueue<QMessageBox::StandardButton> m_buttons;
     QQueue<std::function<void(QDialog *)>> m_dialogs;
+    Decider m_decider;
 };
 
 } // namespace testsupport

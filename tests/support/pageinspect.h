@@ -66,6 +66,9 @@ inline bool downloadOneArchiveRecord(PageFixture &fixture, const QWidget *root)
 // a twin of it (size, digits, style, palette) showing `text`.
 inline bool lcdLooksLike(QLCDNumber *lcd, const QString &text)
 {
+    // An LCD never shown yet settles its pending events on its first
+    // grab: the twin copies it after that.
+    lcd->grab();
     // A sibling, so that it inherits what the LCD inherits (palette, style).
     QLCDNumber twin(lcd->parentWidget());
     twin.hide();

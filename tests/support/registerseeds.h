@@ -71,6 +71,28 @@ inline QString shownText(QWidget *field)
     return QString::number(qobject_cast<QSpinBox *>(field)->value());
 }
 
+// Whether a spin box shows `shown` only because one of the values lies
+// beyond its range: it clamps the value on display, and keeps it.
+inline bool clampsOnDisplay(QWidget *field, double shown, const QList<double> &values)
+{
+    double minimum = 0;
+    double maximum = 0;
+    if (const auto *box = qobject_cast<QDoubleSpinBox *>(field)) {
+        minimum = box->minimum();
+        maximum = box->maximum();
+    } else if (const auto *box = qobject_cast<QSpinBox *>(field)) {
+        minimum = box->minimum();
+        maximum = box->maximum();
+    } else {
+        return false;
+    }
+    for (double v : values) {
+        if ((shown == minimum && v < minimum) || (shown == maximum && v > maximum))
+            return true;
+    }
+    return false;
+}
+
 // The text shownText() gives for a field showing this value.
 inline QString expectedText(const QVariant &shown)
 {
