@@ -8144,6 +8144,10 @@ Devices with problem tags:</source>
         <translation>Тег НЕ АКТИВЕН</translation>
     </message>
     <message>
+        <source>The form takes no %1 here: not applied.</source>
+        <translation>Поле формы не принимает %1: не применено.</translation>
+    </message>
+    <message>
         <source>Not read from the device</source>
         <translation>Не прочитан из прибора</translation>
     </message>

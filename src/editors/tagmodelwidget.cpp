@@ -361,15 +361,25 @@ bool TagModelWidget::copyValueToField()
     if (!field || !value.isValid())
         return false;
     if (auto *box = qobject_cast<QComboBox *>(field)) {
-        box->setCurrentIndex(box->findData(value.toInt()));
+        const int index = box->findData(value.toInt());
+        if (index < 0)
+            return false;
+        box->setCurrentIndex(index);
         return true;
     }
+    // A field would clamp a value beyond its range into one nobody gave.
     if (auto *box = qobject_cast<QDoubleSpinBox *>(field)) {
-        box->setValue(value.toDouble());
+        const double number = value.toDouble();
+        if (number < box->minimum() || number > box->maximum())
+            return false;
+        box->setValue(number);
         return true;
     }
     if (auto *box = qobject_cast<QSpinBox *>(field)) {
-        box->setValue(value.toInt());
+        const qlonglong number = value.toLongLong();
+        if (number < box->minimum() || number > box->maximum())
+            return false;
+        box->setValue(int(number));
         return true;
     }
     return false;
@@ -410,7 +420,9 @@ void TagModelWidget::on_btnApply_clicked()
     if (!editor->mayWrite(name, value, usersValue))
         return;
     if (field && !editor->isDeviceChecked()) {
-        copyValueToField();
+        if (!copyValueToField())
+            ui->lbError->setText(QStringLiteral("<p style=\"color: red;\">%1</p>")
+                                     .arg(tr("The form takes no %1 here: not applied.").arg(value.toString())));
         return;
     }
     const auto answer = QMessageBox::warning(

@@ -204,6 +204,34 @@ private slots:
         QCOMPARE(b.fixture.tag(QStringLiteral("gain"))->value().toDouble(), 4.25);
     }
 
+    // On an unchecked device Apply only fills the field: a value beyond the
+    // field's range would be clamped into one nobody gave, so it is refused.
+    void applyOnAnUncheckedDeviceRefusesWhatTheFieldCannotHold()
+    {
+        Bench b;
+        auto *sample = qobject_cast<SampleEditor *>(b.editor);
+        const QString setpoint = QStringLiteral("setpoint");
+        const QVariant before = b.fixture.tag(setpoint)->value();
+        const int shown = sample->page->spnSetpoint->value();
+        b.select(setpoint); // limits 0..1000, its field 0..100
+        b.widget<QSpinBox>("spnValue")->setValue(700);
+        b.fixture.clearRequests();
+        b.widget<QPushButton>("btnApply")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(b.fixture.requests().isEmpty());
+        QCOMPARE(sample->page->spnSetpoint->value(), shown);
+        QCOMPARE(b.fixture.tag(setpoint)->value(), before);
+        QVERIFY(!b.fixture.tag(setpoint)->isModified());
+        QVERIFY2(b.widget<QLabel>("lbError")->text().contains(QStringLiteral("The form takes no 700 here")),
+                 qPrintable(b.widget<QLabel>("lbError")->text()));
+
+        // Within the field's range it is applied as before.
+        b.widget<QSpinBox>("spnValue")->setValue(70);
+        b.widget<QPushButton>("btnApply")->click();
+        QCOMPARE(sample->page->spnSetpoint->value(), 70);
+        QCOMPARE(b.fixture.tag(setpoint)->value().toInt(), 70);
+    }
+
     void applyWritesTheItemsKey()
     {
         Bench b;
