@@ -48,8 +48,10 @@ int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag 
             Request probe = requests.front();
             probe.setPolled(skipWaitingReads);
             probe.setSequence(m_nextSequence);
+            // An abandoned request still holds the line, but its tag may be
+            // gone: it counts as a job does.
             if (m_busy)
-                ahead->push_back(m_current.tag());
+                ahead->push_back(m_lease.isAbandonedRequest() ? nullptr : m_current.tag());
             for (const Request &waiting : m_queue) {
                 if (probe < waiting)
                     ahead->push_back(waiting.tag());
@@ -298,7 +300,8 @@ void Worker::execute()
         bool timedOut = false;
         if (wanted) {
             ok = request.process();
-            timedOut = request.isPolled() && request.timedOut();
+            // Abandoned on the line, its tag may be gone: nothing is asked of it.
+            timedOut = request.isPolled() && !ExchangeLease::isAbandoned() && request.timedOut();
         } else if (!ExchangeLease::isAbandoned()) {
             LOG_INFO << QStringLiteral("dropping abandoned request of '%1'")
                             .arg(request.tag() ? request.tag()->path() : QStringLiteral("a job"));
