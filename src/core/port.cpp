@@ -603,7 +603,8 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const 
     return result;
 }
 
-int Port::runOnPortThread(Device *device, std::function<bool()> work, const WaitStep &whileWaiting)
+int Port::runOnPortThread(Device *device, std::function<bool()> work, const WaitStep &whileWaiting,
+                          const std::vector<const Tag *> &covered)
 {
     if (!device || device->port() != this || !work)
         return HandOverDropped;
@@ -616,6 +617,7 @@ int Port::runOnPortThread(Device *device, std::function<bool()> work, const Wait
         priority = qMax(priority, tag->priority());
     std::vector<const Tag *> ahead;
     worker->addRequest(Request::job(device, priority, std::move(work), handOver), &ahead);
+    ahead.insert(ahead.end(), covered.begin(), covered.end());
     const qint64 boundMs = handOverBound(nullptr, device, ahead);
 
     const WaitEnd end = awaitHandOver(
@@ -623,8 +625,11 @@ int Port::runOnPortThread(Device *device, std::function<bool()> work, const Wait
     if (end == WaitEnd::Gone)
         return HandOverDropped;
     device->deliverMessages();
-    if (end != WaitEnd::Finished && handOver->abandon())
+    if (end != WaitEnd::Finished && handOver->abandon()) {
+        if (worker)
+            worker->abandonJob(handOver.get());
         return end == WaitEnd::Cancelled ? HandOverCancelled : HandOverTimedOut;
+    }
     return handOver->wasProcessed() ? HandOverFinished : HandOverDropped;
 }
 

@@ -196,7 +196,10 @@ public:
     // device's polled reads. HandOverFinished once it ran; work must touch
     // the device only while releaseDevice() has not let go of it, and no
     // more once ExchangeLease::isAbandoned() says so.
-    int runOnPortThread(Device *device, std::function<bool()> work, const WaitStep &whileWaiting = {});
+    // covered: the tags the work exchanges, so the wait allows for each. A
+    // job given up (Cancel, its bound passed) is abandoned on the line.
+    int runOnPortThread(Device *device, std::function<bool()> work, const WaitStep &whileWaiting = {},
+                        const std::vector<const Tag *> &covered = {});
     // The same; a write sends the tag's value of this moment, so the caller
     // stores the value to write in the tag first.
     int processTagByThread(Tag *tag, bool write);

@@ -8,6 +8,7 @@
 #include "core/tag.h"
 #include "editors/cancellablewait.h"
 #include "editors/devicewidget.h"
+#include "editors/taglistread.h"
 #include "editors/tagtablemodel.h"
 #include "editors/unknownvaluedisplay.h"
 #include "measure/archive64kthread.h"
@@ -1010,6 +1011,105 @@ DeviceEditor::ReadCount DeviceEditor::readEnabledUnknownTags()
 }
 
 DeviceEditor::ReadCount DeviceEditor::readTagList(const QList<Tag *> &tags)
+{
+    Port *port = devicePort();
+    if (!port || !isDeviceChecked() || !busy || m_silentInScope)
+        return readTagsOneByOne(tags);
+    // One job on the port's thread reads them all; the window takes each
+    // result as it comes and waits once, with Cancel at hand.
+    QList<QPointer<Tag>> list;
+    QList<Tag *> enabled;
+    QList<bool> wasUnknown;
+    std::vector<const Tag *> covered;
+    for (Tag *tag : tags) {
+        if (!tag->isEnabled()) {
+            tag->clearState();
+            continue;
+        }
+        list.append(tag);
+        enabled.append(tag);
+        wasUnknown.append(isTagValueUnknown(tag->name()));
+        covered.push_back(tag);
+    }
+    ReadCount count;
+    if (enabled.isEmpty())
+        return count;
+    auto read = std::make_shared<TagListRead>(m_device, enabled, m_silentExchanges);
+    int taken = 0;
+    const auto takeFinished = [&] {
+        const int finished = read->finished();
+        for (; taken < finished && m_device; ++taken)
+            finishListedRead(list.at(taken), wasUnknown.at(taken), taken + 1 == finished, count);
+    };
+    int result = Port::HandOverFinished;
+    {
+        const BusyScope scope(this);
+        CancellableWait wait(ui->btnModBusCancel);
+        result = port->runOnPortThread(
+            m_device, [read] { return read->run(); },
+            [&] {
+                takeFinished();
+                return busy && wait.step();
+            },
+            covered);
+    }
+    if (!m_device) {
+        count.interrupted = true;
+        return count;
+    }
+    takeFinished();
+    m_silentExchanges = read->silentExchanges();
+    if (result == Port::HandOverFinished && !read->fellSilent())
+        return count;
+    // The tag on the line when the wait ended, then those never asked.
+    m_silentInScope = true;
+    bool onTheLine = !read->fellSilent();
+    for (; taken < list.size(); ++taken) {
+        Tag *tag = list.at(taken);
+        if (!tag)
+            continue;
+        ++count.read;
+        ++count.failed;
+        m_failedInScope.insert(tag->name());
+        if (onTheLine && result == Port::HandOverCancelled)
+            tag->setState(ServerItem::TimeoutError, Port::tr("Request cancelled"));
+        else if (onTheLine && result == Port::HandOverTimedOut)
+            tag->setState(ServerItem::TimeoutError, tag->errorString(ServerItem::TimeoutError, 0));
+        else
+            tag->setState(ServerItem::TimeoutError, tr("Not requested: the device did not answer"));
+        onTheLine = false;
+        if (!busy) {
+            count.interrupted = true;
+            break;
+        }
+    }
+    return count;
+}
+
+void DeviceEditor::finishListedRead(Tag *tag, bool wasUnknown, bool last, ReadCount &count)
+{
+    if (!tag)
+        return;
+    ++count.read;
+    const QString name = tag->name();
+    if (tag->state() == ServerItem::NoError) {
+        m_device->values().setOrigin(name, TagOrigins::Read);
+        followValue(name, wasUnknown, true);
+        if (tag->isModified())
+            tag->setModified(false);
+        // The status follows the read without a layout per tag.
+        if (last)
+            showMessage(tr("<p style=\"color: green;\">Successful reading of the tag '%1'.</p>").arg(name));
+        return;
+    }
+    ++count.failed;
+    m_failedInScope.insert(name);
+    if (last)
+        showMessage(
+            tr("<p style=\"color: red;\">Failure to read tag '%1': %2.</p>").arg(name, failureText(tag, m_device)));
+}
+
+DeviceEditor::ReadCount DeviceEditor::readTagsOneByOne(const QList<Tag *> &tags)
 {
     ReadCount count;
     // The tags are followed through guarded pointers: events run between

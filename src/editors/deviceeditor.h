@@ -406,6 +406,11 @@ private:
     ReadCount readEnabledUnknownTags();
     // Reads the tags in turn while the busy scope runs; disabled ones are skipped.
     ReadCount readTagList(const QList<Tag *> &tags);
+    // The same, a hand-over per tag: without a port, or on an unchecked or
+    // silent device, where each tag only reports why it is not read.
+    ReadCount readTagsOneByOne(const QList<Tag *> &tags);
+    // A tag of a list the port's thread has read: its origin, field and count.
+    void finishListedRead(Tag *tag, bool wasUnknown, bool last, ReadCount &count);
     void showReadResult(const ReadCount &count);
     // Once the device has been read, a tag of unknown value that a rule
     // enables or shows is read first; without that read its field shows

@@ -33,6 +33,8 @@ public:
     // Takes the priority from the tag's "priority" at this moment.
     void setTag(Tag *tag);
     Tag *tag() const { return m_tag; }
+    // The hand-over a job is waited for through; null for a tag's request.
+    const HandOver *jobHandOver() const { return m_jobHandOver.get(); }
     // The tag's device, or the job's.
     const Device *device() const;
     void setType(int type) { m_type = type; }

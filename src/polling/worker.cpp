@@ -226,6 +226,11 @@ int Worker::releaseDevice(const Device *device)
     return drop([device](const Request &r) { return r.device() == device; });
 }
 
+int Worker::abandonJob(const HandOver *handOver)
+{
+    return drop([handOver](const Request &r) { return r.type() == Request::Job && r.jobHandOver() == handOver; });
+}
+
 int Worker::releasePolledReads(const Device *device)
 {
     return drop([device](const Request &r) { return r.isPolled() && (!device || r.device() == device); });

@@ -69,6 +69,9 @@ public:
     // touches the device or its tags. Never waits for the line. Returns the
     // number dropped, the abandoned one included.
     int releaseDevice(const Device *device);
+    // Drops the job waited for through handOver, or abandons it on the line
+    // (it touches nothing more); never waits for the line.
+    int abandonJob(const HandOver *handOver);
     // The same for the polled reads of the device, or of every device when
     // device is null; the window's requests stay.
     int releasePolledReads(const Device *device = nullptr);

@@ -440,6 +440,9 @@ private slots:
     {
         Bench b;
         QVERIFY(b.check());
+        // The offset's answer comes late: the read is still on the way when
+        // Cancel comes, however fast the rest goes.
+        b.fixture.instrument().setRegisterDelay(sample::OffsetReg, 300);
         int lines = 0;
         QPushButton *cancel = button(b.editor, "btnModBusCancel");
         connect(b.editor, &DeviceEditor::appendModbusMessage, this, [&] {
@@ -945,6 +948,8 @@ private slots:
         QVERIFY(b.check());
         b.page()->cmbMode->setCurrentIndex(b.page()->cmbMode->findData(0));
         QVERIFY(b.fixture.tag(QStringLiteral("mode"))->isModified());
+        // The read waits at the offset until Cancel comes.
+        b.fixture.instrument().setRegisterDelay(sample::OffsetReg, 300);
         QPushButton *cancel = button(b.editor, "btnModBusCancel");
         QMetaObject::Connection once;
         // Once gain is read (the read's start leaves it none first).
@@ -970,6 +975,10 @@ private slots:
         QCOMPARE(writesOf(b.fixture.requests()),
                  (QStringList{QStringLiteral("16 20 2"), QStringLiteral("16 21 2"), QStringLiteral("16 24 16416,0")}));
         QVERIFY2(b.editor->statusText().contains(QLatin1String("offset")), qPrintable(b.editor->statusText()));
+        // The offset's late answer came meanwhile: given up, it is nobody's.
+        QVERIFY(b.fixture.instrument().replies().size() >= 1);
+        QVERIFY(!b.fixture.tag(QStringLiteral("offset"))->hasValue());
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("offset")));
     }
 
     // A tag whose read fails keeps the user's edit and its mark.

@@ -222,7 +222,10 @@ private slots:
                 QObject::disconnect(once);
                 cancel->click();
             });
+            // Answers come late enough that Cancel finds the read on its way.
+            b.fixture.instrument().setDelay(150);
             page::readAll(b.editor);
+            b.fixture.instrument().setDelay(0);
             QVERIFY2(b.editor->statusText().contains(QLatin1String("interrupted")), qPrintable(b.editor->statusText()));
             QCOMPARE(b.shown(s.instrument), expectedText(s.instrument.held));
             QStringList unknown;

@@ -221,13 +221,13 @@ private slots:
         }
         int steps = 0;
         const auto whileWaiting = [&] { return ending != QLatin1String("cancelled") || ++steps < 3; };
+        const qint64 dropped = worker->droppedCount();
         QCOMPARE(device->checkByThread(-1, -1, whileWaiting), false);
         QCOMPARE(device->errorText(), text);
         if (clearer)
             QVERIFY(clearer->wait(5000));
 
         // The port free again: the read goes, the check never does.
-        const qint64 dropped = worker->droppedCount();
         holder.reset();
         QTRY_VERIFY_WITH_TIMEOUT(reg->state() == ServerItem::NoError || ending == QLatin1String("refused"), 5000);
         if (ending == QLatin1String("cancelled") || ending == QLatin1String("timed out"))
