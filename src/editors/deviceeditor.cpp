@@ -918,6 +918,11 @@ bool DeviceEditor::readChannels()
     LOG_INFO;
     if (!m_device)
         return false;
+    if (canReadAsOneJob()) {
+        const BusyScope scope(this);
+        const ReadCount count = readTagList(tagsNamed(m_device->channelNames()), true);
+        return m_device && !count.interrupted && count.failed == 0;
+    }
     bool ok = true;
     for (const QString &name : m_device->channelNames()) {
         if (!readTag(name))
@@ -937,7 +942,11 @@ bool DeviceEditor::readTagsFromDeviceByList(const QStringList &names)
     }
     showMessage(QString());
     int failed = 0;
-    {
+    if (canReadAsOneJob()) {
+        const BusyScope scope(this);
+        const ReadCount count = readTagList(tagsNamed(names), true);
+        failed = count.failed + (count.interrupted ? 1 : 0);
+    } else {
         BusyScope scope(this);
         for (const QString &name : names) {
             if (scope.isCancelled())
@@ -1010,10 +1019,25 @@ DeviceEditor::ReadCount DeviceEditor::readEnabledUnknownTags()
     return count;
 }
 
-DeviceEditor::ReadCount DeviceEditor::readTagList(const QList<Tag *> &tags)
+bool DeviceEditor::canReadAsOneJob() const
+{
+    return devicePort() && isDeviceChecked() && !m_silentInScope;
+}
+
+QList<Tag *> DeviceEditor::tagsNamed(const QStringList &names) const
+{
+    QList<Tag *> tags;
+    for (const QString &name : names) {
+        if (Tag *tag = findTag(m_device, name))
+            tags.append(tag);
+    }
+    return tags;
+}
+
+DeviceEditor::ReadCount DeviceEditor::readTagList(const QList<Tag *> &tags, bool disabledToo)
 {
     Port *port = devicePort();
-    if (!port || !isDeviceChecked() || !busy || m_silentInScope)
+    if (!busy || !canReadAsOneJob())
         return readTagsOneByOne(tags);
     // One job on the port's thread reads them all; the window takes each
     // result as it comes and waits once, with Cancel at hand.
@@ -1022,7 +1046,7 @@ DeviceEditor::ReadCount DeviceEditor::readTagList(const QList<Tag *> &tags)
     QList<bool> wasUnknown;
     std::vector<const Tag *> covered;
     for (Tag *tag : tags) {
-        if (!tag->isEnabled()) {
+        if (!tag->isEnabled() && !disabledToo) {
             tag->clearState();
             continue;
         }

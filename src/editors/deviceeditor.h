@@ -404,8 +404,12 @@ private:
     ReadCount readEnabledTags();
     // The enabled tags whose values are unknown, read now.
     ReadCount readEnabledUnknownTags();
-    // Reads the tags in turn while the busy scope runs; disabled ones are skipped.
-    ReadCount readTagList(const QList<Tag *> &tags);
+    // Reads the tags in turn while the busy scope runs, as one job of the
+    // port's thread; disabled ones are skipped unless disabledToo.
+    ReadCount readTagList(const QList<Tag *> &tags, bool disabledToo = false);
+    // A checked device of a port that has not fallen silent in this scope.
+    bool canReadAsOneJob() const;
+    QList<Tag *> tagsNamed(const QStringList &names) const;
     // The same, a hand-over per tag: without a port, or on an unchecked or
     // silent device, where each tag only reports why it is not read.
     ReadCount readTagsOneByOne(const QList<Tag *> &tags);

@@ -197,15 +197,14 @@ private slots:
                 b.fixture.instrument().setSilent(false);
         }));
         rescue->start();
-        // Ticks of the window's timers that come while a read is handed over.
+        // Ticks of the window's timers that come while the click waits for
+        // the silent instrument.
         int ticksWhileWaiting = 0;
         QTimer probe;
         probe.setInterval(10);
         QObject::connect(&probe, &QTimer::timeout, [&] {
-            for (Tag *tag : b.fixture.device()->tags()) {
-                if (tag->isHandOverPending())
-                    ++ticksWhileWaiting;
-            }
+            if (b.editor->isBusy() && b.fixture.instrument().requestCount() > 0)
+                ++ticksWhileWaiting;
         });
         probe.start();
         b.fixture.clearRequests();
@@ -373,6 +372,7 @@ private slots:
             QVERIFY(b.fixture.instrument().waitForReplies(2, 5000));
         }
         b.fixture.instrument().setSilent(true);
+        const int asked = b.fixture.instrument().requestCount();
         auto *cancel = page::button(b.editor, "btnModBusCancel");
         bool enabledWhileWaiting = false;
         QElapsedTimer sinceCancel;
@@ -381,8 +381,8 @@ private slots:
         QObject::connect(&probe, &QTimer::timeout, [&] {
             if (sinceCancel.isValid())
                 return;
-            const QList<Tag *> tags = b.fixture.device()->tags();
-            if (std::none_of(tags.cbegin(), tags.cend(), [](const Tag *tag) { return tag->isHandOverPending(); }))
+            // The click waits once the instrument was asked.
+            if (!b.editor->isBusy() || b.fixture.instrument().requestCount() <= asked)
                 return;
             enabledWhileWaiting = cancel->isEnabled();
             sinceCancel.start();
