@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -118,6 +119,9 @@ int main(int argc, char *argv[])
     }
     double ours = 1e300;
     double plain = 1e300;
+    // The loopback's own pace drifts from round to round: the ratio of each
+    // round's pair, by its median, says more than two minima apart.
+    std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
         const double o = editorRead();
         const double p = bareRead();
@@ -127,7 +131,10 @@ int main(int argc, char *argv[])
         }
         ours = std::min(ours, o);
         plain = std::min(plain, p);
+        ratios.push_back(o / p);
     }
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    const double medianRatio = ratios[ratios.size() / 2];
     modbus_close(bare);
     modbus_free(bare);
     stack.removeDeviceEditor(device);
@@ -135,6 +142,7 @@ int main(int argc, char *argv[])
     std::printf("tags per read: %d (best of %d rounds)\n", kTags, rounds);
     std::printf("bare libmodbus       %8.1f ms  %7.1f us/register\n", plain / 1e6, plain / 1000 / kTags);
     std::printf("editor \"From device\" %8.1f ms  %7.1f us/tag\n", ours / 1e6, ours / 1000 / kTags);
-    std::printf("ratio (time)         %8.2fx bare libmodbus (target 1.5x)\n", ours / plain);
+    std::printf("ratio (time)         %8.2fx bare libmodbus, median of the rounds' ratios %.2fx (target 1.3x)\n",
+                ours / plain, medianRatio);
     return 0;
 }
