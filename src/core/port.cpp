@@ -583,6 +583,9 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const 
 
     int result = HandOverFinished;
     if (end != WaitEnd::Finished && tag->abandonHandOver(ticket)) {
+        // Given up on the line, its late answer is nobody's.
+        if (worker)
+            worker->abandonHandOver(tag, ticket);
         if (end == WaitEnd::Cancelled) {
             LOG_INFO << QStringLiteral("the request of tag '%1' cancelled").arg(tag->path());
             tag->setState(TimeoutError, tr("Request cancelled"));

@@ -231,6 +231,13 @@ int Worker::abandonJob(const HandOver *handOver)
     return drop([handOver](const Request &r) { return r.type() == Request::Job && r.jobHandOver() == handOver; });
 }
 
+int Worker::abandonHandOver(const Tag *tag, quint64 ticket)
+{
+    return drop([tag, ticket](const Request &r) {
+        return r.type() != Request::Job && r.tag() == tag && r.handOver() && r.handOverTicket() == ticket;
+    });
+}
+
 int Worker::releasePolledReads(const Device *device)
 {
     return drop([device](const Request &r) { return r.isPolled() && (!device || r.device() == device); });

@@ -72,6 +72,8 @@ public:
     // Drops the job waited for through handOver, or abandons it on the line
     // (it touches nothing more); never waits for the line.
     int abandonJob(const HandOver *handOver);
+    // The same for the window's request of the tag under this hand-over ticket.
+    int abandonHandOver(const Tag *tag, quint64 ticket);
     // The same for the polled reads of the device, or of every device when
     // device is null; the window's requests stay.
     int releasePolledReads(const Device *device = nullptr);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using testsupport::ModbusRequest;
@@ -979,6 +980,37 @@ private slots:
         QVERIFY(b.fixture.instrument().replies().size() >= 1);
         QVERIFY(!b.fixture.tag(QStringLiteral("offset"))->hasValue());
         QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("offset")));
+    }
+
+    // A single read given up with Cancel while its answer is on the way: the
+    // answer that comes later fills nothing.
+    void aCancelledReadsLateAnswerIsNobodys()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        const QString offset = QStringLiteral("offset");
+        const QVariant before = b.fixture.tag(offset)->value();
+        QVERIFY(before != QVariant(-0.5f)); // the instrument holds -0.5
+        b.fixture.instrument().setRegisterDelay(sample::OffsetReg, 300);
+        const int replies = b.fixture.instrument().replyCount();
+        QPushButton *cancel = button(b.editor, "btnModBusCancel");
+        const int asked = b.fixture.instrument().requestCount();
+        QTimer probe;
+        probe.setInterval(5);
+        connect(&probe, &QTimer::timeout, cancel, [&] {
+            if (b.fixture.instrument().requestCount() > asked && cancel->isEnabled()) {
+                probe.stop();
+                cancel->click();
+            }
+        });
+        probe.start();
+        QVERIFY(!b.editor->readTag(offset));
+        QCOMPARE(b.fixture.tag(offset)->errorText(), QStringLiteral("Request cancelled"));
+        QVERIFY(b.fixture.instrument().waitForReplies(replies + 1, 5000));
+        // The worker has let go of the line once a next exchange is through.
+        QVERIFY(b.editor->readTag(QStringLiteral("gain")));
+        QCOMPARE(b.fixture.tag(offset)->value(), before);
+        QCOMPARE(b.fixture.tag(offset)->errorText(), QStringLiteral("Request cancelled"));
     }
 
     // A tag whose read fails keeps the user's edit and its mark.

@@ -489,7 +489,7 @@ private slots:
 
     // A read before enabling cancelled while its request is on the wire:
     // the tag is named as not read and its field shows none. The answer
-    // that comes after Cancel is a reading of the instrument, but the blank
+    // that comes after Cancel is given up with the request, and the blank
     // field is nobody's value: "Write All" never sends the field's minimum.
     void aBlankFieldNeverSendsItsMinimum()
     {
@@ -522,8 +522,9 @@ private slots:
         QCOMPARE(shownText(field), QString());
         QVERIFY2(b.editor->statusText().contains(QLatin1String("hidden_param")), qPrintable(b.editor->statusText()));
 
+        // Its answer comes after Cancel: given up, it fills nothing.
         QTRY_VERIFY_WITH_TIMEOUT(b.fixture.instrument().replyCount() > replies, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(b.tag(QStringLiteral("hidden_param"))->hasValue(), 20000);
+        QVERIFY(!b.tag(QStringLiteral("hidden_param"))->hasValue());
         QCOMPARE(shownText(field), QString());
         b.fixture.instrument().setRegisterDelay(sample::HiddenReg, 0);
         writeAllAnsweringYes(b.fixture);

@@ -369,6 +369,7 @@ private slots:
         PortHolder holder(tree.port, 3000);
         QTRY_VERIFY(thread->pendingCount() >= 1);
 
+        const qint64 dropped = thread->droppedCount();
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(tree.port->processTagByThread(reg, true, 9), int(Port::HandOverTimedOut));
@@ -377,8 +378,7 @@ private slots:
         QCOMPARE(reg->errorText(), QStringLiteral("Timeout error"));
         QVERIFY(!reg->isHandOverPending());
 
-        // Its turn comes once the port is free: dropped, never written.
-        const qint64 dropped = thread->droppedCount();
+        // Given up, it is dropped: never written, even once the port is free.
         holder.release();
         QVERIFY(holder.wait(5000));
         QTRY_VERIFY_WITH_TIMEOUT(thread->droppedCount() > dropped, 5000);
@@ -765,9 +765,9 @@ private slots:
                 QTRY_VERIFY(worker->queueSize() >= 1);
             else
                 tree.port->requestDeviceTags(busy);
-            QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
             // Busy's ticks meanwhile may be dropped too (its read still waits).
             const qint64 dropped = worker->droppedCount();
+            QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
             tree.port->removeDevice(QStringLiteral("D"));
             deleteLaterNow();
             QVERIFY(worker->droppedCount() >= dropped + 1);
