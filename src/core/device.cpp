@@ -846,6 +846,10 @@ void Device::updateInterfaceTags()
     const SerialPortSettings s = portSettings();
     if (Tag *t = interfaceTag(kAddress))
         t->setValue(address());
+    // Behind a TCP port the line settings are the port's placeholder, not
+    // the instrument's serial line.
+    if (const Port *p = port(); p && p->portType() == Port::ModbusTcp)
+        return;
     if (Tag *t = interfaceTag(QStringLiteral("baudrate")))
         t->setValue(Port::indexOfBaudrate(s.baudRate));
     if (Tag *t = interfaceTag(QStringLiteral("parity")))

@@ -972,8 +972,15 @@ bool Port::load(const QVariantMap &map)
     const QVariantList list = map.value(kDevices).toList();
     for (const QVariant &entry : list) {
         const QVariantMap deviceMap = entry.toMap();
-        if (Device *device = addDevice(deviceMap.value(kName).toString(), -1))
+        if (Device *device = addDevice(deviceMap.value(kName).toString(), -1)) {
             device->load(deviceMap);
+            // The address comes from the device's "address" tag once the
+            // tree is loaded; one saved unknown gives none, so the address
+            // the file keeps for the device stands in.
+            const QString address = QStringLiteral("address");
+            if (device->tagNames().contains(address) && !device->tag(address)->hasValue())
+                device->setAddress(deviceMap.value(address).toInt());
+        }
     }
     return true;
 }

@@ -402,8 +402,14 @@ void MainWindow::onServerLoaded()
         m_tree->addPortItem(port);
         for (Device *device : port->devices()) {
             m_tree->addDeviceItem(port, device);
-            if (device->tagNames().contains(QStringLiteral("address")))
-                device->setAddress(device->tag(QStringLiteral("address"))->value().toInt());
+            // An address the instrument never gave (unknown when saved) leaves
+            // the device's own.
+            if (device->tagNames().contains(QStringLiteral("address"))) {
+                const Tag *tag = device->tag(QStringLiteral("address"));
+                const int address = tag->value().toInt();
+                if (tag->hasValue() && address >= 1 && address <= 247)
+                    device->setAddress(address);
+            }
         }
     }
     m_tree->select(m_server);

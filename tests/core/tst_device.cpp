@@ -711,6 +711,17 @@ private slots:
         QCOMPARE(d->tag("address")->value(), QVariant(12));
         QCOMPARE(d->tag("baudrate")->value(), QVariant(3));
         QCOMPARE(d->tag("parity")->value(), QVariant(2));
+
+        // Behind a TCP port the line is the port's placeholder: the
+        // instrument's own settings are not made up from it.
+        tree.port->setPortType(Port::ModbusTcp);
+        d->tag("baudrate")->setValue(QVariant());
+        d->tag("parity")->setValue(QVariant());
+        d->setAddress(14);
+        d->updateInterfaceTags();
+        QCOMPARE(d->tag("address")->value(), QVariant(14));
+        QVERIFY(!d->tag("baudrate")->hasValue());
+        QVERIFY(!d->tag("parity")->hasValue());
     }
 
     void trySetName()

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kRelay1Setpoint = testsupport::ql7210::Relay1Setpoint;
 constexpr int kRelay2Step = testsupport::ql7210::Relay2Step;
+constexpr int kAddressRegister = 0x03;
 
 // The "value" of each tag of the first device in a configuration file as
 // written, by tag name.
@@ -116,6 +117,36 @@ private slots:
         QCOMPARE(testsupport::page::wordsWrittenAt(*m_instrument, kRelay2Step), floatWords(2.25f));
         QVERIFY(testsupport::page::wordsWrittenAt(*m_instrument, kRelay1Setpoint).isEmpty());
         QCOMPARE(m_instrument->registerValue(kRelay1Setpoint), floatWords(17.5f).first());
+    }
+
+    // Fault: an address register the instrument refused was saved unknown,
+    // and after Open the device had address 0 (broadcast): the address the
+    // file keeps for the device was never read back.
+    void anUnknownAddressTagLeavesTheDevicesAddress()
+    {
+        QVERIFY(m_instrument->addDeviceFromTemplate(QStringLiteral("QL-7210")));
+        startWindow();
+        Device *device = firstDevice(*m_window);
+        const int address = device->address();
+        QVERIFY(address >= 1);
+        DeviceEditor *editor = show(device);
+        m_instrument->instrument().setReplyFilter(
+            testsupport::exceptionAt(kAddressRegister, true, testsupport::Refused::Reads));
+        testsupport::page::readAll(editor);
+        m_instrument->instrument().setReplyFilter({});
+        QVERIFY(editor->isTagValueUnknown(QStringLiteral("address")));
+        saveConfiguration();
+        QVERIFY(savedValues(AppSettings::configFileName()).value(QStringLiteral("address")).isNull());
+
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_window = makeWindow();
+        device = firstDevice(*m_window);
+        QCOMPARE(device->address(), address);
+        editor = show(device);
+        m_instrument->clearRequests();
+        writeAll(editor);
+        QCOMPARE(testsupport::page::wordsWrittenAt(*m_instrument, kRelay2Step), floatWords(2.25f));
     }
 
     // Fault: after Save while another device's page was shown, the first
