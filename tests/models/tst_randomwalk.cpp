@@ -30,6 +30,7 @@
 #include "support/pageinspect.h"
 #include "support/pagewalk.h"
 #include "support/registermap.h"
+#include "support/walkacts.h"
 
 #include "core/debugqt.h"
 #include "editors/livedisplay.h"
@@ -49,59 +50,12 @@
 
 using namespace testsupport;
 using namespace testsupport::origins;
+using testsupport::walk::Act;
+using testsupport::walk::actName;
 
 namespace {
 
 
-enum class Act {
-    ReadAll,
-    ReadCancelled,
-    ReadRefusing,
-    Choose,
-    Type,
-    Copy,
-    Paste,
-    ToDeviceData,
-    ToFileData,
-    SaveConfiguration,
-    BufferSave,
-    BufferRestore,
-    BufferCancel,
-    RegisterMapApply,
-    NetworkWrite,
-    Command,
-    Language,
-    LinkLostAndBack,
-    WriteChanges,
-    WriteAll,
-};
-
-const char *actName(Act act)
-{
-    switch (act) {
-    case Act::ReadAll: return "from device";
-    case Act::ReadCancelled: return "from device, cancelled";
-    case Act::ReadRefusing: return "from device, refusing";
-    case Act::Choose: return "choose";
-    case Act::Type: return "type";
-    case Act::Copy: return "copy";
-    case Act::Paste: return "paste";
-    case Act::ToDeviceData: return "to data from device";
-    case Act::ToFileData: return "to data from file";
-    case Act::SaveConfiguration: return "save configuration";
-    case Act::BufferSave: return "buffer save";
-    case Act::BufferRestore: return "buffer restore";
-    case Act::BufferCancel: return "buffer cancel";
-    case Act::RegisterMapApply: return "register map apply";
-    case Act::NetworkWrite: return "network page write";
-    case Act::Command: return "command";
-    case Act::Language: return "language switch";
-    case Act::LinkLostAndBack: return "link lost and back";
-    case Act::WriteChanges: return "write changes";
-    case Act::WriteAll: return "write all";
-    }
-    return "?";
-}
 
 // A choice of the user that brings settings into use: a combo box bound to
 // a tag (chosen by its item data) or one named by the page (by index).
@@ -260,7 +214,7 @@ private:
         static const QList<Act> all = {
             Act::ReadAll,       Act::ReadAll,         Act::ReadCancelled, Act::ReadRefusing,     Act::Choose,
             Act::Choose,        Act::Type,            Act::Type,          Act::Type,             Act::Copy,
-            Act::Paste,         Act::ToDeviceData,    Act::ToFileData,    Act::SaveConfiguration, Act::BufferSave,
+            Act::Paste,         Act::ToDeviceData,    Act::ToFileData,    Act::Save, Act::BufferSave,
             Act::BufferRestore, Act::BufferCancel,    Act::RegisterMapApply, Act::NetworkWrite,  Act::Command,
             Act::Language,      Act::LinkLostAndBack, Act::WriteChanges,  Act::WriteChanges,     Act::WriteAll,
             Act::WriteAll,      Act::RegisterMapApply, Act::RegisterMapApply};
@@ -414,7 +368,7 @@ private:
             if (readOnce)
                 allowRestored(file, false);
             return {};
-        case Act::SaveConfiguration: {
+        case Act::Save: {
             // As the main window saves: the fields into the tags, the
             // devices marked saved and the file's snapshot taken again.
             b.editor->writeFieldsInTags();
@@ -478,6 +432,11 @@ private:
         case Act::WriteAll:
             action("actionWriteAll")->trigger();
             return {};
+        case Act::Refresh:
+        case Act::Check:
+        case Act::Open:
+        case Act::RegisterMapRead:
+            return {}; // the walks over every template take these
         }
         return {};
     }
