@@ -258,7 +258,13 @@ void InterfaceWidget::restoreTag(const QString &name)
         const QSignalBlocker blocker(spnAddress);
         spnAddress->setMinimum(1);
     }
-    editor->restoreTagValue(name, held->value, held->origin);
+    // The file's value held from before this session's first read is no
+    // longer what the instrument holds: nothing known is.
+    const bool stale = held->origin == TagOrigins::Given && editor->device()->values().inSession();
+    if (stale)
+        editor->restoreTagValue(name, QVariant(), TagOrigins::Unknown);
+    else
+        editor->restoreTagValue(name, held->value, held->origin);
     if (name == kAddressTag)
         showAddressState();
 }

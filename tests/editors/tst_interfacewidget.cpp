@@ -673,6 +673,31 @@ private slots:
         QVERIFY(b.editor->isDeviceChecked());
     }
 
+    // The field's value from before this session's first read (the
+    // configuration's) is no longer the instrument's: a refused write after
+    // a read that could not reach the register brings back no value.
+    void aRefusedNetWriteBringsBackNoValueOfAnEarlierSession()
+    {
+        ModelBench b{PageFixture::Tcp};
+        const QString tag = QStringLiteral("parity");
+        const QVariant given = b.fixture.tag(tag)->value();
+        QVERIFY(given.isValid());
+        QCOMPARE(b.editor->tagOrigin(tag), TagOrigins::Given);
+        QVERIFY(b.check());
+        // An edit not yet written, which a refused read leaves as it is.
+        testsupport::origins::pick(b.parityField(), b.parityField()->findData(2));
+        b.fixture.instrument().setReplyFilter(exceptionAt(kParityReg, true, Refused::Reads));
+        page::readAll(b.editor);
+        QCOMPARE(b.editor->tagOrigin(tag), TagOrigins::User);
+
+        const int other = given.toInt() == 1 ? 0 : 1;
+        testsupport::origins::pick(b.parityField(), b.parityField()->findData(other));
+        b.fixture.instrument().setReplyFilter(exceptionAt(kParityReg, true, Refused::ReadsAndWrites));
+        b.clickChangeInDevice();
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+        QCOMPARE(shownText(b.parityField()), QString());
+    }
+
     // Time-outs beyond the fields' range are shown clamped; the device keeps
     // its own and nothing is marked changed.
     void showingLongTimeoutsStoresNothing()
