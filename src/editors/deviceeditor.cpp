@@ -842,8 +842,7 @@ bool DeviceEditor::readTag(const QString &name)
         return false;
     const int address = deviceAddress();
     if (exchanged) {
-        m_device->values().setOrigin(name, TagOrigins::Read);
-        followValue(name, wasUnknown, true);
+        takeReading(name, wasUnknown);
         showMessage(tr("<p style=\"color: green;\">Successful reading of the tag '%1'.</p>").arg(name));
         logModbusMessage(address, QStringLiteral("v = %1").arg(tag->value().toString()));
         return true;
@@ -1041,24 +1040,22 @@ DeviceEditor::ReadCount DeviceEditor::readTagList(const QList<Tag *> &tags, bool
         return readTagsOneByOne(tags);
     // One job on the port's thread reads them all; the window takes each
     // result as it comes and waits once, with Cancel at hand.
-    QList<QPointer<Tag>> list;
-    QList<Tag *> enabled;
+    QList<Tag *> asked;
     QList<bool> wasUnknown;
-    std::vector<const Tag *> covered;
     for (Tag *tag : tags) {
         if (!tag->isEnabled() && !disabledToo) {
             tag->clearState();
             continue;
         }
-        list.append(tag);
-        enabled.append(tag);
+        asked.append(tag);
         wasUnknown.append(isTagValueUnknown(tag->name()));
-        covered.push_back(tag);
     }
     ReadCount count;
-    if (enabled.isEmpty())
+    if (asked.isEmpty())
         return count;
-    auto read = std::make_shared<TagListRead>(m_device, enabled, m_silentExchanges);
+    // Followed through guarded pointers: a tag may go while events run.
+    const QList<QPointer<Tag>> list(asked.cbegin(), asked.cend());
+    auto read = std::make_shared<TagListRead>(m_device, asked, m_silentExchanges);
     int taken = 0;
     const auto takeFinished = [&] {
         const int finished = read->finished();
@@ -1075,7 +1072,7 @@ DeviceEditor::ReadCount DeviceEditor::readTagList(const QList<Tag *> &tags, bool
                 takeFinished();
                 return busy && wait.step();
             },
-            covered);
+            std::vector<const Tag *>(asked.cbegin(), asked.cend()));
     }
     if (!m_device) {
         count.interrupted = true;
@@ -1110,6 +1107,12 @@ DeviceEditor::ReadCount DeviceEditor::readTagList(const QList<Tag *> &tags, bool
     return count;
 }
 
+void DeviceEditor::takeReading(const QString &name, bool wasUnknown)
+{
+    m_device->values().setOrigin(name, TagOrigins::Read);
+    followValue(name, wasUnknown, true);
+}
+
 void DeviceEditor::finishListedRead(Tag *tag, bool wasUnknown, bool last, ReadCount &count)
 {
     if (!tag)
@@ -1117,8 +1120,7 @@ void DeviceEditor::finishListedRead(Tag *tag, bool wasUnknown, bool last, ReadCo
     ++count.read;
     const QString name = tag->name();
     if (tag->state() == ServerItem::NoError) {
-        m_device->values().setOrigin(name, TagOrigins::Read);
-        followValue(name, wasUnknown, true);
+        takeReading(name, wasUnknown);
         if (tag->isModified())
             tag->setModified(false);
         // The status follows the read without a layout per tag.

@@ -413,6 +413,8 @@ private:
     // The same, a hand-over per tag: without a port, or on an unchecked or
     // silent device, where each tag only reports why it is not read.
     ReadCount readTagsOneByOne(const QList<Tag *> &tags);
+    // A value just read is the instrument's, and its field shows it.
+    void takeReading(const QString &name, bool wasUnknown);
     // A tag of a list the port's thread has read: its origin, field and count.
     void finishListedRead(Tag *tag, bool wasUnknown, bool last, ReadCount &count);
     void showReadResult(const ReadCount &count);

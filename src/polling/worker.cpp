@@ -423,7 +423,7 @@ void Worker::resetStatistics()
     // its end is counted in the new statistics too.
     QMutexLocker locker(&m_queueMutex);
     QWriteLocker counters(&m_countersLock);
-    m_scheduled = qint64(m_queue.size()) + (m_busy ? 1 : 0);
+    m_scheduled = qint64(m_queue.size() + m_resting.size()) + (m_busy ? 1 : 0);
     m_processed = 0;
     m_failed = 0;
     m_dropped = 0;
