@@ -198,6 +198,39 @@ private slots:
         QCOMPARE(m_window->ports().constFirst()->name(), m_instrument->port()->name());
     }
 
+    // Removing the clicked device or its port while the click waits frees
+    // nothing under the click: both are refused at once, whoever asks; once
+    // the click is over they go.
+    void removeWhileAClickWaitsIsRefused()
+    {
+        ModbusSimulator &sim = m_instrument->instrument();
+        sim.setDelay(kLateMs);
+        Port *port = m_window->ports().constFirst();
+        const int before = sim.requestCount();
+        bool deviceRemoved = true;
+        bool portRemoved = true;
+        whenSent(before, [&] {
+            deviceRemoved = m_window->removeDevice(m_device, false);
+            portRemoved = m_window->removePort(port, false);
+            testsupport::page::button(m_editor, "btnModBusCancel")->click();
+        });
+        QPointer<DeviceEditor> editor = m_editor;
+        testsupport::page::refresh(m_editor);
+        QVERIFY(!deviceRemoved);
+        QVERIFY(!portRemoved);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(editor);
+        QVERIFY(m_device);
+        QCOMPARE(m_window->ports().size(), 1);
+        QCOMPARE(firstDevice(*m_window), m_device.data());
+        QVERIFY(itemOf(*m_window, m_device));
+
+        QVERIFY(m_window->removePort(port, false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_window->ports().isEmpty());
+        QVERIFY(!editor);
+    }
+
 private:
     // Runs then() from the window's events once the instrument has received
     // more than `before` requests.
