@@ -206,7 +206,8 @@ public:
     // The same for a job in turns (one exchange each, a list of reads): its
     // first turn goes ahead of the device's polled reads, each further turn
     // behind the requests of its priority that fell due meanwhile, polled
-    // reads of the port's other devices included; the wait allows for those.
+    // reads of the port's other devices included (after a turn that said
+    // AgainAtOnce, ahead of them); the wait allows for those.
     // HandOverFinished once a turn said Done or Failed.
     int runOnPortThread(Device *device, std::function<JobTurn()> turn, const WaitStep &whileWaiting = {},
                         const std::vector<const Tag *> &covered = {});

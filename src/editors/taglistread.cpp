@@ -38,7 +38,10 @@ JobTurn TagListRead::readNext()
     m_finished = i + 1;
     if (m_silent)
         return JobTurn::Failed;
-    return m_finished < m_tags.size() ? JobTurn::Again : JobTurn::Done;
+    if (m_finished == m_tags.size())
+        return JobTurn::Done;
+    // Unanswered: the next tag tells at once whether the instrument is silent.
+    return m_silentExchanges > 0 ? JobTurn::AgainAtOnce : JobTurn::Again;
 }
 
 int TagListRead::finished() const

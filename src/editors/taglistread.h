@@ -10,7 +10,8 @@ class Tag;
 
 // A read of several tags of one device as one job on the port's exchange
 // thread, one tag a turn (the port's polled reads that fall due go between
-// two turns): each result goes to the device's traffic as it comes, and the
+// two turns, unless the instrument left the last one unanswered): each
+// result goes to the device's traffic as it comes, and the
 // window takes the finished ones while it waits. The job stops once the
 // instrument is silent (the link lost, or two exchanges in a row that
 // received nothing at all; any answer ends a silence), and touches nothing

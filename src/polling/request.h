@@ -32,7 +32,7 @@ public:
     static Request job(const Device *device, int priority, std::function<bool()> work,
                        std::shared_ptr<HandOver> handOver);
     // The same in turns: each call of turn is one turn, and one that says
-    // Again is queued for the next.
+    // Again (or AgainAtOnce) is queued for the next.
     static Request job(const Device *device, int priority, std::function<JobTurn()> turn,
                        std::shared_ptr<HandOver> handOver);
 

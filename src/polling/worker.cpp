@@ -133,10 +133,10 @@ QSet<const Tag *> Worker::wakeLocked(const std::vector<Request> &reads)
     return tags;
 }
 
-int Worker::queueNextTurnLocked(Request request)
+int Worker::queueNextTurnLocked(Request request, bool behindDue)
 {
     request.setSequence(m_nextSequence++);
-    request.setNextTurn(true);
+    request.setNextTurn(behindDue);
     const auto ahead = std::count_if(m_queue.cbegin(), m_queue.cend(),
                                      [&request](const Request &waiting) { return request < waiting; });
     m_queue.push_back(std::move(request));
@@ -346,11 +346,13 @@ void Worker::execute()
         const bool wanted = !ExchangeLease::isAbandoned() && (!request.handOver() || request.isAwaited());
         bool ok = false;
         bool again = false;
+        bool atOnce = false;
         bool timedOut = false;
         if (wanted && request.type() == Request::Job) {
             const JobTurn turn = request.takeTurn();
             ok = turn == JobTurn::Done;
-            again = turn == JobTurn::Again;
+            atOnce = turn == JobTurn::AgainAtOnce;
+            again = atOnce || turn == JobTurn::Again;
         } else if (wanted) {
             ok = request.process();
             // Abandoned on the line, its tag may be gone: nothing is asked of it.
@@ -377,7 +379,7 @@ void Worker::execute()
                 m_stopped = request;
                 ended = false;
             } else if (again && !abandoned && m_running) {
-                letAhead = queueNextTurnLocked(request);
+                letAhead = queueNextTurnLocked(request, !atOnce);
                 ended = false;
             } else if (!abandoned) {
                 // A job cut short by stop() did not run to its end.

@@ -32,7 +32,8 @@ class Tag;
 // A job may take several turns (a list of reads): between two of them the
 // requests that fell due meanwhile at its priority go first, polled reads
 // included, so that a long job leaves the other devices of the line their
-// share of it.
+// share of it; after a turn its instrument did not answer, the next goes at
+// once.
 class Worker : public QThread
 {
     Q_OBJECT
@@ -135,9 +136,10 @@ private:
     void restLocked(const Device *device);
     // Returns the tags of the reads woken.
     QSet<const Tag *> wakeLocked(const std::vector<Request> &reads);
-    // Under the queue mutex: queues the job's next turn behind what fell
-    // due; returns how many queued requests leave before it.
-    int queueNextTurnLocked(Request request);
+    // Under the queue mutex: queues the job's next turn, behind what fell
+    // due or as a request of the window; returns how many queued requests
+    // leave before it.
+    int queueNextTurnLocked(Request request, bool behindDue);
     // A scheduled read of the tag queued before the sequence number is still waiting.
     bool hasWaitingRead(const Tag *tag, quint64 before) const;
     void forgetWaitingRead(const Request &request);

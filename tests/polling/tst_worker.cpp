@@ -420,19 +420,23 @@ private slots:
 
     // A job in turns: its first turn leaves before the polled reads, each
     // further one behind the polled reads that fell due meanwhile, of its
-    // own device or another. The job counts once, and its waiter hears of
-    // every request that went ahead of a later turn.
+    // own device or another, unless the turn before it went unanswered.
+    // The job counts once, and its waiter hears of every request that went
+    // ahead of a later turn.
     void aJobTakesItsTurnsWithThePolledReads_data()
     {
         QTest::addColumn<bool>("dueDuringATurn");
+        QTest::addColumn<bool>("firstUnanswered");
         QTest::addColumn<QList<int>>("order");
         QTest::addColumn<int>("letAhead");
-        QTest::newRow("due before the job") << false << QList<int>{50, 10, 11, 51, 52} << 2;
-        QTest::newRow("falling due during a turn") << true << QList<int>{50, 10, 11, 51, 12, 52} << 3;
+        QTest::newRow("due before the job") << false << false << QList<int>{50, 10, 11, 51, 52} << 2;
+        QTest::newRow("falling due during a turn") << true << false << QList<int>{50, 10, 11, 51, 12, 52} << 3;
+        QTest::newRow("after a turn without an answer") << false << true << QList<int>{50, 51, 10, 11, 52} << 2;
     }
     void aJobTakesItsTurnsWithThePolledReads()
     {
         QFETCH(bool, dueDuringATurn);
+        QFETCH(bool, firstUnanswered);
         QFETCH(QList<int>, order);
         QFETCH(int, letAhead);
         PollingTree tree;
@@ -457,6 +461,8 @@ private slots:
             list.at(turns)->read();
             if (++turns == 2 && dueDuringATurn)
                 worker.addScheduledReads({Request::read(later)});
+            if (turns == 1 && firstUnanswered)
+                return JobTurn::AgainAtOnce;
             return turns < list.size() ? JobTurn::Again : JobTurn::Done;
         };
         QVERIFY(worker.addRequest(Request::job(clicked, 10, turn, handOver)));
