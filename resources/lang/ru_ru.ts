@@ -8148,6 +8148,10 @@ Devices with problem tags:</source>
         <translation>Поле формы не принимает %1: не применено.</translation>
     </message>
     <message>
+        <source>The value of &apos;%1&apos; cannot be shown here exactly: enter the value to write.</source>
+        <translation>Значение &apos;%1&apos; нельзя показать здесь точно: введите значение для записи.</translation>
+    </message>
+    <message>
         <source>Not read from the device</source>
         <translation>Не прочитан из прибора</translation>
     </message>
