@@ -2849,6 +2849,14 @@ Do you really want to go back to the pre-read settings from the file?</source>
     </message>
 </context>
 <context>
+    <name>LanguageLocale</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The locale of this translation as language_COUNTRY.</extracomment>
+        <translation>ru_RU</translation>
+    </message>
+</context>
+<context>
     <name>LimitsCheck</name>
     <message>
         <source>The min and max values should not be equal

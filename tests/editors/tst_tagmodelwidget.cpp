@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -64,6 +66,18 @@ struct MapBench : testsupport::page::PageBench {
 constexpr int kHxnLinkTimeout = 0x0005;
 constexpr int kHxnOutputs = 0x0008;
 constexpr int kSdwCleaningDuration = 0x169;
+
+// What the value column shows for a register, as its view draws it.
+QString drawnValue(const TagModelWidget *map, const QString &name)
+{
+    const int row = testsupport::registerRow(map, name);
+    const auto *view = map->findChild<QTableView *>(QStringLiteral("tableView"));
+    if (row < 0 || !view)
+        return QStringLiteral("?");
+    const QModelIndex index = view->model()->index(row, TagTableModel::ValueColumn);
+    const auto *delegate = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForIndex(index));
+    return delegate ? delegate->displayText(index.data(), view->locale()) : QStringLiteral("?");
+}
 
 } // namespace
 
@@ -449,6 +463,26 @@ private slots:
         QCOMPARE(b.fixture.tag(QStringLiteral("mode"))->value().toInt(), mode->currentData().toInt());
         QVERIFY2(b.widget<QLabel>("lbError")->text().contains(QStringLiteral("The form takes no 10 here")),
                  qPrintable(b.widget<QLabel>("lbError")->text()));
+    }
+
+    // The value column holds the value; its view shows it in the chosen
+    // language's way (a point in English, a comma in Russian), whatever
+    // locale the page's form has.
+    void valuesReadAsTheChosenLanguage()
+    {
+        Bench b;
+        auto *sample = qobject_cast<SampleEditor *>(b.editor);
+        sample->page->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+        b.fixture.tag(QStringLiteral("gain"))->setValue(2.5f);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(drawnValue(b.map, QStringLiteral("gain")), QStringLiteral("2.5"));
+        QTranslator russian;
+        QVERIFY(testsupport::page::installRussian(russian));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(drawnValue(b.map, QStringLiteral("gain")), QStringLiteral("2,5"));
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(drawnValue(b.map, QStringLiteral("gain")), QStringLiteral("2.5"));
     }
 
     void applyWritesTheItemsKey()
