@@ -111,9 +111,9 @@ TagModelWidget::TagModelWidget(DeviceEditor *editor)
     ui->tableView->setAlternatingRowColors(true);
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
     ui->tableView->setFont(editor->font());
-    // The page's form may have a locale of its own; the table's numbers
-    // read as the chosen language does.
-    ui->tableView->setLocale(LanguageLocale::current());
+    // The page sits in a model's form, which may have a locale of its own;
+    // the register map's numbers read as the chosen language does.
+    setLocale(LanguageLocale::current());
     // The value editors' own changes are the user's (the page's are made
     // with their signals blocked).
     const auto typed = [this] { m_typed = true; };
@@ -553,7 +553,7 @@ void TagModelWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    ui->tableView->setLocale(LanguageLocale::current());
+    setLocale(LanguageLocale::current());
     if (!m_tag)
         return;
     // The form's retranslation puts its placeholders back: the selected tag

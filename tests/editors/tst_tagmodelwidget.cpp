@@ -465,9 +465,9 @@ private slots:
                  qPrintable(b.widget<QLabel>("lbError")->text()));
     }
 
-    // The value column holds the value; its view shows it in the chosen
-    // language's way (a point in English, a comma in Russian), whatever
-    // locale the page's form has.
+    // The value column holds the value; the register map shows numbers in
+    // the chosen language's way (a point in English, a comma in Russian),
+    // whatever locale the page's form has.
     void valuesReadAsTheChosenLanguage()
     {
         Bench b;
@@ -475,14 +475,19 @@ private slots:
         sample->page->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
         b.fixture.tag(QStringLiteral("gain"))->setValue(2.5f);
         QCoreApplication::sendPostedEvents();
+        b.select(QStringLiteral("gain"));
+        auto *editorBox = b.widget<QDoubleSpinBox>("dspnValue");
         QCOMPARE(drawnValue(b.map, QStringLiteral("gain")), QStringLiteral("2.5"));
+        QCOMPARE(editorBox->text(), QStringLiteral("2.50"));
         QTranslator russian;
         QVERIFY(testsupport::page::installRussian(russian));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(drawnValue(b.map, QStringLiteral("gain")), QStringLiteral("2,5"));
+        QCOMPARE(editorBox->text(), QStringLiteral("2,50"));
         QCoreApplication::removeTranslator(&russian);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(drawnValue(b.map, QStringLiteral("gain")), QStringLiteral("2.5"));
+        QCOMPARE(editorBox->text(), QStringLiteral("2.50"));
     }
 
     void applyWritesTheItemsKey()
