@@ -138,13 +138,22 @@ private slots:
         QCOMPARE(sim.requestCount(), sent);
     }
 
-    // Closing the window while a click waits for the late instrument: the
-    // click ends with the window, the program's end does not wait for the
-    // line, and the click sends nothing more.
+    // Closing the window while a click waits for the late or the silent
+    // instrument: the click ends with the window, well inside the time-out,
+    // the program's end does not wait for the line, and the click sends
+    // nothing more.
+    void closeMidClick_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("late instrument") << false;
+        QTest::newRow("silent instrument") << true;
+    }
     void closeMidClick()
     {
+        QFETCH(bool, silent);
         ModbusSimulator &sim = m_instrument->instrument();
         sim.setDelay(kLateMs);
+        sim.setSilent(silent);
         m_instrument->boxes().setDefaultAnswer(QMessageBox::No);
         const int before = sim.requestCount();
         QElapsedTimer sinceClose;
@@ -165,6 +174,8 @@ private slots:
         QVERIFY2(endMs < kRoadMs, qPrintable(QStringLiteral("the window's end took %1 ms").arg(endMs)));
         const int sent = sim.requestCount();
         QCOMPARE(sent, before + 1);
+        if (silent)
+            return;
         QVERIFY(sim.waitForReplies(1, 10000));
         QTest::qWait(500);
         QCOMPARE(sim.requestCount(), sent);
