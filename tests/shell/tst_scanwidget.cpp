@@ -1,6 +1,9 @@
+#include "core/port.h"
+#include "core/server.h"
 #include "platform/serialports.h"
 #include "shell/scanwidget.h"
 #include "support/modbussimulator.h"
+#include "support/stallprobe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,7 +11,9 @@
 #include <QHeaderView>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QtTest>
@@ -88,6 +93,7 @@ private slots:
     void resultRows();
     void checkedDevices();
     void scanFillsTree();
+    void treePortsCloseBesideTheWindow();
     void appendButton();
 
 private:
@@ -351,6 +357,58 @@ void TestScanWidget::scanFillsTree()
         QCOMPARE(child<QTreeWidget>(*m_page, "treeWidget")->topLevelItemCount(), 2);
     }
     QVERIFY(!m_host->findChild<QProgressDialog *>());
+}
+
+// Before a scan every open port of the tree is closed, each between the
+// exchanges of its own thread: a port whose lock an exchange holds keeps the
+// window waiting neither for it nor for the scan.
+void TestScanWidget::treePortsCloseBesideTheWindow()
+{
+    ModbusSimulator meters;
+    ModbusSimulator line;
+    QVERIFY(meters.startTcp());
+    QVERIFY(line.startRtu());
+    line.setSlaveAddresses({8});
+    Server server;
+    Port *port = server.addPort(QStringLiteral("Meters"));
+    port->setPortType(Port::ModbusTcp);
+    port->setIpAddress(QStringLiteral("127.0.0.1:%1").arg(meters.tcpPort()));
+    {
+        const PortLocker locker(port);
+        QVERIFY(port->open());
+    }
+    m_page->setServer(&server);
+
+    QSemaphore held;
+    QSemaphore letGo;
+    std::unique_ptr<QThread> exchange(QThread::create([&] {
+        const PortLocker locker(port->link());
+        held.release();
+        letGo.tryAcquire(1, 5000);
+    }));
+    exchange->start();
+    QVERIFY(held.tryAcquire(1, 5000));
+
+    m_ports = {line.portPath()};
+    m_page->setResponseTimeout(250);
+    m_page->setScanSettings({
+        {"ports", m_ports},
+        {"speeds", QStringList{"115200"}},
+        {"protocols", QStringList{"8N1"}},
+        {"use_17_func", true},
+        {"address_from", 8},
+        {"address_to", 8},
+    });
+    testsupport::StallProbe stalls;
+    child<QPushButton>(*m_page, "startButton")->click();
+    const double worstStall = stalls.worstMs();
+    QVERIFY2(worstStall < 500, qPrintable(QString::number(worstStall)));
+    QCOMPARE(m_page->checkedDevices().value({line.portPath(), 115200, 8, 'N', 1}).keys(), QList<int>{8});
+    QVERIFY(port->isOpen()); // the exchange has the line yet
+
+    letGo.release();
+    exchange->wait();
+    QTRY_VERIFY(!port->isOpen());
 }
 
 void TestScanWidget::appendButton()
