@@ -277,7 +277,7 @@ private slots:
 
     // The test is a job of the port's thread: right after a check given up
     // on a silent instrument, whose request still holds the line for its
-    // 2 s time-out, the window keeps turning while the test waits its turn.
+    // 3 s time-out, the window keeps turning while the test waits its turn.
     // Cancel (its button, Escape, or the window closing) ends the wait at
     // once, and the test given up never reaches the line.
     void testWaitsForTheLineWithTheWindowLive_data()
@@ -307,7 +307,7 @@ private slots:
         fixture.boxes().setDefaultAnswer(QMessageBox::Cancel);
         Port *port = fixture.port();
         Device *device = fixture.addDevice(testsupport::deviceMap(QStringLiteral("T-100"), {}));
-        device->setResponseTimeout(2000);
+        device->setResponseTimeout(3000);
         fixture.instrument().setSilent(true);
 
         // The page is shown before the check opens the port.
@@ -356,12 +356,12 @@ private slots:
         testsupport::StallProbe stalls;
         check->click();
         const qint64 afterCancel = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
-        const double worstStall = stalls.worstMs();
+        const double worstStall = stalls.worstMsUpToNow();
         user.stop();
 
+        QVERIFY2(worstStall < 1000, qPrintable(QString::number(worstStall)));
         QVERIFY(busyWhileWaiting);
         QVERIFY(!ServerItemEditor::isAnyEditorBusy());
-        QVERIFY2(worstStall < 1000, qPrintable(QString::number(worstStall)));
         if (end != QLatin1String("none"))
             QVERIFY2(afterCancel >= 0 && afterCancel < 1000, qPrintable(QString::number(afterCancel)));
         QCOMPARE(label->isVisibleTo(page.get()), !result.isEmpty());

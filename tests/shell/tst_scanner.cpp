@@ -509,7 +509,7 @@ void TestScanner::silentProbesLeaveTheWindowLive()
     QVERIFY(scan(scanner).isEmpty());
     const qint64 elapsed = clock.elapsed();
     const qint64 afterCancel = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
-    const double worstStall = stalls.worstMs();
+    const double worstStall = stalls.worstMsUpToNow();
     user.stop();
 
     QVERIFY2(worstStall < 500, qPrintable(QString::number(worstStall)));
@@ -580,7 +580,7 @@ void TestScanner::treePortInUseLeavesTheWindowLive()
     scanner.setServer(&server);
     testsupport::StallProbe stalls;
     QCOMPARE(scan(scanner).size(), 1);
-    const double worstStall = stalls.worstMs();
+    const double worstStall = stalls.worstMsUpToNow();
     window.stop();
     exchange->wait();
 

@@ -401,7 +401,7 @@ void TestScanWidget::treePortsCloseBesideTheWindow()
     });
     testsupport::StallProbe stalls;
     child<QPushButton>(*m_page, "startButton")->click();
-    const double worstStall = stalls.worstMs();
+    const double worstStall = stalls.worstMsUpToNow();
     QVERIFY2(worstStall < 500, qPrintable(QString::number(worstStall)));
     QCOMPARE(m_page->checkedDevices().value({line.portPath(), 115200, 8, 'N', 1}).keys(), QList<int>{8});
     QVERIFY(port->isOpen()); // the exchange has the line yet
