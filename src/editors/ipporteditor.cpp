@@ -7,6 +7,7 @@
 #include "editors/porttest.h"
 
 #include <QEvent>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 IPPortEditor::IPPortEditor(QWidget *parent)
@@ -81,6 +82,13 @@ void IPPortEditor::on_openCloseButton_clicked()
         return;
     QString reason;
     const QPointer<IPPortEditor> self(this);
+    // Cancel is the one live button while the test waits.
+    const QPointer<QPushButton> check(ui->openCloseButton);
+    check->setEnabled(false);
+    const auto enableCheck = qScopeGuard([check] {
+        if (check)
+            check->setEnabled(true);
+    });
     const PortTest::Result result = PortTest::run(port, false, ui->cancelButton, &reason);
     // The page, or the port it tested, went while the window waited.
     if (!self || m_port != port)

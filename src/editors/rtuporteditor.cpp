@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 namespace {
@@ -199,6 +200,13 @@ void RTUPortEditor::on_b_check_clicked()
         return;
     QString reason;
     const QPointer<RTUPortEditor> self(this);
+    // Cancel is the one live button while the test waits.
+    const QPointer<QPushButton> check(ui->b_check);
+    check->setEnabled(false);
+    const auto enableCheck = qScopeGuard([check] {
+        if (check)
+            check->setEnabled(true);
+    });
     const PortTest::Result result = PortTest::run(p, true, ui->cancelButton, &reason);
     // The page, or the port it tested, went while the window waited.
     if (!self || m_port != p)

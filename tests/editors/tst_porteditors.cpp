@@ -336,12 +336,14 @@ private slots:
         QVERIFY(!cancel->isEnabled());
 
         bool busyWhileWaiting = false;
+        bool checkLiveWhileWaiting = true;
         QElapsedTimer sinceCancel;
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             if (!cancel->isEnabled() || sinceCancel.isValid())
                 return;
             busyWhileWaiting = ServerItemEditor::isAnyEditorBusy();
+            checkLiveWhileWaiting = check->isEnabled();
             if (end == QLatin1String("none"))
                 return;
             sinceCancel.start();
@@ -361,6 +363,7 @@ private slots:
 
         QVERIFY2(worstStall < 1000, qPrintable(QString::number(worstStall)));
         QVERIFY(busyWhileWaiting);
+        QVERIFY(!checkLiveWhileWaiting); // Cancel is the one way out
         QVERIFY(!ServerItemEditor::isAnyEditorBusy());
         if (end != QLatin1String("none"))
             QVERIFY2(afterCancel >= 0 && afterCancel < 1000, qPrintable(QString::number(afterCancel)));
@@ -368,6 +371,7 @@ private slots:
         if (!result.isEmpty())
             QCOMPARE(label->text(), result);
         QVERIFY(!cancel->isEnabled());
+        QVERIFY(check->isEnabled());
 
         // Once the line is free, whatever the port's thread still had queued
         // has run: a test given up never opened or closed the port.
