@@ -7,7 +7,6 @@
 #include "editors/porttest.h"
 
 #include <QEvent>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 
 IPPortEditor::IPPortEditor(QWidget *parent)
@@ -64,7 +63,7 @@ void IPPortEditor::on_openCloseButton_toggled(bool checked)
         return;
     QString text;
     const QPointer<IPPortEditor> self(this);
-    const bool opened = PortTest::switchPort(port, checked, ui->cancelButton, &text);
+    const bool opened = PortTest::switchPort(port, checked, {ui->openCloseButton, ui->cancelButton}, &text);
     if (!self)
         return;
     if (!opened) {
@@ -82,14 +81,7 @@ void IPPortEditor::on_openCloseButton_clicked()
         return;
     QString reason;
     const QPointer<IPPortEditor> self(this);
-    // Cancel is the one live button while the test waits.
-    const QPointer<QPushButton> check(ui->openCloseButton);
-    check->setEnabled(false);
-    const auto enableCheck = qScopeGuard([check] {
-        if (check)
-            check->setEnabled(true);
-    });
-    const PortTest::Result result = PortTest::run(port, false, ui->cancelButton, &reason);
+    const PortTest::Result result = PortTest::run(port, false, {ui->openCloseButton, ui->cancelButton}, &reason);
     // The page, or the port it tested, went while the window waited.
     if (!self || m_port != port)
         return;

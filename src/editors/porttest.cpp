@@ -24,16 +24,28 @@ struct Outcome {
     QString reason;
 };
 
-// A test that waits, with its Cancel, while it waits.
+// A test that waits, with its buttons, while it waits: its start button is
+// off, and Cancel ends the wait.
 class WaitingTest
 {
 public:
-    explicit WaitingTest(QAbstractButton *cancelButton)
-        : m_button(cancelButton)
+    explicit WaitingTest(const PortTest::Buttons &buttons)
+        : m_start(buttons.start)
+        , m_cancel(buttons.cancel)
     {
+        if (m_start)
+            m_start->setEnabled(false);
         all().append(this);
     }
-    ~WaitingTest() { all().removeOne(this); }
+    ~WaitingTest()
+    {
+        all().removeOne(this);
+        if (m_start)
+            m_start->setEnabled(true);
+        // Nothing left to cancel.
+        if (m_cancel)
+            m_cancel->setEnabled(false);
+    }
     Q_DISABLE_COPY_MOVE(WaitingTest)
 
     static QList<WaitingTest *> &all()
@@ -41,26 +53,20 @@ public:
         static QList<WaitingTest *> tests;
         return tests;
     }
-    QAbstractButton *button() const { return m_button.data(); }
+    QAbstractButton *cancelButton() const { return m_cancel.data(); }
 
 private:
-    QPointer<QAbstractButton> m_button;
+    QPointer<QAbstractButton> m_start;
+    QPointer<QAbstractButton> m_cancel;
 };
 
 // The window's side: the job takes its turn on the port's thread while the
 // window runs its events, Cancel ending the wait.
-int waitForJob(Port *port, QAbstractButton *cancelButton, std::function<bool()> job)
+int waitForJob(Port *port, const PortTest::Buttons &buttons, std::function<bool()> job)
 {
-    const WaitingTest waiting(cancelButton);
-    int result = Port::HandOverDropped;
-    {
-        CancellableWait wait(cancelButton);
-        result = port->runOnPortThread(nullptr, std::move(job), [&wait] { return wait.step(); });
-    }
-    // Nothing left to cancel.
-    if (QAbstractButton *button = waiting.button())
-        button->setEnabled(false);
-    return result;
+    const WaitingTest waiting(buttons);
+    CancellableWait wait(buttons.cancel);
+    return port->runOnPortThread(nullptr, std::move(job), [&wait] { return wait.step(); });
 }
 
 // The job: a port that goes meanwhile is touched no more after a wait.
@@ -94,12 +100,12 @@ QString busyText()
 
 } // namespace
 
-PortTest::Result PortTest::run(Port *port, bool closeOpenPort, QAbstractButton *cancelButton, QString *reason)
+PortTest::Result PortTest::run(Port *port, bool closeOpenPort, const Buttons &buttons, QString *reason)
 {
     if (!port)
         return Failed;
     auto outcome = std::make_shared<Outcome>();
-    const int handOver = waitForJob(port, cancelButton, [port, closeOpenPort, outcome] {
+    const int handOver = waitForJob(port, buttons, [port, closeOpenPort, outcome] {
         return openAndClose(port, closeOpenPort, false, outcome.get());
     });
     QString why;
@@ -120,12 +126,12 @@ PortTest::Result PortTest::run(Port *port, bool closeOpenPort, QAbstractButton *
     return result;
 }
 
-bool PortTest::switchPort(Port *port, bool open, QAbstractButton *cancelButton, QString *text)
+bool PortTest::switchPort(Port *port, bool open, const Buttons &buttons, QString *text)
 {
     if (!port)
         return false;
     auto outcome = std::make_shared<Outcome>();
-    const int handOver = waitForJob(port, cancelButton, [port, open, outcome] {
+    const int handOver = waitForJob(port, buttons, [port, open, outcome] {
         if (open)
             return openAndClose(port, false, true, outcome.get());
         const PortLocker locker(port);
@@ -166,7 +172,7 @@ void PortTest::cancelAll()
     // Their buttons first: a click ends a wait, which then leaves the list.
     QList<QPointer<QAbstractButton>> buttons;
     for (const WaitingTest *test : std::as_const(WaitingTest::all()))
-        buttons.append(test->button());
+        buttons.append(test->cancelButton());
     for (const QPointer<QAbstractButton> &button : std::as_const(buttons)) {
         if (button && button->isEnabled())
             button->click();

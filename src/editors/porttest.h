@@ -13,15 +13,21 @@ class PortTest
 {
 public:
     enum Result { Opened, Failed, Busy, Cancelled };
+    // The page's buttons: the one that started the test is no live button
+    // beside Cancel while the test waits.
+    struct Buttons {
+        QAbstractButton *start = nullptr;
+        QAbstractButton *cancel = nullptr;
+    };
     // closeOpenPort: an open port is closed and tested again (serial
     // lines); otherwise an open port is left alone and Busy returned. Busy
     // too when the port's thread or lock is not had in time. Cancelled
-    // when cancelButton ended the wait; the test is then abandoned.
-    static Result run(Port *port, bool closeOpenPort, QAbstractButton *cancelButton, QString *reason);
+    // when Cancel ended the wait; the test is then abandoned.
+    static Result run(Port *port, bool closeOpenPort, const Buttons &buttons, QString *reason);
     // The switch of a checkable test button: opens (or closes) the port
     // the same way; the text says "Opened", "Closed" or why it did not
     // open. False when it did not open.
-    static bool switchPort(Port *port, bool open, QAbstractButton *cancelButton, QString *text);
+    static bool switchPort(Port *port, bool open, const Buttons &buttons, QString *text);
 
     // A test waits for its job; closing the window cancels them.
     static bool isWaiting();

@@ -8,7 +8,6 @@
 
 #include <QEvent>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 
 namespace {
@@ -182,7 +181,7 @@ void RTUPortEditor::on_b_check_toggled(bool checked)
         return;
     QString text;
     const QPointer<RTUPortEditor> self(this);
-    const bool opened = PortTest::switchPort(p, checked, ui->cancelButton, &text);
+    const bool opened = PortTest::switchPort(p, checked, {ui->b_check, ui->cancelButton}, &text);
     if (!self)
         return;
     if (!opened) {
@@ -200,14 +199,7 @@ void RTUPortEditor::on_b_check_clicked()
         return;
     QString reason;
     const QPointer<RTUPortEditor> self(this);
-    // Cancel is the one live button while the test waits.
-    const QPointer<QPushButton> check(ui->b_check);
-    check->setEnabled(false);
-    const auto enableCheck = qScopeGuard([check] {
-        if (check)
-            check->setEnabled(true);
-    });
-    const PortTest::Result result = PortTest::run(p, true, ui->cancelButton, &reason);
+    const PortTest::Result result = PortTest::run(p, true, {ui->b_check, ui->cancelButton}, &reason);
     // The page, or the port it tested, went while the window waited.
     if (!self || m_port != p)
         return;

@@ -5,9 +5,9 @@
 #include "core/logcapture.h"
 
 #include "platform/modbusext.h"
+#include "support/portlockholder.h"
 
 #include <QElapsedTimer>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -863,15 +863,7 @@ private slots:
         Port *port = line.port;
         QVERIFY(line.open());
 
-        QSemaphore held;
-        QSemaphore letGo;
-        std::unique_ptr<QThread> exchange(QThread::create([&] {
-            const PortLocker locker(port->link());
-            held.release();
-            letGo.tryAcquire(1, 5000);
-        }));
-        exchange->start();
-        QVERIFY(held.tryAcquire(1, 5000));
+        testsupport::PortLockHolder exchange(port);
         QElapsedTimer clock;
         clock.start();
         if (newDevice)
@@ -880,8 +872,7 @@ private slots:
             port->closeOnPortThread();
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(port->isOpen()); // the exchange has the line yet
-        letGo.release();
-        exchange->wait();
+        QVERIFY(exchange.endedByLetGo());
 
         // A job of the port's own leaves after the ones queued before it.
         QCOMPARE(port->runOnPortThread(nullptr, [] { return true; }), int(Port::HandOverFinished));

@@ -2,6 +2,7 @@
 #include "core/server.h"
 #include "shell/scanner.h"
 #include "support/modbussimulator.h"
+#include "support/portlockholder.h"
 #include "support/stallprobe.h"
 
 #include <QApplication>
@@ -10,13 +11,10 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSemaphore>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -113,10 +111,11 @@ private slots:
     void closesTreePortOnScannedLine();
     void silentProbesLeaveTheWindowLive_data();
     void silentProbesLeaveTheWindowLive();
-    void treePortInUseLeavesTheWindowLive();
 
 private:
     ScannerSettings baseSettings() const;
+    // A scan of slave 2 finds it: no scan before holds the line.
+    bool lineIsFree();
     QList<Find> scan(Scanner &scanner, std::function<void(const Find &)> onFind = {});
 
     ModbusSimulator m_sim;
@@ -154,6 +153,16 @@ ScannerSettings TestScanner::baseSettings() const
     settings.addressTo = 5;
     settings.responseTimeout = TimeoutMs;
     return settings;
+}
+
+bool TestScanner::lineIsFree()
+{
+    ScannerSettings settings = baseSettings();
+    settings.addressFrom = 2;
+    settings.addressTo = 2;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    return scan(scanner).size() == 1;
 }
 
 QList<Find> TestScanner::scan(Scanner &scanner, std::function<void(const Find &)> onFind)
@@ -417,13 +426,7 @@ void TestScanner::cancelEndsScan()
     QVERIFY2(lastProbed < 30, qPrintable(QString::number(lastProbed)));
     QCOMPARE(scanner.foundedDevices().value(finds.first().settings).size(), finds.size());
 
-    // The line is free again.
-    ScannerSettings again = baseSettings();
-    again.addressFrom = 2;
-    again.addressTo = 2;
-    Scanner second;
-    second.setSettings(again);
-    QCOMPARE(scan(second).size(), 1);
+    QVERIFY(lineIsFree());
 }
 
 void TestScanner::probesOffSendNothing()
@@ -437,6 +440,9 @@ void TestScanner::probesOffSendNothing()
     QCOMPARE(m_sim.requestCount(), 0);
 }
 
+// The tree's port on the scanned line is closed under its lock, which an
+// exchange of another thread holds: the scan waits for it, the window does
+// not.
 void TestScanner::closesTreePortOnScannedLine()
 {
     ModbusSimulator other;
@@ -450,13 +456,29 @@ void TestScanner::closesTreePortOnScannedLine()
     if (!onLine->open() || !elsewhere->open())
         QSKIP("the tree's ports cannot open a line in this build");
 
+    testsupport::PortLockHolder exchange(onLine);
+    // The window lets the exchange end once it has turned for a while with
+    // the scan's dialog up.
+    int turns = 0;
+    QTimer window;
+    connect(&window, &QTimer::timeout, this, [&] {
+        if (qobject_cast<QProgressDialog *>(QApplication::activeModalWidget()) && ++turns == 20)
+            exchange.letGo();
+    });
+    window.start(10);
+
     ScannerSettings settings = baseSettings();
     settings.addressFrom = 2;
     settings.addressTo = 2;
     Scanner scanner;
     scanner.setSettings(settings);
     scanner.setServer(&server);
+    testsupport::StallProbe stalls;
     QCOMPARE(scan(scanner).size(), 1);
+    const double worstStall = stalls.worstMsUpToNow();
+    window.stop();
+    QVERIFY(exchange.endedByLetGo());
+    QVERIFY2(worstStall < 500, qPrintable(QString::number(worstStall)));
     QVERIFY(!onLine->isOpen());
     QVERIFY(elsewhere->isOpen());
     // The lock was given back.
@@ -523,12 +545,7 @@ void TestScanner::silentProbesLeaveTheWindowLive()
     QVERIFY2(afterCancel >= 0 && afterCancel < 500, qPrintable(QString::number(afterCancel)));
 
     // The next scan opens the line once the one given up has let go of it.
-    ScannerSettings again = baseSettings();
-    again.addressFrom = 2;
-    again.addressTo = 2;
-    Scanner second;
-    second.setSettings(again);
-    QCOMPARE(scan(second).size(), 1);
+    QVERIFY(lineIsFree());
     QCOMPARE(requestsOf(m_sim, 2, 17), 1);
     // Nothing was probed after the probe on the line when the scan was
     // given up: the one shown, or on a slow machine the one after it.
@@ -539,56 +556,6 @@ void TestScanner::silentProbesLeaveTheWindowLive()
             lastProbed = slave;
     }
     QVERIFY2(lastProbed >= shownSlave && lastProbed <= shownSlave + 1, qPrintable(QString::number(lastProbed)));
-}
-
-// The tree's port on the scanned line is closed under its lock, which an
-// exchange of another thread holds: the scan waits for it, the window does
-// not.
-void TestScanner::treePortInUseLeavesTheWindowLive()
-{
-    Server server;
-    Port *onLine = server.addPort(QStringLiteral("Meters"));
-    QVERIFY(onLine->setSerialName(m_sim.portPath()));
-    QVERIFY(onLine->open());
-
-    QSemaphore held;
-    QSemaphore letGo;
-    bool letGoByTheWindow = false;
-    std::unique_ptr<QThread> exchange(QThread::create([&] {
-        const PortLocker locker(onLine->link());
-        held.release();
-        letGoByTheWindow = letGo.tryAcquire(1, 5000);
-    }));
-    exchange->start();
-    QVERIFY(held.tryAcquire(1, 5000));
-
-    // The window lets the exchange end once it has turned for a while
-    // with the scan's dialog up.
-    int turns = 0;
-    QTimer window;
-    connect(&window, &QTimer::timeout, this, [&] {
-        if (qobject_cast<QProgressDialog *>(QApplication::activeModalWidget()) && ++turns == 20)
-            letGo.release();
-    });
-    window.start(10);
-
-    ScannerSettings settings = baseSettings();
-    settings.addressFrom = 2;
-    settings.addressTo = 2;
-    Scanner scanner;
-    scanner.setSettings(settings);
-    scanner.setServer(&server);
-    testsupport::StallProbe stalls;
-    QCOMPARE(scan(scanner).size(), 1);
-    const double worstStall = stalls.worstMsUpToNow();
-    window.stop();
-    exchange->wait();
-
-    QVERIFY(letGoByTheWindow);
-    QVERIFY2(worstStall < 500, qPrintable(QString::number(worstStall)));
-    QVERIFY(!onLine->isOpen());
-    QVERIFY(onLine->tryAcquireLock());
-    onLine->releaseLock();
 }
 
 QTEST_MAIN(TestScanner)

@@ -3,6 +3,7 @@
 #include "platform/serialports.h"
 #include "shell/scanwidget.h"
 #include "support/modbussimulator.h"
+#include "support/portlockholder.h"
 #include "support/stallprobe.h"
 
 #include <QApplication>
@@ -11,9 +12,7 @@
 #include <QHeaderView>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QSignalSpy>
-#include <QThread>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QtTest>
@@ -379,16 +378,7 @@ void TestScanWidget::treePortsCloseBesideTheWindow()
     }
     m_page->setServer(&server);
 
-    QSemaphore held;
-    QSemaphore letGo;
-    std::unique_ptr<QThread> exchange(QThread::create([&] {
-        const PortLocker locker(port->link());
-        held.release();
-        letGo.tryAcquire(1, 5000);
-    }));
-    exchange->start();
-    QVERIFY(held.tryAcquire(1, 5000));
-
+    testsupport::PortLockHolder exchange(port);
     m_ports = {line.portPath()};
     m_page->setResponseTimeout(250);
     m_page->setScanSettings({
@@ -406,8 +396,7 @@ void TestScanWidget::treePortsCloseBesideTheWindow()
     QCOMPARE(m_page->checkedDevices().value({line.portPath(), 115200, 8, 'N', 1}).keys(), QList<int>{8});
     QVERIFY(port->isOpen()); // the exchange has the line yet
 
-    letGo.release();
-    exchange->wait();
+    QVERIFY(exchange.endedByLetGo());
     QTRY_VERIFY(!port->isOpen());
 }
 
