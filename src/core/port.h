@@ -209,7 +209,8 @@ public:
     // download, a re-open on a new serial device): it takes its turn on the
     // port's thread; dropped when the port goes first.
     void postToPortThread(std::function<bool()> work);
-    // Closes the connection so, between the exchanges of the port's thread.
+    // Closes the connection by such a job, between the exchanges of the
+    // port's thread.
     void closeOnPortThread();
     // The same; a write sends the tag's value of this moment, so the caller
     // stores the value to write in the tag first.
