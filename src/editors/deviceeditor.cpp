@@ -510,7 +510,7 @@ int DeviceEditor::deviceAddress() const
 
 bool DeviceEditor::isSlaveAddress(int address)
 {
-    return address >= 1 && address <= 247;
+    return Device::isSlaveAddress(address);
 }
 
 void DeviceEditor::setDeviceAddress(int address)

@@ -407,7 +407,7 @@ void MainWindow::onServerLoaded()
             if (device->tagNames().contains(QStringLiteral("address"))) {
                 const Tag *tag = device->tag(QStringLiteral("address"));
                 const int address = tag->value().toInt();
-                if (tag->hasValue() && address >= 1 && address <= 247)
+                if (tag->hasValue() && Device::isSlaveAddress(address))
                     device->setAddress(address);
             }
         }

@@ -64,16 +64,20 @@ const QList<Act> kActs{Act::Check, Act::FromDevice, Act::WriteAll, Act::WriteCha
 
 // A QL-7201 page whose device is at `address` as a configuration file
 // holds it (the device's address and its "address" tag; the line as the
-// tree's Add command sets it), the instrument at 17 seeded unlike the
-// template (38400 baud, parity odd) and another instrument of the model at 1.
+// tree's Add command sets it; `file` gives what else the file held), the
+// instrument at 17 seeded unlike the template (38400 baud, parity odd) and
+// another instrument of the model at 1.
 struct ModelBench : page::PageBench {
-    explicit ModelBench(PageFixture::Transport transport, int address = kOwnAddress)
-        : page::PageBench(QStringLiteral("QL-7201"), transport, [address](PageFixture &fixture, Device *device) {
+    explicit ModelBench(PageFixture::Transport transport, int address = kOwnAddress,
+                        const std::function<void(Device *)> &file = {})
+        : page::PageBench(QStringLiteral("QL-7201"), transport, [address, file](PageFixture &fixture, Device *device) {
             testsupport::origins::ql7201().seed(fixture);
             fixture.setRegisters(kAddressReg, {quint16(kOwnAddress)});
             fixture.instrument().setSlaveAddresses({kOtherAddress, kOwnAddress});
             device->setAddress(address);
             device->updateInterfaceTags();
+            if (file)
+                file(device);
         })
     {
     }
@@ -472,11 +476,17 @@ private slots:
             // The read stops after the first tag, the baud rate.
             auto *cancel = b.find<QPushButton>(QStringLiteral("btnModBusCancel"));
             QMetaObject::Connection once;
-            once = QObject::connect(b.tag(QStringLiteral("baudrate")), &Tag::valueChanged, cancel, [&] {
-                QObject::disconnect(once);
-                cancel->click();
-            });
+            once = QObject::connect(b.tag(QStringLiteral("baudrate")), &Tag::valueChanged, cancel,
+                                    [&](const QVariant &value) {
+                                        if (!value.isValid())
+                                            return;
+                                        QObject::disconnect(once);
+                                        cancel->click();
+                                    });
+            // Answers come late enough that Cancel finds the read on its way.
+            b.fixture.instrument().setDelay(150);
             page::readAll(b.editor);
+            b.fixture.instrument().setDelay(0);
             QVERIFY2(b.editor->statusText().contains(QLatin1String("interrupted")), qPrintable(b.editor->statusText()));
         } else {
             b.fixture.instrument().setReplyFilter(exceptionAt(kAddressReg, tcp, Refused::Reads));
@@ -678,8 +688,8 @@ private slots:
     // a read that could not reach the register brings back no value.
     void aRefusedNetWriteBringsBackNoValueOfAnEarlierSession()
     {
-        ModelBench b{PageFixture::Tcp};
         const QString tag = QStringLiteral("parity");
+        ModelBench b{PageFixture::Tcp, kOwnAddress, [&tag](Device *device) { device->tag(tag)->setValue(1); }};
         const QVariant given = b.fixture.tag(tag)->value();
         QVERIFY(given.isValid());
         QCOMPARE(b.editor->tagOrigin(tag), TagOrigins::Given);

@@ -57,8 +57,13 @@ void writeAllAnsweringYes(PageFixture &fixture)
 }
 
 struct Ql7210 : page::PageBench {
-    Ql7210()
-        : PageBench(QStringLiteral("QL-7210"), PageFixture::Tcp, [](PageFixture &f, Device *) { ql7210::seed(f); })
+    // `file`: values the configuration file gives the device's tags.
+    explicit Ql7210(const QVariantMap &file = {})
+        : PageBench(QStringLiteral("QL-7210"), PageFixture::Tcp, [file](PageFixture &f, Device *device) {
+            ql7210::seed(f);
+            for (auto it = file.cbegin(); it != file.cend(); ++it)
+                device->tag(it.key())->setValue(it.value());
+        })
     {
     }
     QWidget *field(const QString &tag) const
@@ -225,9 +230,9 @@ private slots:
     void aReadThatReachesNothingEmptiesTheForm()
     {
         QFETCH(bool, silent);
-        Ql7210 b;
+        Ql7210 b({{QStringLiteral("relay1_setpoint"), 3.25f}});
         QVERIFY(b.check());
-        QCOMPARE(b.shown(QStringLiteral("relay1_setpoint")), QStringLiteral("0"));
+        QCOMPARE(b.shown(QStringLiteral("relay1_setpoint")), QStringLiteral("3.25"));
         if (silent)
             b.fixture.instrument().setSilent(true);
         else
@@ -254,7 +259,7 @@ private slots:
     // instrument gives keeps what it gave; the settings are the file's.
     void toDataFromFileLeavesTheMeasurements()
     {
-        Ql7210 b;
+        Ql7210 b({{QStringLiteral("relay1_setpoint"), 3.25f}});
         page::readAll(b.editor);
         QVERIFY(b.fixture.device()->hasFileData());
         TagModelWidget *map = b.registerMap();
@@ -268,7 +273,7 @@ private slots:
         QCOMPARE(b.editor->tagOrigin(QStringLiteral("ch1_value")), TagOrigins::Read);
         QCOMPARE(b.editor->tagOrigin(QStringLiteral("input_type")), TagOrigins::Read);
         // The settings are the file's, restored on purpose: the user's.
-        QCOMPARE(registerValueText(map, QStringLiteral("relay1_setpoint")), QStringLiteral("0"));
+        QCOMPARE(registerValueText(map, QStringLiteral("relay1_setpoint")), QStringLiteral("3.25"));
         QCOMPARE(b.editor->tagOrigin(QStringLiteral("relay1_setpoint")), TagOrigins::User);
     }
 
