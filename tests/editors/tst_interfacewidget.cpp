@@ -563,6 +563,41 @@ private slots:
         QCOMPARE(b.editor->tagOrigin(QStringLiteral("address")), TagOrigins::User);
     }
 
+    // A device opened from a file that saved its address unknown keeps the
+    // address the file gives the device; the field is blank, and neither
+    // Check nor "Change in device" takes the field's minimum, 1, where
+    // another instrument answers, nor writes any address.
+    void anAddressSavedUnknownIsNoAddress_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::newRow("TCP") << int(PageFixture::Tcp);
+        QTest::newRow("RTU") << int(PageFixture::Rtu);
+    }
+    void anAddressSavedUnknownIsNoAddress()
+    {
+        QFETCH(int, transport);
+        ModelBench b{PageFixture::Transport(transport), kOwnAddress,
+                     [](Device *device) { device->tag(QStringLiteral("address"))->setValue(QVariant()); }};
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("address")));
+        QCOMPARE(shownText(b.addressField()), QString());
+        b.fixture.clearRequests();
+        b.clickCheck();
+        QVERIFY(b.editor->isDeviceChecked());
+        QVERIFY(b.checkedAt(kOwnAddress));
+        QCOMPARE(b.slavesAsked(), QSet<int>{kOwnAddress});
+        QCOMPARE(shownText(b.addressField()), QString());
+
+        b.clickChangeInDevice();
+        QCOMPARE(b.slavesAsked(), QSet<int>{kOwnAddress});
+        QVERIFY2(page::wordsWrittenAt(b.fixture, kAddressReg).isEmpty(), qPrintable(b.writes()));
+        // An RTU port's line is what the device uses: its parity goes out (the
+        // port's baud rate has no entry in the model's table).
+        QCOMPARE(b.writes(), transport == PageFixture::Rtu ? QStringLiteral("16 0001 0") : QString());
+        QCOMPARE(b.fixture.registerValue(kAddressReg), quint16(kOwnAddress));
+        QCOMPARE(b.editor->deviceAddress(), kOwnAddress);
+        QCOMPARE(shownText(b.addressField()), QString());
+    }
+
     // Without an "address" tag the field alone holds where the device is:
     // nothing for a device without an address, until the user types one.
     void withoutAnAddressTagTheFieldHoldsTheDevicesAddress()
