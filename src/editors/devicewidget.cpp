@@ -294,8 +294,9 @@ LiveReading DeviceWidget::liveReading(const QString &tag) const
 
 QString DeviceWidget::currentReadingText(const QString &tag, const std::function<QString(double)> &format) const
 {
+    // A reading the refresh could not renew is still the last one taken.
     const LiveReading reading = liveReading(tag);
-    if (reading.isNone() || reading.isOld())
+    if (reading.isNone())
         return LiveReading::noneText();
     return format(reading.value().toDouble());
 }
