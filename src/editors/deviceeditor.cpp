@@ -1583,13 +1583,14 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
         if (!m_device)
             return;
         LOG_INFO << attempts << " / " << failures;
-        // What was skipped is named; before any read, with what to do first.
+        // What was skipped is named; before any read, what to do first
+        // comes before the list, which may be long.
         QString notWritten;
         if (!notKnown.isEmpty()) {
             QString text = tr("Not read from the device and not set by you, so not written: %1.")
                                .arg(notKnown.join(QStringLiteral(", ")));
             if (!m_device->values().inSession())
-                text += QLatin1Char(' ') + tr("Nothing has been read from the device yet: read it first.");
+                text.prepend(tr("Nothing has been read from the device yet: read it first.") + QLatin1Char(' '));
             notWritten = QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(text);
         }
         // Refusals of an access word nobody read say what to read first.
