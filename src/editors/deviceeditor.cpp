@@ -2699,10 +2699,8 @@ void DeviceEditor::removeArchiveThread()
         return;
     device->removeTagState(Device::StateReadingArchive);
     emit changed();
-    if (Port *port = device->port()) {
-        PortLocker locker(port);
-        port->close();
-    }
+    if (Port *port = device->port())
+        port->closeOnPortThread();
 }
 
 Archive64KThread *DeviceEditor::getArchive64KThreadToStart()
