@@ -6,12 +6,15 @@
 #include "tst_mainwindowfixture.h"
 
 #include "editors/deviceeditor.h"
+#include "editors/logwidget.h"
 #include "editors/serveritemeditor.h"
 #include "measure/measurewidget.h"
 #include "support/pagefixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -179,6 +182,45 @@ private slots:
         QVERIFY2(editor->statusText().contains(QStringLiteral("Data writing to the device is completed")),
                  qPrintable(editor->statusText()));
         QCOMPARE(down->value(), place);
+    }
+
+    // Fault: following, the traffic log showed after a read on another tab
+    // only the lines up to the exchange before it, though its scroll bar
+    // stood at the bottom; the new lines came into view only by scrolling.
+    void theFollowingLogShowsTheLinesOfAReadOnAnotherTab()
+    {
+        DeviceEditor *editor = show(device(QStringLiteral("BFJ-3333")));
+        QTabWidget *tabs = tabsOf(editor);
+        const int logTab = tabOf<LogWidget>(tabs);
+        QVERIFY(logTab >= 0);
+        auto *view = tabs->widget(logTab)->findChild<QPlainTextEdit *>(QStringLiteral("modbusLogTextEdit"));
+        QVERIFY(view);
+        auto *read = editor->findChild<QAbstractButton *>(QStringLiteral("btnGetTagsFromDevice"));
+        QVERIFY(read);
+        // The last line lies wholly in the view.
+        const auto newestInView = [view] {
+            QTextCursor end(view->document());
+            end.movePosition(QTextCursor::End);
+            return view->viewport()->rect().contains(view->cursorRect(end));
+        };
+        const auto readOnTheFirstTab = [&] {
+            tabs->setCurrentIndex(0);
+            settle();
+            const int lines = int(editor->device()->messages().size());
+            read->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!editor->isBusy(), 30000);
+            QVERIFY(editor->device()->messages().size() > lines);
+            tabs->setCurrentIndex(logTab);
+            settle();
+            QCOMPARE(view->document()->lastBlock().text(), editor->device()->messages().constLast());
+            QTRY_VERIFY(newestInView());
+        };
+        for (const bool silent : {false, false, true, true}) {
+            m_instrument->instrument().setSilent(silent);
+            readOnTheFirstTab();
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
 private:
