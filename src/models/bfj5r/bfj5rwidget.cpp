@@ -207,15 +207,13 @@ void BFJ5RWidget::refreshMeasurements(int channel)
         refreshDevice([this] {
             // The instrument's mask decides which channels are measured; the
             // one the page holds may be a template's or a file's, so it is
-            // read first. A refresh that measured no channel did not succeed.
+            // read first. An instrument that shows no channel has none to
+            // measure: its refresh succeeds when its reads do.
             const bool mask = editor->readTag(kShowMask);
             if (mask)
                 showIndicatedChannels();
-            bool measuring = false;
-            for (int n = 1; n <= kChannels; ++n)
-                measuring = measuring || editor->channelNames().contains(channelTag("ch%1_value", n));
             const bool channels = editor->readChannels();
-            return mask && measuring && channels;
+            return mask && channels;
         });
         return;
     }
