@@ -77,6 +77,7 @@ BFJ5RWidget::BFJ5RWidget(DeviceEditor *editor)
     frame.tabs = tabMainWidget;
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
+    frame.startStopInTwoRows = true; // a narrow column
     for (int channel = 1; channel <= kChannels; ++channel) {
         frame.measureChannels.append(StandardPages::measureChannel(QT_TR_NOOP("Ch%1 Value"),
                                                                    channelTag("ch%1_value", channel), channel - 1,
