@@ -2849,6 +2849,14 @@ Do you really want to go back to the pre-read settings from the file?</source>
     </message>
 </context>
 <context>
+    <name>LanguageLocale</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The locale of this translation as language_COUNTRY.</extracomment>
+        <translation>ru_RU</translation>
+    </message>
+</context>
+<context>
     <name>LimitsCheck</name>
     <message>
         <source>The min and max values should not be equal
@@ -8146,6 +8154,10 @@ Devices with problem tags:</source>
     <message>
         <source>The form takes no %1 here: not applied.</source>
         <translation>Поле формы не принимает %1: не применено.</translation>
+    </message>
+    <message>
+        <source>The value of &apos;%1&apos; cannot be shown here exactly: enter the value to write.</source>
+        <translation>Значение &apos;%1&apos; нельзя показать здесь точно: введите значение для записи.</translation>
     </message>
     <message>
         <source>Not read from the device</source>

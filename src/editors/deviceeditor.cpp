@@ -11,6 +11,7 @@
 #include "editors/taglistread.h"
 #include "editors/tagtablemodel.h"
 #include "editors/unknownvaluedisplay.h"
+#include "editors/writtenwords.h"
 #include "measure/archive64kthread.h"
 #include "measure/archivethread.h"
 #include "shell/translationmemory.h"
@@ -1733,19 +1734,16 @@ void DeviceEditor::bindDoubleSpinBox(const QString &tagName, QDoubleSpinBox *box
     box->blockSignals(true);
     if (Tag *tag = findTag(m_device, tagName)) {
         const QVariant value = tag->value();
-        const float wanted = value.toFloat();
-        box->setValue(std::isfinite(wanted) ? double(wanted) : 0.0);
+        const int type = tag->deviceType();
+        const double wanted = type == TypeFloat32 ? double(value.toFloat()) : value.toDouble();
+        box->setValue(std::isfinite(wanted) ? wanted : 0.0);
         QWidget *first = fieldsByTag.value(tag->name());
         if (!first || first == box) {
-            // Exact when the shown value gives the same single-precision
-            // number, or differs from the value only within a float's own
-            // precision, relative to the value: a tiny value shown as 0 is
-            // not exact.
-            const double stored = value.toDouble();
-            const double precision = std::fabs(stored) * std::numeric_limits<float>::epsilon();
-            const bool exact = std::isfinite(wanted)
-                && (float(box->value()) == wanted || std::fabs(box->value() - stored) <= precision);
-            if (exact)
+            // Exact when writing what the box shows sends the words the
+            // register holds: one unit in the last place of a float is
+            // another value there (and its second word may be another
+            // tag's register).
+            if (std::isfinite(wanted) && WrittenWords::same(type, box->value(), value))
                 m_approximateFields.remove(box);
             else
                 m_approximateFields.insert(box);

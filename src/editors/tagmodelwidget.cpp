@@ -4,13 +4,16 @@
 #include "core/debugqt.h"
 #include "core/tag.h"
 #include "editors/deviceeditor.h"
+#include "editors/languagelocale.h"
 #include "editors/tagtablemodel.h"
 #include "editors/unknownvaluedisplay.h"
+#include "editors/writtenwords.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
@@ -34,7 +37,7 @@ bool isIntegerType(int type)
 // The range of a value editor: the tag's two limits, or else the whole
 // range of its type (so no register value is clamped on display or written
 // clamped).
-QPair<double, double> valueRange(const Tag *tag)
+QPair<double, double> limitsRange(const Tag *tag)
 {
     const QVariantList limits = tag->limits();
     if (limits.size() == 2)
@@ -51,6 +54,17 @@ QPair<double, double> valueRange(const Tag *tag)
     default:
         return {-1999, 9999};
     }
+}
+
+// The limits' range, widened to the held value: a register may hold a
+// value beyond its limits, and the editor shows it as it is, not clamped.
+QPair<double, double> editorRange(const Tag *tag, const QPair<double, double> &limits)
+{
+    bool number = false;
+    const double held = tag->value().toDouble(&number);
+    if (!number || !std::isfinite(held))
+        return limits;
+    return {qMin(limits.first, held), qMax(limits.second, held)};
 }
 
 // The fewest decimals (at least two) that show the value exactly: a float32
@@ -97,12 +111,22 @@ TagModelWidget::TagModelWidget(DeviceEditor *editor)
     ui->tableView->setAlternatingRowColors(true);
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
     ui->tableView->setFont(editor->font());
+    // The page sits in a model's form, which may have a locale of its own;
+    // the register map's numbers read as the chosen language does.
+    setLocale(LanguageLocale::current());
     // The value editors' own changes are the user's (the page's are made
     // with their signals blocked).
     const auto typed = [this] { m_typed = true; };
     connect(ui->spnValue, &QSpinBox::valueChanged, this, typed);
     connect(ui->dspnValue, &QDoubleSpinBox::valueChanged, this, typed);
     connect(ui->cmbValue, &QComboBox::currentIndexChanged, this, typed);
+    // Typing the number the editor already shows changes no value, and is
+    // still the user's.
+    for (QAbstractSpinBox *box : {static_cast<QAbstractSpinBox *>(ui->spnValue),
+                                  static_cast<QAbstractSpinBox *>(ui->dspnValue)}) {
+        if (auto *line = box->findChild<QLineEdit *>())
+            connect(line, &QLineEdit::textEdited, this, typed);
+    }
 }
 
 TagModelWidget::~TagModelWidget()
@@ -204,7 +228,8 @@ void TagModelWidget::showTagData()
     const bool comboChoice = !tag->valueTexts().isEmpty() && tag->name() != QLatin1String("access");
     const bool hasSnapshot = editor->hasDeviceData();
     const int access = tag->access();
-    const auto range = valueRange(tag);
+    const auto limits = limitsRange(tag);
+    const auto range = editorRange(tag, limits);
     // A uint32 register holds more than a QSpinBox can: it is edited in the
     // double spin box without decimals.
     const bool wide = type == TypeUInt32 && !comboChoice;
@@ -231,20 +256,19 @@ void TagModelWidget::showTagData()
         editor->loadComboBox(tag, ui->cmbValue, tag->property("values_prefix").toString());
         ui->lbCmbMinMax->show();
         ui->lbMinMax->hide();
-        ui->lbCmbMinMax->setText(QStringLiteral("[ %1 : %2 ]").arg(qint64(range.first)).arg(qint64(range.second)));
+        ui->lbCmbMinMax->setText(QStringLiteral("[ %1 : %2 ]").arg(qint64(limits.first)).arg(qint64(limits.second)));
     } else if (wide) {
         const QSignalBlocker blocker(ui->dspnValue);
         ui->dspnValue->setDecimals(0);
         ui->dspnValue->setRange(range.first, range.second);
         ui->dspnValue->setValue(tag->value().toDouble());
-        ui->lbMinMax->setText(QStringLiteral("  [ %1 : %2 ]  ").arg(qint64(range.first)).arg(qint64(range.second)));
+        ui->lbMinMax->setText(QStringLiteral("  [ %1 : %2 ]  ").arg(qint64(limits.first)).arg(qint64(limits.second)));
         ui->lbCmbMinMax->hide();
     } else if (isIntegerType(type)) {
         const QSignalBlocker blocker(ui->spnValue);
         ui->spnValue->setRange(int(range.first), int(range.second));
         ui->spnValue->setValue(tag->value().toInt());
-        ui->lbMinMax->setText(
-            QStringLiteral("  [ %1 : %2 ]  ").arg(ui->spnValue->minimum()).arg(ui->spnValue->maximum()));
+        ui->lbMinMax->setText(QStringLiteral("  [ %1 : %2 ]  ").arg(qint64(limits.first)).arg(qint64(limits.second)));
         ui->lbCmbMinMax->hide();
     }
 
@@ -360,6 +384,10 @@ bool TagModelWidget::copyValueToField()
     const QVariant value = editorValue();
     if (!field || !value.isValid())
         return false;
+    // A disabled field does not take its value into the tag: it would show
+    // a value its tag does not hold.
+    if (!field->isEnabled())
+        return false;
     if (auto *box = qobject_cast<QComboBox *>(field)) {
         const int index = box->findData(value.toInt());
         if (index < 0)
@@ -390,8 +418,34 @@ QVariant TagModelWidget::editorValue() const
     const Tag *tag = m_tag.data();
     if (!tag)
         return QVariant();
-    // The editor of a value nobody gave shows none until the user sets it.
-    if (!m_typed && editor->isTagValueUnknown(tag->name()))
+    // The editor of a value nobody gave shows none until the user sets it,
+    // and one it shows only roughly is not the register's.
+    if (!m_typed && (editor->isTagValueUnknown(tag->name()) || !showsHeldValue()))
+        return QVariant();
+    return shownValue();
+}
+
+bool TagModelWidget::hasValueEditor() const
+{
+    for (const QWidget *valueEditor : {static_cast<QWidget *>(ui->spnValue), static_cast<QWidget *>(ui->dspnValue),
+                                       static_cast<QWidget *>(ui->cmbValue)}) {
+        if (valueEditor->isEnabled() && valueEditor->isVisibleTo(this))
+            return true;
+    }
+    return false;
+}
+
+bool TagModelWidget::showsHeldValue() const
+{
+    const Tag *tag = m_tag.data();
+    const QVariant shown = shownValue();
+    return tag && shown.isValid() && WrittenWords::same(tag->deviceType(), shown, tag->value());
+}
+
+QVariant TagModelWidget::shownValue() const
+{
+    const Tag *tag = m_tag.data();
+    if (!tag)
         return QVariant();
     if (ui->cmbValue->isEnabled() && ui->cmbValue->isVisibleTo(this))
         return ui->cmbValue->currentIndex() < 0 ? QVariant() : QVariant(ui->cmbValue->currentData().toInt());
@@ -407,29 +461,39 @@ QVariant TagModelWidget::editorValue() const
 
 void TagModelWidget::on_btnApply_clicked()
 {
-    Tag *tag = m_tag.data();
+    const QPointer<Tag> tag = m_tag;
     if (!tag || !canRunCommand())
         return;
     const QString name = tag->name();
     QWidget *field = editor->fieldByTag(name);
+    const bool usersValue = m_typed;
+    // A value the editor shows only roughly (beyond its decimals, a NaN, an
+    // entry its list lacks) is not what the register holds: nothing goes
+    // out until the user gives a value.
+    if (!usersValue && !editor->isTagValueUnknown(name) && hasValueEditor() && !showsHeldValue()) {
+        showError(tr("The value of '%1' cannot be shown here exactly: enter the value to write.").arg(name));
+        return;
+    }
     const QVariant value = editorValue();
     // A value the user set goes out as the user's; otherwise the editor
     // sends the tag's value only when it was read or given by the user. A
     // blank is no value: the gate says so, and nothing is asked or copied.
-    const bool usersValue = m_typed;
     if (!editor->mayWrite(name, value, usersValue))
         return;
     if (field && !editor->isDeviceChecked()) {
         if (!copyValueToField())
-            ui->lbError->setText(QStringLiteral("<p style=\"color: red;\">%1</p>")
-                                     .arg(tr("The form takes no %1 here: not applied.").arg(value.toString())));
+            showError(tr("The form takes no %1 here: not applied.").arg(value.toString()));
         return;
     }
+    // Checked first, as for every other write: a device whose address is
+    // not known is asked nothing (unit 0 is every instrument on the line).
+    if (!ensureDeviceChecked() || !tag)
+        return;
     const auto answer = QMessageBox::warning(
         this, QStringLiteral("fieldtune"),
         tr("Do you really want to write this value '%1' in to register of device?").arg(value.toString()),
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes || !m_tag)
+    if (answer != QMessageBox::Yes || !tag)
         return;
     // The form's field follows the write only when the instrument took it
     // (forceWriteTag shows it then); a refused value is nowhere kept.
@@ -441,6 +505,11 @@ void TagModelWidget::on_btnApply_clicked()
             editor->forceWriteTag(name, value, field == nullptr);
     }
     showWrittenTag();
+}
+
+void TagModelWidget::showError(const QString &text)
+{
+    ui->lbError->setText(QStringLiteral("<p style=\"color: red;\">%1</p>").arg(text.toHtmlEscaped()));
 }
 
 // The tag's value and origin once its write is done: the value editor never
@@ -484,6 +553,7 @@ void TagModelWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
+    setLocale(LanguageLocale::current());
     if (!m_tag)
         return;
     // The form's retranslation puts its placeholders back: the selected tag

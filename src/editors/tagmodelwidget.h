@@ -52,8 +52,15 @@ private:
     void showWrittenTag();
     void releaseTag();
     void updateCommandState();
-    // The value in the enabled and visible value editor; invalid when none.
+    // The value Apply sends: the user's, or the held value the editor shows
+    // exactly and that was read or given; invalid otherwise.
     QVariant editorValue() const;
+    // The value in the enabled and visible value editor; invalid when none.
+    QVariant shownValue() const;
+    bool hasValueEditor() const;
+    // Writing what the editor shows would send the words the tag holds.
+    bool showsHeldValue() const;
+    void showError(const QString &text);
 
     Ui::TagModelWidget *ui;
     QSortFilterProxyModel *m_proxy = nullptr;

@@ -33,20 +33,6 @@ QVariant valueSortKey(const Tag *tag)
     return std::isnan(number) ? std::numeric_limits<double>::infinity() : number;
 }
 
-// A number reads the same in every language: the decimal point is a point,
-// to the six digits the table always showed.
-QVariant displayedValue(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Float:
-        return QString::number(double(value.toFloat()), 'g', 6);
-    case QMetaType::Double:
-        return QString::number(value.toDouble(), 'g', 6);
-    default:
-        return value;
-    }
-}
-
 } // namespace
 
 TagTableModel::TagTableModel(QObject *parent)
@@ -87,7 +73,8 @@ QVariant TagTableModel::data(const QModelIndex &index, int role) const
         case AddressColumn:
             return tag->addressText();
         case ValueColumn:
-            return displayedValue(tag->value());
+            // The view formats it, in its own locale.
+            return tag->value();
         case ValueTextColumn:
             return tag->valueText();
         case CommentColumn:

@@ -5,17 +5,19 @@
 #include "support/registermap.h"
 #include "support/samplepage.h"
 
+#include "core/device.h"
 #include "core/tag.h"
 #include "editors/tagmodelwidget.h"
 #include "editors/tagtablemodel.h"
-#include "support/pageactions.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -23,6 +25,61 @@
 #include <limits>
 
 using testsupport::PageFixture;
+using testsupport::requestLines;
+
+namespace {
+
+// A model page's register map as the user works it.
+struct MapBench : testsupport::page::PageBench {
+    explicit MapBench(const QString &templateName, PageFixture::Transport transport = PageFixture::Tcp,
+                      const std::function<void(PageFixture &, Device *)> &prepare = {})
+        : PageBench(templateName, transport, prepare)
+        , map(editor->findChild<TagModelWidget *>())
+    {
+        if (!map)
+            qFatal("no register map");
+        testsupport::bringIntoView(map);
+    }
+    void select(const QString &name) const
+    {
+        if (!testsupport::selectRegister(map, name))
+            qFatal("no row %s", qPrintable(name));
+    }
+    template<class T>
+    T *mapWidget(const char *name) const
+    {
+        auto *found = map->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no %s on the register map", name);
+        return found;
+    }
+    void clickApply() const
+    {
+        mapWidget<QPushButton>("btnApply")->click();
+        QCoreApplication::sendPostedEvents();
+    }
+    QString mapError() const { return mapWidget<QLabel>("lbError")->text(); }
+
+    TagModelWidget *map = nullptr;
+};
+
+constexpr int kHxnLinkTimeout = 0x0005;
+constexpr int kHxnOutputs = 0x0008;
+constexpr int kSdwCleaningDuration = 0x169;
+
+// What the value column shows for a register, as its view draws it.
+QString drawnValue(const TagModelWidget *map, const QString &name)
+{
+    const int row = testsupport::registerRow(map, name);
+    const auto *view = map->findChild<QTableView *>(QStringLiteral("tableView"));
+    if (row < 0 || !view)
+        return QStringLiteral("?");
+    const QModelIndex index = view->model()->index(row, TagTableModel::ValueColumn);
+    const auto *delegate = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForIndex(index));
+    return delegate ? delegate->displayText(index.data(), view->locale()) : QStringLiteral("?");
+}
+
+} // namespace
 
 class TagModelWidgetTest : public QObject
 {
@@ -230,6 +287,207 @@ private slots:
         b.widget<QPushButton>("btnApply")->click();
         QCOMPARE(sample->page->spnSetpoint->value(), 70);
         QCOMPARE(b.fixture.tag(setpoint)->value().toInt(), 70);
+    }
+
+    // Fault: "Write" on a page without a settings list wrote at once,
+    // unchecked, to a device as the tree's Add makes it (address 0): on a
+    // serial line a broadcast that every instrument carries out. The device
+    // is checked first, and one without an address is asked nothing.
+    void writeChecksTheDeviceAndItsAddressFirst()
+    {
+        MapBench b(QStringLiteral("HXN-6"), PageFixture::Rtu, [](PageFixture &fixture, Device *device) {
+            fixture.setRegisters(kHxnOutputs, {0x05});
+            device->setAddress(0);
+            device->updateInterfaceTags();
+        });
+        QVERIFY(b.fixture.isValid());
+        b.select(QStringLiteral("outputs"));
+        QCOMPARE(b.mapWidget<QPushButton>("btnApply")->text(), QStringLiteral("Write"));
+        b.mapWidget<QSpinBox>("spnValue")->setValue(255);
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.clickApply();
+        QCOMPARE(b.fixture.requestCount(), 0);
+        QCOMPARE(b.fixture.registerValue(kHxnOutputs), quint16(0x05));
+        QVERIFY(b.fixture.boxes().boxes.isEmpty());
+        QVERIFY(!b.editor->isDeviceChecked());
+        QCOMPARE(b.editor->statusText(),
+                 QStringLiteral("<p style=\"color: red;\">The address of device HXN-6 is not known: "
+                                "enter it on the \"Net\" page.</p>"));
+
+        // With the address given on the "Net" page the instrument there is
+        // checked, asked, and written alone.
+        auto *address = b.find<QSpinBox>(QStringLiteral("spnAddress"));
+        address->setValue(PageFixture::Slave);
+        b.select(QStringLiteral("outputs"));
+        b.mapWidget<QSpinBox>("spnValue")->setValue(255);
+        b.clickApply();
+        QVERIFY(b.editor->isDeviceChecked());
+        QCOMPARE(b.fixture.boxes().texts(),
+                 QStringList{QStringLiteral("Do you really want to write this value '255' in to register of device?")});
+        QCOMPARE(requestLines(b.fixture.writes()), QStringList{QStringLiteral("16 0008 ff")});
+        for (const testsupport::ModbusRequest &r : b.fixture.requests())
+            QCOMPARE(r.slave, PageFixture::Slave);
+        QCOMPARE(b.fixture.registerValue(kHxnOutputs), quint16(0xff));
+    }
+
+    // Fault: the value editor took the tag's limits as its range, so a held
+    // value beyond them was shown clamped and Apply (or Write) without
+    // typing sent the clamped number. It sends what the instrument holds,
+    // or what the user types.
+    void applySendsTheHeldValueBeyondTheLimits_data()
+    {
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("limits");
+        QTest::newRow("HXN-6, no settings list") << "HXN-6" << "link_timeout" << kHxnLinkTimeout << "Write"
+                                                 << "  [ 1 : 255 ]  ";
+        QTest::newRow("SDW-8412A, a form field") << "SDW-8412A" << "sensor_cleaning_duration"
+                                                 << kSdwCleaningDuration << "Apply" << "  [ 1 : 600 ]  ";
+    }
+    void applySendsTheHeldValueBeyondTheLimits()
+    {
+        QFETCH(QString, templateName);
+        QFETCH(QString, tag);
+        QFETCH(int, address);
+        QFETCH(QString, button);
+        QFETCH(QString, limits);
+        MapBench b(templateName, PageFixture::Tcp,
+                   [address](PageFixture &fixture, Device *) { fixture.setRegisters(address, {0}); });
+        QVERIFY(b.check());
+        testsupport::page::readAll(b.editor);
+        QCOMPARE(b.tag(tag)->value().toInt(), 0);
+        b.select(tag);
+        auto *value = b.mapWidget<QSpinBox>("spnValue");
+        QCOMPARE(b.mapWidget<QPushButton>("btnApply")->text(), button);
+        QCOMPARE(value->value(), 0);
+        QCOMPARE(b.mapWidget<QLabel>("lbMinMax")->text(), limits);
+
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.clickApply();
+        QCOMPARE(b.fixture.boxes().texts(),
+                 QStringList{QStringLiteral("Do you really want to write this value '0' in to register of device?")});
+        QCOMPARE(requestLines(b.fixture.writes()), QStringList{QStringLiteral("16 %1 0").arg(address, 4, 16, QLatin1Char('0'))});
+
+        // A value the user types goes out as typed.
+        b.select(tag);
+        value->setValue(7);
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.clickApply();
+        QCOMPARE(requestLines(b.fixture.writes()), QStringList{QStringLiteral("16 %1 7").arg(address, 4, 16, QLatin1Char('0'))});
+        QCOMPARE(b.fixture.registerValue(address), quint16(7));
+    }
+
+    // A value the float editor cannot show exactly is shown as near as it
+    // can, and Write sends nothing until the user types a value.
+    void valueTheEditorCannotShowIsNotSent_data()
+    {
+        QTest::addColumn<QVector<quint16>>("words");
+        QTest::newRow("below its decimals") << testsupport::floatWords(1e-12f);
+        QTest::newRow("not a number") << QVector<quint16>{0x7fc0, 0x0000};
+    }
+    void valueTheEditorCannotShowIsNotSent()
+    {
+        QFETCH(QVector<quint16>, words);
+        Bench b(false);
+        b.fixture.setRegisters(sample::GainReg, words);
+        QVERIFY(b.editor->checkDevice(-1, -1));
+        b.editor->findChild<QPushButton *>(QStringLiteral("btnGetTagsFromDevice"))->click();
+        b.select(QStringLiteral("gain"));
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        b.widget<QPushButton>("btnApply")->click();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(b.fixture.requestCount(), 0);
+        QVERIFY(b.fixture.boxes().boxes.isEmpty());
+        QVERIFY2(b.widget<QLabel>("lbError")->text().contains(
+                     QStringLiteral("The value of 'gain' cannot be shown here exactly")),
+                 qPrintable(b.widget<QLabel>("lbError")->text()));
+        QCOMPARE(b.fixture.registerValue(sample::GainReg), words.first());
+
+        b.widget<QDoubleSpinBox>("dspnValue")->setValue(3.5);
+        b.widget<QPushButton>("btnApply")->click();
+        QCOMPARE(requestLines(b.fixture.writes()), QStringList{QStringLiteral("16 0024 4060 0")});
+    }
+
+    // Fault: Apply on an unchecked device copied into a disabled field (the
+    // "Net" page's protocol box), which does not take its value into the
+    // tag: the page showed a protocol while the tag held none. A field
+    // shows its tag's value or nothing.
+    void applyLeavesADisabledFieldAlone()
+    {
+        MapBench b(QStringLiteral("HXN-6"));
+        auto *protocol = b.find<QComboBox>(QStringLiteral("cmbProtocol"));
+        QVERIFY(!protocol->isEnabled());
+        const int shown = protocol->currentIndex();
+        const QVariant held = b.tag(QStringLiteral("protocol"))->value();
+        b.select(QStringLiteral("protocol"));
+        auto *choice = b.mapWidget<QComboBox>("cmbValue");
+        QVERIFY(choice->isVisibleTo(b.map));
+        const int other = protocol->findData(1) == shown ? choice->findData(0) : choice->findData(1);
+        QVERIFY(other >= 0);
+        choice->setCurrentIndex(other);
+        b.fixture.clearRequests();
+        b.clickApply();
+        QCOMPARE(b.fixture.requestCount(), 0);
+        QVERIFY(b.fixture.boxes().boxes.isEmpty());
+        QCOMPARE(protocol->currentIndex(), shown);
+        QCOMPARE(b.tag(QStringLiteral("protocol"))->value(), held);
+        QVERIFY2(b.mapError().contains(QStringLiteral("The form takes no")), qPrintable(b.mapError()));
+    }
+
+    // On an unchecked device Apply of an entry the form's combo box lacks
+    // leaves the box on its entry (no blank) and says so.
+    void applyOfAnEntryTheFormLacksKeepsTheFormsEntry()
+    {
+        Bench b;
+        auto *sample = qobject_cast<SampleEditor *>(b.editor);
+        sample->page->rules = [](SampleWidget *page) { page->cmbMode->removeItem(page->cmbMode->findData(10)); };
+        b.editor->showTagsInFields();
+        QComboBox *mode = sample->page->cmbMode;
+        QCOMPARE(mode->findData(10), -1);
+        const int shown = mode->currentIndex();
+        QVERIFY(shown >= 0);
+        b.select(QStringLiteral("mode"));
+        auto *choice = b.widget<QComboBox>("cmbValue");
+        choice->setCurrentIndex(choice->findData(10));
+        b.fixture.clearRequests();
+        b.widget<QPushButton>("btnApply")->click();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(b.fixture.requestCount(), 0);
+        QCOMPARE(mode->currentIndex(), shown);
+        QCOMPARE(b.fixture.tag(QStringLiteral("mode"))->value().toInt(), mode->currentData().toInt());
+        QVERIFY2(b.widget<QLabel>("lbError")->text().contains(QStringLiteral("The form takes no 10 here")),
+                 qPrintable(b.widget<QLabel>("lbError")->text()));
+    }
+
+    // The value column holds the value; the register map shows numbers in
+    // the chosen language's way (a point in English, a comma in Russian),
+    // whatever locale the page's form has.
+    void valuesReadAsTheChosenLanguage()
+    {
+        Bench b;
+        auto *sample = qobject_cast<SampleEditor *>(b.editor);
+        sample->page->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+        b.fixture.tag(QStringLiteral("gain"))->setValue(2.5f);
+        QCoreApplication::sendPostedEvents();
+        b.select(QStringLiteral("gain"));
+        auto *editorBox = b.widget<QDoubleSpinBox>("dspnValue");
+        QCOMPARE(drawnValue(b.map, QStringLiteral("gain")), QStringLiteral("2.5"));
+        QCOMPARE(editorBox->text(), QStringLiteral("2.50"));
+        QTranslator russian;
+        QVERIFY(testsupport::page::installRussian(russian));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(drawnValue(b.map, QStringLiteral("gain")), QStringLiteral("2,5"));
+        QCOMPARE(editorBox->text(), QStringLiteral("2,50"));
+        QCoreApplication::removeTranslator(&russian);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(drawnValue(b.map, QStringLiteral("gain")), QStringLiteral("2.5"));
+        QCOMPARE(editorBox->text(), QStringLiteral("2.50"));
     }
 
     void applyWritesTheItemsKey()

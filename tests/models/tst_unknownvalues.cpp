@@ -296,7 +296,7 @@ private slots:
     // Fault: in a new session the register map showed the last session's
     // readings kept in the file as plain values (while every display was
     // blank), and a decimal comma in an English window. A measurement
-    // shows once read; numbers keep their point in every locale.
+    // shows once read; numbers read as the chosen language does.
     void theRegisterMapShowsNoReadingOfAnotherSession()
     {
         const QLocale before;

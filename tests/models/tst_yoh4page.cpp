@@ -401,6 +401,36 @@ private slots:
             QStringLiteral("'relay6_hysteresis' shares register 48 with 'relay7_function'; 'relay7_function' read again")));
     }
 
+    // Fault: a float one unit in the last place from what its field shows
+    // (45DA 0001 = 6976.0005, shown 6976.00) counted as shown exactly, so
+    // "Write All" sent 45DA 0000, whose second word is relay 7's function:
+    // a function nobody touched went from 1 to 0. The field is not written
+    // until the user edits it.
+    void aFloatItsFieldRoundsIsNotWrittenOverASharedRegister()
+    {
+        constexpr int kRelay6Hysteresis = 0x2F;
+        Bench b(PageFixture::Tcp, QStringLiteral("1"));
+        b.fixture.setRegisters(kRelay6Hysteresis, {0x45da, 0x0001});
+        DeviceEditor *editor = b.openRead();
+        auto *hysteresis = b.find<QDoubleSpinBox>(QStringLiteral("dspnRelay6_Hysteresis"));
+        QCOMPARE(hysteresis->value(), 6976.0);
+        QCOMPARE(editor->tagValueToInt(QStringLiteral("relay7_function")), 1);
+        QVERIFY(editor->isFieldValueApproximate(hysteresis));
+        b.fixture.clearRequests();
+        writeAll(b.fixture);
+        QVERIFY2(testsupport::page::wordsWrittenAt(b.fixture, kRelay6Hysteresis).isEmpty(),
+                 qPrintable(requestLines(b.fixture.writes()).join(QLatin1Char('\n'))));
+        QCOMPARE(testsupport::page::wordsWrittenAt(b.fixture, kRelay7Function), QVector<quint16>{1});
+        QCOMPARE(b.fixture.registerValue(kRelay6Hysteresis), quint16(0x45da));
+        QCOMPARE(b.fixture.registerValue(kRelay7Function), quint16(1));
+
+        // Edited, it goes out as the user typed it.
+        hysteresis->setValue(6976.5);
+        b.fixture.clearRequests();
+        writeChanges(b.fixture);
+        QCOMPARE(testsupport::page::wordsWrittenAt(b.fixture, kRelay6Hysteresis), floatWords(6976.5f));
+    }
+
     void refreshOverRtu()
     {
         Bench b(PageFixture::Rtu);
