@@ -132,6 +132,13 @@ FieldFamily make(DeviceEditor *editor, QWidget *form, const FieldFamily::Members
     return family;
 }
 
+FieldFamily rangeFamily(DeviceEditor *editor, QWidget *form, int count)
+{
+    FieldFamily family = make(editor, form, currentRanges(), count, FieldFamily::indexIs(bilinearRange()));
+    family.setStackPage([](int index) { return index == bilinearRange() ? 0 : 1; });
+    return family;
+}
+
 PlotScaleGroups::PlotScaleGroups(DeviceEditor *editor, QWidget *form, int channels)
     : m_editor(editor)
     , m_form(form)

@@ -37,6 +37,9 @@ QList<FieldBinding> plotBindings(Plot plot);
 // A family of members 1 .. count with its rule.
 FieldFamily make(DeviceEditor *editor, QWidget *form, const FieldFamily::Members &members, int count,
                  FieldFamily::Rule rule = {});
+// The ranges of current outputs 1 .. count: the switching point and its
+// page of "stackedWidgetBiLine%1" are shown for the bilinear range only.
+FieldFamily rangeFamily(DeviceEditor *editor, QWidget *form, int count);
 
 // The plot scale groups of every channel of a page: the limits are hidden
 // while a plot scales itself (autoscaling index 0 is "off").

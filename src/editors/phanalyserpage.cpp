@@ -13,16 +13,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
-using OutputFamilies::Plot;
-
 namespace {
 
-const int kRelays = 8;
-const int kLamps = 4;
-const int kOutputs = 2;
-// Bindings from here on follow an event (a measurement error, the power,
-// a relay), not a value: no function, setpoint or hysteresis then.
-const int kFirstEventBinding = 5;
 const int kSensorCompensation = 2;
 const QString kClockCorrection = QStringLiteral("realtimer_correction");
 
@@ -55,24 +47,16 @@ void showPage(QWidget *stack, int page)
 
 PhAnalyserPage::PhAnalyserPage(DeviceEditor *editor, QWidget *form, const Rules &rules,
                                RelayBlockVariant::RelaySwitch relaySwitch)
-    : m_editor(editor)
-    , m_form(form)
+    : TwoChannelAnalyser(editor, form, Layout{6, 5, true})
     , m_rules(rules)
-    , m_outputs(editor, form, kRelays, kLamps, kOutputs, kFirstEventBinding)
-    , m_ranges(OutputFamilies::make(editor, form, OutputFamilies::currentRanges(), kOutputs,
-                                    FieldFamily::indexIs(OutputFamilies::bilinearRange())))
-    , m_plots(editor, form, Channels)
-    , m_variant(editor, form, RelayBlockVariant::Layout{6, 5, kFirstEventBinding})
 {
-    m_outputs.setUnits([this] {
+    setUnits([] {
         const QString ph = tr("pH (mV)");
         const QString celsius = QStringLiteral("\u00B0C");
         return QStringList{ph, ph, celsius, celsius, tr("l/h")};
     });
-    m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
-    m_variant.setBindingsShown([this] { showBindingUnits(); });
     if (relaySwitch)
-        m_variant.setRelaySwitch(std::move(relaySwitch));
+        variant().setRelaySwitch(std::move(relaySwitch));
 }
 
 QWidget *PhAnalyserPage::find(const QString &pattern, int number) const
@@ -119,14 +103,11 @@ QStringList PhAnalyserPage::settingsTags(const QList<FieldBinding> &inputExtras)
     QStringList names;
     for (int channel = 1; channel <= Channels; ++channel) {
         names += FieldTable::tagNames(inputFields(inputExtras) + temperatureFields(), channel);
-        for (Plot plot : OutputFamilies::plots())
-            names += FieldTable::tagNames(OutputFamilies::plotBindings(plot), channel);
+        names += plotTags(channel);
         if (channel == 1)
             names += FieldTable::tagNames(kArchiveLineFields);
     }
-    names += FieldTable::tagNames(OutputFamilies::relayBindings(), 1, kRelays);
-    names += FieldTable::tagNames(OutputFamilies::lampBindings(), 1, kLamps);
-    names += FieldTable::tagNames(OutputFamilies::currentOutputBindings(), 1, kOutputs);
+    names += outputTags();
     names += kDeviceSettings;
     // Each archive line has a combo box on both inputs' pages.
     names.removeDuplicates();
@@ -167,15 +148,9 @@ int PhAnalyserPage::compensationMode(int channel) const
 void PhAnalyserPage::bindTemperatureAndPlots(int channel)
 {
     FieldTable::bind(m_editor, m_form, FieldTable::member(temperatureFields(), channel));
-    m_plots.bind(channel);
+    bindPlots(channel);
     if (channel == 1)
         FieldTable::bind(m_editor, m_form, kArchiveLineFields);
-}
-
-void PhAnalyserPage::bindOutputs()
-{
-    m_outputs.bind();
-    m_ranges.applyAll();
 }
 
 // ---- modes of an input ----------------------------------------------------------------------------
@@ -239,21 +214,6 @@ void PhAnalyserPage::showPlotUnits(int channel)
     }
 }
 
-QString PhAnalyserPage::bindingUnit(int index) const
-{
-    return m_outputs.unit(index);
-}
-
-void PhAnalyserPage::setUnitLabel(QLabel *label, const QComboBox *binding) const
-{
-    m_outputs.setUnitLabel(label, binding);
-}
-
-void PhAnalyserPage::showBindingUnits()
-{
-    m_outputs.updateUnitLabels();
-}
-
 void PhAnalyserPage::showSettingTexts()
 {
     showValueCaption(1);
@@ -261,33 +221,6 @@ void PhAnalyserPage::showSettingTexts()
     showBindingUnits();
     showPlotUnits(1);
     showPlotUnits(2);
-}
-
-// ---- outputs, plots ----------------------------------------------------------------------------------
-
-void PhAnalyserPage::relayBindingChanged(int relay, int index)
-{
-    m_outputs.relays().apply(relay, index);
-}
-
-void PhAnalyserPage::lampBindingChanged(int lamp, int index)
-{
-    m_outputs.lamps().apply(lamp, index);
-}
-
-void PhAnalyserPage::outputBindingChanged(int output, int index)
-{
-    m_outputs.outputs().apply(output, index);
-}
-
-void PhAnalyserPage::outputRangeChanged(int output, int index)
-{
-    m_ranges.apply(output, index);
-}
-
-void PhAnalyserPage::plotScalingChanged(Plot plot, int channel, int index)
-{
-    m_plots.apply(plot, channel, index);
 }
 
 // ---- live values --------------------------------------------------------------------------------------
@@ -347,8 +280,8 @@ void PhAnalyserPage::showValue(const QString &tag, const LiveReading &reading)
                                    qobject_cast<QPlainTextEdit *>(find(QStringLiteral("txtErrorText"))), reading,
                                    PageDisplay::bitTexts(code, texts));
     } else if (tag == QLatin1String("rele_outputs")) {
-        PageDisplay::showBitStates(labels(QStringLiteral("lbRele%1State"), kRelays), reading, StateTexts::relayOn(), StateTexts::relayOff());
+        PageDisplay::showBitStates(labels(QStringLiteral("lbRele%1State"), Relays), reading, StateTexts::relayOn(), StateTexts::relayOff());
     } else if (tag == QLatin1String("lightdiods_outputs")) {
-        PageDisplay::showBitStates(labels(QStringLiteral("lbLD%1State"), kLamps), reading, StateTexts::lampOn(), m_rules.lampOff);
+        PageDisplay::showBitStates(labels(QStringLiteral("lbLD%1State"), Lamps), reading, StateTexts::lampOn(), m_rules.lampOff);
     }
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "editors/fieldfamily.h"
 #include "editors/fieldtable.h"
-#include "editors/outputfamilies.h"
 #include "editors/pagedisplay.h"
-#include "editors/relayblockvariant.h"
+#include "editors/twochannelanalyser.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -20,18 +18,17 @@ class LiveReading;
 class QLabel;
 class QWidget;
 
-// What the pages of the two-channel pH analysers with eight relays, four
-// lamps and two current outputs share, by the object names of their forms:
-// the live display of both inputs, the consumption, the output currents, the
-// error bits and the relay and lamp states; the fields that follow each
-// input's measurement and compensation modes with the units they imply; the
-// units beside the outputs' setpoints; the plot scale groups, the mounting
-// variant and the relay block; the binding tables of the forms and the
-// settings list made from them. Each model page gives its own rules and
-// keeps its slots; texts are translated in the page's own context. The
-// object holds no state of its own (everything lives in the form, the
+// What the pages of the two-channel pH analysers share beyond the outputs,
+// plots and variant of every two-channel analyser, by the object names of
+// their forms: the live display of both inputs, the consumption, the output
+// currents, the error bits and the relay and lamp states; the fields that
+// follow each input's measurement and compensation modes with the units they
+// imply; the units beside the outputs' setpoints; the binding tables of the
+// forms and the settings list made from them. Each model page gives its own
+// rules and keeps its slots; texts are translated in the page's own context.
+// The object holds no state of its own (everything lives in the form, the
 // editor and the device), so a page makes one whenever it needs it.
-class PhAnalyserPage
+class PhAnalyserPage : public TwoChannelAnalyser
 {
     Q_DECLARE_TR_FUNCTIONS(PhAnalyserPage)
 
@@ -59,14 +56,10 @@ public:
         QList<FieldBinding> inputExtras;
     };
 
-    static constexpr int Channels = 2;
-
     // `relaySwitch` is the page's own operation that makes a relay usable
     // or not (RelayBlockVariant::setRelayEnabled() by default).
     PhAnalyserPage(DeviceEditor *editor, QWidget *form, const Rules &rules,
                    RelayBlockVariant::RelaySwitch relaySwitch = {});
-    PhAnalyserPage(const PhAnalyserPage &) = delete;
-    PhAnalyserPage &operator=(const PhAnalyserPage &) = delete;
 
     // ---- binding tables and the settings list -----------------------------------------------
     static QList<FieldBinding> inputFields(const QList<FieldBinding> &extras);
@@ -88,9 +81,6 @@ public:
     // The temperature settings and plot scale groups of an input (after its
     // mode rules); the archive plot lines follow those of input 1.
     void bindTemperatureAndPlots(int channel);
-    // Relays, lamps and current outputs with the fields their bindings and
-    // ranges decide on.
-    void bindOutputs();
 
     // ---- modes of an input ----------------------------------------------------------------
     // The fields and pages of a measurement mode, and the captions it implies.
@@ -105,20 +95,8 @@ public:
     void showValueCaption(int channel);
     // The unit of an input's plot limits, as its combo box holds the mode.
     void showPlotUnits(int channel);
-    QString bindingUnit(int index) const;
-    void setUnitLabel(QLabel *label, const QComboBox *binding) const;
-    // The units of every relay, lamp and current output.
-    void showBindingUnits();
     // What a language change resets: the captions and units of the settings.
     void showSettingTexts();
-
-    // ---- outputs, plots, variant ---------------------------------------------------------------
-    void relayBindingChanged(int relay, int index);
-    void lampBindingChanged(int lamp, int index);
-    void outputBindingChanged(int output, int index);
-    void outputRangeChanged(int output, int index);
-    void plotScalingChanged(OutputFamilies::Plot plot, int channel, int index);
-    RelayBlockVariant &variant() { return m_variant; }
 
     // ---- live values ------------------------------------------------------------------------------
     // The channel tags of the state display, in the order they are shown.
@@ -133,11 +111,5 @@ private:
     QWidget *find(const QString &pattern, int number = 0) const;
     QComboBox *combo(const QString &pattern, int number = 0) const;
 
-    DeviceEditor *m_editor;
-    QWidget *m_form;
     Rules m_rules;
-    OutputFamilies::BoundOutputs m_outputs;
-    FieldFamily m_ranges;
-    OutputFamilies::PlotScaleGroups m_plots;
-    RelayBlockVariant m_variant;
 };

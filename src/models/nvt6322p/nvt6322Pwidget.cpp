@@ -12,15 +12,7 @@ using OutputFamilies::Plot;
 
 namespace {
 
-const int kChannels = 2;
-const int kRelays = 8;
-const int kLamps = 4;
-const int kOutputs = 2;
 const QString kError = QStringLiteral("error");
-
-// A relay or lamp bound to an index from here on follows a condition, not
-// a value: function, setpoint and hysteresis mean nothing then.
-const int kFirstConditionBinding = 5;
 
 // Execution code (position 1 of the variant string, "cmbIspCode"): the
 // conductivity unit, and "K" has no units at all.
@@ -90,24 +82,17 @@ QString captionWithUnit(const QString &name, const QString &unit)
 
 NVT6322PWidget::NVT6322PWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_outputs(editor, this, kRelays, kLamps, kOutputs, kFirstConditionBinding)
-    , m_ranges(OutputFamilies::make(editor, this, OutputFamilies::currentRanges(), kOutputs,
-                                    FieldFamily::indexIs(OutputFamilies::bilinearRange())))
-    , m_plots(editor, this, kChannels)
-    , m_variant(editor, this, RelayBlockVariant::Layout{6, 5, kFirstConditionBinding})
+    , m_analyser(editor, this, TwoChannelAnalyser::Layout{6, 5, true})
 {
     LOG_INFO;
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &NVT6322PWidget::onUpdateButtons);
 
-    m_outputs.setUnits([this] { return bindingUnits(); });
-    m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
-
-    m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
-    m_variant.setBindingsShown([this] { setBindingUnitLabels(); });
+    m_analyser.setUnits([this] { return bindingUnits(); });
+    m_analyser.variant().setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
     // The error bits are laid out by the variant: whenever the variant is
     // set, the stored code is listed again in its layout.
-    m_variant.setVariantShown([this] { showErrorList(liveReading(kError)); });
+    m_analyser.variant().setVariantShown([this] { showErrorList(liveReading(kError)); });
 
     PageFrame frame;
     frame.tabs = tabMainWidget;
@@ -132,17 +117,14 @@ NVT6322PWidget::~NVT6322PWidget() = default;
 QStringList NVT6322PWidget::settingsTagNames()
 {
     QStringList names;
-    for (int channel = 1; channel <= kChannels; ++channel) {
+    for (int channel = 1; channel <= TwoChannelAnalyser::Channels; ++channel) {
         for (const QString &pattern : kChannelSettings)
             names << pattern.arg(channel);
-        for (Plot plot : OutputFamilies::plots())
-            names += FieldTable::tagNames(OutputFamilies::plotBindings(plot), channel);
+        names += TwoChannelAnalyser::plotTags(channel);
         if (channel == 1)
             names << QStringLiteral("arch_plot_solid_line") << QStringLiteral("arch_plot_dotted_line");
     }
-    names += FieldTable::tagNames(OutputFamilies::relayBindings(), 1, kRelays);
-    names += FieldTable::tagNames(OutputFamilies::lampBindings(), 1, kLamps);
-    names += FieldTable::tagNames(OutputFamilies::currentOutputBindings(), 1, kOutputs);
+    names += TwoChannelAnalyser::outputTags();
     names << QStringLiteral("hxn_6") << QStringLiteral("measure_mode") << QStringLiteral("signal_by_sound");
     return names;
 }
@@ -192,7 +174,7 @@ void NVT6322PWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     LOG_INFO << "******* LanguageChange";
-    m_variant.retranslateKeepingVariant([this, event] {
+    m_analyser.variant().retranslateKeepingVariant([this, event] {
         retranslateUi(this);
         DeviceWidget::changeEvent(event);
         if (m_archiveWidget) {
@@ -217,15 +199,14 @@ void NVT6322PWidget::showTagsInFields()
     FieldTable::bind(editor, this, kArchiveLines);
     showChannelInput(2);
 
-    m_outputs.bind();
-    m_ranges.applyAll();
+    m_analyser.bindOutputs();
 
     // Variant and execution code come from the device's variant string;
     // showing them is no change of the configuration.
     const QSignalBlocker editorBlocker(editor);
     {
         const QSignalBlocker variantBlocker(cmbVariant);
-        cmbVariant->setCurrentIndex(m_variant.storedVariant());
+        cmbVariant->setCurrentIndex(m_analyser.variant().storedVariant());
         on_cmbVariant_currentIndexChanged(cmbVariant->currentIndex());
         const QSignalBlocker codeBlocker(cmbIspCode);
         cmbIspCode->setCurrentIndex(editor->deviceVariant(1, 1).toInt());
@@ -277,7 +258,7 @@ void NVT6322PWidget::showChannelInput(int channel)
         FieldTable::bind(editor, this, FieldTable::member(kRatioAndType, channel));
     }
     FieldTable::bind(editor, this, FieldTable::member(kInputTail, channel));
-    m_plots.bind(channel);
+    m_analyser.bindPlots(channel);
 }
 
 // ---- the live display -------------------------------------------------------------------
@@ -293,7 +274,6 @@ void NVT6322PWidget::showDeviceState()
 void NVT6322PWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
     const LiveReading reading = liveReading(tag);
-    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
         const int mode1 = editor->tagValueToInt(QStringLiteral("input_mode_1"));
         const int mode2 = editor->tagValueToInt(QStringLiteral("input_mode_2"));
@@ -320,7 +300,7 @@ void NVT6322PWidget::showDeviceChannels(const QString &tag, QVariant value)
     } else if (tag == kError) {
         showErrorList(reading);
     } else {
-        m_variant.showOutputStates(tag, reading);
+        m_analyser.variant().showOutputStates(tag, reading);
     }
     // A null value (the re-show of the state) is not a reading: the child pages get none.
     if (!value.isNull())
@@ -350,12 +330,12 @@ QList<LcdChannel> NVT6322PWidget::liveDisplays() const
 
 void NVT6322PWidget::showErrorList(const LiveReading &code)
 {
-    m_variant.showErrors(lbErrorCode, txtErrorText, code, tr("Communication error with HXN-6"),
-                         {tr("Internal error (channel 1)"), tr("Internal error (channel 2)"),
-                          tr("Temperature sensor short circuit (channel 1)"),
-                          tr("Break of temperature sensor (channel 1)"),
-                          tr("Temperature sensor short circuit (channel 2)"),
-                          tr("Break of temperature sensor (channel 2)")});
+    m_analyser.variant().showErrors(lbErrorCode, txtErrorText, code, tr("Communication error with HXN-6"),
+                                    {tr("Internal error (channel 1)"), tr("Internal error (channel 2)"),
+                                     tr("Temperature sensor short circuit (channel 1)"),
+                                     tr("Break of temperature sensor (channel 1)"),
+                                     tr("Temperature sensor short circuit (channel 2)"),
+                                     tr("Break of temperature sensor (channel 2)")});
 }
 
 // ---- units ----------------------------------------------------------------------------------
@@ -431,12 +411,12 @@ QStringList NVT6322PWidget::bindingUnits() const
 
 void NVT6322PWidget::setUnitLabelByBinding(QLabel *label, QComboBox *binding)
 {
-    m_outputs.setUnitLabel(label, binding);
+    m_analyser.setUnitLabel(label, binding);
 }
 
 void NVT6322PWidget::setBindingUnitLabels()
 {
-    m_outputs.updateUnitLabels();
+    m_analyser.showBindingUnits();
 }
 
 // ---- measuring mode, execution code, thermal compensation ----------------------------------------
@@ -528,66 +508,59 @@ void NVT6322PWidget::setCompensationFields(int channel, int state)
         channelField("lbCompRatioUnit_%1", channel)->setVisible(on);
     }
     const auto *mode = static_cast<QComboBox *>(channelField("cmbThermCompMode_%1", channel));
-    setHandTemperatureShown(channel, on ? mode->currentIndex() : -1);
-}
-
-// The hand-set temperature stands in for the sensor in manual compensation.
-void NVT6322PWidget::setHandTemperatureShown(int channel, int compensationMode)
-{
-    editor->setFieldEnabled(channelField("dspnHandSetTemperature_%1", channel), compensationMode == 1,
-                            channelField("lbHandSetTemperature_%1", channel));
+    m_analyser.showHandTemperature(channel, on ? mode->currentIndex() : -1);
 }
 
 void NVT6322PWidget::on_cmbThermCompMode_1_currentIndexChanged(int index)
 {
-    setHandTemperatureShown(1, index);
+    m_analyser.showHandTemperature(1, index);
 }
 
 void NVT6322PWidget::on_cmbThermCompMode_2_currentIndexChanged(int index)
 {
-    setHandTemperatureShown(2, index);
+    m_analyser.showHandTemperature(2, index);
 }
 
 // ---- plots --------------------------------------------------------------------------------
 
 void NVT6322PWidget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Live, 1, index);
+    m_analyser.plotScalingChanged(Plot::Live, 1, index);
 }
 
 void NVT6322PWidget::on_cmbArchPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Archive, 1, index);
+    m_analyser.plotScalingChanged(Plot::Archive, 1, index);
 }
 
 void NVT6322PWidget::on_cmbPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::LiveTemperature, 1, index);
+    m_analyser.plotScalingChanged(Plot::LiveTemperature, 1, index);
 }
 
 void NVT6322PWidget::on_cmbArchPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::ArchiveTemperature, 1, index);
+    m_analyser.plotScalingChanged(Plot::ArchiveTemperature, 1, index);
 }
 
 void NVT6322PWidget::on_cmbPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Live, 2, index);
+    m_analyser.plotScalingChanged(Plot::Live, 2, index);
 }
 
 void NVT6322PWidget::on_cmbArchPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Archive, 2, index);
+    m_analyser.plotScalingChanged(Plot::Archive, 2, index);
 }
 
 void NVT6322PWidget::on_cmbPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::LiveTemperature, 2, index);
+    m_analyser.plotScalingChanged(Plot::LiveTemperature, 2, index);
 }
 
 void NVT6322PWidget::on_cmbArchPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::ArchiveTemperature, 2, index);
+    m_analyser.plotScalingChanged(Plot::ArchiveTemperature, 2, index);
 }
 
 void NVT6322PWidget::on_tabWidgetChannel_1_currentChanged(int index)
@@ -604,82 +577,82 @@ void NVT6322PWidget::on_tabWidgetChannel_2_currentChanged(int index)
 
 void NVT6322PWidget::on_cmbRelay1_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(1, index);
+    m_analyser.relayBindingChanged(1, index);
 }
 
 void NVT6322PWidget::on_cmbRelay2_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(2, index);
+    m_analyser.relayBindingChanged(2, index);
 }
 
 void NVT6322PWidget::on_cmbRelay3_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(3, index);
+    m_analyser.relayBindingChanged(3, index);
 }
 
 void NVT6322PWidget::on_cmbRelay4_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(4, index);
+    m_analyser.relayBindingChanged(4, index);
 }
 
 void NVT6322PWidget::on_cmbRelay5_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(5, index);
+    m_analyser.relayBindingChanged(5, index);
 }
 
 void NVT6322PWidget::on_cmbRelay6_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(6, index);
+    m_analyser.relayBindingChanged(6, index);
 }
 
 void NVT6322PWidget::on_cmbRelay7_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(7, index);
+    m_analyser.relayBindingChanged(7, index);
 }
 
 void NVT6322PWidget::on_cmbRelay8_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(8, index);
+    m_analyser.relayBindingChanged(8, index);
 }
 
 void NVT6322PWidget::on_cmbLD1_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(1, index);
+    m_analyser.lampBindingChanged(1, index);
 }
 
 void NVT6322PWidget::on_cmbLD2_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(2, index);
+    m_analyser.lampBindingChanged(2, index);
 }
 
 void NVT6322PWidget::on_cmbLD3_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(3, index);
+    m_analyser.lampBindingChanged(3, index);
 }
 
 void NVT6322PWidget::on_cmbLD4_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(4, index);
+    m_analyser.lampBindingChanged(4, index);
 }
 
 void NVT6322PWidget::on_cmbIout1_Param_currentIndexChanged(int index)
 {
-    m_outputs.outputs().apply(1, index);
+    m_analyser.outputBindingChanged(1, index);
 }
 
 void NVT6322PWidget::on_cmbIout2_Param_currentIndexChanged(int index)
 {
-    m_outputs.outputs().apply(2, index);
+    m_analyser.outputBindingChanged(2, index);
 }
 
 void NVT6322PWidget::on_cmbIout1_Diap_currentIndexChanged(int index)
 {
-    m_ranges.apply(1, index);
+    m_analyser.outputRangeChanged(1, index);
 }
 
 void NVT6322PWidget::on_cmbIout2_Diap_currentIndexChanged(int index)
 {
-    m_ranges.apply(2, index);
+    m_analyser.outputRangeChanged(2, index);
 }
 
 // ---- variant and relay block --------------------------------------------------------------------
@@ -687,17 +660,17 @@ void NVT6322PWidget::on_cmbIout2_Diap_currentIndexChanged(int index)
 void NVT6322PWidget::on_cmbVariant_currentIndexChanged(int index)
 {
     LOG_INFO << index;
-    m_variant.applyVariant(index);
+    m_analyser.variant().applyVariant(index);
 }
 
 void NVT6322PWidget::on_cmbHXN6_currentIndexChanged(int index)
 {
     LOG_INFO << index;
-    m_variant.applyRelayBlock(index);
+    m_analyser.variant().applyRelayBlock(index);
 }
 
 void NVT6322PWidget::setReleTagEnabled(int relay, bool enabled)
 {
     LOG_INFO << relay << " " << (enabled ? "true" : "false");
-    m_variant.setRelayEnabled(relay, enabled);
+    m_analyser.variant().setRelayEnabled(relay, enabled);
 }

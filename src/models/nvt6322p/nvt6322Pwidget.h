@@ -1,10 +1,8 @@
 #pragma once
 
 #include "editors/devicewidget.h"
-#include "editors/fieldfamily.h"
-#include "editors/outputfamilies.h"
 #include "editors/pagedisplay.h"
-#include "editors/relayblockvariant.h"
+#include "editors/twochannelanalyser.h"
 
 #include "ui_nvt6322Pwidget.h"
 
@@ -98,7 +96,6 @@ private:
     void showChannelInput(int channel);
     void changeInputMode(int channel, int index);
     void setCompensationFields(int channel, int state);
-    void setHandTemperatureShown(int channel, int compensationMode);
     void setMainUnitLabels(int channel);
     void setPlotUnitLabels(int channel);
     // The units of the binding indexes: a channel's main value, the
@@ -110,8 +107,5 @@ private:
     QList<LcdChannel> liveDisplays() const;
 
     QPointer<ArchiveWidget> m_archiveWidget;
-    OutputFamilies::BoundOutputs m_outputs;
-    FieldFamily m_ranges;
-    OutputFamilies::PlotScaleGroups m_plots;
-    RelayBlockVariant m_variant;
+    TwoChannelAnalyser m_analyser;
 };

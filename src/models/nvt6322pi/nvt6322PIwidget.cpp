@@ -4,8 +4,6 @@
 #include "editors/deviceeditor.h"
 #include "editors/fieldtable.h"
 #include "editors/measurechannels.h"
-#include "editors/outputfamilies.h"
-#include "editors/statetexts.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -14,15 +12,7 @@ using OutputFamilies::Plot;
 
 namespace {
 
-const int kChannels = 2;
-const int kRelays = 8;
-const int kLamps = 4;
-const int kOutputs = 2;
 const QString kError = QStringLiteral("error");
-
-// Relays and lamps bound to an index from here on follow an event, not a
-// value: function, setpoint and hysteresis mean nothing then.
-const int kFirstEventBinding = 5;
 
 const QList<FieldBinding> kStateFields = {{"cmbSoundSignal", "signal_by_sound", ""},
                                           {"cmbHXN6", "hxn_6", ""},
@@ -78,21 +68,19 @@ QString channelTag(const char *pattern, int channel)
 
 NVT6322PIWidget::NVT6322PIWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_outputs(editor, this, kRelays, kLamps, kOutputs, kFirstEventBinding)
-    , m_compensation(OutputFamilies::make(editor, this, compensationMembers(), kChannels, FieldFamily::indexIs(1)))
-    , m_plots(editor, this, kChannels)
-    , m_variant(editor, this, RelayBlockVariant::Layout{6, 5, kFirstEventBinding})
+    // The form shows no switching point of a bilinear output range.
+    , m_analyser(editor, this, TwoChannelAnalyser::Layout{6, 5, false})
+    , m_compensation(OutputFamilies::make(editor, this, compensationMembers(), TwoChannelAnalyser::Channels,
+                                          FieldFamily::indexIs(1)))
 {
     LOG_INFO;
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &NVT6322PIWidget::onUpdateButtons);
 
-    m_outputs.setUnits([this] { return bindingUnits(); });
-
-    m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
-    m_variant.setBindingsShown([this] { setBindingUnitLabels(); });
+    m_analyser.setUnits([this] { return bindingUnits(); });
+    m_analyser.variant().setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
     // The error bits are laid out by the variant: show them again in its layout.
-    m_variant.setVariantShown([this] { showErrorList(liveReading(kError)); });
+    m_analyser.variant().setVariantShown([this] { showErrorList(liveReading(kError)); });
 
     m_lcds = {{"ch1_value", lcd_Value_1},     {"ch1_T_value", lcd_T_Value_1},
               {"ch1_T_value", lcd_T_Value_11}, {"ch1_C_value", lcd_C_Value_1},
@@ -117,16 +105,13 @@ NVT6322PIWidget::~NVT6322PIWidget() = default;
 QStringList NVT6322PIWidget::settingsTagNames() const
 {
     QStringList names;
-    for (int channel = 1; channel <= kChannels; ++channel) {
+    for (int channel = 1; channel <= TwoChannelAnalyser::Channels; ++channel) {
         names += FieldTable::tagNames(kInputChoiceFields + kInputValueFields, channel);
-        for (Plot plot : OutputFamilies::plots())
-            names += FieldTable::tagNames(OutputFamilies::plotBindings(plot), channel);
+        names += TwoChannelAnalyser::plotTags(channel);
         if (channel == 1)
             names += FieldTable::tagNames(kArchiveLineFields);
     }
-    names += FieldTable::tagNames(OutputFamilies::relayBindings(), 1, kRelays, this);
-    names += FieldTable::tagNames(OutputFamilies::lampBindings(), 1, kLamps, this);
-    names += FieldTable::tagNames(OutputFamilies::currentOutputBindings(), 1, kOutputs, this);
+    names += TwoChannelAnalyser::outputTags(this);
     names += kGeneralSettings;
     // Each archive line tag has a combo box on both channels' pages.
     names.removeDuplicates();
@@ -176,11 +161,7 @@ void NVT6322PIWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     LOG_INFO << "******* LanguageChange";
-    // The variant is kept, and its slot, which switches relay tags, stays quiet.
-    const int variant = cmbVariant->currentIndex();
-    const QSignalBlocker variantBlocker(cmbVariant);
-    retranslateUi(this);
-    cmbVariant->setCurrentIndex(variant);
+    m_analyser.variant().retranslateKeepingVariant([this] { retranslateUi(this); });
     DeviceWidget::changeEvent(event);
     setMainUnitLabels1(-1);
     setMainUnitLabels2(-1);
@@ -196,17 +177,17 @@ void NVT6322PIWidget::showTagsInFields()
     LOG_INFO << "********** START ******************";
     FieldTable::bind(editor, this, kStateFields);
     showChannelInput(1);
-    m_plots.bind(1);
+    m_analyser.bindPlots(1);
     FieldTable::bind(editor, this, kArchiveLineFields);
     showChannelInput(2);
-    m_plots.bind(2);
+    m_analyser.bindPlots(2);
 
-    m_outputs.bind();
+    m_analyser.bindOutputs();
 
     // The variant is applied last: it decides which relays and lamp
     // bindings exist. Nothing of it leaves the editor as a change.
     const QSignalBlocker editorBlocker(editor);
-    cmbVariant->setCurrentIndex(m_variant.storedVariant());
+    cmbVariant->setCurrentIndex(m_analyser.variant().storedVariant());
     on_cmbVariant_currentIndexChanged(cmbVariant->currentIndex());
     setBindingUnitLabels();
     DeviceWidget::showTagsInFields();
@@ -243,7 +224,6 @@ void NVT6322PIWidget::showDeviceState()
 void NVT6322PIWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
     const LiveReading reading = liveReading(tag);
-    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
         if (tag == QLatin1String("ch1_C_value"))
             lcd_C_Value_1->setVisible(editor->tagValueToInt("input_mode_1") != 0);
@@ -263,12 +243,8 @@ void NVT6322PIWidget::showDeviceChannels(const QString &tag, QVariant value)
         }
     } else if (tag == kError) {
         showErrorList(reading);
-    } else if (tag == QLatin1String("rele_outputs")) {
-        PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State, lbRele5State, lbRele6State,
-                                    lbRele7State, lbRele8State}, reading, StateTexts::relayOn(), StateTexts::relayOff());
-    } else if (tag == QLatin1String("lightdiods_outputs")) {
-        PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, reading,
-                                   StateTexts::lampOn(), QString());
+    } else {
+        m_analyser.variant().showOutputStates(tag, reading);
     }
     // A null value (the re-show of the state) is not a reading: the child pages get none.
     if (!value.isNull())
@@ -290,12 +266,12 @@ QList<LcdChannel> NVT6322PIWidget::liveDisplays() const
 
 void NVT6322PIWidget::showErrorList(const LiveReading &code)
 {
-    m_variant.showErrors(lbErrorCode, txtErrorText, code, tr("Communication error with HXN-6"),
-                         {tr("Internal error (channel 1)"), tr("Internal error (channel 2)"),
-                          tr("Temperature sensor short circuit (channel 1)"),
-                          tr("Break of temperature sensor (channel 1)"),
-                          tr("Temperature sensor short circuit (channel 2)"),
-                          tr("Break of temperature sensor (channel 2)")});
+    m_analyser.variant().showErrors(lbErrorCode, txtErrorText, code, tr("Communication error with HXN-6"),
+                                    {tr("Internal error (channel 1)"), tr("Internal error (channel 2)"),
+                                     tr("Temperature sensor short circuit (channel 1)"),
+                                     tr("Break of temperature sensor (channel 1)"),
+                                     tr("Temperature sensor short circuit (channel 2)"),
+                                     tr("Break of temperature sensor (channel 2)")});
 }
 
 // ---- measuring mode, thermal compensation and units ---------------------------------------------
@@ -347,22 +323,13 @@ void NVT6322PIWidget::ControlFieldsByInputMode_2(int mode)
 void NVT6322PIWidget::setThermCompFields1(int state)
 {
     m_compensation.apply(1, state);
-    setHandTemperatureShown(1, state == 1 ? cmbThermCompMode_1->currentIndex() : -1);
+    m_analyser.showHandTemperature(1, state == 1 ? cmbThermCompMode_1->currentIndex() : -1);
 }
 
 void NVT6322PIWidget::setThermCompFields2(int state)
 {
     m_compensation.apply(2, state);
-    setHandTemperatureShown(2, state == 1 ? cmbThermCompMode_2->currentIndex() : -1);
-}
-
-// The hand-set temperature stands in for the sensor in manual compensation.
-void NVT6322PIWidget::setHandTemperatureShown(int channel, int compensationMode)
-{
-    if (channel == 1)
-        editor->setFieldEnabled(dspnHandSetTemperature_1, compensationMode == 1, lbHandSetTemperature_1);
-    else
-        editor->setFieldEnabled(dspnHandSetTemperature_2, compensationMode == 1, lbHandSetTemperature_2);
+    m_analyser.showHandTemperature(2, state == 1 ? cmbThermCompMode_2->currentIndex() : -1);
 }
 
 void NVT6322PIWidget::on_cmbThermCompState_1_currentIndexChanged(int index)
@@ -377,12 +344,12 @@ void NVT6322PIWidget::on_cmbThermCompState_2_currentIndexChanged(int index)
 
 void NVT6322PIWidget::on_cmbThermCompMode_1_currentIndexChanged(int index)
 {
-    setHandTemperatureShown(1, index);
+    m_analyser.showHandTemperature(1, index);
 }
 
 void NVT6322PIWidget::on_cmbThermCompMode_2_currentIndexChanged(int index)
 {
-    setHandTemperatureShown(2, index);
+    m_analyser.showHandTemperature(2, index);
 }
 
 QString NVT6322PIWidget::unitByInputMode(int mode) const
@@ -443,54 +410,54 @@ QStringList NVT6322PIWidget::bindingUnits() const
 
 void NVT6322PIWidget::setUnitLabelByBinding(QLabel *label, QComboBox *binding)
 {
-    m_outputs.setUnitLabel(label, binding);
+    m_analyser.setUnitLabel(label, binding);
 }
 
 void NVT6322PIWidget::setBindingUnitLabels()
 {
-    m_outputs.updateUnitLabels();
+    m_analyser.showBindingUnits();
 }
 
 // ---- plots --------------------------------------------------------------------------------
 
 void NVT6322PIWidget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Live, 1, index);
+    m_analyser.plotScalingChanged(Plot::Live, 1, index);
 }
 
 void NVT6322PIWidget::on_cmbArchPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Archive, 1, index);
+    m_analyser.plotScalingChanged(Plot::Archive, 1, index);
 }
 
 void NVT6322PIWidget::on_cmbPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::LiveTemperature, 1, index);
+    m_analyser.plotScalingChanged(Plot::LiveTemperature, 1, index);
 }
 
 void NVT6322PIWidget::on_cmbArchPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::ArchiveTemperature, 1, index);
+    m_analyser.plotScalingChanged(Plot::ArchiveTemperature, 1, index);
 }
 
 void NVT6322PIWidget::on_cmbPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Live, 2, index);
+    m_analyser.plotScalingChanged(Plot::Live, 2, index);
 }
 
 void NVT6322PIWidget::on_cmbArchPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Archive, 2, index);
+    m_analyser.plotScalingChanged(Plot::Archive, 2, index);
 }
 
 void NVT6322PIWidget::on_cmbPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::LiveTemperature, 2, index);
+    m_analyser.plotScalingChanged(Plot::LiveTemperature, 2, index);
 }
 
 void NVT6322PIWidget::on_cmbArchPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::ArchiveTemperature, 2, index);
+    m_analyser.plotScalingChanged(Plot::ArchiveTemperature, 2, index);
 }
 
 void NVT6322PIWidget::on_tabWidgetChannel1_currentChanged(int index)
@@ -507,72 +474,72 @@ void NVT6322PIWidget::on_tabWidgetChannel2_currentChanged(int index)
 
 void NVT6322PIWidget::on_cmbRelay1_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(1, index);
+    m_analyser.relayBindingChanged(1, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay2_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(2, index);
+    m_analyser.relayBindingChanged(2, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay3_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(3, index);
+    m_analyser.relayBindingChanged(3, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay4_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(4, index);
+    m_analyser.relayBindingChanged(4, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay5_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(5, index);
+    m_analyser.relayBindingChanged(5, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay6_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(6, index);
+    m_analyser.relayBindingChanged(6, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay7_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(7, index);
+    m_analyser.relayBindingChanged(7, index);
 }
 
 void NVT6322PIWidget::on_cmbRelay8_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(8, index);
+    m_analyser.relayBindingChanged(8, index);
 }
 
 void NVT6322PIWidget::on_cmbLD1_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(1, index);
+    m_analyser.lampBindingChanged(1, index);
 }
 
 void NVT6322PIWidget::on_cmbLD2_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(2, index);
+    m_analyser.lampBindingChanged(2, index);
 }
 
 void NVT6322PIWidget::on_cmbLD3_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(3, index);
+    m_analyser.lampBindingChanged(3, index);
 }
 
 void NVT6322PIWidget::on_cmbLD4_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(4, index);
+    m_analyser.lampBindingChanged(4, index);
 }
 
 void NVT6322PIWidget::on_cmbIout1_Param_currentIndexChanged(int index)
 {
-    m_outputs.outputs().apply(1, index);
+    m_analyser.outputBindingChanged(1, index);
 }
 
 void NVT6322PIWidget::on_cmbIout2_Param_currentIndexChanged(int index)
 {
-    m_outputs.outputs().apply(2, index);
+    m_analyser.outputBindingChanged(2, index);
 }
 
 // ---- variant and relay block --------------------------------------------------------------------
@@ -580,17 +547,17 @@ void NVT6322PIWidget::on_cmbIout2_Param_currentIndexChanged(int index)
 void NVT6322PIWidget::on_cmbVariant_currentIndexChanged(int index)
 {
     LOG_INFO << index;
-    m_variant.applyVariant(index);
+    m_analyser.variant().applyVariant(index);
 }
 
 void NVT6322PIWidget::on_cmbHXN6_currentIndexChanged(int index)
 {
     LOG_INFO << index;
-    m_variant.applyRelayBlock(index);
+    m_analyser.variant().applyRelayBlock(index);
 }
 
 void NVT6322PIWidget::setReleTagEnabled(int relay, bool enabled)
 {
     LOG_INFO << relay << " " << (enabled ? "true" : "false");
-    m_variant.setRelayEnabled(relay, enabled);
+    m_analyser.variant().setRelayEnabled(relay, enabled);
 }

@@ -2,9 +2,8 @@
 
 #include "editors/devicewidget.h"
 #include "editors/fieldfamily.h"
-#include "editors/outputfamilies.h"
 #include "editors/pagedisplay.h"
-#include "editors/relayblockvariant.h"
+#include "editors/twochannelanalyser.h"
 
 #include "ui_nvt6322PIwidget.h"
 
@@ -87,7 +86,6 @@ private slots:
 private:
     void showChannelInput(int channel);
     void changeInputMode(int channel, int index);
-    void setHandTemperatureShown(int channel, int compensationMode);
     // The unit beside a value bound to each binding index.
     QStringList bindingUnits() const;
     QComboBox *inputMode(int channel) const;
@@ -97,8 +95,6 @@ private:
     QList<LcdChannel> liveDisplays() const;
 
     QList<LcdChannel> m_lcds;
-    OutputFamilies::BoundOutputs m_outputs;
+    TwoChannelAnalyser m_analyser;
     FieldFamily m_compensation;
-    OutputFamilies::PlotScaleGroups m_plots;
-    RelayBlockVariant m_variant;
 };

@@ -93,13 +93,10 @@ void QL7222PWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     LOG_INFO << "******* LanguageChange";
-    // The variant is kept, and its slot, which switches relay tags, stays quiet.
-    const int variant = cmbVariant->currentIndex();
-    const QSignalBlocker variantBlocker(cmbVariant);
-    retranslateUi(this);
-    cmbVariant->setCurrentIndex(variant);
+    PhAnalyserPage page = analyser();
+    page.variant().retranslateKeepingVariant([this] { retranslateUi(this); });
     DeviceWidget::changeEvent(event);
-    analyser().showSettingTexts();
+    page.showSettingTexts();
 }
 
 // ---- the settings ---------------------------------------------------------------------------------------

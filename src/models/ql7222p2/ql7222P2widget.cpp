@@ -87,17 +87,14 @@ void QL7222P2Widget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     LOG_INFO << "******* LanguageChange";
-    // The variant is kept, and its slot, which switches relay tags, stays quiet.
-    const int variant = cmbVariant->currentIndex();
-    const QSignalBlocker variantBlocker(cmbVariant);
-    retranslateUi(this);
-    cmbVariant->setCurrentIndex(variant);
+    PhAnalyserPage page = analyser();
+    page.variant().retranslateKeepingVariant([this] { retranslateUi(this); });
     DeviceWidget::changeEvent(event);
     if (m_archiveWidget) {
         m_archiveWidget->setArchiveHeaderLabels(
             {tr("Date"), tr("pH (OVD) 1"), tr("pH (OVD) 2"), tr("Temperature 1"), tr("Temperature 2")});
     }
-    analyser().showSettingTexts();
+    page.showSettingTexts();
 }
 
 // ---- the settings ---------------------------------------------------------------------------------------

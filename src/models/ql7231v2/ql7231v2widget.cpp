@@ -79,8 +79,7 @@ QList<FieldBinding> plotBindings(const PlotGroup &plot)
 QL7231V2Widget::QL7231V2Widget(DeviceEditor *editor)
     : DeviceWidget(editor)
     , m_outputs(editor, this, kRelays, kLamps, kOutputs, kFirstStateBinding)
-    , m_ranges(OutputFamilies::make(editor, this, OutputFamilies::currentRanges(), kOutputs,
-                                    FieldFamily::indexIs(OutputFamilies::bilinearRange())))
+    , m_ranges(OutputFamilies::rangeFamily(editor, this, kOutputs))
 {
     LOG_INFO << "";
     setupUi(this);
@@ -90,7 +89,6 @@ QL7231V2Widget::QL7231V2Widget(DeviceEditor *editor)
     const auto followsValue = [this](int index) { return boundParameter(index) < kFirstStateBinding; };
     m_outputs.relays().setRule(followsValue);
     m_outputs.lamps().setRule(followsValue);
-    m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
     for (const PlotGroup &plot : kPlots)
         m_plots.append(OutputFamilies::make(editor, this, plotMembers(plot), 1, FieldFamily::indexIs(0)));
 

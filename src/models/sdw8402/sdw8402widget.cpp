@@ -3,9 +3,7 @@
 #include "core/debugqt.h"
 #include "editors/deviceeditor.h"
 #include "editors/measurechannels.h"
-#include "editors/outputfamilies.h"
 #include "editors/pagedisplay.h"
-#include "editors/statetexts.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -14,13 +12,6 @@ using OutputFamilies::Plot;
 
 namespace {
 
-const int kRelays = 8;
-const int kLamps = 4;
-const int kOutputs = 2;
-// Relays and lamps bound to an index from here on follow an event, not a
-// value: function, setpoint and hysteresis mean nothing then.
-const int kFirstEventBinding = 5;
-const int kChannels = 2;
 const QString kError = QStringLiteral("error");
 
 // The settings of the "Main" tab, then the pressure and the cleaning.
@@ -71,23 +62,22 @@ const QStringList kStateTags = {"ch1_value",      "ch1_T_value",         "ch1_C_
 
 SDW8402Widget::SDW8402Widget(DeviceEditor *editor)
     : DeviceWidget(editor)
-    , m_outputs(editor, this, kRelays, kLamps, kOutputs, kFirstEventBinding)
-    , m_ranges(OutputFamilies::make(editor, this, OutputFamilies::currentRanges(), kOutputs,
-                                    FieldFamily::indexIs(OutputFamilies::bilinearRange())))
-    , m_plots(editor, this, kChannels)
-    , m_variant(editor, this, RelayBlockVariant::Layout{7, 6, kFirstEventBinding})
+    , m_analyser(editor, this, TwoChannelAnalyser::Layout{7, 6, true})
 {
     LOG_INFO << "";
     setupUi(this);
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &SDW8402Widget::onUpdateButtons);
 
-    m_outputs.setUnits([this] { return bindingUnits(); });
-    m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
+    m_analyser.setUnits([this] { return bindingUnits(); });
+    m_analyser.variant().setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
+    m_analyser.variant().setVariantShown([this] { showErrorList(liveReading(kError)); });
 
-    m_variant.setRelaySwitch([this](int relay, bool enabled) { setReleTagEnabled(relay, enabled); });
-    m_variant.setBindingsShown([this] { updateOutputUnitLabels(); });
-    m_variant.setVariantShown([this] { showErrorList(liveReading(kError)); });
-
+    m_state.timeToStartCleaning = lbTimeToStartCleaning;
+    m_state.cleaningTime = lbCleaningTime;
+    m_state.holdTime = lbHoldTime;
+    m_state.relays = {lbRele1State, lbRele2State, lbRele3State, lbRele4State,
+                      lbRele5State, lbRele6State, lbRele7State, lbRele8State};
+    m_state.lamps = {lbLD1State, lbLD2State, lbLD3State, lbLD4State};
     m_lcds = {{"ch1_value", lcd_Value_1},     {"ch1_T_value", lcd_T_Value_1},
               {"ch1_T_value", lcd_T_Value_11}, {"ch1_C_value", lcd_C_Value_1},
               {"ch2_value", lcd_Value_2},      {"ch2_T_value", lcd_T_Value_2},
@@ -149,11 +139,7 @@ void SDW8402Widget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     LOG_INFO << "******* LanguageChange";
-    // The variant is kept, and its slot, which switches relay tags, stays quiet.
-    const int variant = cmbVariant->currentIndex();
-    const QSignalBlocker variantBlocker(cmbVariant);
-    retranslateUi(this);
-    cmbVariant->setCurrentIndex(variant);
+    m_analyser.variant().retranslateKeepingVariant([this] { retranslateUi(this); });
     DeviceWidget::changeEvent(event);
     showInputModeName_1();
     showInputModeName_2();
@@ -174,17 +160,16 @@ void SDW8402Widget::showTagsInFields()
     LOG_INFO << "********** START ******************";
     FieldTable::bind(editor, this, kStateFields);
     FieldTable::bind(editor, this, kPressureCleaningFields);
-    for (int channel = 1; channel <= kChannels; ++channel)
+    for (int channel = 1; channel <= TwoChannelAnalyser::Channels; ++channel)
         showChannelInput(channel);
 
-    m_outputs.bind();
-    m_ranges.applyAll();
+    m_analyser.bindOutputs();
 
     // The variant is applied last: it decides which relays and lamp
     // bindings exist. Nothing of it leaves the editor as a change.
     const QSignalBlocker editorBlocker(editor);
     const QSignalBlocker variantBlocker(cmbVariant);
-    cmbVariant->setCurrentIndex(m_variant.storedVariant());
+    cmbVariant->setCurrentIndex(m_analyser.variant().storedVariant());
     on_cmbVariant_currentIndexChanged(cmbVariant->currentIndex());
     updateOutputUnitLabels();
     DeviceWidget::showTagsInFields();
@@ -197,14 +182,14 @@ void SDW8402Widget::showChannelInput(int channel)
     const auto *source = channel == 1 ? cmbThermCompMode_1 : cmbThermCompMode_2;
     LOG_INFO << "InputMode:" << mode->currentIndex();
     LOG_INFO << "CompensationMode:" << source->currentIndex();
-    setHandTemperatureShown(channel, source->currentIndex());
+    m_analyser.showHandTemperature(channel, source->currentIndex());
     if (channel == 1)
         ControlFieldsByInputMode_1(mode->currentIndex());
     else
         ControlFieldsByInputMode_2(mode->currentIndex());
     FieldTable::bind(editor, this, FieldTable::member(kChannelSensorFields, channel));
 
-    m_plots.bind(channel);
+    m_analyser.bindPlots(channel);
     if (channel == 1)
         FieldTable::bind(editor, this, kArchiveLineFields);
 }
@@ -222,7 +207,6 @@ void SDW8402Widget::showDeviceState()
 void SDW8402Widget::showDeviceChannels(const QString &tag, QVariant value)
 {
     const LiveReading reading = liveReading(tag);
-    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
         PageDisplay::showChannel(liveDisplays(), tag, reading, 2);
         if (tag == QLatin1String("ch1_value")) {
@@ -236,22 +220,10 @@ void SDW8402Widget::showDeviceChannels(const QString &tag, QVariant value)
         } else if (tag == QLatin1String("ch_current_output2")) {
             reading.show(txtCh6OutputCurrent, 2);
         }
+    } else if (tag == kError) {
+        showErrorList(reading);
     } else {
-        const int n = shown.toInt();
-        if (tag == QLatin1String("time_to_start_cleaning"))
-            reading.show(lbTimeToStartCleaning, StateTexts::duration(shown.toLongLong()));
-        else if (tag == QLatin1String("cleaning_time"))
-            reading.show(lbCleaningTime, StateTexts::tenths(n));
-        else if (tag == QLatin1String("hold_time"))
-            reading.show(lbHoldTime, QString::number(n));
-        else if (tag == kError)
-            showErrorList(reading);
-        else if (tag == QLatin1String("rele_outputs"))
-            PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State, lbRele5State,
-                                        lbRele6State, lbRele7State, lbRele8State}, reading, StateTexts::relayOn(), StateTexts::relayOff());
-        else if (tag == QLatin1String("lightdiods_outputs"))
-            PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, reading, StateTexts::lampOn(),
-                                       QString());
+        m_state.show(tag, reading);
     }
     if (!value.isNull())
         DeviceWidget::showDeviceChannels(tag, value);
@@ -277,10 +249,10 @@ QList<LcdChannel> SDW8402Widget::liveDisplays() const
 
 void SDW8402Widget::showErrorList(const LiveReading &code)
 {
-    m_variant.showErrors(lbErrorCode, txtErrorText, code, tr("Communication error with HXN-6"),
-                         {tr("Internal error (channel 1)"), tr("Internal error (channel 2)"),
-                          tr("Temperature sensor malfunction (channel 1)"),
-                          tr("Temperature sensor malfunction (channel 2)")});
+    m_analyser.variant().showErrors(lbErrorCode, txtErrorText, code, tr("Communication error with HXN-6"),
+                                    {tr("Internal error (channel 1)"), tr("Internal error (channel 2)"),
+                                     tr("Temperature sensor malfunction (channel 1)"),
+                                     tr("Temperature sensor malfunction (channel 2)")});
 }
 
 // ---- measuring mode and temperature source ----------------------------------------------------
@@ -345,22 +317,14 @@ void SDW8402Widget::showPlotUnits_2()
         label->setText(unit);
 }
 
-void SDW8402Widget::setHandTemperatureShown(int channel, int source)
-{
-    if (channel == 1)
-        editor->setFieldEnabled(dspnHandSetTemperature_1, source == 1, lbHandSetTemperature_1);
-    else
-        editor->setFieldEnabled(dspnHandSetTemperature_2, source == 1, lbHandSetTemperature_2);
-}
-
 void SDW8402Widget::on_cmbThermCompMode_1_currentIndexChanged(int index)
 {
-    setHandTemperatureShown(1, index);
+    m_analyser.showHandTemperature(1, index);
 }
 
 void SDW8402Widget::on_cmbThermCompMode_2_currentIndexChanged(int index)
 {
-    setHandTemperatureShown(2, index);
+    m_analyser.showHandTemperature(2, index);
 }
 
 void SDW8402Widget::on_tabWidgetChannel1_currentChanged(int index)
@@ -384,132 +348,132 @@ QStringList SDW8402Widget::bindingUnits() const
 
 void SDW8402Widget::setUnitLabelByParam(QLabel *label, QComboBox *binding)
 {
-    m_outputs.setUnitLabel(label, binding);
+    m_analyser.setUnitLabel(label, binding);
 }
 
 void SDW8402Widget::updateOutputUnitLabels()
 {
-    m_outputs.updateUnitLabels();
+    m_analyser.showBindingUnits();
 }
 
 void SDW8402Widget::on_cmbRelay1_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(1, index);
+    m_analyser.relayBindingChanged(1, index);
 }
 
 void SDW8402Widget::on_cmbRelay2_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(2, index);
+    m_analyser.relayBindingChanged(2, index);
 }
 
 void SDW8402Widget::on_cmbRelay3_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(3, index);
+    m_analyser.relayBindingChanged(3, index);
 }
 
 void SDW8402Widget::on_cmbRelay4_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(4, index);
+    m_analyser.relayBindingChanged(4, index);
 }
 
 void SDW8402Widget::on_cmbRelay5_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(5, index);
+    m_analyser.relayBindingChanged(5, index);
 }
 
 void SDW8402Widget::on_cmbRelay6_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(6, index);
+    m_analyser.relayBindingChanged(6, index);
 }
 
 void SDW8402Widget::on_cmbRelay7_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(7, index);
+    m_analyser.relayBindingChanged(7, index);
 }
 
 void SDW8402Widget::on_cmbRelay8_Param_currentIndexChanged(int index)
 {
-    m_outputs.relays().apply(8, index);
+    m_analyser.relayBindingChanged(8, index);
 }
 
 void SDW8402Widget::on_cmbLD1_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(1, index);
+    m_analyser.lampBindingChanged(1, index);
 }
 
 void SDW8402Widget::on_cmbLD2_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(2, index);
+    m_analyser.lampBindingChanged(2, index);
 }
 
 void SDW8402Widget::on_cmbLD3_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(3, index);
+    m_analyser.lampBindingChanged(3, index);
 }
 
 void SDW8402Widget::on_cmbLD4_Param_currentIndexChanged(int index)
 {
-    m_outputs.lamps().apply(4, index);
+    m_analyser.lampBindingChanged(4, index);
 }
 
 void SDW8402Widget::on_cmbIout1_Param_currentIndexChanged(int index)
 {
-    m_outputs.outputs().apply(1, index);
+    m_analyser.outputBindingChanged(1, index);
 }
 
 void SDW8402Widget::on_cmbIout2_Param_currentIndexChanged(int index)
 {
-    m_outputs.outputs().apply(2, index);
+    m_analyser.outputBindingChanged(2, index);
 }
 
 void SDW8402Widget::on_cmbIout1_Diap_currentIndexChanged(int index)
 {
-    m_ranges.apply(1, index);
+    m_analyser.outputRangeChanged(1, index);
 }
 
 void SDW8402Widget::on_cmbIout2_Diap_currentIndexChanged(int index)
 {
-    m_ranges.apply(2, index);
+    m_analyser.outputRangeChanged(2, index);
 }
 
 void SDW8402Widget::on_cmbPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Live, 1, index);
+    m_analyser.plotScalingChanged(Plot::Live, 1, index);
 }
 
 void SDW8402Widget::on_cmbArchPlotIP_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Archive, 1, index);
+    m_analyser.plotScalingChanged(Plot::Archive, 1, index);
 }
 
 void SDW8402Widget::on_cmbPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::LiveTemperature, 1, index);
+    m_analyser.plotScalingChanged(Plot::LiveTemperature, 1, index);
 }
 
 void SDW8402Widget::on_cmbArchPlotT_Autoscaling_1_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::ArchiveTemperature, 1, index);
+    m_analyser.plotScalingChanged(Plot::ArchiveTemperature, 1, index);
 }
 
 void SDW8402Widget::on_cmbPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Live, 2, index);
+    m_analyser.plotScalingChanged(Plot::Live, 2, index);
 }
 
 void SDW8402Widget::on_cmbArchPlotIP_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::Archive, 2, index);
+    m_analyser.plotScalingChanged(Plot::Archive, 2, index);
 }
 
 void SDW8402Widget::on_cmbPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::LiveTemperature, 2, index);
+    m_analyser.plotScalingChanged(Plot::LiveTemperature, 2, index);
 }
 
 void SDW8402Widget::on_cmbArchPlotT_Autoscaling_2_currentIndexChanged(int index)
 {
-    m_plots.apply(Plot::ArchiveTemperature, 2, index);
+    m_analyser.plotScalingChanged(Plot::ArchiveTemperature, 2, index);
 }
 
 // ---- variant and relay block --------------------------------------------------------------------
@@ -517,17 +481,17 @@ void SDW8402Widget::on_cmbArchPlotT_Autoscaling_2_currentIndexChanged(int index)
 void SDW8402Widget::on_cmbVariant_currentIndexChanged(int index)
 {
     LOG_INFO << index;
-    m_variant.applyVariant(index);
+    m_analyser.variant().applyVariant(index);
 }
 
 void SDW8402Widget::on_cmbHXN6_currentIndexChanged(int index)
 {
     LOG_INFO << index;
-    m_variant.applyRelayBlock(index);
+    m_analyser.variant().applyRelayBlock(index);
 }
 
 void SDW8402Widget::setReleTagEnabled(int relay, bool enabled)
 {
     LOG_INFO << relay << (enabled ? "true" : "false");
-    m_variant.setRelayEnabled(relay, enabled);
+    m_analyser.variant().setRelayEnabled(relay, enabled);
 }

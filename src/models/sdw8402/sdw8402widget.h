@@ -1,10 +1,9 @@
 #pragma once
 
+#include "editors/analyserstatedisplay.h"
 #include "editors/devicewidget.h"
-#include "editors/fieldfamily.h"
-#include "editors/outputfamilies.h"
 #include "editors/pagedisplay.h"
-#include "editors/relayblockvariant.h"
+#include "editors/twochannelanalyser.h"
 #include "ui_sdw8402widget.h"
 
 // The page of the SDW-8402: oxygen saturation, concentration and temperature
@@ -83,11 +82,8 @@ private:
     // The displays of the measured values; the combined view shows the
     // quantity of each channel's measuring mode.
     QList<LcdChannel> liveDisplays() const;
-    void setHandTemperatureShown(int channel, int source);
 
     QList<LcdChannel> m_lcds;
-    OutputFamilies::BoundOutputs m_outputs;
-    FieldFamily m_ranges;
-    OutputFamilies::PlotScaleGroups m_plots;
-    RelayBlockVariant m_variant;
+    AnalyserStateDisplay m_state;
+    TwoChannelAnalyser m_analyser;
 };

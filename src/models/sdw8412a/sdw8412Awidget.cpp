@@ -52,8 +52,7 @@ const QStringList kStateTags = {"ch1_value",          "ch1_I_value",        "ch2
 SDW8412AWidget::SDW8412AWidget(DeviceEditor *editor)
     : DeviceWidget(editor)
     , m_outputs(editor, this, kRelays, kLamps, kOutputs, kRelayThresholdBindings)
-    , m_ranges(OutputFamilies::make(editor, this, OutputFamilies::currentRanges(), kOutputs,
-                                    FieldFamily::indexIs(OutputFamilies::bilinearRange())))
+    , m_ranges(OutputFamilies::rangeFamily(editor, this, kOutputs))
     , m_plots(editor, this, kChannels)
 {
     LOG_INFO << "";
@@ -62,7 +61,6 @@ SDW8412AWidget::SDW8412AWidget(DeviceEditor *editor)
 
     m_outputs.lamps().setRule(FieldFamily::indexBelow(kLampThresholdBindings));
     m_outputs.setUnits(&SDW8412AWidget::bindingUnits);
-    m_ranges.setStackPage([](int index) { return index == OutputFamilies::bilinearRange() ? 0 : 1; });
 
     m_stateDisplay.timeToStartCleaning = lbTimeToStartCleaning;
     m_stateDisplay.cleaningTime = lbCleaningTime;

@@ -5,7 +5,6 @@
 #include "editors/measurechannels.h"
 #include "editors/outputfamilies.h"
 #include "editors/sensorchannels.h"
-#include "editors/statetexts.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -44,6 +43,11 @@ SDW8412CWidget::SDW8412CWidget(DeviceEditor *editor)
 
     m_outputs.setUnits([this] { return bindingUnits(); });
 
+    m_state.timeToStartCleaning = lbTimeToStartCleaning;
+    m_state.cleaningTime = lbCleaningTime;
+    m_state.holdTime = lbHoldTime;
+    m_state.relays = {lbRele1State, lbRele2State, lbRele3State, lbRele4State};
+    m_state.lamps = {lbLD1State, lbLD2State, lbLD3State, lbLD4State};
     m_lcds = {{"ch1_value", lcd_Value_1},         {"ch1_ppm_value", lcd_ppm_Value_1},
               {"ch1_T_value", lcd_T_Value_1},     {"ch1_T_value", lcd_T_Value_11},
               {"ch2_value", lcd_Value_2},         {"ch2_ppm_value", lcd_ppm_Value_2},
@@ -129,33 +133,20 @@ void SDW8412CWidget::showDeviceState()
 void SDW8412CWidget::showDeviceChannels(const QString &tag, QVariant value)
 {
     const LiveReading reading = liveReading(tag);
-    const QVariant shown = reading.value();
     if (tag.startsWith(QLatin1String("ch"))) {
         PageDisplay::showChannel(liveDisplays(), tag, reading, 3);
         if (tag == QLatin1String("ch_current_output1"))
             reading.show(txtCh5OutputCurrent, 3);
         else if (tag == QLatin1String("ch_current_output2"))
             reading.show(txtCh6OutputCurrent, 3);
+    } else if (tag == QLatin1String("error")) {
+        const QStringList texts = {tr("sensor short circuit"),
+                                   tr("error (absence) of communication with the sensor #1"),
+                                   tr("error (absence) of communication with the sensor #2")};
+        PageDisplay::showErrorCode(lbErrorCode, txtErrorText, reading,
+                                   PageDisplay::bitTexts(reading.value().toInt(), texts));
     } else {
-        const int n = shown.toInt();
-        if (tag == QLatin1String("time_to_start_cleaning")) {
-            reading.show(lbTimeToStartCleaning, StateTexts::duration(shown.toLongLong()));
-        } else if (tag == QLatin1String("cleaning_time")) {
-            reading.show(lbCleaningTime, StateTexts::tenths(n));
-        } else if (tag == QLatin1String("hold_time")) {
-            reading.show(lbHoldTime, QString::number(n));
-        } else if (tag == QLatin1String("error")) {
-            const QStringList texts = {tr("sensor short circuit"),
-                                       tr("error (absence) of communication with the sensor #1"),
-                                       tr("error (absence) of communication with the sensor #2")};
-            PageDisplay::showErrorCode(lbErrorCode, txtErrorText, reading, PageDisplay::bitTexts(n, texts));
-        } else if (tag == QLatin1String("rele_outputs")) {
-            PageDisplay::showBitStates({lbRele1State, lbRele2State, lbRele3State, lbRele4State}, reading,
-                                       StateTexts::relayOn(), StateTexts::relayOff());
-        } else if (tag == QLatin1String("lightdiods_outputs")) {
-            PageDisplay::showBitStates({lbLD1State, lbLD2State, lbLD3State, lbLD4State}, reading, StateTexts::lampOn(),
-                                       QString());
-        }
+        m_state.show(tag, reading);
     }
     if (!value.isNull())
         DeviceWidget::showDeviceChannels(tag, value);

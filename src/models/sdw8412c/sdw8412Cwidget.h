@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/analyserstatedisplay.h"
 #include "editors/devicewidget.h"
 #include "editors/fieldfamily.h"
 #include "editors/outputfamilies.h"
@@ -75,6 +76,7 @@ private:
 
     DeviceWidget *m_measureWidget = nullptr;
     QList<LcdChannel> m_lcds;
+    AnalyserStateDisplay m_state;
     OutputFamilies::BoundOutputs m_outputs;
     OutputFamilies::PlotScaleGroups m_plots;
 };
