@@ -2763,6 +2763,10 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <translation>Проверить</translation>
     </message>
     <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
         <source>&lt;p style=&quot;color: green;&quot;&gt;Success&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: green;&quot;&gt;Успешно&lt;/p&gt;</translation>
     </message>
@@ -5177,6 +5181,10 @@ for calculating the sensor constant to %2?</source>
         <source>Closed</source>
         <translation>Закрыт</translation>
     </message>
+    <message>
+        <source>cancelled</source>
+        <translation>прервано</translation>
+    </message>
 </context>
 <context>
     <name>QL7201Editor</name>
@@ -6887,6 +6895,10 @@ for calculating the sensor constant to %2?</source>
     <message>
         <source>Check</source>
         <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>clear port thread queue if timout</source>

@@ -803,25 +803,17 @@ QString Device::tagStateText() const
 
 void Device::setCheckResult(int deviceCode, const SerialPortSettings &settings, const QString &reply)
 {
-    Port *p = port();
-    if (p)
-        p->acquireLock();
+    const QMutexLocker locker(&m_checkLock);
     setPortSettings(settings);
     storeCheckResult(deviceCode, reply, deviceCode != 0);
     forgetKeptCheck();
-    if (p)
-        p->releaseLock();
 }
 
 void Device::clearCheckResult()
 {
-    Port *p = port();
-    if (p)
-        p->acquireLock();
+    const QMutexLocker locker(&m_checkLock);
     resetCheckResult();
     forgetKeptCheck();
-    if (p)
-        p->releaseLock();
 }
 
 QString Device::portSettingsText(bool withPort) const
@@ -978,9 +970,11 @@ bool Device::openFailed(Port *port)
     const QString text = port->errorText();
     LOG_INFO << QStringLiteral("error open port '%1' - %2").arg(port->name(), text);
     setState(LinkError, text);
-    const bool checked = isChecked() || deviceCode() != 0;
     postMessage(stamped(text));
-    if (checked) {
+    // The check the link takes along is the one it had: a result the
+    // window cleared meanwhile is not kept for a later answer to restore.
+    const QMutexLocker locker(&m_checkLock);
+    if (isChecked() || deviceCode() != 0) {
         loseLink(port);
         resetCheckResult();
     }
@@ -1016,13 +1010,17 @@ void Device::linkAnswered(const Port *port)
         return;
     LostLink lost;
     {
-        QWriteLocker locker(&m_settingsLock);
-        std::swap(lost, m_lostLink);
-        m_linkLost.store(false);
+        // A check the window cleared in between is not restored.
+        const QMutexLocker checkLocker(&m_checkLock);
+        {
+            QWriteLocker locker(&m_settingsLock);
+            std::swap(lost, m_lostLink);
+            m_linkLost.store(false);
+        }
+        // The instrument that answers over the connection it was checked on.
+        if (lost.checkKept && lost.connection == port->settingsText())
+            recordCheckResult(lost.deviceCode, lost.checkReply);
     }
-    // The instrument that answers over the connection it was checked on.
-    if (lost.checkKept && lost.connection == port->settingsText())
-        recordCheckResult(lost.deviceCode, lost.checkReply);
     LOG_WARN << QStringLiteral("device '%1': link restored").arg(path());
     postMessage(stamped(tr("Link to the device restored (lost since %1)")
                             .arg(lost.since.toString(QStringLiteral("hh:mm:ss")))));
@@ -1072,10 +1070,15 @@ bool Device::openPort(int baudIndex, int parityIndex)
     }
 
     // Exchange mode: the settings the device was checked or found with.
-    SerialPortSettings remembered = portSettings();
-    if (remembered.isEmpty()) {
-        remembered = p->lineSettings();
-        setPortSettings(remembered);
+    SerialPortSettings remembered;
+    {
+        // Settings a scan gave meanwhile are not replaced by the port's.
+        const QMutexLocker locker(&m_checkLock);
+        remembered = portSettings();
+        if (remembered.isEmpty()) {
+            remembered = p->lineSettings();
+            setPortSettings(remembered);
+        }
     }
     if (p->isOpen()) {
         if (p->lineSettings() == remembered)
@@ -1217,21 +1220,24 @@ bool Device::check(int baudrateIndex, int parityIndex)
     const bool ok = p->checkDevice(s.modbusId, s.address, &code, &reply);
     if (ExchangeLease::isAbandoned())
         return false;
-    if (ok) {
-        recordCheckResult(code, reply);
-        postMessage(tr("Checked successfully - %1!").arg(reply));
-    } else {
-        postMessage(stamped(p->errorText()));
-    }
-    setLastProcessingTime(int(timer.elapsed()));
     // The device reads like its port: the code with its text.
     const ItemState outcome = p->stateSnapshot();
-    setState(outcome.code, outcome.errorText);
-    if (outcome.code == NoError) {
+    {
+        const QMutexLocker locker(&m_checkLock);
+        if (ok)
+            recordCheckResult(code, reply);
         // The instrument answered: its answer decides, not a check kept from before.
-        forgetKeptCheck();
-        linkAnswered(p);
+        if (outcome.code == NoError)
+            forgetKeptCheck();
     }
+    if (ok)
+        postMessage(tr("Checked successfully - %1!").arg(reply));
+    else
+        postMessage(stamped(p->errorText()));
+    setLastProcessingTime(int(timer.elapsed()));
+    setState(outcome.code, outcome.errorText);
+    if (outcome.code == NoError)
+        linkAnswered(p);
     return ok;
 }
 

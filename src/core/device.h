@@ -112,9 +112,10 @@ public:
     bool isLoading() const { return m_loading; }
 
     // Check result. Getters are thread-safe; the record*/reset* writers and
-    // setPortSettings expect the caller to hold the port lock. A device is
-    // checked after a successful check whatever identification byte it
-    // answered with, so "checked" is a flag of its own beside the code.
+    // setPortSettings expect the caller to hold the check lock (or the
+    // device to be no exchange's yet). A device is checked after a
+    // successful check whatever identification byte it answered with, so
+    // "checked" is a flag of its own beside the code.
     int deviceCode() const { return m_deviceCode.load(); }
     bool isChecked() const { return m_checked.load(); }
     QString checkReply() const;
@@ -218,7 +219,8 @@ public:
     }
     QVariant deviceDataTagValue(const QString &name) const { return m_values.deviceDataTagValue(name); }
 
-    // Check result from the bus scanner; both take the port lock.
+    // Check result from the bus scanner, or none; both take the check lock,
+    // never the port's: the window does not wait for the line.
     void setCheckResult(int deviceCode, const SerialPortSettings &settings, const QString &reply);
     void clearCheckResult();
     QString portSettingsText(bool withPort) const;
@@ -305,7 +307,8 @@ private:
     void releaseFromPolling();
     void storeCheckResult(int deviceCode, const QString &reply, bool checked);
     bool openFailed(Port *port);
-    // Link bookkeeping; the caller holds the port lock.
+    // Link bookkeeping; the caller holds the port lock (for loseLink the
+    // check lock as well, linkAnswered takes it).
     void loseLink(const Port *port);
     void linkAnswered(const Port *port);
     void forgetKeptCheck();
@@ -319,6 +322,11 @@ private:
     DeviceValues m_values{this};
     std::atomic<int> m_deviceCode{0};
     std::atomic<bool> m_checked{false};
+    // Held (briefly, never over an exchange) by each change of the check
+    // result and of the check kept through a lost link that must not
+    // interleave with another: an exchange that finds the link lost or
+    // restored, and the window that sets or clears the result.
+    mutable QMutex m_checkLock;
     // Since when the link is lost, and the check it took, with the
     // connection it was made over; under the settings lock.
     struct LostLink {

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -337,16 +338,22 @@ constexpr qint64 kHandOverSlackMs = 1000;
 // How often a waiting hand-over looks whether the worker has ended, and
 // lets the caller's events run.
 constexpr int kHandOverSliceMs = 20;
+// A job of the port's own (a click on the port's page) leaves before every
+// queued read of its devices.
+constexpr int kPortJobPriority = std::numeric_limits<int>::max();
 
 // The longest one request of a tag may take as the settings allow: the
 // tag's pause before it, opening the port and waiting for the reply (each
 // bounded by the response time-out), a byte time-out, and the device's
 // pause after it. A device without time-outs of its own leaves the context
-// with whatever the last exchange set, so it counts with the port's largest.
+// with whatever the last exchange set, so it counts with the port's largest;
+// a port without devices keeps libmodbus's.
 class ExchangeBounds
 {
 public:
     explicit ExchangeBounds(const QList<Device *> &devices)
+        : m_response(devices.isEmpty() ? kLibraryResponseTimeoutMs : 0)
+        , m_byte(devices.isEmpty() ? kLibraryByteTimeoutMs : 0)
     {
         for (const Device *device : devices) {
             const DeviceExchangeSettings s = device->exchangeSettings();
@@ -609,31 +616,55 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const 
 int Port::runOnPortThread(Device *device, std::function<bool()> work, const WaitStep &whileWaiting,
                           const std::vector<const Tag *> &covered)
 {
-    if (!device || device->port() != this || !work)
+    if ((device && device->port() != this) || !work)
         return HandOverDropped;
     const QPointer<Worker> worker = requestWorker();
     const ClearQueuePause pause(isThreadRunning() ? m_thread.data() : nullptr);
     auto handOver = std::make_shared<HandOver>(HandOver::Open);
     // Ahead of the device's polled reads, as a request of its tags would be.
-    int priority = 0;
-    for (const Tag *tag : device->tags())
-        priority = qMax(priority, tag->priority());
+    int priority = device ? 0 : kPortJobPriority;
+    if (device) {
+        for (const Tag *tag : device->tags())
+            priority = qMax(priority, tag->priority());
+    }
     std::vector<const Tag *> ahead;
     worker->addRequest(Request::job(device, priority, std::move(work), handOver), &ahead);
     ahead.insert(ahead.end(), covered.begin(), covered.end());
     const qint64 boundMs = handOverBound(nullptr, device, ahead);
 
+    QObject *subject = device ? static_cast<QObject *>(device) : this;
     const WaitEnd end = awaitHandOver(
-        worker, boundMs, [handOver](QDeadlineTimer slice) { return handOver->wait(slice); }, whileWaiting, device);
+        worker, boundMs, [handOver](QDeadlineTimer slice) { return handOver->wait(slice); }, whileWaiting, subject);
     if (end == WaitEnd::Gone)
         return HandOverDropped;
-    device->deliverMessages();
+    if (device)
+        device->deliverMessages();
     if (end != WaitEnd::Finished && handOver->abandon()) {
         if (worker)
             worker->abandonJob(handOver.get());
         return end == WaitEnd::Cancelled ? HandOverCancelled : HandOverTimedOut;
     }
     return handOver->wasProcessed() ? HandOverFinished : HandOverDropped;
+}
+
+void Port::postToPortThread(std::function<bool()> work)
+{
+    if (!work)
+        return;
+    // An open hand-over that nobody waits for: the job runs when its turn comes.
+    requestWorker()->addRequest(
+        Request::job(nullptr, kPortJobPriority, std::move(work), std::make_shared<HandOver>(HandOver::Open)));
+}
+
+void Port::closeOnPortThread()
+{
+    postToPortThread([this] {
+        const PortLocker locker(this);
+        if (ExchangeLease::isAbandoned())
+            return false;
+        close();
+        return true;
+    });
 }
 
 bool Port::isThreadRunning() const
@@ -725,10 +756,16 @@ bool Port::setSerialName(const QString &name)
     if (name.isEmpty() || name == serialName() || !isSerialNameFree(name))
         return false;
     storeSetting(&Settings::serialName, name, "serial_name");
+    // An open line is opened again on the new device when the port's thread
+    // gets to it; the window never waits for an exchange on the old one.
     if (isOpen()) {
-        PortLocker locker(this);
-        close();
-        open();
+        postToPortThread([this] {
+            PortLocker locker(this);
+            if (ExchangeLease::isAbandoned() || !isOpen())
+                return false;
+            close();
+            return open();
+        });
     }
     return true;
 }
@@ -900,6 +937,21 @@ PortLocker::PortLocker(Port *port)
     : m_link(port ? port->link() : nullptr)
 {
     relock();
+}
+
+PortLocker::PortLocker(std::shared_ptr<PortLink> link)
+    : m_link(std::move(link))
+{
+    relock();
+}
+
+PortLocker::PortLocker(Port *port, int timeoutMs)
+    : m_link(port ? port->link() : nullptr)
+{
+    if (!m_link)
+        return;
+    const ExchangeLease::Away away;
+    m_locked = m_link->lock.tryAcquire(1, timeoutMs);
 }
 
 PortLocker::~PortLocker()
@@ -1111,7 +1163,7 @@ bool Port::open()
 void Port::close()
 {
     LOG_INFO << name();
-    PortLink::free(m_link->ctx.exchange(nullptr));
+    m_link->close();
 }
 
 bool Port::isPeerClosed() const

@@ -35,6 +35,8 @@ struct PortLink {
 
     // Closes and frees a context of the port.
     static void free(modbus_t *ctx);
+    // Closes the connection; the caller holds the lock.
+    void close() { free(ctx.exchange(nullptr)); }
 
     QSemaphore lock{1};
     std::atomic<modbus_t *> ctx{nullptr};
@@ -198,8 +200,18 @@ public:
     // more once ExchangeLease::isAbandoned() says so.
     // covered: the tags the work exchanges, so the wait allows for each. A
     // job given up (Cancel, its bound passed) is abandoned on the line.
+    // Without a device the job is the port's own (its connection test): it
+    // goes ahead of every queued read, and should the port go meanwhile,
+    // HandOverDropped is returned at once.
     int runOnPortThread(Device *device, std::function<bool()> work, const WaitStep &whileWaiting = {},
                         const std::vector<const Tag *> &covered = {});
+    // A job of the port's own that nobody waits for (a close after a
+    // download, a re-open on a new serial device): it takes its turn on the
+    // port's thread; dropped when the port goes first.
+    void postToPortThread(std::function<bool()> work);
+    // Closes the connection by such a job, between the exchanges of the
+    // port's thread.
+    void closeOnPortThread();
     // The same; a write sends the tag's value of this moment, so the caller
     // stores the value to write in the tag first.
     int processTagByThread(Tag *tag, bool write);
@@ -295,6 +307,10 @@ class PortLocker
 {
 public:
     explicit PortLocker(Port *port);
+    // Waits at most timeoutMs for the lock; isLocked() tells whether it came.
+    PortLocker(Port *port, int timeoutMs);
+    // The lock of a port that another thread holds on to by its link.
+    explicit PortLocker(std::shared_ptr<PortLink> link);
     ~PortLocker();
     void unlock();
     void relock();

@@ -2676,10 +2676,8 @@ void DeviceEditor::removeArchiveThread()
         return;
     device->removeTagState(Device::StateReadingArchive);
     emit changed();
-    if (Port *port = device->port()) {
-        PortLocker locker(port);
-        port->close();
-    }
+    if (Port *port = device->port())
+        port->closeOnPortThread();
 }
 
 Archive64KThread *DeviceEditor::getArchive64KThreadToStart()

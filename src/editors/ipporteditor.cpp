@@ -62,7 +62,11 @@ void IPPortEditor::on_openCloseButton_toggled(bool checked)
     if (!port || !ui->openCloseButton->isCheckable())
         return;
     QString text;
-    if (!PortTest::switchPort(port, checked, &text)) {
+    const QPointer<IPPortEditor> self(this);
+    const bool opened = PortTest::switchPort(port, checked, {ui->openCloseButton, ui->cancelButton}, &text);
+    if (!self)
+        return;
+    if (!opened) {
         const QSignalBlocker blocker(ui->openCloseButton);
         ui->openCloseButton->setChecked(false);
     }
@@ -73,10 +77,15 @@ void IPPortEditor::on_openCloseButton_toggled(bool checked)
 void IPPortEditor::on_openCloseButton_clicked()
 {
     Port *port = m_port.data();
-    if (!port || DeviceEditor::isAnyEditorBusy())
+    if (!port || DeviceEditor::isAnyEditorBusy() || PortTest::isWaiting())
         return;
     QString reason;
-    switch (PortTest::run(port, false, &reason)) {
+    const QPointer<IPPortEditor> self(this);
+    const PortTest::Result result = PortTest::run(port, false, {ui->openCloseButton, ui->cancelButton}, &reason);
+    // The page, or the port it tested, went while the window waited.
+    if (!self || m_port != port)
+        return;
+    switch (result) {
     case PortTest::Busy:
         LOG_WARN << QStringLiteral("Port %1 already opened").arg(port->name());
         return;
@@ -84,6 +93,7 @@ void IPPortEditor::on_openCloseButton_clicked()
         ui->resultLabel->setText(tr("<p style=\"color: green;\">Success</p>"));
         break;
     case PortTest::Failed:
+    case PortTest::Cancelled:
         ui->resultLabel->setText(tr("<p style=\"color: red;\">Failure: %1</p>").arg(reason));
         break;
     }

@@ -180,7 +180,11 @@ void RTUPortEditor::on_b_check_toggled(bool checked)
     if (!p || !ui->b_check->isCheckable())
         return;
     QString text;
-    if (!PortTest::switchPort(p, checked, &text)) {
+    const QPointer<RTUPortEditor> self(this);
+    const bool opened = PortTest::switchPort(p, checked, {ui->b_check, ui->cancelButton}, &text);
+    if (!self)
+        return;
+    if (!opened) {
         const QSignalBlocker blocker(ui->b_check);
         ui->b_check->setChecked(false);
     }
@@ -191,10 +195,15 @@ void RTUPortEditor::on_b_check_toggled(bool checked)
 void RTUPortEditor::on_b_check_clicked()
 {
     Port *p = m_port.data();
-    if (!p || DeviceEditor::isAnyEditorBusy())
+    if (!p || DeviceEditor::isAnyEditorBusy() || PortTest::isWaiting())
         return;
     QString reason;
-    if (PortTest::run(p, true, &reason) == PortTest::Opened)
+    const QPointer<RTUPortEditor> self(this);
+    const PortTest::Result result = PortTest::run(p, true, {ui->b_check, ui->cancelButton}, &reason);
+    // The page, or the port it tested, went while the window waited.
+    if (!self || m_port != p)
+        return;
+    if (result == PortTest::Opened)
         ui->resultLabel->setText(tr("<p style=\"color: green;\">Success.</p>"));
     else
         ui->resultLabel->setText(tr("<p style=\"color: red;\">Failure: %1.</p>").arg(reason));

@@ -7,6 +7,7 @@
 #include "editors/deviceeditorfactory.h"
 #include "editors/dummyeditor.h"
 #include "editors/porteditor.h"
+#include "editors/porttest.h"
 #include "shell/application.h"
 
 #include <QLayout>
@@ -154,12 +155,13 @@ IServerItemEditor *ServerItemEditor::pageByType(int type) const
 
 bool ServerItemEditor::isAnyEditorBusy()
 {
-    return DeviceEditor::isAnyEditorBusy();
+    return DeviceEditor::isAnyEditorBusy() || PortTest::isWaiting();
 }
 
 void ServerItemEditor::cancelBusyEditors()
 {
     DeviceEditor::cancelAll();
+    PortTest::cancelAll();
 }
 
 void ServerItemEditor::onCurrentChanged(int index)

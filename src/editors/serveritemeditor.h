@@ -46,7 +46,8 @@ public:
     int deviceEditorCount() const { return int(m_deviceEditors.size()); }
     DummyEditor *helpPage() const { return m_helpPage; }
     PortEditor *portEditor() const { return m_portEditor; }
-    // Some device editor runs a device operation that lets events run.
+    // Some device editor runs a device operation, or a port page its
+    // connection test, that lets events run.
     static bool isAnyEditorBusy();
     // Ends every such operation as its "Cancel" would.
     static void cancelBusyEditors();

@@ -12,9 +12,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <modbus/modbus.h>
-
 class QProgressDialog;
+class ScanThread;
 class QWidget;
 class Server;
 
@@ -92,10 +91,11 @@ struct ScannerSettings {
     int responseTimeout = 0; // ms; 0 keeps the Modbus library's default
 };
 
-// Finds the instruments on serial lines. A scan runs in the calling (GUI)
-// thread under a window-modal progress dialog and lets events run between
-// probes; every find is reported at once with deviceFounded(). One scanner
-// serves one scan.
+// Finds the instruments on serial lines. The probes run on a thread of
+// their own (ScanThread) while a window-modal progress dialog shows how far
+// the scan is and stays live: its Cancel (or Escape) ends the scan at once.
+// Every find is reported with deviceFounded() in the GUI thread, with the
+// dialog showing the probe that found it. One scanner serves one scan.
 class Scanner : public QObject
 {
     Q_OBJECT
@@ -114,8 +114,6 @@ public:
     // The progress maximum of a scan with these settings (-1 when nothing is probed).
     static int progressMaximum(const ScannerSettings &settings);
 
-    void closeContext();
-
 signals:
     void started();
     void finished();
@@ -125,22 +123,20 @@ signals:
     void deviceFounded(const SerialPortSettings &settings, const FoundedDevice &device);
 
 public slots:
+    // Runs the scan and returns when it has ended, or at once on Cancel:
+    // the probe then on the line is left to end on its own.
     void start();
 
 private:
-    enum class Connection { Open, Failed, Abandoned };
-
     void doScan();
-    Connection connectTo(const QString &portName, int baudRate, const SerialPortProtocol &protocol);
-    void closeTreePortsOn(const QString &portName);
-    void probe(const SerialPortSettings &line, int address, int probes, int &founds);
     void showProgress(const QString &text, int probes);
-    bool isCanceled() const;
+    void takeFind(const SerialPortSettings &line, const FoundedDevice &device, const QString &text, int probes);
+    void askToGoOn(const QString &portName, const QString &reason);
 
     ScannerSettings m_settings;
     ScanResult m_result;
-    modbus_t *m_ctx = nullptr;
     QPointer<QWidget> m_parentWidget;
     QPointer<Server> m_server;
     QPointer<QProgressDialog> m_dialog;
+    QPointer<ScanThread> m_thread;
 };

@@ -257,19 +257,18 @@ ScannerSettings ScanWidget::scannerSettings() const
     return settings;
 }
 
-// Polling threads may be in the middle of an exchange; each close waits for
-// the port's lock and gives it back at once.
+// Polling threads may be in the middle of an exchange: each port is closed
+// between the exchanges of its own thread, never by the window waiting for
+// its lock. The scan itself closes the ports on a line it scans before it
+// opens the line.
 void ScanWidget::closeTreePorts()
 {
     if (!m_server)
         return;
     const QList<Port *> ports = m_server->ports();
     for (Port *port : ports) {
-        if (!port->isOpen())
-            continue;
-        PortLocker locker(port);
         if (port->isOpen())
-            port->close();
+            port->closeOnPortThread();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/modbusext.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -154,6 +155,41 @@ private slots:
         QVERIFY(line.device->check(7, 1));
         QVERIFY(line.port->tryAcquireLock());
         line.port->releaseLock();
+    }
+
+    // Setting or clearing a check result is no exchange: neither waits for
+    // the port's lock, which a check given up on a silent instrument holds
+    // until its time-out.
+    void checkResultNeverWaitsForTheLine()
+    {
+        SimulatedLine line(m_tcp, true);
+        Device *other = line.port->addDevice(QStringLiteral("E"));
+        other->setAddress(2);
+        other->setCheckResult(9, SerialPortSettings{QStringLiteral("COM1"), 9600, 8, 'E', 1}, QStringLiteral("OTHER 1"));
+        line.device->setResponseTimeout(3000);
+        m_tcp.setSilent(true);
+        QVERIFY(!line.device->checkByThread(7, 1, [this] { return m_tcp.requestCount() == 0; }));
+        QVERIFY(!line.port->tryAcquireLock());
+
+        QElapsedTimer clock;
+        clock.start();
+        other->clearCheckResult();
+        QVERIFY(!other->isChecked());
+        QCOMPARE(other->deviceCode(), 0);
+        QVERIFY(other->checkReply().isEmpty());
+        QCOMPARE(other->portSettings().baudRate, 9600); // kept
+        const SerialPortSettings found{QStringLiteral("COM2"), 19200, 8, 'O', 2};
+        other->setCheckResult(5, found, QStringLiteral("FOUND 2"));
+        QVERIFY(other->isChecked());
+        QCOMPARE(other->deviceCode(), 5);
+        QCOMPARE(other->portSettings(), found);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        // Still on the line: nothing above waited for it.
+        QVERIFY(!line.port->tryAcquireLock());
+        QVERIFY(line.port->tryAcquireLock(10000));
+        line.port->releaseLock();
+        // The check given up left the device as it was.
+        QVERIFY(!line.device->isChecked());
     }
 
 private:

@@ -5,7 +5,9 @@
 #include "core/logcapture.h"
 
 #include "platform/modbusext.h"
+#include "support/portlockholder.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -841,6 +843,50 @@ private slots:
         QVERIFY(m_tcp.waitForReplies(3, 2000));
         const QString dropped = line.port->takeDroppedLine();
         QVERIFY2(dropped.endsWith(to_hex(m_tcp.replies().at(0) + m_tcp.replies().at(1))), qPrintable(dropped));
+    }
+
+    // What the window asks of an open line (a close after a download, a new
+    // serial device) is done by the port's thread between its exchanges:
+    // the caller never waits for the lock an exchange of another thread holds.
+    void lineChangesNeverWaitForTheLock_data()
+    {
+        QTest::addColumn<bool>("newDevice");
+        QTest::newRow("close") << false;
+        QTest::newRow("new serial device") << true;
+    }
+    void lineChangesNeverWaitForTheLock()
+    {
+        QFETCH(bool, newDevice);
+        ModbusSimulator other;
+        QVERIFY(other.startRtu());
+        SimulatedLine line(m_rtu, false);
+        Port *port = line.port;
+        QVERIFY(line.open());
+
+        testsupport::PortLockHolder exchange(port);
+        QElapsedTimer clock;
+        clock.start();
+        if (newDevice)
+            QVERIFY(port->setSerialName(other.portPath()));
+        else
+            port->closeOnPortThread();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(port->isOpen()); // the exchange has the line yet
+        QVERIFY(exchange.endedByLetGo());
+
+        // A job of the port's own leaves after the ones queued before it.
+        QCOMPARE(port->runOnPortThread(nullptr, [] { return true; }), int(Port::HandOverFinished));
+        QCOMPARE(port->isOpen(), newDevice);
+        if (!newDevice)
+            return;
+        // Open again, on the new device.
+        QByteArray data;
+        {
+            const PortLocker locker(port);
+            QVERIFY(port->readRegisters(QStringLiteral("L"), 1, 0, 3, 2, data, nullptr, nullptr));
+        }
+        QCOMPARE(other.requestCount(), 1);
+        QCOMPARE(m_rtu.requestCount(), 0);
     }
 
 private:

@@ -1,15 +1,19 @@
 // The port pages: type, name and enabled; the TCP address and test; the
 // serial device choice, line settings and test.
 
+#include "core/device.h"
 #include "core/port.h"
 #include "core/server.h"
 #include "editors/ipporteditor.h"
 #include "editors/porteditor.h"
 #include "editors/rtuporteditor.h"
+#include "editors/serveritemeditor.h"
 #include "support/pagefixture.h"
+#include "support/stallprobe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -269,6 +273,113 @@ private slots:
         QCOMPARE(child<QLabel>(&page, "resultLabel")->text(),
                  QStringLiteral("<p style=\"color: red;\">Failure: the port is busy.</p>"));
         QVERIFY(!fixture.port()->isOpen());
+    }
+
+    // The test is a job of the port's thread: right after a check given up
+    // on a silent instrument, whose request still holds the line for its
+    // 3 s time-out, the window keeps turning while the test waits its turn.
+    // Cancel (its button, Escape, or the window closing) ends the wait at
+    // once, and the test given up never reaches the line.
+    void testWaitsForTheLineWithTheWindowLive_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("result"); // empty: nothing shown
+        QTest::addColumn<bool>("openAfter");
+        // The serial test closes the line and tests it anew; the TCP test
+        // leaves a port that is open alone.
+        QTest::newRow("serial, its turn") << false << "none" << "<p style=\"color: green;\">Success.</p>" << false;
+        QTest::newRow("tcp, its turn") << true << "none" << "" << true;
+        const QString serialCancelled = QStringLiteral("<p style=\"color: red;\">Failure: cancelled.</p>");
+        const QString tcpCancelled = QStringLiteral("<p style=\"color: red;\">Failure: cancelled</p>");
+        for (const char *end : {"click", "escape", "window closes"}) {
+            QTest::addRow("serial, %s", end) << false << end << serialCancelled << true;
+            QTest::addRow("tcp, %s", end) << true << end << tcpCancelled << true;
+        }
+    }
+    void testWaitsForTheLineWithTheWindowLive()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(QString, end);
+        QFETCH(QString, result);
+        QFETCH(bool, openAfter);
+        PageFixture fixture(tcp ? PageFixture::Tcp : PageFixture::Rtu);
+        fixture.boxes().setDefaultAnswer(QMessageBox::Cancel);
+        Port *port = fixture.port();
+        Device *device = fixture.addDevice(testsupport::deviceMap(QStringLiteral("T-100"), {}));
+        device->setResponseTimeout(3000);
+        fixture.instrument().setSilent(true);
+
+        // The page is shown before the check opens the port.
+        std::unique_ptr<QWidget> page;
+        QPushButton *check = nullptr;
+        if (tcp) {
+            auto *ip = new IPPortEditor;
+            ip->setItem(port);
+            check = child<QPushButton>(ip, "openCloseButton");
+            page.reset(ip);
+        } else {
+            auto *rtu = new RTUPortEditor;
+            rtu->setItem(port);
+            check = child<QPushButton>(rtu, "b_check");
+            page.reset(rtu);
+        }
+        page->show();
+        QVERIFY(check->isEnabled());
+        // Given up once its request is on the line.
+        QVERIFY(!device->checkByThread(-1, -1, [&] { return fixture.instrument().requestCount() == 0; }));
+        QCOMPARE(fixture.instrument().requestCount(), 1);
+        QVERIFY(!port->tryAcquireLock());
+
+        auto *cancel = child<QPushButton>(page.get(), "cancelButton");
+        auto *label = child<QLabel>(page.get(), "resultLabel");
+        QVERIFY(!cancel->isEnabled());
+
+        bool busyWhileWaiting = false;
+        bool checkLiveWhileWaiting = true;
+        QElapsedTimer sinceCancel;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (!cancel->isEnabled() || sinceCancel.isValid())
+                return;
+            busyWhileWaiting = ServerItemEditor::isAnyEditorBusy();
+            checkLiveWhileWaiting = check->isEnabled();
+            if (end == QLatin1String("none"))
+                return;
+            sinceCancel.start();
+            if (end == QLatin1String("click"))
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            else if (end == QLatin1String("escape"))
+                QTest::keyClick(check, Qt::Key_Escape);
+            else
+                ServerItemEditor::cancelBusyEditors();
+        });
+        user.start(50);
+        testsupport::StallProbe stalls;
+        check->click();
+        const qint64 afterCancel = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+        const double worstStall = stalls.worstMsUpToNow();
+        user.stop();
+
+        QVERIFY2(worstStall < 1000, qPrintable(QString::number(worstStall)));
+        QVERIFY(busyWhileWaiting);
+        QVERIFY(!checkLiveWhileWaiting); // Cancel is the one way out
+        QVERIFY(!ServerItemEditor::isAnyEditorBusy());
+        if (end != QLatin1String("none"))
+            QVERIFY2(afterCancel >= 0 && afterCancel < 1000, qPrintable(QString::number(afterCancel)));
+        QCOMPARE(label->isVisibleTo(page.get()), !result.isEmpty());
+        if (!result.isEmpty())
+            QCOMPARE(label->text(), result);
+        QVERIFY(!cancel->isEnabled());
+        QVERIFY(check->isEnabled());
+
+        // Once the line is free, whatever the port's thread still had queued
+        // has run: a test given up never opened or closed the port.
+        QVERIFY(port->tryAcquireLock(10000));
+        port->releaseLock();
+        QCOMPARE(port->runOnPortThread(nullptr, [] { return true; }), int(Port::HandOverFinished));
+        QCOMPARE(port->isOpen(), openAfter);
+        QCOMPARE(fixture.instrument().requestCount(), 1);
     }
 
     void portThatIsOpenIsNotTestedOverTcp()

@@ -262,7 +262,8 @@ private slots:
         QCOMPARE(p.cell(3, 1), QStringLiteral("1.500000"));
         QCOMPARE(p.cell(3, 2), QStringLiteral("-3.000000"));
         QVERIFY(!(f.device()->tagState() & Device::StateReadingArchive));
-        QVERIFY(!f.port()->isOpen());
+        // Closed by the port's thread once it gets to it.
+        QTRY_VERIFY(!f.port()->isOpen());
         QVERIFY(p.w<QPushButton>("btnSaveInFile")->isEnabled());
         QVERIFY(p.w<QProgressBar>("progressBar")->isHidden());
         QCOMPARE(p.property("archive_type").toString(), QStringLiteral("_1s"));

@@ -2,8 +2,11 @@
 #include "core/server.h"
 #include "shell/scanner.h"
 #include "support/modbussimulator.h"
+#include "support/portlockholder.h"
+#include "support/stallprobe.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -106,9 +109,13 @@ private slots:
     void cancelEndsScan();
     void probesOffSendNothing();
     void closesTreePortOnScannedLine();
+    void silentProbesLeaveTheWindowLive_data();
+    void silentProbesLeaveTheWindowLive();
 
 private:
     ScannerSettings baseSettings() const;
+    // A scan of slave 2 finds it: no scan before holds the line.
+    bool lineIsFree();
     QList<Find> scan(Scanner &scanner, std::function<void(const Find &)> onFind = {});
 
     ModbusSimulator m_sim;
@@ -146,6 +153,16 @@ ScannerSettings TestScanner::baseSettings() const
     settings.addressTo = 5;
     settings.responseTimeout = TimeoutMs;
     return settings;
+}
+
+bool TestScanner::lineIsFree()
+{
+    ScannerSettings settings = baseSettings();
+    settings.addressFrom = 2;
+    settings.addressTo = 2;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    return scan(scanner).size() == 1;
 }
 
 QList<Find> TestScanner::scan(Scanner &scanner, std::function<void(const Find &)> onFind)
@@ -409,13 +426,7 @@ void TestScanner::cancelEndsScan()
     QVERIFY2(lastProbed < 30, qPrintable(QString::number(lastProbed)));
     QCOMPARE(scanner.foundedDevices().value(finds.first().settings).size(), finds.size());
 
-    // The line is free again.
-    ScannerSettings again = baseSettings();
-    again.addressFrom = 2;
-    again.addressTo = 2;
-    Scanner second;
-    second.setSettings(again);
-    QCOMPARE(scan(second).size(), 1);
+    QVERIFY(lineIsFree());
 }
 
 void TestScanner::probesOffSendNothing()
@@ -429,6 +440,9 @@ void TestScanner::probesOffSendNothing()
     QCOMPARE(m_sim.requestCount(), 0);
 }
 
+// The tree's port on the scanned line is closed under its lock, which an
+// exchange of another thread holds: the scan waits for it, the window does
+// not.
 void TestScanner::closesTreePortOnScannedLine()
 {
     ModbusSimulator other;
@@ -442,19 +456,106 @@ void TestScanner::closesTreePortOnScannedLine()
     if (!onLine->open() || !elsewhere->open())
         QSKIP("the tree's ports cannot open a line in this build");
 
+    testsupport::PortLockHolder exchange(onLine);
+    // The window lets the exchange end once it has turned for a while with
+    // the scan's dialog up.
+    int turns = 0;
+    QTimer window;
+    connect(&window, &QTimer::timeout, this, [&] {
+        if (qobject_cast<QProgressDialog *>(QApplication::activeModalWidget()) && ++turns == 20)
+            exchange.letGo();
+    });
+    window.start(10);
+
     ScannerSettings settings = baseSettings();
     settings.addressFrom = 2;
     settings.addressTo = 2;
     Scanner scanner;
     scanner.setSettings(settings);
     scanner.setServer(&server);
+    testsupport::StallProbe stalls;
     QCOMPARE(scan(scanner).size(), 1);
+    const double worstStall = stalls.worstMsUpToNow();
+    window.stop();
+    QVERIFY(exchange.endedByLetGo());
+    QVERIFY2(worstStall < 500, qPrintable(QString::number(worstStall)));
     QVERIFY(!onLine->isOpen());
     QVERIFY(elsewhere->isOpen());
     // The lock was given back.
     QVERIFY(onLine->tryAcquireLock());
     onLine->releaseLock();
     elsewhere->close();
+}
+
+void TestScanner::silentProbesLeaveTheWindowLive_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("runs to its end") << "none";
+    QTest::newRow("cancel") << "cancel";
+    QTest::newRow("escape") << "escape";
+}
+
+// The probes run beside the window: through the time-outs of silent
+// addresses the window keeps turning, and Cancel or Escape end the scan at
+// once, not after the probe on the line. A scan given up sends nothing more,
+// and the next one finds the line free.
+void TestScanner::silentProbesLeaveTheWindowLive()
+{
+    QFETCH(QString, end);
+    constexpr int SilenceMs = 1000;
+    ScannerSettings settings = baseSettings();
+    settings.addressFrom = 10; // no instrument answers there
+    settings.addressTo = 13;
+    settings.responseTimeout = SilenceMs;
+    Scanner scanner;
+    scanner.setSettings(settings);
+
+    int shownSlave = -1;
+    QElapsedTimer sinceCancel;
+    QTimer user;
+    connect(&user, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (end == QLatin1String("none") || !dialog || dialog->value() < 1 || sinceCancel.isValid())
+            return;
+        shownSlave = dialog->labelText().section(QStringLiteral("slave: "), 1).section(QLatin1Char(','), 0, 0).toInt();
+        sinceCancel.start();
+        if (end == QLatin1String("cancel"))
+            dialog->findChild<QPushButton *>()->click();
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    user.start(5);
+    testsupport::StallProbe stalls;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(scan(scanner).isEmpty());
+    const qint64 elapsed = clock.elapsed();
+    const qint64 afterCancel = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+    const double worstStall = stalls.worstMsUpToNow();
+    user.stop();
+
+    QVERIFY2(worstStall < 500, qPrintable(QString::number(worstStall)));
+    if (end == QLatin1String("none")) {
+        // Each silent address cost its time-out.
+        QVERIFY2(elapsed >= 4 * (SilenceMs - 50), qPrintable(QString::number(elapsed)));
+        QCOMPARE(requestsOf(m_sim, 13, 17), 1);
+        return;
+    }
+    QVERIFY2(shownSlave >= 11 && shownSlave < 13, qPrintable(QString::number(shownSlave)));
+    QVERIFY2(afterCancel >= 0 && afterCancel < 500, qPrintable(QString::number(afterCancel)));
+
+    // The next scan opens the line once the one given up has let go of it.
+    QVERIFY(lineIsFree());
+    QCOMPARE(requestsOf(m_sim, 2, 17), 1);
+    // Nothing was probed after the probe on the line when the scan was
+    // given up: the one shown, or on a slow machine the one after it.
+    int lastProbed = 0;
+    for (int slave = 10; slave <= 13; ++slave) {
+        QVERIFY(requestsOf(m_sim, slave, 17) <= 1);
+        if (requestsOf(m_sim, slave, 17) == 1)
+            lastProbed = slave;
+    }
+    QVERIFY2(lastProbed >= shownSlave && lastProbed <= shownSlave + 1, qPrintable(QString::number(lastProbed)));
 }
 
 QTEST_MAIN(TestScanner)

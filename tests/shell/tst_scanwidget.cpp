@@ -1,6 +1,10 @@
+#include "core/port.h"
+#include "core/server.h"
 #include "platform/serialports.h"
 #include "shell/scanwidget.h"
 #include "support/modbussimulator.h"
+#include "support/portlockholder.h"
+#include "support/stallprobe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,6 +92,7 @@ private slots:
     void resultRows();
     void checkedDevices();
     void scanFillsTree();
+    void treePortsCloseBesideTheWindow();
     void appendButton();
 
 private:
@@ -351,6 +356,48 @@ void TestScanWidget::scanFillsTree()
         QCOMPARE(child<QTreeWidget>(*m_page, "treeWidget")->topLevelItemCount(), 2);
     }
     QVERIFY(!m_host->findChild<QProgressDialog *>());
+}
+
+// Before a scan every open port of the tree is closed, each between the
+// exchanges of its own thread: a port whose lock an exchange holds keeps the
+// window waiting neither for it nor for the scan.
+void TestScanWidget::treePortsCloseBesideTheWindow()
+{
+    ModbusSimulator meters;
+    ModbusSimulator line;
+    QVERIFY(meters.startTcp());
+    QVERIFY(line.startRtu());
+    line.setSlaveAddresses({8});
+    Server server;
+    Port *port = server.addPort(QStringLiteral("Meters"));
+    port->setPortType(Port::ModbusTcp);
+    port->setIpAddress(QStringLiteral("127.0.0.1:%1").arg(meters.tcpPort()));
+    {
+        const PortLocker locker(port);
+        QVERIFY(port->open());
+    }
+    m_page->setServer(&server);
+
+    testsupport::PortLockHolder exchange(port);
+    m_ports = {line.portPath()};
+    m_page->setResponseTimeout(250);
+    m_page->setScanSettings({
+        {"ports", m_ports},
+        {"speeds", QStringList{"115200"}},
+        {"protocols", QStringList{"8N1"}},
+        {"use_17_func", true},
+        {"address_from", 8},
+        {"address_to", 8},
+    });
+    testsupport::StallProbe stalls;
+    child<QPushButton>(*m_page, "startButton")->click();
+    const double worstStall = stalls.worstMsUpToNow();
+    QVERIFY2(worstStall < 500, qPrintable(QString::number(worstStall)));
+    QCOMPARE(m_page->checkedDevices().value({line.portPath(), 115200, 8, 'N', 1}).keys(), QList<int>{8});
+    QVERIFY(port->isOpen()); // the exchange has the line yet
+
+    QVERIFY(exchange.endedByLetGo());
+    QTRY_VERIFY(!port->isOpen());
 }
 
 void TestScanWidget::appendButton()

@@ -1,0 +1,243 @@
+#include "shell/scanthread.h"
+
+#include "core/debugqt.h"
+#include "core/handover.h"
+#include "core/modbuslogger.h"
+#include "core/port.h"
+#include "platform/modbusext.h"
+
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+// The destination of a report-slave-id reply; no reply is longer.
+constexpr int ReplyCapacity = 256;
+// How often a wait of the scan looks whether it was cancelled.
+constexpr int CancelLookMs = 20;
+
+// The end of the latest scan's line (GUI thread): each scan follows the one before.
+std::shared_ptr<HandOver> &latestScanEnd()
+{
+    static std::shared_ptr<HandOver> ended;
+    return ended;
+}
+
+FoundedDevice recordFor(const SerialPortSettings &line, int address, int function)
+{
+    FoundedDevice device;
+    device.portName = line.portName;
+    device.baudRate = line.baudRate;
+    device.dataBits = line.dataBits;
+    device.parity = line.parity;
+    device.stopBits = line.stopBits;
+    device.address = address;
+    device.function = function;
+    return device;
+}
+
+QString progressText(const SerialPortSettings &line, int address, int founds)
+{
+    return QStringLiteral("scanning port: %1, speed: %2, slave: %3, total founded: %4")
+        .arg(line.portName)
+        .arg(line.baudRate)
+        .arg(address)
+        .arg(founds);
+}
+
+} // namespace
+
+ScanThread::ScanThread(const ScannerSettings &settings, const TreePorts &treePorts)
+    : m_settings(settings)
+    , m_treePorts(treePorts)
+    , m_ended(std::make_shared<HandOver>(HandOver::Open))
+    , m_predecessorEnded(std::exchange(latestScanEnd(), m_ended))
+{
+}
+
+ScanThread::~ScanThread()
+{
+    cancel();
+    wait();
+    closeContext();
+    // A scan that never ran holds no line.
+    m_ended->finish(true);
+}
+
+void ScanThread::cancel()
+{
+    const QMutexLocker locker(&m_answerMutex);
+    m_cancelled.store(true);
+    m_answered.wakeAll();
+}
+
+void ScanThread::answer(bool goOn)
+{
+    const QMutexLocker locker(&m_answerMutex);
+    m_answer = goOn;
+    m_answered.wakeAll();
+}
+
+void ScanThread::run()
+{
+    const auto ended = qScopeGuard([this] {
+        closeContext();
+        m_ended->finish(true);
+    });
+    awaitPredecessor();
+    scan();
+}
+
+void ScanThread::awaitPredecessor()
+{
+    if (!m_predecessorEnded)
+        return;
+    while (!isCancelled() && !m_predecessorEnded->wait(QDeadlineTimer(CancelLookMs))) {
+    }
+    m_predecessorEnded.reset();
+}
+
+void ScanThread::scan()
+{
+    QList<int> speeds = m_settings.speeds.values();
+    std::sort(speeds.begin(), speeds.end());
+
+    int probes = 0;
+    int founds = 0;
+    for (const QString &portName : std::as_const(m_settings.ports)) {
+        for (int baudRate : std::as_const(speeds)) {
+            closeContext();
+            for (const SerialPortProtocol &protocol : std::as_const(m_settings.protocols)) {
+                if (isCancelled())
+                    return;
+                const Connection connection = connectTo(portName, baudRate, protocol);
+                if (connection == Connection::Abandoned)
+                    break;
+                if (connection == Connection::Failed)
+                    continue;
+                const SerialPortSettings line{portName, baudRate, protocol.dataBits, protocol.parity,
+                                              protocol.stopBits};
+                for (int address = m_settings.addressFrom; address <= m_settings.addressTo; ++address) {
+                    if (isCancelled())
+                        return;
+                    const QString text = progressText(line, address, founds);
+                    LOG_INFO << text;
+                    emit probing(text, probes);
+                    probe(line, address, probes, founds);
+                    ++probes;
+                }
+            }
+        }
+    }
+}
+
+ScanThread::Connection ScanThread::connectTo(const QString &portName, int baudRate,
+                                             const SerialPortProtocol &protocol)
+{
+    closeContext();
+    m_ctx = ftmodbus_new_rtu(portName.toLocal8Bit().constData(), baudRate, protocol.parity, protocol.dataBits,
+                             protocol.stopBits);
+    int error = m_ctx ? 0 : errno;
+    closeTreePortsOn(portName);
+    if (isCancelled())
+        return Connection::Abandoned;
+    if (m_ctx && ftmodbus_connect(m_ctx) == -1) {
+        error = errno;
+        closeContext();
+    }
+
+    if (m_ctx) {
+        modbus_set_tx_dbg_handler(m_ctx, txHandler);
+        modbus_set_rx_dbg_handler(m_ctx, rxHandler);
+        const QString label = QStringLiteral("SCAN %1/%2/%3").arg(portName).arg(baudRate).arg(protocol.text());
+        modbus_set_dbg_context(m_ctx, label.toLocal8Bit().constData());
+        if (m_settings.responseTimeout > 0) {
+            const int ms = m_settings.responseTimeout;
+            modbus_set_response_timeout(m_ctx, uint32_t(ms / 1000), uint32_t(ms % 1000) * 1000);
+        }
+        return Connection::Open;
+    }
+
+    const QString reason = QString::fromLocal8Bit(modbus_strerror(error));
+    LOG_WARN << "cannot open" << portName << baudRate << protocol.text() << reason;
+    emit openFailed(portName, reason);
+    return awaitAnswer() ? Connection::Failed : Connection::Abandoned;
+}
+
+bool ScanThread::awaitAnswer()
+{
+    QMutexLocker locker(&m_answerMutex);
+    while (!m_answer && !isCancelled())
+        m_answered.wait(&m_answerMutex);
+    const bool goOn = m_answer.value_or(false) && !isCancelled();
+    m_answer.reset();
+    return goOn;
+}
+
+// A polling thread may have re-opened a tree port on this line since the
+// last combination; it would hold the line. The close waits for the port's
+// lock here, never in the window.
+void ScanThread::closeTreePortsOn(const QString &portName)
+{
+    const QList<TreePort> ports = m_treePorts.value(portName);
+    for (const TreePort &port : ports) {
+        const PortLocker locker(port.link);
+        if (isCancelled())
+            return;
+        if (port.link->ctx.load()) {
+            LOG_INFO << "closing" << port.name << "for the scan";
+            port.link->close();
+        }
+    }
+}
+
+void ScanThread::probe(const SerialPortSettings &line, int address, int probes, int &founds)
+{
+    // A refused address would leave the previous slave selected and report
+    // its answer under this address.
+    if (modbus_set_slave(m_ctx, address) == -1) {
+        LOG_WARN << "slave address refused:" << address;
+        return;
+    }
+
+    if (m_settings.use17Func) {
+        uint8_t buffer[ReplyCapacity] = {};
+        const int count = ftmodbus_report_slave_id(m_ctx, ReplyCapacity, buffer);
+        if (count > 0) {
+            FoundedDevice device = recordFor(line, address, 17);
+            device.reply = QByteArray(reinterpret_cast<const char *>(buffer), std::min(count, ReplyCapacity));
+            ++founds;
+            const QByteArray text = device.reply.size() > 2 ? device.identification()
+                                                            : FoundedDevice::upToZero(device.reply);
+            LOG_INFO << QStringLiteral("founded device at port='%1', address=%2, reply='%3'")
+                            .arg(line.portName)
+                            .arg(address)
+                            .arg(QString::fromLocal8Bit(text));
+            emit found(line, device, progressText(line, address, founds), probes);
+            return;
+        }
+    }
+
+    if (m_settings.use3Func) {
+        uint16_t value = 0;
+        if (ftmodbus_read_registers(m_ctx, m_settings.func3Addr, 1, &value) == 1) {
+            FoundedDevice device = recordFor(line, address, 3);
+            device.value = value;
+            ++founds;
+            emit found(line, device, progressText(line, address, founds), probes);
+        }
+    }
+}
+
+void ScanThread::closeContext()
+{
+    if (!m_ctx)
+        return;
+    ftmodbus_close(m_ctx);
+    ftmodbus_free(m_ctx);
+    m_ctx = nullptr;
+}
