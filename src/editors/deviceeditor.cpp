@@ -812,6 +812,7 @@ bool DeviceEditor::checkDevice(int baudIndex, int parityIndex)
     }
     showMessage(tr("<p style=\"color: green;\">Device checked succeefully</p>"));
     updateButtons();
+    emit deviceCheckChanged(true);
     emit changed();
     return true;
 }
@@ -822,6 +823,7 @@ void DeviceEditor::checkOffDevice()
     LOG_INFO << (wasChecked ? "true" : "false");
     if (wasChecked) {
         m_device->clearCheckResult();
+        emit deviceCheckChanged(false);
         emit changed();
     }
     updateButtons();

@@ -314,6 +314,9 @@ signals:
     // The link to the instrument was lost or is back (values read before an
     // outage and after it do not belong together).
     void deviceLinkChanged(bool lost);
+    // The device was checked, or checked off: readings shown are current
+    // only while it is checked.
+    void deviceCheckChanged(bool checked);
     // This editor's busy state changed.
     void busyChanged(bool busy);
 

@@ -25,6 +25,8 @@ DeviceWidget::DeviceWidget(DeviceEditor *editor)
         connect(editor, &DeviceEditor::updateWidgetButtons, this, [this] { updateCommandButtons(); });
         // The readings shown turn old when the link is lost and current again when it returns.
         connect(editor, &DeviceEditor::deviceLinkChanged, this, [this] { LiveReading::markAgain(this->editor, this); });
+        // So do they when the device is checked off, and again once checked.
+        connect(editor, &DeviceEditor::deviceCheckChanged, this, [this] { LiveReading::markAgain(this->editor, this); });
     }
 }
 
