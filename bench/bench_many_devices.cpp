@@ -5,7 +5,10 @@
 // Refresh under that load, and stops polling again. Prints the start and
 // stop time per device, the worst stall of the window in each phase (how
 // late a 1 ms timer in the GUI thread comes), the Refresh click time and the
-// memory (resident set) over the polling minutes.
+// memory (resident set) over the polling minutes. A run that measured
+// nothing fails (exit code 1, a "FAILED:" line): a device not polled, a
+// request that failed, a Refresh with errors, no request processed, or a
+// port thread left running.
 //
 // Usage: bench_many_devices [N] [SECONDS] [MAX_ROWS]
 //   N        devices (default 400)
@@ -24,7 +27,6 @@
 #include "measure/measurewidget.h"
 #include "polling/portthread.h"
 #include "settings/appsettings.h"
-#include "settings/devicetemplatecatalog.h"
 #include "settings/qjsonsettings.h"
 #include "shell/application.h"
 #include "shell/mainwindow.h"
@@ -120,15 +122,13 @@ QByteArray identification(int slave)
     return id;
 }
 
-// The configuration the window starts with: ports of 20 devices made from
-// the built-in template, each port at its own simulated instrument.
-QVariantMap configuration(int devices, int maxRows, const std::vector<std::unique_ptr<ModbusSimulator>> &sims)
+// The configuration the window opens: ports of 20 devices, each port at its
+// own simulated instrument, each device at its own address 1-20 there and
+// filled from the built-in template by the window's own template fill (its
+// "address" tag too), as a scan appends them.
+QVariantMap configuration(MainWindow &window, int devices, int maxRows,
+                          const std::vector<std::unique_ptr<ModbusSimulator>> &sims)
 {
-    DeviceTemplateCatalog *catalog = DeviceTemplateCatalog::instance();
-    if (catalog->templateNames().isEmpty())
-        catalog->loadTemplates(AppSettings::templatesDir());
-    const QVariantMap data = catalog->templateData(kModel);
-    const QVariantMap deviceMap = data.value(QStringLiteral("device")).toMap();
     Server server;
     for (int d = 0; d < devices; ++d) {
         const int p = d / kDevicesPerPort;
@@ -140,8 +140,8 @@ QVariantMap configuration(int devices, int maxRows, const std::vector<std::uniqu
         }
         Port *port = server.ports().last();
         Device *device = port->addDevice(QStringLiteral("%1 %2").arg(kModel).arg(d), -1);
-        device->load(deviceMap);
         device->setAddress(d % kDevicesPerPort + 1);
+        window.setDeviceTemplate(device, kModel);
         device->setPollingPeriod(kPeriodSeconds * 1000);
         device->setMeasureInfo({{QStringLiteral("max_rows"), maxRows}});
     }
@@ -207,27 +207,47 @@ int main(int argc, char *argv[])
     forget.start(1000);
 
     AppSettings::initDefaults();
-    {
-        QSettings file(AppSettings::configFilePath(AppSettings::defaultConfigFileName()), jsonFormat());
-        file.setValue(QStringLiteral("srv"), configuration(devices, maxRows, sims));
-        file.setValue(QStringLiteral("scan_settings"), QVariantMap());
-        file.setValue(QStringLiteral("app"), QVariantMap());
-        file.sync();
-    }
     AppSettings::instance()->load();
     auto window = std::make_unique<MainWindow>();
     window->resize(1400, 900);
     window->show();
     QCoreApplication::processEvents();
+    {
+        const QString fileName = AppSettings::configFilePath(QStringLiteral("many.cfg"));
+        {
+            QSettings file(fileName, jsonFormat());
+            file.setValue(QStringLiteral("srv"), configuration(*window, devices, maxRows, sims));
+            file.setValue(QStringLiteral("scan_settings"), QVariantMap());
+            file.setValue(QStringLiteral("app"), QVariantMap());
+            file.sync();
+        }
+        // Opened as the user opens a file.
+        if (!window->loadConfigFile(fileName)) {
+            std::fprintf(stderr, "FAILED: the window did not open the configuration\n");
+            return 1;
+        }
+        window->resize(1400, 900);
+        QCoreApplication::processEvents();
+    }
 
     QTreeWidget *tree = window->findChild<QWidget *>(QStringLiteral("tabObects"))->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
     QList<Device *> all;
     for (Port *port : window->ports())
         all += port->devices();
     if (all.size() != devices) {
-        std::fprintf(stderr, "the window holds %lld devices, not %d\n", static_cast<long long>(all.size()), devices);
+        std::fprintf(stderr, "FAILED: the window holds %lld devices, not %d\n", static_cast<long long>(all.size()),
+                     devices);
         return 1;
     }
+    for (int d = 0; d < devices; ++d) {
+        if (all.at(d)->address() != d % kDevicesPerPort + 1) {
+            std::fprintf(stderr, "FAILED: %s has address %d, not %d\n", qPrintable(all.at(d)->name()),
+                         all.at(d)->address(), d % kDevicesPerPort + 1);
+            return 1;
+        }
+    }
+    // What the bench measured nothing of fails it, after its figures.
+    QStringList failures;
     const auto select = [&](Device *device) { tree->setCurrentItem(treeItemOf(tree, device)); };
     const auto editorOf = [&](Device *device) { return window->editorStack()->deviceEditor(device); };
     const auto clickStartStop = [&](Device *device) {
@@ -260,6 +280,8 @@ int main(int argc, char *argv[])
         polled += (device->tagState() & Device::StatePolled) ? 1 : 0;
     std::printf("starting polling:   %8.1f ms per device (%.1f s in all, %d polled), worst window stall %.0f ms\n",
                 double(startMs) / devices, startMs / 1000.0, polled, probe.worstMs());
+    if (polled != devices)
+        failures << QStringLiteral("%1 of %2 devices polled").arg(polled).arg(devices);
 
     // Polling under load: memory every 30 s, the window's worst stall.
     probe.reset();
@@ -286,6 +308,10 @@ int main(int argc, char *argv[])
                 double(after.processed - before.processed) / seconds,
                 static_cast<long long>(after.failed - before.failed),
                 static_cast<long long>(after.dropped - before.dropped), probe.worstMs());
+    if (after.processed == before.processed)
+        failures << QStringLiteral("no request processed while polling");
+    if (after.failed != before.failed)
+        failures << QStringLiteral("%1 requests failed while polling").arg(after.failed - before.failed);
     int logLines = 0;
     for (Device *device : std::as_const(all))
         logLines = std::max(logLines, int(device->messages().size()));
@@ -309,10 +335,11 @@ int main(int argc, char *argv[])
     refresh->click();
     const qint64 clickMs = clickClock.elapsed();
     QCoreApplication::processEvents();
+    const bool refreshRead = editorOf(refreshed)->statusText().contains(QLatin1String("successfully"));
     std::printf("Refresh click under load: %lld ms (%s), worst window stall %.0f ms\n",
-                static_cast<long long>(clickMs),
-                editorOf(refreshed)->statusText().contains(QLatin1String("successfully")) ? "read" : "with errors",
-                probe.worstMs());
+                static_cast<long long>(clickMs), refreshRead ? "read" : "with errors", probe.worstMs());
+    if (!refreshRead)
+        failures << QStringLiteral("the Refresh under load ended with errors");
 
     probe.reset();
     const qint64 stopMs = oneByOne(devices, [&](int i) {
@@ -324,8 +351,12 @@ int main(int argc, char *argv[])
         running += port->isThreadRunning() ? 1 : 0;
     std::printf("stopping polling:   %8.1f ms per device (%.1f s in all, %d port threads left), worst window stall %.0f ms\n",
                 double(stopMs) / devices, stopMs / 1000.0, running, probe.worstMs());
+    if (running != 0)
+        failures << QStringLiteral("%1 port threads still run after every device was stopped").arg(running);
 
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return 0;
+    for (const QString &failure : std::as_const(failures))
+        std::fprintf(stderr, "FAILED: %s\n", qPrintable(failure));
+    return failures.isEmpty() ? 0 : 1;
 }

@@ -1870,6 +1870,14 @@ wait 100 ms and try again...</source>
         <translation>Нет доступа на запись тега &apos;%1&apos; через интерфейс</translation>
     </message>
     <message>
+        <source>No access for writing a tag &apos;%1&apos; by interface: the access word &apos;%2&apos; was not read from the device. Read it first.</source>
+        <translation>Нет доступа на запись тега &apos;%1&apos; через интерфейс: слово доступа &apos;%2&apos; не прочитано из прибора. Сначала прочитайте его.</translation>
+    </message>
+    <message>
+        <source>The access word &apos;%1&apos; was not read from the device, so nothing it guards was written: read it first.</source>
+        <translation>Слово доступа &apos;%1&apos; не прочитано из прибора, поэтому ничего из защищённого им не записано: сначала прочитайте его.</translation>
+    </message>
+    <message>
         <source>Tag %1 is not enabled.</source>
         <translation>Тег %1 не активен.</translation>
     </message>
@@ -1900,6 +1908,10 @@ wait 100 ms and try again...</source>
     <message>
         <source>Not read from the device and not set by you, so not written: %1.</source>
         <translation>Не прочитаны из прибора и не заданы вами, поэтому не записаны: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing has been read from the device yet: read it first.</source>
+        <translation>Из прибора ещё ничего не прочитано: сначала прочитайте его.</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;No access for writing these registers.&lt;/p&gt;</source>

@@ -836,8 +836,9 @@ void Device::updateInterfaceTags()
     // Looked up quietly: most models have none of these tags.
     const auto interfaceTag = [this](const QString &name) { return static_cast<Tag *>(m_childIndex.value(name)); };
     const SerialPortSettings s = portSettings();
+    // A new device's address (0) is none: the tag holds no number for it.
     if (Tag *t = interfaceTag(kAddress))
-        t->setValue(address());
+        t->setValue(isSlaveAddress(address()) ? QVariant(address()) : QVariant());
     // Behind a TCP port the line settings are the port's placeholder, not
     // the instrument's serial line.
     if (const Port *p = port(); p && p->portType() == Port::ModbusTcp)

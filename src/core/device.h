@@ -78,6 +78,9 @@ public:
     // Settings: getters thread-safe, setters in the GUI thread.
     int address() const;
     void setAddress(int address);
+    // An address a Modbus slave may have (1 to 247); a device with another
+    // one (0: a new device's) has none and is never asked.
+    static bool isSlaveAddress(int address) { return address >= 1 && address <= 247; }
     int access() const;
     void setAccess(int access);
     int pollingPeriod() const;

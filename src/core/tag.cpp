@@ -999,6 +999,8 @@ bool Tag::load(const QVariantMap &map)
     setExtractBitTo(f.value(FieldExtractBitTo).toInt());
     if (f.contains(FieldConfigGroup))
         setConfigGroup(f.value(FieldConfigGroup).toStringList());
+    // A configuration file without the key gives 0, as files always did;
+    // the template catalogue gives each tag without one a null: no value.
     setValue(f.contains(FieldValue) ? f.value(FieldValue) : QVariant(0));
     setLimits(f.value(FieldLimits).toList());
     setValueTexts(f.value(FieldValues).toMap());

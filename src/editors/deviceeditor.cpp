@@ -511,7 +511,7 @@ int DeviceEditor::deviceAddress() const
 
 bool DeviceEditor::isSlaveAddress(int address)
 {
-    return address >= 1 && address <= 247;
+    return Device::isSlaveAddress(address);
 }
 
 void DeviceEditor::setDeviceAddress(int address)
@@ -812,6 +812,7 @@ bool DeviceEditor::checkDevice(int baudIndex, int parityIndex)
     }
     showMessage(tr("<p style=\"color: green;\">Device checked succeefully</p>"));
     updateButtons();
+    emit deviceCheckChanged(true);
     emit changed();
     return true;
 }
@@ -822,6 +823,7 @@ void DeviceEditor::checkOffDevice()
     LOG_INFO << (wasChecked ? "true" : "false");
     if (wasChecked) {
         m_device->clearCheckResult();
+        emit deviceCheckChanged(false);
         emit changed();
     }
     updateButtons();
@@ -1261,6 +1263,7 @@ void DeviceEditor::updateDeviceAccess(const QString &name)
     Tag *tag = findTag(m_device, name);
     if (!tag)
         return;
+    m_accessTag = name;
     accessNames.clear();
     const QVariantMap texts = tag->valueTexts();
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
@@ -1289,11 +1292,22 @@ bool DeviceEditor::checkGroupAccessByInterface(const QString &group) const
     return (m_device->access() & accessNames.key(group, 0)) != 0;
 }
 
+bool DeviceEditor::isAccessWordUnknown() const
+{
+    return !m_accessTag.isEmpty() && hasTag(m_accessTag) && isTagValueUnknown(m_accessTag);
+}
+
 bool DeviceEditor::checkWriteAccess(const QString &name, bool force)
 {
     if (skipAccessCheck || force || checkTagAccessByInterface(name))
         return true;
-    const QString msg = tr("No access for writing a tag '%1' by interface").arg(name);
+    // An access word nobody read grants nothing, as after a read that
+    // could not reach it; the user is told what to read.
+    const QString msg = isAccessWordUnknown()
+        ? tr("No access for writing a tag '%1' by interface: the access word '%2' was not read from the device. "
+             "Read it first.")
+              .arg(name, m_accessTag)
+        : tr("No access for writing a tag '%1' by interface").arg(name);
     showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(msg));
     appendModbusErrorMessage(deviceAddress(), msg);
     return false;
@@ -1572,15 +1586,30 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
         if (!m_device)
             return;
         LOG_INFO << attempts << " / " << failures;
-        const QString notWritten = notKnown.isEmpty()
-            ? QString()
-            : tr("Not read from the device and not set by you, so not written: %1.").arg(notKnown.join(QStringLiteral(", ")));
+        // What was skipped is named; before any read, what to do first
+        // comes before the list, which may be long.
+        QString notWritten;
+        if (!notKnown.isEmpty()) {
+            QString text = tr("Not read from the device and not set by you, so not written: %1.")
+                               .arg(notKnown.join(QStringLiteral(", ")));
+            if (!m_device->values().inSession())
+                text.prepend(tr("Nothing has been read from the device yet: read it first.") + QLatin1Char(' '));
+            notWritten = QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(text);
+        }
+        // Refusals of an access word nobody read say what to read first.
+        const QString accessNotice = refused > 0 && isAccessWordUnknown()
+            ? QStringLiteral("<p style=\"color: magenta;\">%1</p>")
+                  .arg(tr("The access word '%1' was not read from the device, so nothing it guards was written: "
+                          "read it first.")
+                           .arg(m_accessTag))
+            : QString();
         if (!interrupted) {
             if (attempts == 0) {
                 if (refused > 0 && changesOnly)
-                    showMessage(tr("<p style=\"color: red;\">No access for writing these registers.</p>"));
-                else if (!notWritten.isEmpty())
-                    showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(notWritten));
+                    showMessage(tr("<p style=\"color: red;\">No access for writing these registers.</p>") + notWritten
+                                + accessNotice);
+                else if (!notWritten.isEmpty() || !accessNotice.isEmpty())
+                    showMessage(notWritten + accessNotice);
                 else if (changesOnly)
                     showMessage(tr("<p style=\"color: magenta;\">Changes not found. Nothing written.</p>"));
             } else {
@@ -1590,9 +1619,7 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
                                            failed ? tr("with errors")
                                                   : (refused > 0 ? tr("with restrictions") : tr("successfully")),
                                            refused > 0 ? tr("No access for writing some registers") : QString());
-                if (!notWritten.isEmpty())
-                    summary += QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(notWritten);
-                showMessage(summary);
+                showMessage(summary + notWritten + accessNotice);
             }
         } else {
             showMessage(tr("<p style=\"color: red;\">Writing data to device was interrupted.</p>"));

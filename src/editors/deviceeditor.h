@@ -156,6 +156,9 @@ public:
     // be written (the bit is looked up by its name in the access table).
     bool checkGroupAccessByInterface(const QString &group) const;
     bool checkWriteAccess(const QString &name, bool force);
+    // The device has an access word (updateDeviceAccess) whose value nobody
+    // gave: it grants no group, and the status line says to read it.
+    bool isAccessWordUnknown() const;
     // The gate every write of every page passes (writeTag, the forced
     // writes, commands, the register map, the network page): no value is
     // never sent, nor the tag's own value when it is unknown (not read, not
@@ -311,6 +314,9 @@ signals:
     // The link to the instrument was lost or is back (values read before an
     // outage and after it do not belong together).
     void deviceLinkChanged(bool lost);
+    // The device was checked, or checked off: readings shown are current
+    // only while it is checked.
+    void deviceCheckChanged(bool checked);
     // This editor's busy state changed.
     void busyChanged(bool busy);
 
@@ -477,5 +483,7 @@ private:
     int m_enablingDepth = 0;
     // The tags a write loop has still to write, with the user's values.
     QSet<QString> m_pendingWrites;
+    // The tag the device's access mask was last taken from.
+    QString m_accessTag;
     static int s_busyEditors;
 };

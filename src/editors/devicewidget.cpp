@@ -25,6 +25,8 @@ DeviceWidget::DeviceWidget(DeviceEditor *editor)
         connect(editor, &DeviceEditor::updateWidgetButtons, this, [this] { updateCommandButtons(); });
         // The readings shown turn old when the link is lost and current again when it returns.
         connect(editor, &DeviceEditor::deviceLinkChanged, this, [this] { LiveReading::markAgain(this->editor, this); });
+        // So do they when the device is checked off, and again once checked.
+        connect(editor, &DeviceEditor::deviceCheckChanged, this, [this] { LiveReading::markAgain(this->editor, this); });
     }
 }
 
@@ -294,8 +296,9 @@ LiveReading DeviceWidget::liveReading(const QString &tag) const
 
 QString DeviceWidget::currentReadingText(const QString &tag, const std::function<QString(double)> &format) const
 {
+    // A reading the refresh could not renew is still the last one taken.
     const LiveReading reading = liveReading(tag);
-    if (reading.isNone() || reading.isOld())
+    if (reading.isNone())
         return LiveReading::noneText();
     return format(reading.value().toDouble());
 }

@@ -110,8 +110,9 @@ protected:
     // What a live display of the tag shows: the instrument's last reading,
     // old or current, or none (see LiveReading).
     LiveReading liveReading(const QString &tag) const;
-    // A command's question names the current reading of a measurement in
-    // the format given, or a dash when no current one was taken.
+    // A command's question names the last reading of a measurement in the
+    // format given (also when the refresh before it failed), or a dash when
+    // none was taken.
     QString currentReadingText(const QString &tag, const std::function<QString(double)> &format) const;
     // Forgets the tags' readings and values (a mode change makes them
     // meaningless: the tags hold none), and lets this page show none,

@@ -13,6 +13,7 @@ namespace {
 const QString kAddressTag = QStringLiteral("address");
 const QString kBaudrateTag = QStringLiteral("baudrate");
 const QString kParityTag = QStringLiteral("parity");
+const QString kDelimiterTag = QStringLiteral("delimiter");
 
 } // namespace
 
@@ -67,7 +68,11 @@ void InterfaceWidget::showTagsInFields()
     }
     showAddressState();
     txtSepCharASCII->setBase(16);
-    txtSepCharASCII->setValue(editor->tagValueToInt(QStringLiteral("delimiter")));
+    // A delimiter nobody gave shows none, not 0.
+    if (editor->isTagValueUnknown(kDelimiterTag))
+        txtSepCharASCII->clear();
+    else
+        txtSepCharASCII->setValue(editor->tagValueToInt(kDelimiterTag));
     onCheckPortSettings();
 }
 
@@ -213,15 +218,16 @@ void InterfaceWidget::showAddressState()
 
 bool InterfaceWidget::mayWriteLine(const QComboBox *box, const QString &name) const
 {
-    // A combo box without a current entry (an unknown value, no value
-    // table) has nothing to write.
-    if (box->currentIndex() < 0)
+    if (box->currentIndex() >= 0) {
+        if (!isTcpPort())
+            return true;
+        const TagOrigins::Origin origin = editor->tagOrigin(name);
+        if (origin == TagOrigins::Read || origin == TagOrigins::User)
+            return true;
+    } else if (!editor->isTagValueUnknown(name)) {
+        // A value the table has no entry for: nothing to write.
         return false;
-    if (!isTcpPort())
-        return true;
-    const TagOrigins::Origin origin = editor->tagOrigin(name);
-    if (origin == TagOrigins::Read || origin == TagOrigins::User)
-        return true;
+    }
     const QString msg = tr("'%1' was not read from the device and not chosen by you: not written.").arg(name);
     editor->logModbusMessage(editor->deviceAddress(), msg);
     editor->showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(msg.toHtmlEscaped()));

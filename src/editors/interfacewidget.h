@@ -65,7 +65,7 @@ private:
     // into it, 1 included, is the user's.
     void showAddressState();
     // Whether "Change in device" has a value of the line setting to write;
-    // the status line says why not where it is the port's.
+    // the status line says why not where it is the port's or nobody's.
     bool mayWriteLine(const QComboBox *box, const QString &name) const;
     // The interface tags the user has not edited: what the instrument
     // holds as far as known (read, loaded, written, or unknown).

@@ -20,6 +20,17 @@ LogWidget::LogWidget(DeviceEditor *editor)
     flushTimer.setInterval(0);
     connect(&flushTimer, &QTimer::timeout, this, &LogWidget::flushPendingLines);
     connect(editor, &DeviceEditor::appendModbusMessage, this, &LogWidget::appendModbusMessage);
+
+    // Following, a view at the bottom stays there when its range changes
+    // after the lines went in: the page shown again is laid out to its size
+    // only after its new lines were added, and long lines wrap as they are
+    // laid out.
+    QScrollBar *bar = ui.modbusLogTextEdit->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { atBottom = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (scrollToLast && atBottom)
+            bar->setValue(maximum);
+    });
 }
 
 void LogWidget::initWidget()

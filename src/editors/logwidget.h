@@ -49,6 +49,7 @@ private:
     Ui_LogWidget ui;
     int maxLines = DefaultMaxLines;
     bool scrollToLast = true;
+    bool atBottom = true; // the view shows the last line
     QStringList pendingLines;
     QTimer flushTimer;
 };

@@ -38,7 +38,7 @@ DeviceWidget *StandardPages::create(StandardPage page, DeviceEditor *editor, con
 {
     switch (page) {
     case StandardPage::StartStop:
-        return new StartStopWidget(editor, frame.channelChoice);
+        return new StartStopWidget(editor, frame.channelChoice, frame.startStopInTwoRows);
     case StandardPage::Comment:
         return new CommentWidget(editor);
     case StandardPage::Measure: {

@@ -21,6 +21,7 @@ struct PageFrame {
     QStackedWidget *commentStack = nullptr;    // "Comment", made current there
     bool channelChoice = false;                // the start/stop page offers its channel choice
     QList<QVariantMap> measureChannels;        // handed to the measurement page
+    bool startStopInTwoRows = false;           // its channels and button under the period (a narrow column)
 };
 
 // Creates the standard pages. A page class that is not part of the program

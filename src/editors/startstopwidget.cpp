@@ -5,6 +5,7 @@
 #include "editors/deviceeditor.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QSignalBlocker>
 
 namespace {
@@ -37,11 +38,20 @@ constexpr ChannelQueueing kChannelQueueing[] = {{true, true}, {true, false}, {fa
 
 } // namespace
 
-StartStopWidget::StartStopWidget(DeviceEditor *editor, bool channelChoice)
+StartStopWidget::StartStopWidget(DeviceEditor *editor, bool channelChoice, bool twoRows)
     : DeviceWidget(editor)
 {
     LOG_INFO << "";
     setupUi(this);
+    if (twoRows) {
+        auto *second = new QHBoxLayout;
+        horizontalLayout_2->removeWidget(cmbChannels);
+        horizontalLayout_2->removeWidget(btnStartStop);
+        second->addWidget(cmbChannels);
+        second->addStretch();
+        second->addWidget(btnStartStop);
+        rowsLayout->addLayout(second);
+    }
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &StartStopWidget::onUpdateButtons);
     // Nothing starts or stops while some editor's operation runs.
     addCommandButton(btnStartStop);

@@ -19,7 +19,9 @@ public:
     // Where the channel choice is kept in the device's "variant".
     static constexpr int ChannelChoicePosition = 4;
 
-    StartStopWidget(DeviceEditor *editor, bool channelChoice);
+    // twoRows: the channels and the button go under the period, for a
+    // page that holds the panel in a narrow column.
+    StartStopWidget(DeviceEditor *editor, bool channelChoice, bool twoRows = false);
 
     void initWidget() override;
     void showDeviceState() override;

@@ -39,9 +39,12 @@ const QString kFileFilter = QStringLiteral("Archives (*.csv);;All files (*.*)");
 constexpr int kLegendBoxes = 10;
 constexpr int kNameLimit = 84;
 // Rows further apart than this many usual steps (the median step between
-// the rows, whatever period was asked for) have nothing recorded between
-// them: the plot breaks its curves there.
+// the recent rows, whatever period was asked for) have nothing recorded
+// between them: the plot breaks its curves there.
 constexpr double kGapSteps = 3.0;
+// The usual step is that of the newest rows only, so that a change of the
+// polling period shows within a minute or so, not after "Max rows" rows.
+constexpr int kRecentRows = 31;
 
 // A value as the table shows it: three decimals, then at most six
 // significant digits without trailing zeros.
@@ -429,8 +432,11 @@ void MeasureWidget::showDeviceChannels(const QString &tag, QVariant value)
     if (rowTime.isValid()) {
         tableWidget->setItem(m_row, 0, new QTableWidgetItem(rowTime.toString(kTableTime)));
         m_rowSteps.append(double(rowTime.toSecsSinceEpoch()));
-        m_rowSteps.keepLast(spnMaxRows->value());
-        m_plotter->setGapLimit(kGapSteps * m_rowSteps.median());
+        m_rowSteps.keepLast(std::min(kRecentRows, spnMaxRows->value()));
+        // Rows polled now come at least a polling period apart, also
+        // while the recent ones still show an earlier, shorter period.
+        const double period = editor->devicePollingPeriod() / 1000.0;
+        m_plotter->setGapLimit(kGapSteps * std::max(m_rowSteps.median(), period));
     }
     QString values;
     for (const QVariant &entry : std::as_const(m_channels)) {
@@ -838,10 +844,11 @@ void MeasureWidget::drawPlot(const QSet<int> &columns)
 
     m_plotter->setUtcTime(false);
     m_plotter->setDrawMode(true);
-    // Live rows that follow are judged with these.
+    // Live rows that follow are judged with these. A loaded file's rows
+    // were recorded at their own period, not at the one set now.
     m_rowSteps.clear();
-    for (const double time : std::as_const(times))
-        m_rowSteps.append(time);
+    for (qsizetype i = std::max<qsizetype>(0, times.size() - kRecentRows); i < times.size(); ++i)
+        m_rowSteps.append(times.at(i));
     m_plotter->setGapLimit(kGapSteps * m_rowSteps.median());
     for (int c : columns)
         m_plotter->setCurveData(c - 1, curves.value(c));

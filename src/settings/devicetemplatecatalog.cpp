@@ -15,6 +15,8 @@ const QString kBuiltinSkipped = QStringLiteral(":/templates/modbus_device.tpl");
 const QString kVersionFormat = QStringLiteral("yyyyMMddhhmmss");
 const QString kDevice = QStringLiteral("device");
 const QString kMeasureInfo = QStringLiteral("measure_info");
+const QString kTags = QStringLiteral("tags");
+const QString kValue = QStringLiteral("value");
 // The keys of the measurement page's settings that name a file or a folder.
 const QStringList kMeasurePaths = {QStringLiteral("archive_file_name"), QStringLiteral("archive_path_name")};
 
@@ -122,10 +124,9 @@ bool DeviceTemplateCatalog::appendTemplateData(const QString &filePath)
     if (device.typeId() == QMetaType::QVariantMap) {
         const QVariantMap deviceMap = device.toMap();
         const QVariantMap withoutPaths = withoutFilePaths(deviceMap);
-        if (withoutPaths != deviceMap) {
+        if (withoutPaths != deviceMap)
             LOG_WARN << QStringLiteral("template '%1': its file paths are ignored").arg(filePath);
-            keys.insert(kDevice, withoutPaths);
-        }
+        keys.insert(kDevice, withUnsetValues(withoutPaths));
     }
     if (m_templates.contains(name)) {
         LOG_INFO << QStringLiteral("catalog already contains template '%1'").arg(name);
@@ -156,6 +157,27 @@ QVariantMap DeviceTemplateCatalog::withoutFilePaths(const QVariantMap &deviceMap
         result.remove(kMeasureInfo);
     else
         result.insert(kMeasureInfo, measureInfo);
+    return result;
+}
+
+QVariantMap DeviceTemplateCatalog::withUnsetValues(const QVariantMap &deviceMap)
+{
+    const QVariant tags = deviceMap.value(kTags);
+    if (tags.typeId() != QMetaType::QVariantList)
+        return deviceMap;
+    QVariantList list = tags.toList();
+    for (QVariant &entry : list) {
+        if (entry.typeId() != QMetaType::QVariantMap)
+            continue;
+        QVariantMap tag = entry.toMap();
+        // A loaded tag without the key would hold 0, a number nobody gave.
+        if (!tag.contains(kValue)) {
+            tag.insert(kValue, QVariant());
+            entry = tag;
+        }
+    }
+    QVariantMap result = deviceMap;
+    result.insert(kTags, list);
     return result;
 }
 

@@ -51,6 +51,11 @@ public:
     // measurement file and folder): a template carries none, so a device
     // made from one never writes where the template's maker chose.
     static QVariantMap withoutFilePaths(const QVariantMap &deviceMap);
+    // The device map with every tag that carries no "value" holding none:
+    // a device made from it shows and sends nothing for such a tag until
+    // the instrument or the user gives it one. The template's own values
+    // stay as they are.
+    static QVariantMap withUnsetValues(const QVariantMap &deviceMap);
 
     bool userTemplateExists(const QString &id) const;
     bool resourceTemplateExists(const QString &id) const;

@@ -193,22 +193,24 @@ void MainWindow::retranslateUi()
     m_versionLabel->setText(tr("Version: %1").arg(kVersion));
     updateStatusBar();
     updateWindowTitle();
-    retranslateStatusMessage();
+    retranslateStatistics();
 }
 
-void MainWindow::retranslateStatusMessage()
+void MainWindow::retranslateStatistics()
 {
     const QString shown = statusBar()->currentMessage();
-    if (shown.isEmpty())
-        return;
-    if (shown != m_statisticsMessage) {
-        statusBar()->showMessage(TranslationMemory::retranslate(shown));
+    if (!shown.isEmpty() && shown == m_statisticsMessage) {
+        // The refresh builds its warning again around its base, both in the
+        // new language.
+        m_statusBase = TranslationMemory::retranslate(m_statusBase);
+        updateStatistics();
         return;
     }
-    // The refresh builds its warning again around its base, both in the
-    // new language.
-    m_statusBase = TranslationMemory::retranslate(m_statusBase);
-    updateStatistics();
+    if (!shown.isEmpty())
+        statusBar()->showMessage(TranslationMemory::retranslate(shown));
+    // Also while nothing polls to refresh it, the page speaks the new
+    // language and tells the time of now.
+    rebuildStatisticsPage();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -407,7 +409,7 @@ void MainWindow::onServerLoaded()
             if (device->tagNames().contains(QStringLiteral("address"))) {
                 const Tag *tag = device->tag(QStringLiteral("address"));
                 const int address = tag->value().toInt();
-                if (tag->hasValue() && address >= 1 && address <= 247)
+                if (tag->hasValue() && Device::isSlaveAddress(address))
                     device->setAddress(address);
             }
         }
@@ -1164,6 +1166,22 @@ void MainWindow::updateStatistics()
     const QString shown = statusBar()->currentMessage();
     if (m_statisticsMessage.isEmpty() || shown != m_statisticsMessage)
         m_statusBase = shown;
+    const StatisticsReport report = rebuildStatisticsPage();
+    if (report.isStatusChanged()) {
+        m_statisticsMessage = report.statusMessage();
+        if (shown != m_statisticsMessage)
+            statusBar()->showMessage(m_statisticsMessage);
+    }
+    // A refresh that finds no problem leaves the status bar empty: a warning
+    // gone with its problems, and the message it was built on with it.
+    if (!m_problem) {
+        statusBar()->clearMessage();
+        m_statisticsMessage.clear();
+    }
+}
+
+StatisticsReport MainWindow::rebuildStatisticsPage()
+{
     StatisticsReport report(m_statusBase);
     QString text = StatisticsReport::header(QDateTime::currentDateTime());
     const QList<Port *> all = ports();
@@ -1187,11 +1205,6 @@ void MainWindow::updateStatistics()
         }
     }
     m_problem = report.hasProblem();
-    if (report.isStatusChanged()) {
-        m_statisticsMessage = report.statusMessage();
-        if (shown != m_statisticsMessage)
-            statusBar()->showMessage(m_statisticsMessage);
-    }
 
     // No events are let run here: the refresh is called from inside tree
     // edits that still walk their lists of ports and devices.
@@ -1199,14 +1212,5 @@ void MainWindow::updateStatistics()
     const int position = scrollBar->value();
     ui->statTextEdit->setPlainText(text);
     scrollBar->setValue(position);
-
-    // Once the problems are gone their warning is cleared, with the message
-    // it was built on: an older message coming back would read as new. A
-    // message shown after the warning, or with no problem at all (a save
-    // while ports poll), stays until something replaces it.
-    if (!m_problem && !m_statisticsMessage.isEmpty()) {
-        if (statusBar()->currentMessage() == m_statisticsMessage)
-            statusBar()->clearMessage();
-        m_statisticsMessage.clear();
-    }
+    return report;
 }

@@ -20,6 +20,7 @@ class ScanWidget;
 class Server;
 class ServerItemEditor;
 class ServerTree;
+class StatisticsReport;
 struct SerialPortSettings;
 
 namespace Ui {
@@ -104,8 +105,12 @@ private:
     void createStatusBarWidgets();
     void createEditorArea();
     void retranslateUi();
-    // The status bar's message in the language just installed.
-    void retranslateStatusMessage();
+    // The status bar's message and the statistics page in the language
+    // just installed.
+    void retranslateStatistics();
+    // The statistics page's text and the problem flag anew; the report
+    // holds the status bar's message it made.
+    StatisticsReport rebuildStatisticsPage();
     void updateActions();
     void updateStatusBar();
     void updateWindowTitle();

@@ -64,16 +64,20 @@ const QList<Act> kActs{Act::Check, Act::FromDevice, Act::WriteAll, Act::WriteCha
 
 // A QL-7201 page whose device is at `address` as a configuration file
 // holds it (the device's address and its "address" tag; the line as the
-// tree's Add command sets it), the instrument at 17 seeded unlike the
-// template (38400 baud, parity odd) and another instrument of the model at 1.
+// tree's Add command sets it; `file` gives what else the file held), the
+// instrument at 17 seeded unlike the template (38400 baud, parity odd) and
+// another instrument of the model at 1.
 struct ModelBench : page::PageBench {
-    explicit ModelBench(PageFixture::Transport transport, int address = kOwnAddress)
-        : page::PageBench(QStringLiteral("QL-7201"), transport, [address](PageFixture &fixture, Device *device) {
+    explicit ModelBench(PageFixture::Transport transport, int address = kOwnAddress,
+                        const std::function<void(Device *)> &file = {})
+        : page::PageBench(QStringLiteral("QL-7201"), transport, [address, file](PageFixture &fixture, Device *device) {
             testsupport::origins::ql7201().seed(fixture);
             fixture.setRegisters(kAddressReg, {quint16(kOwnAddress)});
             fixture.instrument().setSlaveAddresses({kOtherAddress, kOwnAddress});
             device->setAddress(address);
             device->updateInterfaceTags();
+            if (file)
+                file(device);
         })
     {
     }
@@ -472,11 +476,17 @@ private slots:
             // The read stops after the first tag, the baud rate.
             auto *cancel = b.find<QPushButton>(QStringLiteral("btnModBusCancel"));
             QMetaObject::Connection once;
-            once = QObject::connect(b.tag(QStringLiteral("baudrate")), &Tag::valueChanged, cancel, [&] {
-                QObject::disconnect(once);
-                cancel->click();
-            });
+            once = QObject::connect(b.tag(QStringLiteral("baudrate")), &Tag::valueChanged, cancel,
+                                    [&](const QVariant &value) {
+                                        if (!value.isValid())
+                                            return;
+                                        QObject::disconnect(once);
+                                        cancel->click();
+                                    });
+            // Answers come late enough that Cancel finds the read on its way.
+            b.fixture.instrument().setDelay(150);
             page::readAll(b.editor);
+            b.fixture.instrument().setDelay(0);
             QVERIFY2(b.editor->statusText().contains(QLatin1String("interrupted")), qPrintable(b.editor->statusText()));
         } else {
             b.fixture.instrument().setReplyFilter(exceptionAt(kAddressReg, tcp, Refused::Reads));
@@ -551,6 +561,41 @@ private slots:
         QCOMPARE(b.editor->deviceAddress(), typed.toInt());
         QCOMPARE(b.editor->tagValueToInt(QStringLiteral("address")), typed.toInt());
         QCOMPARE(b.editor->tagOrigin(QStringLiteral("address")), TagOrigins::User);
+    }
+
+    // A device opened from a file that saved its address unknown keeps the
+    // address the file gives the device; the field is blank, and neither
+    // Check nor "Change in device" takes the field's minimum, 1, where
+    // another instrument answers, nor writes any address.
+    void anAddressSavedUnknownIsNoAddress_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::newRow("TCP") << int(PageFixture::Tcp);
+        QTest::newRow("RTU") << int(PageFixture::Rtu);
+    }
+    void anAddressSavedUnknownIsNoAddress()
+    {
+        QFETCH(int, transport);
+        ModelBench b{PageFixture::Transport(transport), kOwnAddress,
+                     [](Device *device) { device->tag(QStringLiteral("address"))->setValue(QVariant()); }};
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("address")));
+        QCOMPARE(shownText(b.addressField()), QString());
+        b.fixture.clearRequests();
+        b.clickCheck();
+        QVERIFY(b.editor->isDeviceChecked());
+        QVERIFY(b.checkedAt(kOwnAddress));
+        QCOMPARE(b.slavesAsked(), QSet<int>{kOwnAddress});
+        QCOMPARE(shownText(b.addressField()), QString());
+
+        b.clickChangeInDevice();
+        QCOMPARE(b.slavesAsked(), QSet<int>{kOwnAddress});
+        QVERIFY2(page::wordsWrittenAt(b.fixture, kAddressReg).isEmpty(), qPrintable(b.writes()));
+        // An RTU port's line is what the device uses: its parity goes out (the
+        // port's baud rate has no entry in the model's table).
+        QCOMPARE(b.writes(), transport == PageFixture::Rtu ? QStringLiteral("16 0001 0") : QString());
+        QCOMPARE(b.fixture.registerValue(kAddressReg), quint16(kOwnAddress));
+        QCOMPARE(b.editor->deviceAddress(), kOwnAddress);
+        QCOMPARE(shownText(b.addressField()), QString());
     }
 
     // Without an "address" tag the field alone holds where the device is:
@@ -678,8 +723,8 @@ private slots:
     // a read that could not reach the register brings back no value.
     void aRefusedNetWriteBringsBackNoValueOfAnEarlierSession()
     {
-        ModelBench b{PageFixture::Tcp};
         const QString tag = QStringLiteral("parity");
+        ModelBench b{PageFixture::Tcp, kOwnAddress, [&tag](Device *device) { device->tag(tag)->setValue(1); }};
         const QVariant given = b.fixture.tag(tag)->value();
         QVERIFY(given.isValid());
         QCOMPARE(b.editor->tagOrigin(tag), TagOrigins::Given);

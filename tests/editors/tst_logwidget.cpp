@@ -95,6 +95,8 @@ private slots:
     void initWidgetRefillsFromTheDevice();
     void clearLeavesTheDeviceMessages();
     void followsOrHoldsTheView();
+    void followingKeepsTheNewestLineInViewAcrossAResize_data();
+    void followingKeepsTheNewestLineInViewAcrossAResize();
     void togglingFollowAtTheBottomStepsUp();
     void searchesWithoutWrapping();
     void searchButtonsFollowTheSearchText();
@@ -239,6 +241,42 @@ void TestLogWidget::followsOrHoldsTheView()
     appendLines(page.editor, Address, 302, 5);
     page.log->flushPendingLines();
     QCOMPARE(bar->value(), middle);
+}
+
+// Following, the newest line stays in view when the view gets smaller
+// after the lines went in (a page laid out anew when shown, a window made
+// smaller); holding, the view keeps its place.
+void TestLogWidget::followingKeepsTheNewestLineInViewAcrossAResize_data()
+{
+    QTest::addColumn<bool>("follow");
+    QTest::newRow("following") << true;
+    QTest::newRow("holding") << false;
+}
+
+void TestLogWidget::followingKeepsTheNewestLineInViewAcrossAResize()
+{
+    QFETCH(bool, follow);
+    Page page;
+    QScrollBar *bar = page.view->verticalScrollBar();
+    appendLines(page.editor, Address, 0, 300);
+    QTRY_COMPARE(page.view->document()->lastBlock().text(), QStringLiteral("line 299"));
+    QCOMPARE(bar->value(), bar->maximum());
+    if (!follow) {
+        page.log->findChild<QPushButton *>(QStringLiteral("btnScrollToLast"))->click();
+        bar->setValue(bar->maximum() / 2);
+    }
+    const int place = bar->value();
+
+    page.editor->resize(page.editor->width(), page.editor->height() - 200);
+    QTRY_VERIFY(bar->maximum() > place + 5);
+    QTextCursor end(page.view->document());
+    end.movePosition(QTextCursor::End);
+    if (follow) {
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(page.view->viewport()->rect().contains(page.view->cursorRect(end)));
+    } else {
+        QCOMPARE(bar->value(), place);
+    }
 }
 
 void TestLogWidget::togglingFollowAtTheBottomStepsUp()

@@ -1251,6 +1251,56 @@ private slots:
                  column(times[8]) - column(times[6]) - 1);
     }
 
+    // The usual step is judged from the recent rows: after many rows a
+    // second apart, rows that come further apart (a longer period set, or
+    // the port slowed down) join as soon as they are usual, not after as
+    // many rows again.
+    void liveCurvesFollowAChangedStep_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("limit");
+        QTest::newRow("period raised to 10 s") << 10000 << 10 << 3 << 30.0;
+        QTest::newRow("port slowed to 5 s a row") << 1000 << 5 << 20 << 15.0;
+    }
+    void liveCurvesFollowAChangedStep()
+    {
+        QFETCH(int, period);
+        QFETCH(int, step);
+        QFETCH(int, rows);
+        QFETCH(double, limit);
+        Bench b;
+        QVERIFY(b.check());
+        Plotter *plot = b.page->plotter();
+        for (int i = 0; i < 600; ++i)
+            b.row(1.0 + (i % 7));
+        QCOMPARE(plot->gapLimit(), 3.0);
+
+        b.fixture.device()->setPollingPeriod(period);
+        QVector<double> times;
+        for (int i = 0; i < rows; ++i) {
+            b.time = b.time.addSecs(step - 1);
+            b.row(10.0 + (i % 3));
+            times << double(b.time.toSecsSinceEpoch());
+        }
+        QCOMPARE(plot->gapLimit(), limit);
+
+        plot->resize(900, 400);
+        PlotSettings view = plot->curZoomPlotSettings();
+        view.minX = times.first() - 2 * step;
+        view.maxX = times.last() + 2 * step;
+        view.minY = 0;
+        view.maxY = 14;
+        plot->setCurZoomPlotSettings(view);
+        const QImage image = plot->grab().toImage();
+        const auto column = [plot](double x) { return testsupport::plotColumn(*plot, x); };
+        const int from = column(times.first());
+        const int to = column(times.last());
+        QVERIFY(to - from > 50);
+        QCOMPARE(testsupport::columnsDrawnBetween(image, from, to, Plotter::curveColor(0)), to - from - 1);
+    }
+
     // A loaded file is joined at the usual step of its rows, the middle one:
     // a few rows a second apart among rows ten seconds apart do not make
     // the others dots.

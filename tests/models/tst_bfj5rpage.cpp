@@ -323,22 +323,25 @@ private slots:
 
     // Fault: the first Refresh of a new device read no channel (the page
     // held the template's mask, 0) and still said it succeeded. It reads the
-    // instrument's mask first and measures the channels it shows; a Refresh
-    // that could measure none ends red.
+    // instrument's mask first and measures the channels it shows. It
+    // succeeds when its reads do, also where the instrument shows no
+    // channel; a refused mask ends it red.
     void firstRefreshMeasuresTheChannelsTheInstrumentShows_data()
     {
         QTest::addColumn<int>("mask");     // the instrument's; -1: it refuses the mask
         QTest::addColumn<QList<int>>("measured");
-        QTest::newRow("channels 1 and 3") << 0x05 << QList<int>{1, 3};
-        QTest::newRow("channel 8") << 0x80 << QList<int>{8};
-        QTest::newRow("no channel shown") << 0 << QList<int>{};
-        QTest::newRow("mask refused") << -1 << QList<int>{};
+        QTest::addColumn<bool>("success");
+        QTest::newRow("channels 1 and 3") << 0x05 << QList<int>{1, 3} << true;
+        QTest::newRow("channel 8") << 0x80 << QList<int>{8} << true;
+        QTest::newRow("no channel shown") << 0 << QList<int>{} << true;
+        QTest::newRow("mask refused") << -1 << QList<int>{} << false;
     }
 
     void firstRefreshMeasuresTheChannelsTheInstrumentShows()
     {
         QFETCH(int, mask);
         QFETCH(QList<int>, measured);
+        QFETCH(bool, success);
         Bench b(false);
         const QList<float> values{3.25f, 5.5f, 7.75f, 2.5f, 4.25f, 6.5f, 1.75f, 8.5f};
         for (int channel = 1; channel <= 8; ++channel)
@@ -370,7 +373,7 @@ private slots:
             }
         }
         const QString status = b.editor->statusText();
-        if (measured.isEmpty()) {
+        if (!success) {
             QVERIFY2(status.contains(QStringLiteral("red")) && status.contains(QStringLiteral("с ошибками")),
                      qPrintable(status));
         } else {

@@ -5,6 +5,7 @@
 
 #include "support/pageactions.h"
 
+#include "core/tag.h"
 #include "editors/deviceeditor.h"
 #include "editors/deviceeditorfactory.h"
 
@@ -158,12 +159,13 @@ private slots:
     void uncheckedClickOnlyMarksTheTag()
     {
         Bench b;
+        b.fixture.tag(QStringLiteral("outputs"))->setValue(0x11); // the file's word
         DeviceEditor *editor = b.fixture.openEditor();
         QVERIFY(!b.state(3)->isEnabled());
         b.fixture.clearRequests();
         b.state(3)->setChecked(true);
         QCOMPARE(b.fixture.requestCount(), 0);
-        QCOMPARE(editor->tagValueToInt(QStringLiteral("outputs")), 4);
+        QCOMPARE(editor->tagValueToInt(QStringLiteral("outputs")), 0x15);
         QVERIFY(editor->isTagModified(QStringLiteral("outputs")));
     }
 

@@ -188,6 +188,8 @@ private slots:
             page::readAll(b.editor);
             break;
         case 1:
+            // A value to send: the file's.
+            b.tag(QStringLiteral("ch1_value"))->setValue(2.5f);
             b.tag(QStringLiteral("ch1_value"))->setEnabled(false);
             QVERIFY(!b.editor->writeTag(QStringLiteral("ch1_value"), 1, true));
             break;

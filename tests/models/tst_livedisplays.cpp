@@ -185,6 +185,81 @@ private slots:
         }
     }
 
+    // While the link stays up, a polled read of a shown tag that fails (an
+    // exception, or no answer in time) greys its display; the next good
+    // read makes it current again.
+    void aFailedPolledReadGreysItsDisplay_data()
+    {
+        QTest::addColumn<bool>("exception");
+        QTest::newRow("exception") << true;
+        QTest::newRow("time-out") << false;
+    }
+    void aFailedPolledReadGreysItsDisplay()
+    {
+        QFETCH(bool, exception);
+        Bench b;
+        QAbstractButton *startStop = page::startPolling(b, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(b.lcd()->value(), 12.5, 10000);
+        QVERIFY(!looksOld(b.lcd()));
+
+        if (exception)
+            b.fixture.instrument().setException(2);
+        else
+            b.fixture.instrument().setRegisterDelay(kValue, 2 * PageFixture::ResponseTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(looksOld(b.lcd()), 10000);
+        QVERIFY(!b.fixture.device()->isLinkLost());
+        QCOMPARE(b.lcd()->value(), 12.5);
+
+        b.fixture.instrument().resetBehaviour();
+        b.fixture.setRegisters(kValue, floatWords(13.5f));
+        QTRY_COMPARE_WITH_TIMEOUT(b.lcd()->value(), 13.5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!looksOld(b.lcd()), 10000);
+        startStop->click();
+    }
+
+    // Fault: checked off on the "Net" page, a device's displays kept looking
+    // current, without the time of their reading, until a language switch
+    // or the next Refresh. They grey at once, and look current again once
+    // the device is checked.
+    void checkingOffGreysTheDisplays_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char *model : {"NVT-6330", "QL-7231v2", "BFJ6Y", "YOH-4"})
+            QTest::newRow(model) << QString::fromLatin1(model);
+    }
+    void checkingOffGreysTheDisplays()
+    {
+        QFETCH(QString, model);
+        PageBench b(model);
+        b.openChecked();
+        page::refresh(b.editor);
+        QCoreApplication::sendPostedEvents();
+        QList<QLCDNumber *> shown;
+        for (QLCDNumber *lcd : b.editor->findChildren<QLCDNumber *>()) {
+            if (!page::lcdIsBlank(lcd))
+                shown << lcd;
+        }
+        QVERIFY(!shown.isEmpty());
+        for (QLCDNumber *lcd : std::as_const(shown))
+            QVERIFY2(!looksOld(lcd), qPrintable(lcd->objectName()));
+
+        auto *check = page::button(b.editor, "btnCheck");
+        QVERIFY(check->isChecked());
+        check->click();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!b.fixture.device()->isChecked());
+        for (QLCDNumber *lcd : std::as_const(shown)) {
+            QVERIFY2(looksOld(lcd), qPrintable(lcd->objectName()));
+            QVERIFY2(!page::lcdIsBlank(lcd), qPrintable(lcd->objectName()));
+        }
+
+        check->click();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(b.fixture.device()->isChecked());
+        for (QLCDNumber *lcd : std::as_const(shown))
+            QVERIFY2(!looksOld(lcd), qPrintable(lcd->objectName()));
+    }
+
     // An error the instrument no longer reports leaves neither its code
     // nor any text, also where the value table names code 0; a new one
     // shows its own text alone.

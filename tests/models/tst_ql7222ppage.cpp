@@ -172,13 +172,15 @@ private slots:
                                       "phi_1_isopotential_point", "izm_t_1_resistor_type",
                                       "izm_t_1_resistance_ts_0celsius", "izm_t_1_value_for_correction",
                                       "izm_t_1_average_time"};
-        // The pH fields marked for writing: the compensation chosen again
-        // (its sensor fields shown again are marked), the others edited.
+        // The user measures pH; the pH fields marked for writing: the
+        // compensation chosen again (its sensor fields shown again are
+        // marked), the others edited.
+        b.find<QComboBox>("cmbInputMode_1")->setCurrentIndex(0);
         auto *compensation = b.find<QComboBox>("cmbCompensationMode_1");
         compensation->setCurrentIndex(1);
         compensation->setCurrentIndex(0);
         auto *cleanWater = b.find<QComboBox>("cmbVeryCleanWater_1");
-        cleanWater->setCurrentIndex(1 - cleanWater->currentIndex());
+        cleanWater->setCurrentIndex(cleanWater->currentIndex() == 1 ? 0 : 1);
         auto *phi = b.find<QDoubleSpinBox>("dspnpHi_1");
         phi->setValue(phi->value() + 1);
         for (const QString &tag : phFields)

@@ -332,7 +332,8 @@ private slots:
         Bench b;
         auto *source = b.find<QComboBox>("cmbThermCompMode_2");
         auto *hand = b.find<QDoubleSpinBox>("dspnHandSetTemperature_2");
-        QCOMPARE(source->currentIndex(), 0);
+        // A source nobody gave: none chosen, and no hand-set temperature.
+        QCOMPARE(source->currentIndex(), -1);
         QVERIFY(hand->isHidden());
         source->setCurrentIndex(1);
         QVERIFY(!hand->isHidden());
@@ -390,7 +391,8 @@ private slots:
     {
         Bench b;
         auto *scaling = b.find<QComboBox>("cmbPlotT_Autoscaling_2");
-        QCOMPARE(scaling->currentIndex(), 0);
+        QCOMPARE(scaling->currentIndex(), -1); // nobody gave it
+        scaling->setCurrentIndex(0);
         auto *minimum = b.find<QDoubleSpinBox>("dspnPlotT_Min_2");
         minimum->setValue(minimum->value() + 5);
         QVERIFY(b.tag("plot_t2_min_autoscaling")->isModified());

@@ -57,8 +57,13 @@ void writeAllAnsweringYes(PageFixture &fixture)
 }
 
 struct Ql7210 : page::PageBench {
-    Ql7210()
-        : PageBench(QStringLiteral("QL-7210"), PageFixture::Tcp, [](PageFixture &f, Device *) { ql7210::seed(f); })
+    // `file`: values the configuration file gives the device's tags.
+    explicit Ql7210(const QVariantMap &file = {})
+        : PageBench(QStringLiteral("QL-7210"), PageFixture::Tcp, [file](PageFixture &f, Device *device) {
+            ql7210::seed(f);
+            for (auto it = file.cbegin(); it != file.cend(); ++it)
+                device->tag(it.key())->setValue(it.value());
+        })
     {
     }
     QWidget *field(const QString &tag) const
@@ -225,9 +230,9 @@ private slots:
     void aReadThatReachesNothingEmptiesTheForm()
     {
         QFETCH(bool, silent);
-        Ql7210 b;
+        Ql7210 b({{QStringLiteral("relay1_setpoint"), 3.25f}});
         QVERIFY(b.check());
-        QCOMPARE(b.shown(QStringLiteral("relay1_setpoint")), QStringLiteral("0"));
+        QCOMPARE(b.shown(QStringLiteral("relay1_setpoint")), QStringLiteral("3.25"));
         if (silent)
             b.fixture.instrument().setSilent(true);
         else
@@ -254,7 +259,7 @@ private slots:
     // instrument gives keeps what it gave; the settings are the file's.
     void toDataFromFileLeavesTheMeasurements()
     {
-        Ql7210 b;
+        Ql7210 b({{QStringLiteral("relay1_setpoint"), 3.25f}});
         page::readAll(b.editor);
         QVERIFY(b.fixture.device()->hasFileData());
         TagModelWidget *map = b.registerMap();
@@ -268,7 +273,7 @@ private slots:
         QCOMPARE(b.editor->tagOrigin(QStringLiteral("ch1_value")), TagOrigins::Read);
         QCOMPARE(b.editor->tagOrigin(QStringLiteral("input_type")), TagOrigins::Read);
         // The settings are the file's, restored on purpose: the user's.
-        QCOMPARE(registerValueText(map, QStringLiteral("relay1_setpoint")), QStringLiteral("0"));
+        QCOMPARE(registerValueText(map, QStringLiteral("relay1_setpoint")), QStringLiteral("3.25"));
         QCOMPARE(b.editor->tagOrigin(QStringLiteral("relay1_setpoint")), TagOrigins::User);
     }
 
@@ -386,17 +391,77 @@ private slots:
                                 "for calculating the sensor constant to 1500.5?"));
         QCOMPARE(page::wordsWrittenAt(b.fixture, kConduct), floatWords(1500.5f));
 
-        // No current measurement: the question says so.
+        // A refresh that could not renew the measurement: the question names
+        // the last one taken.
         b.fixture.instrument().setReplyFilter(exceptionAt(kNvtCh1, true, Refused::Reads));
         b.fixture.clearRequests();
         b.fixture.boxes().clear();
         b.fixture.boxes().queue(QMessageBox::Cancel);
         command->click();
         QCOMPARE(b.fixture.boxes().boxes.size(), 1);
-        QVERIFY2(b.fixture.boxes().boxes.first().text.startsWith(
-                     QStringLiteral("Current measurement result: %1\n").arg(LiveReading::noneText())),
+        QVERIFY2(b.fixture.boxes().boxes.first().text.startsWith(QStringLiteral("Current measurement result: 812.5\n")),
                  qPrintable(b.fixture.boxes().boxes.first().text));
         QCOMPARE(b.fixture.writes().size(), 0);
+    }
+
+    // Fault: after a refresh the instrument refused, a command's question
+    // named a dash for the measurement taken before it. It names the last
+    // reading taken; the dash stands only where none was ever taken.
+    void aCommandsQuestionNamesTheLastReading_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("measurement");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("question");
+        const QString conductivity = QStringLiteral(
+            "\nDo you really want to set the conductivity value\nfor calculating the sensor constant to 1500.5?");
+        QTest::newRow("NVT-6330") << "NVT-6330" << 0xF8 << "btnSetConductForRecalc" << "dspnConductForSensorConst"
+                                  << 1500.5 << conductivity;
+        QTest::newRow("NVT-6310") << "NVT-6310" << 0xF8 << "btnSetConductForRecalc" << "dspnConductForSensorConst"
+                                  << 1500.5 << conductivity;
+        QTest::newRow("YOH-4") << "YOH-4" << 0x12C << "btnSetSlopFactor" << "dspnSlopFactor" << 1.25
+                               << QStringLiteral("\nDo you really want to set the slop factor to 1.25?");
+    }
+    void aCommandsQuestionNamesTheLastReading()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, measurement);
+        QFETCH(QString, command);
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        QFETCH(QString, question);
+        const auto prepare = [measurement](PageFixture &f, Device *) {
+            f.setRegisters(0x06, {0xffff}); // every group open
+            f.setRegisters(measurement, floatWords(812.5f));
+        };
+        const auto ask = [&](page::PageBench &b) {
+            b.find<QDoubleSpinBox>(field)->setValue(value);
+            b.fixture.clearRequests();
+            b.fixture.boxes().clear();
+            b.fixture.boxes().queue(QMessageBox::Cancel);
+            page::button(b.editor, qPrintable(command))->click();
+            QCoreApplication::sendPostedEvents();
+            return b.fixture.boxes().texts();
+        };
+
+        page::PageBench b(name, PageFixture::Tcp, prepare);
+        page::readAll(b.editor);
+        QCOMPARE(ask(b), QStringList{QStringLiteral("Current measurement result: 812.5") + question});
+        QVERIFY(b.fixture.writes().isEmpty());
+        b.fixture.setRegisters(measurement, floatWords(640.25f));
+        b.fixture.instrument().setReplyFilter(exceptionAt(measurement, true, Refused::Reads));
+        QCOMPARE(ask(b), QStringList{QStringLiteral("Current measurement result: 812.5") + question});
+        QVERIFY(b.fixture.writes().isEmpty());
+
+        // No reading of it was ever taken.
+        page::PageBench never(name, PageFixture::Tcp, prepare);
+        never.fixture.instrument().setReplyFilter(exceptionAt(measurement, true, Refused::Reads));
+        page::readAll(never.editor);
+        QCOMPARE(ask(never),
+                 QStringList{QStringLiteral("Current measurement result: %1").arg(LiveReading::noneText()) + question});
+        QVERIFY(never.fixture.writes().isEmpty());
     }
 
     // ---- the device's values and their snapshots ----------------------------------------

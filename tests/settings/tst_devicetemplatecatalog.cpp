@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -40,6 +41,7 @@ private slots:
     void saveAsTemplateReportsFailedWrite_data();
     void saveAsTemplateReportsFailedWrite();
     void templatesCarryNoFilePaths();
+    void aTemplateTagWithoutValueHoldsNone();
 
 private:
     QString user(const QString &name) const { return m_root + QStringLiteral("/templates/") + name; }
@@ -370,6 +372,36 @@ void tst_DeviceTemplateCatalog::templatesCarryNoFilePaths()
     QCOMPARE(written.value("device").toObject().value("measure_info").toObject().toVariantMap(), kept);
     QVERIFY(!readFile(info.filePath).contains("fieldtune-outside"));
     QCOMPARE(own->measureInfo(), paths);
+}
+
+// A template's tag without a "value" holds none, one with a value (null
+// included) holds what it says; the same map as a configuration file's
+// device still gives a missing value 0, as such files always did.
+void tst_DeviceTemplateCatalog::aTemplateTagWithoutValueHoldsNone()
+{
+    const QJsonArray tags{QJsonObject{{"name", "bare"}, {"address", "0010h"}, {"device_type", "uint16"}},
+                          QJsonObject{{"name", "own"}, {"address", "0011h"}, {"device_type", "uint16"}, {"value", 5}},
+                          QJsonObject{{"name", "blank"}, {"address", "0012h"}, {"device_type", "uint16"},
+                                      {"value", QJsonValue::Null}}};
+    QJsonObject file = QJsonDocument::fromJson(templateJson("Values", "Values")).object();
+    QJsonObject device = file.value("device").toObject();
+    device.insert("tags", tags);
+    file.insert("device", device);
+    writeFile(user("Values.tpl"), QJsonDocument(file).toJson());
+    catalog()->loadTemplates(AppSettings::templatesDir());
+
+    Device *made = deviceFromTemplate("Values");
+    QVERIFY(made);
+    QVERIFY(!made->tag("bare")->hasValue());
+    QCOMPARE(made->tag("own")->value().toInt(), 5);
+    QVERIFY(!made->tag("blank")->hasValue());
+    QVERIFY(made->save().value("tags").toList().constFirst().toMap().value("value").isNull());
+
+    Device *configured = m_server->portByName("Port0")->addDevice("Configured");
+    QVERIFY(configured->load(device.toVariantMap()));
+    QCOMPARE(configured->tag("bare")->value(), QVariant(0));
+    QCOMPARE(configured->tag("own")->value().toInt(), 5);
+    QVERIFY(!configured->tag("blank")->hasValue());
 }
 
 QTEST_MAIN(tst_DeviceTemplateCatalog)

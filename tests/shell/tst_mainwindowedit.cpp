@@ -12,22 +12,6 @@ using namespace fixture;
 
 namespace {
 
-// Ticks the named templates in the device add dialog and confirms it.
-std::function<void(QDialog *)> tickTemplates(const QStringList &names)
-{
-    return [names](QDialog *dialog) {
-        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
-        for (int row = 0; row < table->rowCount(); ++row) {
-            for (int column = 0; column < table->columnCount(); ++column) {
-                QTableWidgetItem *item = table->item(row, column);
-                if (item && (item->flags() & Qt::ItemIsUserCheckable) && names.contains(item->text()))
-                    item->setCheckState(Qt::Checked);
-            }
-        }
-        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-    };
-}
-
 std::function<void(QDialog *)> nameTemplate(const QString &id)
 {
     return [id](QDialog *dialog) {

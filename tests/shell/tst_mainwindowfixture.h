@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QQueue>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -55,6 +57,22 @@ inline std::function<void(QDialog *)> chooseFile(const QString &fileName)
         files->setOption(QFileDialog::DontConfirmOverwrite);
         files->selectFile(fileName);
         dialog->accept(); // QFileDialog's own accept(), as its OK button would
+    };
+}
+
+// Ticks the named templates in the device add dialog and confirms it.
+inline std::function<void(QDialog *)> tickTemplates(const QStringList &names)
+{
+    return [names](QDialog *dialog) {
+        auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                QTableWidgetItem *item = table->item(row, column);
+                if (item && (item->flags() & Qt::ItemIsUserCheckable) && names.contains(item->text()))
+                    item->setCheckState(Qt::Checked);
+            }
+        }
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     };
 }
 

@@ -6,15 +6,22 @@
 #include "tst_mainwindowfixture.h"
 
 #include "editors/deviceeditor.h"
+#include "editors/logwidget.h"
 #include "editors/serveritemeditor.h"
+#include "measure/archivewidget.h"
 #include "measure/measurewidget.h"
+#include "settings/devicetemplatecatalog.h"
 #include "support/pagefixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace fixture;
 using testsupport::PageFixture;
@@ -181,6 +188,136 @@ private slots:
         QCOMPARE(down->value(), place);
     }
 
+    // Fault: at the first-start size the start/stop button of many pages,
+    // SDW-8412A's and QL-7231v2's with their channel choice, lay beyond the
+    // right edge of a column that cut it off. Every page's start/stop panel
+    // is in view, in either language.
+    void everyPageShowsItsStartButton()
+    {
+        m_window.reset();
+        DeviceTemplateCatalog *catalog = DeviceTemplateCatalog::instance();
+        if (catalog->templateNames().isEmpty())
+            catalog->loadTemplates(AppSettings::templatesDir());
+        for (const QString &name : catalog->templateNames())
+            QVERIFY2(m_instrument->addDeviceFromTemplate(name), qPrintable(name));
+        m_window = makeWindowAtFirstStartSize(m_instrument->server()->save());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_stack = m_window->editorStack();
+        QStringList hidden;
+        int pages = 0;
+        for (const char *language : {"ru_RU", "en_US"}) {
+            Application::setLanguage(QLatin1String(language));
+            settle();
+            for (Device *device : m_window->ports().constFirst()->devices()) {
+                DeviceEditor *editor = show(device);
+                QVERIFY(editor);
+                tabsOf(editor)->setCurrentIndex(0);
+                settle();
+                auto *start = editor->findChild<QAbstractButton *>(QStringLiteral("btnStartStop"));
+                if (!start || !start->isVisibleTo(editor))
+                    continue;
+                ++pages;
+                QList<QWidget *> panel{start};
+                if (auto *channels = editor->findChild<QWidget *>(QStringLiteral("cmbChannels")); channels->isVisibleTo(editor))
+                    panel << channels;
+                const QWidget *viewport = formArea(editor)->viewport();
+                const auto panelInView = [&panel, viewport] {
+                    return std::all_of(panel.cbegin(), panel.cend(), [viewport](const QWidget *w) { return inView(w, viewport); });
+                };
+                // The area takes the page's size on the layout requests that follow.
+                if (!QTest::qWaitFor(panelInView, 2000)) {
+                    for (QWidget *widget : std::as_const(panel)) {
+                        if (!inView(widget, viewport))
+                            hidden << QStringLiteral("%1 %2 %3").arg(device->name(), widget->objectName(), QLatin1String(language));
+                    }
+                }
+            }
+        }
+        QVERIFY(pages > 10);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1String(", "))));
+    }
+
+    // Fault: the archive page was wider and taller than the form's area:
+    // "Выгрузить" lay below it and the table's own scroll bar behind the
+    // form's. The page fits, its buttons and table in view.
+    void theArchivePageFits_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("language");
+        for (const char *model : {"SDW-8412A", "QL-7231v2"}) {
+            for (const char *language : {"ru_RU", "en_US"})
+                QTest::addRow("%s %s", model, language) << QString::fromLatin1(model) << QString::fromLatin1(language);
+        }
+    }
+    void theArchivePageFits()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, language);
+        m_window.reset();
+        QVERIFY(m_instrument->addDeviceFromTemplate(model));
+        m_window = makeWindowAtFirstStartSize(m_instrument->server()->save());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_stack = m_window->editorStack();
+        Application::setLanguage(language);
+        settle();
+        DeviceEditor *editor = show(device(model));
+        QTabWidget *tabs = tabsOf(editor);
+        const int archiveTab = tabOf<ArchiveWidget>(tabs);
+        QVERIFY(archiveTab >= 0);
+        tabs->setCurrentIndex(archiveTab);
+        settle();
+        // The area takes the page's size on the layout requests that follow.
+        QTRY_COMPARE(formArea(editor)->horizontalScrollBar()->maximum(), 0);
+        QTRY_COMPARE(formArea(editor)->verticalScrollBar()->maximum(), 0);
+        auto *page = editor->findChild<ArchiveWidget *>();
+        for (const char *name : {"btnGetArchive", "btnSaveInFile", "btnPlotter", "archTabWidget"}) {
+            auto *widget = page->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY(widget);
+            QVERIFY2(inView(widget, formArea(editor)->viewport()), name);
+        }
+        Application::setLanguage(QStringLiteral("en_US"));
+        settle();
+    }
+
+    // Fault: following, the traffic log showed after a read on another tab
+    // only the lines up to the exchange before it, though its scroll bar
+    // stood at the bottom; the new lines came into view only by scrolling.
+    void theFollowingLogShowsTheLinesOfAReadOnAnotherTab()
+    {
+        DeviceEditor *editor = show(device(QStringLiteral("BFJ-3333")));
+        QTabWidget *tabs = tabsOf(editor);
+        const int logTab = tabOf<LogWidget>(tabs);
+        QVERIFY(logTab >= 0);
+        auto *view = tabs->widget(logTab)->findChild<QPlainTextEdit *>(QStringLiteral("modbusLogTextEdit"));
+        QVERIFY(view);
+        auto *read = editor->findChild<QAbstractButton *>(QStringLiteral("btnGetTagsFromDevice"));
+        QVERIFY(read);
+        // The last line lies wholly in the view.
+        const auto newestInView = [view] {
+            QTextCursor end(view->document());
+            end.movePosition(QTextCursor::End);
+            return view->viewport()->rect().contains(view->cursorRect(end));
+        };
+        const auto readOnTheFirstTab = [&] {
+            tabs->setCurrentIndex(0);
+            settle();
+            const int lines = int(editor->device()->messages().size());
+            read->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!editor->isBusy(), 30000);
+            QVERIFY(editor->device()->messages().size() > lines);
+            tabs->setCurrentIndex(logTab);
+            settle();
+            QCOMPARE(view->document()->lastBlock().text(), editor->device()->messages().constLast());
+            QTRY_VERIFY(newestInView());
+        };
+        for (const bool silent : {false, false, true, true}) {
+            m_instrument->instrument().setSilent(silent);
+            readOnTheFirstTab();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
 private:
     QScrollArea *area() const { return qobject_cast<QScrollArea *>(m_stack->parentWidget()->parentWidget()); }
     static QScrollArea *formArea(const DeviceEditor *editor)
@@ -189,6 +326,16 @@ private:
         if (!found)
             qFatal("no pageScrollArea");
         return found;
+    }
+    // Wholly inside the area's viewport and cut off by none of the widgets
+    // around it (a scroll area without scroll bars, a group).
+    static bool inView(const QWidget *widget, const QWidget *viewport)
+    {
+        for (const QWidget *outer = widget->parentWidget(); outer && outer != viewport; outer = outer->parentWidget()) {
+            if (!outer->rect().contains(QRect(widget->mapTo(outer, QPoint(0, 0)), widget->size())))
+                return false;
+        }
+        return viewport->rect().contains(QRect(widget->mapTo(viewport, QPoint(0, 0)), widget->size()));
     }
     static void settle()
     {

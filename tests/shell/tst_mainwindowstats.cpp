@@ -69,7 +69,8 @@ private slots:
     void theWarningGoesWhenTheProblemsEnd();
     void playActionSelectsPage();
     void polledPort();
-    void saveMessageStaysWhilePolling();
+    void aRefreshWithoutProblemsClearsTheMessage();
+    void pageFollowsTheLanguageWhileNothingPolls();
     void pageFollowsThreadsWhilePolling();
 
 private:
@@ -355,8 +356,7 @@ void TestMainWindowStats::theWarningGoesWhenTheProblemsEnd_data()
 }
 
 // When the problems end, the status bar is cleared: the message the warning
-// was added to does not come back, where it would read as a new one. A
-// message shown after the warning stays.
+// was added to does not come back, where it would read as a new one.
 void TestMainWindowStats::theWarningGoesWhenTheProblemsEnd()
 {
     QFETCH(bool, afterSave);
@@ -386,10 +386,11 @@ void TestMainWindowStats::theWarningGoesWhenTheProblemsEnd()
     QVERIFY(port->attachDeviceToPeriodRequest(device));
     refresh();
     QVERIFY(bar->currentMessage().endsWith(QStringLiteral("There are devices with problems!!!")));
+    // A message shown after the warning goes with the next refresh too.
     bar->showMessage(QStringLiteral("Scan finished"));
     port->detachDeviceFromPeriodRequest(device);
     refresh();
-    QCOMPARE(bar->currentMessage(), QStringLiteral("Scan finished"));
+    QCOMPARE(bar->currentMessage(), QString());
 }
 
 void TestMainWindowStats::playActionSelectsPage()
@@ -440,9 +441,9 @@ void TestMainWindowStats::polledPort()
     QVERIFY(!pageText().contains(QStringLiteral("Thread ID")));
 }
 
-// Fault: while a port polled, the next refresh of the statistics cleared
-// "Configuration saved" from the status bar at once.
-void TestMainWindowStats::saveMessageStaysWhilePolling()
+// While a port polls, a refresh that finds no problem clears the status
+// bar's message, a save's message too: it stood until the next refresh.
+void TestMainWindowStats::aRefreshWithoutProblemsClearsTheMessage()
 {
     startWith(treeMap({{"COM1", {"Dev"}}}));
     Port *port = m_window->port(QStringLiteral("COM1"));
@@ -454,8 +455,34 @@ void TestMainWindowStats::saveMessageStaysWhilePolling()
     QVERIFY2(saved.startsWith(QStringLiteral("Configuration saved on ")), qPrintable(saved));
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "updateStatistics"));
     QVERIFY(pageText().contains(QStringLiteral("COM1: Thread ID:")));
-    QCOMPARE(m_window->statusBar()->currentMessage(), saved);
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
     port->detachDeviceFromPeriodRequest(device);
+}
+
+// Fault: with nothing polled the page kept the language and the time of its
+// last refresh after a language switch. It is made again in the new one.
+void TestMainWindowStats::pageFollowsTheLanguageWhileNothingPolls()
+{
+    Application::setLanguage(QStringLiteral("en_US"));
+    startWith(treeMap({{"COM1", {"Dev"}}}));
+    QVERIFY(pageText().startsWith(QStringLiteral("Time: ")));
+    const QString format = QStringLiteral("dd.MM.yyyy hh:mm:ss");
+    const QDateTime before = QDateTime::fromString(pageText().section('\n', 0, 0).mid(6), format);
+    QVERIFY(before.isValid());
+    // A second later than the page says.
+    QTRY_VERIFY(QDateTime::currentDateTime().toSecsSinceEpoch() > before.toSecsSinceEpoch());
+
+    Application::setLanguage(QStringLiteral("ru_RU"));
+    QCoreApplication::sendPostedEvents();
+    const QString first = pageText().section('\n', 0, 0);
+    const QString russian = QString::fromUtf8("Время: ");
+    QVERIFY2(first.startsWith(russian), qPrintable(first));
+    const QDateTime after = QDateTime::fromString(first.mid(russian.size()), format);
+    QVERIFY2(after > before, qPrintable(first));
+    QVERIFY(pageText().contains(QString::fromUtf8("Порт:COM1")));
+    Application::setLanguage(QStringLiteral("en_US"));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(pageText().startsWith(QStringLiteral("Time: ")));
 }
 
 // While ports poll, the statistics timer keeps the page current; a port

@@ -65,6 +65,7 @@ struct Scenario {
     Setting instrument;
     Setting user;
     Setting unknown;
+    QVariant unknownInFile; // what the configuration file holds for it (none when invalid)
     QList<Setting> brought; // readable settings the same choice brings into use
     std::function<void(Bench &)> choose;
     QList<int> choiceRegisters; // the choice's own writes are the user's
@@ -87,7 +88,10 @@ struct Bench {
             editor = sampleEditor;
             editor->showTagsInFields();
         } else {
-            fixture.addDeviceFromTemplate(scenario.templateName)->setVariant(scenario.variant);
+            Device *device = fixture.addDeviceFromTemplate(scenario.templateName);
+            device->setVariant(scenario.variant);
+            if (scenario.unknownInFile.isValid())
+                tag(scenario.unknown.tag)->setValue(scenario.unknownInFile);
             editor = fixture.openEditor();
         }
     }
@@ -197,6 +201,7 @@ inline Scenario sdw8402()
     s.instrument = {QStringLiteral("relay1_on_delay"), 0x022, 11, {}};
     s.user = {QStringLiteral("relay1_off_delay"), 0x023, 41, 123};
     s.unknown = {QStringLiteral("relay5_setpoint"), 0x044, 17.5f, {}};
+    s.unknownInFile = 3.25f;
     s.brought = {{QStringLiteral("relay2_setpoint"), 0x02C, 14.5f, {}},
                  {QStringLiteral("relay5_on_delay"), 0x042, 15, {}}};
     s.choose = [](Bench &b) { b.type(QStringLiteral("hxn_6"), 1); };
@@ -224,6 +229,7 @@ inline Scenario yoh4()
     s.instrument = {QStringLiteral("linepoint1_input"), 0x082, 2.5f, {}};
     s.user = {QStringLiteral("linepoint2_view"), 0x088, 200.5f, 345.25f};
     s.unknown = {QStringLiteral("linepoint3_input"), 0x08A, 6.5f, {}};
+    s.unknownInFile = 4.75f;
     s.brought = {{QStringLiteral("linepoint3_view"), 0x08C, 300.75f, {}}};
     s.choose = [](Bench &b) { b.type(QStringLiteral("line_points"), 3); };
     s.choiceRegisters = {0x081};
@@ -253,6 +259,7 @@ inline Scenario bfj5r()
     s.instrument = {QStringLiteral("average_count1"), 0x0B0, 12, {}};
     s.user = {QStringLiteral("average_count2"), 0x0C0, 14, 23};
     s.unknown = {QStringLiteral("relay1_setpoint"), 0x014, 12.5f, {}};
+    s.unknownInFile = 8.25f;
     s.brought = {{QStringLiteral("relay1_delay"), 0x012, 30, {}}, {QStringLiteral("relay2_setpoint"), 0x01C, 13.5f, {}}};
     s.choose = [](Bench &b) { pick(b.find<QComboBox>(QStringLiteral("cmbHXN6_1")), 1); };
     return s;

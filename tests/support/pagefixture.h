@@ -90,9 +90,10 @@ public:
     Device *device() const;
     Tag *tag(const QString &name) const;
 
-    // The device from a built-in template (as the tree's Add command makes
-    // it), or from a hand-made device map; both at the instrument's slave
-    // address, with short time-outs, answering the check as that model.
+    // The device from a built-in template (its tags as the tree's Add
+    // command makes them, but the address given: the instrument's slave
+    // address), or from a hand-made device map; both with short time-outs,
+    // answering the check as that model.
     Device *addDeviceFromTemplate(const QString &templateName);
     Device *addDevice(const QVariantMap &deviceMap);
     // The identification the instrument reports (its first word is the model).

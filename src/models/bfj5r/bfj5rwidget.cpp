@@ -77,6 +77,7 @@ BFJ5RWidget::BFJ5RWidget(DeviceEditor *editor)
     frame.tabs = tabMainWidget;
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
+    frame.startStopInTwoRows = true; // a narrow column
     for (int channel = 1; channel <= kChannels; ++channel) {
         frame.measureChannels.append(StandardPages::measureChannel(QT_TR_NOOP("Ch%1 Value"),
                                                                    channelTag("ch%1_value", channel), channel - 1,
@@ -207,15 +208,13 @@ void BFJ5RWidget::refreshMeasurements(int channel)
         refreshDevice([this] {
             // The instrument's mask decides which channels are measured; the
             // one the page holds may be a template's or a file's, so it is
-            // read first. A refresh that measured no channel did not succeed.
+            // read first. An instrument that shows no channel has none to
+            // measure: its refresh succeeds when its reads do.
             const bool mask = editor->readTag(kShowMask);
             if (mask)
                 showIndicatedChannels();
-            bool measuring = false;
-            for (int n = 1; n <= kChannels; ++n)
-                measuring = measuring || editor->channelNames().contains(channelTag("ch%1_value", n));
             const bool channels = editor->readChannels();
-            return mask && measuring && channels;
+            return mask && channels;
         });
         return;
     }

@@ -22,9 +22,10 @@ BFJ6YWidget::BFJ6YWidget(DeviceEditor *editor)
         StandardPages::measureChannel(QT_TR_NOOP("Channel 2"), QStringLiteral("ch2_value"), 2, true),
         StandardPages::measureChannel(QT_TR_NOOP("Temper 2"), QStringLiteral("ch2_t_value"), 3, true),
     };
-    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels},
-                     {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive64K,
-                      StandardPage::Measure, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
+    PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels};
+    frame.startStopInTwoRows = true; // a narrow column
+    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive64K,
+                             StandardPage::Measure, StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     // Each channel keeps its own pair of archive columns (the page's default).
     m_archive = qobject_cast<Archive64KWidget *>(childPage(StandardPages::key(StandardPage::Archive64K)));
     addCommandButton(btnRefresh);

@@ -32,9 +32,10 @@ HXN61Widget::HXN61Widget(DeviceEditor *editor)
     connect(editor, &DeviceEditor::updateWidgetButtons, this, &HXN61Widget::onUpdateButtons);
 
     // A relay block measures nothing: no measurement page.
-    addStandardPages({tabMainWidget, stackedStartWidget, stackedCommentWidget, false, {}},
-                     {StandardPage::StartStop, StandardPage::Comment, StandardPage::Net, StandardPage::ModbusLog,
-                      StandardPage::Tags});
+    PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, false, {}};
+    frame.startStopInTwoRows = true; // a narrow column
+    addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Net,
+                             StandardPage::ModbusLog, StandardPage::Tags});
     addCommandButton(btnRefresh);
 
     const auto checked = [editor] { return editor->isDeviceChecked(); };

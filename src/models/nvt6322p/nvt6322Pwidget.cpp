@@ -99,6 +99,7 @@ NVT6322PWidget::NVT6322PWidget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
+    frame.startStopInTwoRows = true; // a narrow column
     frame.measureChannels = {StandardPages::measureChannel(QT_TR_NOOP("UEP 1"), "ch1_value", 0, true),
                              StandardPages::measureChannel(QT_TR_NOOP("Concentr 1"), "ch1_C_value", 1, true),
                              StandardPages::measureChannel(QT_TR_NOOP("Temper 1"), "ch1_T_value", 2, true),

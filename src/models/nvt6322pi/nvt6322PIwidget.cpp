@@ -94,7 +94,8 @@ NVT6322PIWidget::NVT6322PIWidget(DeviceEditor *editor)
                                                   {QT_TR_NOOP("UEP 2"), QStringLiteral("ch2_value")},
                                                   {QT_TR_NOOP("Concentr 2"), QStringLiteral("ch2_C_value")},
                                                   {QT_TR_NOOP("Temper 2"), QStringLiteral("ch2_T_value")}});
-    const PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels};
+    PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels};
+    frame.startStopInTwoRows = true; // a narrow column
     addStandardPages(frame, StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
 }

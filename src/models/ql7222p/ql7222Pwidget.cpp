@@ -42,6 +42,7 @@ QL7222PWidget::QL7222PWidget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
+    frame.startStopInTwoRows = true; // a narrow column
     frame.measureChannels = {
         StandardPages::measureChannel(QT_TR_NOOP("pH(OBP) 1"), QStringLiteral("ch1_pH_value"), 0, true),
         StandardPages::measureChannel(QT_TR_NOOP("Temper 1"), QStringLiteral("ch1_t_value"), 1, true),

@@ -41,6 +41,7 @@ QL7222P2Widget::QL7222P2Widget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
+    frame.startStopInTwoRows = true; // a narrow column
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive,
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     m_archiveWidget = qobject_cast<ArchiveWidget *>(childPage(StandardPages::key(StandardPage::Archive)));

@@ -97,6 +97,7 @@ QL7231V2Widget::QL7231V2Widget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
+    frame.startStopInTwoRows = true; // a narrow column
     addStandardPages(frame, {StandardPage::StartStop, StandardPage::Comment, StandardPage::Archive,
                              StandardPage::Net, StandardPage::ModbusLog, StandardPage::Tags});
     archivePage = qobject_cast<ArchiveWidget *>(childPage(StandardPages::key(StandardPage::Archive)));

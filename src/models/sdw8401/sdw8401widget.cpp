@@ -110,6 +110,7 @@ SDW8401Widget::SDW8401Widget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
+    frame.startStopInTwoRows = true; // a narrow column
     frame.measureChannels = {StandardPages::measureChannel(QT_TR_NOOP("Oxygen %"), "ch1_value", 0, true),
                              StandardPages::measureChannel(QT_TR_NOOP("Concentr"), "ch_C_value", 1, true),
                              StandardPages::measureChannel(QT_TR_NOOP("Temper"), "ch_T_value", 2, true),

@@ -91,7 +91,8 @@ SDW8402Widget::SDW8402Widget(DeviceEditor *editor)
                                                   {QT_TR_NOOP("Oxygen 2"), QStringLiteral("ch2_value")},
                                                   {QT_TR_NOOP("Concentr 2"), QStringLiteral("ch2_C_value")},
                                                   {QT_TR_NOOP("Temper 2"), QStringLiteral("ch2_T_value")}});
-    const PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels};
+    PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, true, channels};
+    frame.startStopInTwoRows = true; // a narrow column
     addStandardPages(frame, StandardPages::measuredModelPages());
     addCommandButton(btnRefresh);
     // The scroll area shows no horizontal bar: the start/stop row must fit.

@@ -76,6 +76,7 @@ SDW8412AWidget::SDW8412AWidget(DeviceEditor *editor)
     frame.startStopStack = stackedStartWidget;
     frame.commentStack = stackedCommentWidget;
     frame.channelChoice = true;
+    frame.startStopInTwoRows = true; // a narrow column
     frame.measureChannels = MeasureChannels::drawn({{QT_TR_NOOP("Oxygen 1"), QStringLiteral("ch1_value")},
                                                     {QT_TR_NOOP("Input 1"), QStringLiteral("ch1_I_value")},
                                                     {QT_TR_NOOP("Oxygen 2"), QStringLiteral("ch2_value")},

@@ -60,7 +60,8 @@ SDW8412CWidget::SDW8412CWidget(DeviceEditor *editor)
                                                   {QT_TR_NOOP("Oxygen 2"), QStringLiteral("ch2_value")},
                                                   {QT_TR_NOOP("Concentr 2"), QStringLiteral("ch2_ppm_value")},
                                                   {QT_TR_NOOP("Temper 2"), QStringLiteral("ch2_T_value")}});
-    const PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels};
+    PageFrame frame{tabMainWidget, stackedStartWidget, stackedCommentWidget, false, channels};
+    frame.startStopInTwoRows = true; // a narrow column
     addStandardPages(frame, StandardPages::measuredModelPages());
     m_measureWidget = childPage(StandardPages::key(StandardPage::Measure));
     addCommandButton(btnRefresh);
