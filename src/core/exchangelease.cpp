@@ -19,12 +19,17 @@ void ExchangeLease::release()
     m_mutex.unlock();
 }
 
-void ExchangeLease::settle()
+ExchangeLease::Hold::Hold(ExchangeLease &lease)
+    : m_lease(t_current == &lease ? nullptr : &lease)
 {
-    // The exchange thread itself never waits for its own lease.
-    if (t_current == this)
-        return;
-    const QMutexLocker locker(&m_mutex);
+    if (m_lease)
+        m_lease->m_mutex.lock();
+}
+
+ExchangeLease::Hold::~Hold()
+{
+    if (m_lease)
+        m_lease->m_mutex.unlock();
 }
 
 bool ExchangeLease::isAbandoned()

@@ -8,10 +8,13 @@
 // request. The thread holds the request's lease whenever it reads or
 // changes the tag, its device or the port, and lets go of it while it waits:
 // for the port's lock, for the line, in a pause (Away). Whoever takes away
-// what the request touches abandons it first; that costs a moment under the
-// lease, never a wait for the line. An abandoned request touches nothing of
-// the tree again: each step after a wait asks isAbandoned() and returns at
-// once, its answer dropped.
+// what a request touches abandons it first, under a Hold: that costs a
+// moment under the lease, never a wait for the line. An abandoned request
+// touches nothing of the tree again: each step after a wait asks
+// isAbandoned() and returns at once, its answer dropped. As the Hold is only
+// granted while the thread waits or is between requests, a request that
+// took its answer before it is done with it by then: a request is either
+// abandoned before its answer lands, or not at all.
 class ExchangeLease
 {
 public:
@@ -21,20 +24,32 @@ public:
     // The exchange thread: a new request, not abandoned (the caller keeps
     // this in step with abandon(), e.g. under one lock).
     void renew() { m_abandoned.store(false); }
+    // Under a Hold, or on the exchange thread itself.
     void abandon() { m_abandoned.store(true); }
     bool isAbandonedRequest() const { return m_abandoned.load(); }
     // The exchange thread holds the lease, as its current one, from take()
     // to release().
     void take();
     void release();
-    // Any other thread, after abandon(): returns once the exchange thread
-    // holds no part of the tree (it waits, or it has not begun, or it is
-    // done); from then on it touches none of it.
-    void settle();
 
     // The current thread's request was abandoned; false on a thread that
     // holds no lease.
     static bool isAbandoned();
+
+    // Any other thread holds the lease for a scope: the exchange thread then
+    // waits (away), has not begun, or is done with its request, and touches
+    // nothing of the tree until the scope ends. Nothing on the exchange
+    // thread itself, which holds it already.
+    class Hold
+    {
+    public:
+        explicit Hold(ExchangeLease &lease);
+        ~Hold();
+        Q_DISABLE_COPY_MOVE(Hold)
+
+    private:
+        ExchangeLease *m_lease;
+    };
 
     // Lets go of the current thread's lease for a wait and takes it back
     // after; nothing on a thread that holds none. Whatever follows the wait

@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+#include <utility>
+
 HandOver::HandOver(Start start)
     : m_open(start == Open)
     , m_processed(start == Closed)
@@ -61,4 +63,16 @@ bool HandOver::wasProcessed() const
 {
     QMutexLocker locker(&m_mutex);
     return m_processed;
+}
+
+void HandOver::letAhead(int count)
+{
+    QMutexLocker locker(&m_mutex);
+    m_letAhead += count;
+}
+
+int HandOver::takeLetAhead()
+{
+    QMutexLocker locker(&m_mutex);
+    return std::exchange(m_letAhead, 0);
 }

@@ -39,6 +39,12 @@ public:
     // Whether the last hand-over that ended was processed.
     bool wasProcessed() const;
 
+    // Worker: count requests went ahead of the work between two of its
+    // turns; the waiter allows for them.
+    void letAhead(int count);
+    // The waiter: how many went ahead since it last asked.
+    int takeLetAhead();
+
 private:
     bool isCurrent(std::optional<quint64> ticket) const { return m_open && (!ticket || *ticket == m_ticket); }
 
@@ -47,4 +53,5 @@ private:
     bool m_open;
     bool m_processed;
     quint64 m_ticket = 0;
+    int m_letAhead = 0;
 };

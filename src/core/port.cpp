@@ -532,13 +532,17 @@ qint64 Port::handOverBound(const Tag *tag, const Device *device, const std::vect
 
 Port::WaitEnd Port::awaitHandOver(const QPointer<Worker> &worker, qint64 boundMs,
                                   const std::function<bool(QDeadlineTimer)> &waitSlice, const WaitStep &whileWaiting,
-                                  QObject *subject)
+                                  QObject *subject, const std::function<qint64()> &moreMs)
 {
     const QPointer<Port> self(this);
     const QPointer<QObject> guard(subject);
     const auto stillThere = [&self, &guard] { return self && guard; };
-    const QDeadlineTimer deadline(boundMs);
+    QDeadlineTimer deadline(boundMs);
     for (;;) {
+        if (moreMs) {
+            if (const qint64 more = moreMs(); more > 0)
+                deadline.setRemainingTime(deadline.remainingTime() + more);
+        }
         if (waitSlice(QDeadlineTimer(qMin<qint64>(kHandOverSliceMs, deadline.remainingTime())))) {
             // What the exchange posted (its values) reaches the caller's
             // thread before the caller goes on, as it would have had the
@@ -589,10 +593,9 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const 
         owner->deliverMessages();
 
     int result = HandOverFinished;
-    if (end != WaitEnd::Finished && tag->abandonHandOver(ticket)) {
-        // Given up on the line, its late answer is nobody's.
-        if (worker)
-            worker->abandonHandOver(tag, ticket);
+    // Given up on the line, its late answer is nobody's; unless it came
+    // first, and the request is done.
+    if (end != WaitEnd::Finished && giveUpHandOver(worker, tag, ticket)) {
         if (end == WaitEnd::Cancelled) {
             LOG_INFO << QStringLiteral("the request of tag '%1' cancelled").arg(tag->path());
             tag->setState(TimeoutError, tr("Request cancelled"));
@@ -616,7 +619,17 @@ int Port::processTagByThread(Tag *tag, bool write, const QVariant &value, const 
 int Port::runOnPortThread(Device *device, std::function<bool()> work, const WaitStep &whileWaiting,
                           const std::vector<const Tag *> &covered)
 {
-    if ((device && device->port() != this) || !work)
+    if (!work)
+        return HandOverDropped;
+    return runOnPortThread(
+        device, [work = std::move(work)] { return work() ? JobTurn::Done : JobTurn::Failed; }, whileWaiting,
+        covered);
+}
+
+int Port::runOnPortThread(Device *device, std::function<JobTurn()> turn, const WaitStep &whileWaiting,
+                          const std::vector<const Tag *> &covered)
+{
+    if ((device && device->port() != this) || !turn)
         return HandOverDropped;
     const QPointer<Worker> worker = requestWorker();
     const ClearQueuePause pause(isThreadRunning() ? m_thread.data() : nullptr);
@@ -628,23 +641,38 @@ int Port::runOnPortThread(Device *device, std::function<bool()> work, const Wait
             priority = qMax(priority, tag->priority());
     }
     std::vector<const Tag *> ahead;
-    worker->addRequest(Request::job(device, priority, std::move(work), handOver), &ahead);
+    worker->addRequest(Request::job(device, priority, std::move(turn), handOver), &ahead);
     ahead.insert(ahead.end(), covered.begin(), covered.end());
     const qint64 boundMs = handOverBound(nullptr, device, ahead);
+    // What goes ahead of a later turn is any request of the port.
+    const qint64 perRequestMs = ExchangeBounds(devices()).ofDevice(nullptr);
 
     QObject *subject = device ? static_cast<QObject *>(device) : this;
     const WaitEnd end = awaitHandOver(
-        worker, boundMs, [handOver](QDeadlineTimer slice) { return handOver->wait(slice); }, whileWaiting, subject);
+        worker, boundMs, [handOver](QDeadlineTimer slice) { return handOver->wait(slice); }, whileWaiting, subject,
+        [handOver, perRequestMs] { return handOver->takeLetAhead() * perRequestMs; });
     if (end == WaitEnd::Gone)
         return HandOverDropped;
     if (device)
         device->deliverMessages();
-    if (end != WaitEnd::Finished && handOver->abandon()) {
-        if (worker)
-            worker->abandonJob(handOver.get());
+    if (end != WaitEnd::Finished && giveUpJob(worker, *handOver))
         return end == WaitEnd::Cancelled ? HandOverCancelled : HandOverTimedOut;
-    }
     return handOver->wasProcessed() ? HandOverFinished : HandOverDropped;
+}
+
+bool Port::giveUpHandOver(Worker *worker, Tag *tag, quint64 ticket)
+{
+    // Taken from the queue or the line, it has ended unprocessed; found
+    // nowhere, it either ended (the worker was done with it) or was dropped
+    // and ends any moment: then only the hand-over still open is given up.
+    const bool taken = worker && worker->abandonHandOver(tag, ticket) > 0;
+    return taken || tag->abandonHandOver(ticket);
+}
+
+bool Port::giveUpJob(Worker *worker, HandOver &handOver)
+{
+    const bool taken = worker && worker->abandonJob(&handOver) > 0;
+    return taken || handOver.abandon();
 }
 
 void Port::postToPortThread(std::function<bool()> work)

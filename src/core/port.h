@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/jobturn.h"
 #include "core/serialportsettings.h"
 #include "core/serveritem.h"
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 class Device;
+class HandOver;
 class PortThread;
 class Server;
 class Worker;
@@ -184,10 +186,11 @@ public:
     // higher priority, and before the polled reads of its own, so the wait
     // is bounded by the time-outs of the request in progress, of those and
     // of its own. Past that bound, or when the worker has ended, the tag
-    // gets "Timeout error", the request is dropped when its turn comes, and
-    // HandOverTimedOut is returned. When whileWaiting returns false the wait
-    // ends the same way at once with HandOverCancelled (an answer already
-    // on its way still lands in the tag, the caller takes it for none). A
+    // gets "Timeout error", the request is dropped or abandoned on the line
+    // (its late answer fills nothing), and HandOverTimedOut is returned.
+    // When whileWaiting returns false the wait ends the same way at once
+    // with HandOverCancelled. A request whose answer came before it could
+    // be given up is done with it, and ends as it would have anyway. A
     // request the queue refused or dropped unprocessed gives the tag an
     // error state and HandOverDropped, so no caller takes an exchange that
     // never happened for a success; should the tag or the port go while
@@ -204,6 +207,14 @@ public:
     // goes ahead of every queued read, and should the port go meanwhile,
     // HandOverDropped is returned at once.
     int runOnPortThread(Device *device, std::function<bool()> work, const WaitStep &whileWaiting = {},
+                        const std::vector<const Tag *> &covered = {});
+    // The same for a job in turns (one exchange each, a list of reads): its
+    // first turn goes ahead of the device's polled reads, each further turn
+    // behind the requests of its priority that fell due meanwhile, polled
+    // reads of the port's other devices included (after a turn that said
+    // AgainAtOnce, ahead of them); the wait allows for those.
+    // HandOverFinished once a turn said Done or Failed.
+    int runOnPortThread(Device *device, std::function<JobTurn()> turn, const WaitStep &whileWaiting = {},
                         const std::vector<const Tag *> &covered = {});
     // A job of the port's own that nobody waits for (a close after a
     // download, a re-open on a new serial device): it takes its turn on the
@@ -251,12 +262,18 @@ private:
     // How long a request of the tag (or, without one, a job with the
     // device) may take behind the requests ahead of it, with some slack.
     qint64 handOverBound(const Tag *tag, const Device *device, const std::vector<const Tag *> &ahead) const;
+    // The waiter gives up on its request: true when it was taken from the
+    // queue or the line before it was done (its hand-over then ended
+    // unprocessed), false when it had ended.
+    static bool giveUpHandOver(Worker *worker, Tag *tag, quint64 ticket);
+    static bool giveUpJob(Worker *worker, HandOver &handOver);
     // Waits in slices until waitSlice() holds, the bound passes, the worker
     // ends, whileWaiting() gives up, or (while it ran) this port or the
-    // subject went.
+    // subject went. moreMs, when given, tells after each slice by how much
+    // the bound grew meanwhile.
     WaitEnd awaitHandOver(const QPointer<Worker> &worker, qint64 boundMs,
                           const std::function<bool(QDeadlineTimer)> &waitSlice, const WaitStep &whileWaiting,
-                          QObject *subject);
+                          QObject *subject, const std::function<qint64()> &moreMs = {});
 
     // The shell of the four request primitives: labels the exchange, selects
     // the slave, runs request(ctx) (0 or an error number) and records the

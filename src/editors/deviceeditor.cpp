@@ -1070,7 +1070,7 @@ DeviceEditor::ReadCount DeviceEditor::readTagList(const QList<Tag *> &tags, bool
         const BusyScope scope(this);
         CancellableWait wait(ui->btnModBusCancel);
         result = port->runOnPortThread(
-            m_device, [read] { return read->run(); },
+            m_device, [read] { return read->readNext(); },
             [&] {
                 takeFinished();
                 return busy && wait.step();

@@ -23,11 +23,20 @@ Request Request::write(Tag *tag, const QVariant &value)
 Request Request::job(const Device *device, int priority, std::function<bool()> work,
                      std::shared_ptr<HandOver> handOver)
 {
+    std::function<JobTurn()> turn;
+    if (work)
+        turn = [work = std::move(work)] { return work() ? JobTurn::Done : JobTurn::Failed; };
+    return job(device, priority, std::move(turn), std::move(handOver));
+}
+
+Request Request::job(const Device *device, int priority, std::function<JobTurn()> turn,
+                     std::shared_ptr<HandOver> handOver)
+{
     Request request;
     request.m_type = Job;
     request.m_device = device;
     request.m_priority = priority;
-    request.m_work = std::move(work);
+    request.m_turn = std::move(turn);
     request.m_handOver = true;
     request.m_jobHandOver = std::move(handOver);
     return request;
@@ -53,6 +62,12 @@ void Request::endHandOver(bool processed) const
         m_tag->tagRequested(m_ticket, processed);
 }
 
+void Request::letAhead(int count) const
+{
+    if (m_jobHandOver)
+        m_jobHandOver->letAhead(count);
+}
+
 void Request::setTag(Tag *tag)
 {
     m_tag = tag;
@@ -68,7 +83,7 @@ void Request::setHandOver(quint64 ticket)
 bool Request::process() const
 {
     if (m_type == Job)
-        return m_work && m_work();
+        return takeTurn() == JobTurn::Done;
     if (!m_tag)
         return false;
     SLOG_INFO << m_tag->path();
@@ -84,6 +99,11 @@ bool Request::process() const
     }
     // Abandoned on the line: the tag may be gone.
     return !ExchangeLease::isAbandoned() && m_tag->stateFlag() == ServerItem::StateOk;
+}
+
+JobTurn Request::takeTurn() const
+{
+    return m_type == Job && m_turn ? m_turn() : JobTurn::Failed;
 }
 
 bool Request::timedOut() const

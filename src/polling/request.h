@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/handover.h"
+#include "core/jobturn.h"
 
 #include <QVariant>
 
@@ -11,8 +12,9 @@ class Device;
 class Tag;
 
 // One unit of work of a port's polling engine: read one tag, write one
-// value into it, or run a job with one device (a check). A plain value: the worker keeps requests by value in its
-// queue, so a request has no owner and no thread to be deleted in.
+// value into it, or run a job with one device (a check, a list of reads).
+// A plain value: the worker keeps requests by value in its queue, so a
+// request has no owner and no thread to be deleted in.
 class Request
 {
 public:
@@ -28,6 +30,10 @@ public:
     // An exchange with the device run by work (true: it went well), waited
     // for through handOver.
     static Request job(const Device *device, int priority, std::function<bool()> work,
+                       std::shared_ptr<HandOver> handOver);
+    // The same in turns: each call of turn is one turn, and one that says
+    // Again (or AgainAtOnce) is queued for the next.
+    static Request job(const Device *device, int priority, std::function<JobTurn()> turn,
                        std::shared_ptr<HandOver> handOver);
 
     // Takes the priority from the tag's "priority" at this moment.
@@ -51,43 +57,55 @@ public:
     bool isAwaited() const;
     // Ends the wait of a hand-over; processed false when it never ran.
     void endHandOver(bool processed) const;
+    // Tells the waiter of a job that count requests go ahead of its next turn.
+    void letAhead(int count) const;
 
     // A read queued by a polling tick: a request of the window leaves
     // before it at the same priority.
     void setPolled(bool on) { m_polled = on; }
     bool isPolled() const { return m_polled; }
+    // A job queued for its next turn: it takes its place among the polled
+    // reads of its priority by arrival, behind those that fell due before.
+    void setNextTurn(bool on) { m_nextTurn = on; }
+    bool isNextTurn() const { return m_nextTurn; }
 
     // Place in arrival order, given by the worker's queue.
     void setSequence(quint64 sequence) { m_sequence = sequence; }
     quint64 sequence() const { return m_sequence; }
 
-    // Reads or writes the tag; true when the tag's state is "No error" afterwards.
+    // Reads or writes the tag; true when the tag's state is "No error"
+    // afterwards. A job's turn, true when the job is done and went well.
     bool process() const;
+    // A job's turn.
+    JobTurn takeTurn() const;
     // The tag's last exchange (after process(): this one) got no answer in time.
     bool timedOut() const;
 
-    // Leaves after other: a lower priority; or the same one, and polled
-    // where other is not; or else a later arrival.
+    // Leaves after other: a lower priority; or the same one, and polled (or
+    // a job's next turn) where other is not; or else a later arrival.
     bool operator<(const Request &other) const
     {
         if (m_priority != other.m_priority)
             return m_priority < other.m_priority;
-        if (m_polled != other.m_polled)
-            return m_polled;
+        if (takesTurns() != other.takesTurns())
+            return takesTurns();
         return m_sequence > other.m_sequence;
     }
 
 private:
+    bool takesTurns() const { return m_polled || m_nextTurn; }
+
     Tag *m_tag = nullptr;
     int m_type = Read;
     QVariant m_value;
     int m_priority = 0;
     bool m_handOver = false;
     bool m_polled = false;
+    bool m_nextTurn = false;
     quint64 m_ticket = 0;
     quint64 m_sequence = 0;
     const Device *m_device = nullptr; // a job's
-    std::function<bool()> m_work;
+    std::function<JobTurn()> m_turn;
     std::shared_ptr<HandOver> m_jobHandOver;
 };
 

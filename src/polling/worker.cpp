@@ -57,12 +57,15 @@ int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag 
                     ahead->push_back(waiting.tag());
             }
         }
-        if (skipWaitingReads)
-            wakeLocked(requests);
+        const QSet<const Tag *> woken = skipWaitingReads ? wakeLocked(requests) : QSet<const Tag *>();
         const quint64 batch = m_nextSequence;
+        int rested = 0;
         for (const Request &request : requests) {
-            if (skipWaitingReads && hasWaitingRead(request.tag(), batch))
+            if (skipWaitingReads && hasWaitingRead(request.tag(), batch)) {
+                if (woken.contains(request.tag()))
+                    ++rested;
                 continue;
+            }
             if (int(m_queue.size()) >= m_maxQueueSize) {
                 if (request.handOver())
                     refused.push_back(&request);
@@ -80,8 +83,8 @@ int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag 
         if (queued > 0)
             m_permits.release(queued);
         QWriteLocker counters(&m_countersLock);
-        m_scheduled += offered;
-        m_dropped += offered - queued;
+        m_scheduled += offered - rested;
+        m_dropped += offered - rested - queued;
     }
     // The refused ones: their waiters go on at once.
     for (const Request *request : refused)
@@ -104,10 +107,11 @@ void Worker::restLocked(const Device *device)
     m_permits.tryAcquire(int(moved));
 }
 
-void Worker::wakeLocked(const std::vector<Request> &reads)
+QSet<const Tag *> Worker::wakeLocked(const std::vector<Request> &reads)
 {
+    QSet<const Tag *> tags;
     if (m_resting.empty())
-        return;
+        return tags;
     std::vector<const Device *> devices;
     for (const Request &read : reads) {
         if (std::find(devices.begin(), devices.end(), read.device()) == devices.end())
@@ -119,12 +123,26 @@ void Worker::wakeLocked(const std::vector<Request> &reads)
     const auto count = std::distance(woken, m_resting.end());
     // They keep their places: older than the tick's reads, they leave first.
     for (auto it = woken; it != m_resting.end(); ++it) {
+        tags.insert(it->tag());
         m_queue.push_back(std::move(*it));
         std::push_heap(m_queue.begin(), m_queue.end(), requestLessThan);
     }
     m_resting.erase(woken, m_resting.end());
     if (count > 0)
         m_permits.release(int(count));
+    return tags;
+}
+
+int Worker::queueNextTurnLocked(Request request, bool behindDue)
+{
+    request.setSequence(m_nextSequence++);
+    request.setNextTurn(behindDue);
+    const auto ahead = std::count_if(m_queue.cbegin(), m_queue.cend(),
+                                     [&request](const Request &waiting) { return request < waiting; });
+    m_queue.push_back(std::move(request));
+    std::push_heap(m_queue.begin(), m_queue.end(), requestLessThan);
+    m_permits.release();
+    return int(ahead);
 }
 
 bool Worker::hasWaitingRead(const Tag *tag, quint64 before) const
@@ -188,7 +206,9 @@ int Worker::clearQueue()
 template<class Predicate>
 int Worker::drop(Predicate doomed)
 {
+    const QMutexLocker dropping(&m_dropMutex);
     std::vector<Request> dropped;
+    bool inProgress = false;
     {
         QMutexLocker locker(&m_queueMutex);
         const auto kept = std::stable_partition(m_queue.begin(), m_queue.end(),
@@ -203,20 +223,35 @@ int Worker::drop(Predicate doomed)
         for (const Request &request : dropped)
             forgetWaitingRead(request);
         std::make_heap(m_queue.begin(), m_queue.end(), requestLessThan);
-        // The request on the line goes on without its subject: its answer
-        // is dropped, and its waiter is let go here rather than by the
-        // thread, which touches nothing of it any more.
+        // The request in progress ends where it stands: a job takes no
+        // further turn, and an answer being taken is taken whole.
         if (m_busy && !m_lease.isAbandonedRequest() && doomed(m_current)) {
-            m_lease.abandon();
-            dropped.push_back(m_current);
-        }
-        if (!dropped.empty()) {
-            LOG_INFO << QStringLiteral("*** dropping %1 requests").arg(dropped.size());
-            QWriteLocker counters(&m_countersLock);
-            m_dropped += qint64(dropped.size());
+            m_stopCurrent = true;
+            inProgress = true;
         }
     }
-    m_lease.settle();
+    if (inProgress) {
+        // Granted while the thread waits for the line, or once it is done
+        // with the request.
+        const ExchangeLease::Hold hold(m_lease);
+        QMutexLocker locker(&m_queueMutex);
+        if (m_busy && m_stopCurrent) {
+            // Still waiting: it goes on without its subject, its answer is
+            // dropped, and its waiter is let go here rather than by the
+            // thread, which touches nothing of it any more.
+            m_lease.abandon();
+            dropped.push_back(m_current);
+        } else if (m_stopped) {
+            dropped.push_back(std::move(*m_stopped));
+        }
+        m_stopped.reset();
+        m_stopCurrent = false;
+    }
+    if (!dropped.empty()) {
+        LOG_INFO << QStringLiteral("*** dropping %1 requests").arg(dropped.size());
+        QWriteLocker counters(&m_countersLock);
+        m_dropped += qint64(dropped.size());
+    }
     finishHandOvers(dropped);
     return int(dropped.size());
 }
@@ -302,6 +337,7 @@ void Worker::execute()
             forgetWaitingRead(request);
             m_busy = true;
             m_current = request;
+            m_stopCurrent = false;
             m_lease.renew();
         }
 
@@ -309,8 +345,15 @@ void Worker::execute()
         // A hand-over whose GUI thread stopped waiting is dropped unprocessed.
         const bool wanted = !ExchangeLease::isAbandoned() && (!request.handOver() || request.isAwaited());
         bool ok = false;
+        bool again = false;
+        bool atOnce = false;
         bool timedOut = false;
-        if (wanted) {
+        if (wanted && request.type() == Request::Job) {
+            const JobTurn turn = request.takeTurn();
+            ok = turn == JobTurn::Done;
+            atOnce = turn == JobTurn::AgainAtOnce;
+            again = atOnce || turn == JobTurn::Again;
+        } else if (wanted) {
             ok = request.process();
             // Abandoned on the line, its tag may be gone: nothing is asked of it.
             timedOut = request.isPolled() && !ExchangeLease::isAbandoned() && request.timedOut();
@@ -319,25 +362,40 @@ void Worker::execute()
                             .arg(request.tag() ? request.tag()->path() : QStringLiteral("a job"));
         }
         bool abandoned = false;
+        bool ended = true;
+        int letAhead = 0;
         {
             // Abandoned up to here, or not at all: a later release finds
-            // nothing in progress (and waits for the lease below). Counted
-            // with its end, before its waiter goes on.
+            // nothing in progress. Counted with its end, before its waiter
+            // goes on.
             QMutexLocker locker(&m_queueMutex);
             abandoned = ExchangeLease::isAbandoned();
             if (timedOut && !abandoned)
                 restLocked(request.device());
             m_busy = false;
             m_current = Request();
-            if (!abandoned) {
+            if (again && !abandoned && m_stopCurrent) {
+                // Whoever stops it takes it back, between two turns.
+                m_stopped = request;
+                ended = false;
+            } else if (again && !abandoned && m_running) {
+                letAhead = queueNextTurnLocked(request, !atOnce);
+                ended = false;
+            } else if (!abandoned) {
+                // A job cut short by stop() did not run to its end.
+                const bool processed = wanted && !again;
                 const Device *device = request.device();
-                recordOutcome(wanted, ok, ok && device ? qint64(device->lastProcessingTime()) : 0);
+                recordOutcome(processed, ok, ok && device ? qint64(device->lastProcessingTime()) : 0);
             }
         }
         // Whoever abandoned the request counted it and let its waiter go.
-        if (!abandoned && request.handOver())
-            request.endHandOver(wanted);
-        const bool answered = wanted && !abandoned;
+        if (!ended) {
+            if (letAhead > 0)
+                request.letAhead(letAhead);
+        } else if (!abandoned && request.handOver()) {
+            request.endHandOver(wanted && !again);
+        }
+        const bool answered = wanted && !abandoned && ended && !again;
         m_lease.release();
 
         if (answered)

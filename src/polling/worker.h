@@ -6,12 +6,14 @@
 #include <QHash>
 #include <QMutex>
 #include <QReadWriteLock>
+#include <QSet>
 #include <QSemaphore>
 #include <QThread>
 
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Device;
@@ -21,11 +23,17 @@ class Tag;
 // bounded priority queue and processes them one at a time, and the counters
 // behind the polling statistics.
 //
-// Locks: the queue mutex, then the counters lock, never the other way.
-// Requests are processed with no worker lock held but the exchange lease
-// (ExchangeLease), which the thread lets go of while it waits for the line:
-// whoever takes away what a request touches abandons the request, and never
-// waits for the line to do so.
+// Locks: a drop's own mutex, then the exchange lease, then the queue mutex,
+// then the counters lock, never the other way. Requests are processed with no worker lock held but
+// the exchange lease (ExchangeLease), which the thread lets go of while it
+// waits for the line: whoever takes away what a request touches abandons
+// the request under the lease, and never waits for the line to do so.
+//
+// A job may take several turns (a list of reads): between two of them the
+// requests that fell due meanwhile at its priority go first, polled reads
+// included, so that a long job leaves the other devices of the line their
+// share of it; after a turn its instrument did not answer, the next goes at
+// once.
 class Worker : public QThread
 {
     Q_OBJECT
@@ -46,15 +54,18 @@ public:
     bool addRequest(const Request &request, std::vector<const Tag *> *ahead);
     // A scheduler tick's reads at once, under one lock; returns how many
     // were queued. They leave after the other requests of their priority:
-    // reads of a silent instrument never pile up ahead of the window's. A tag whose read from an earlier tick still waits gets
-    // no second one (it is counted as dropped): a port that cannot keep up
-    // with its periods keeps one read per tag waiting, not a backlog that
-    // grows for as long as an instrument is silent.
+    // reads of a silent instrument never pile up ahead of the window's. A
+    // tag whose read from an earlier tick still waits gets no second one
+    // (it is counted as dropped): a port that cannot keep up with its
+    // periods keeps one read per tag waiting, not a backlog that grows for
+    // as long as an instrument is silent.
     //
     // A device whose polled read timed out is asked nothing more by polling
     // until the next tick that reads it: its other polled reads rest and
     // then leave first, so a silent slave costs a shared line one time-out
-    // per cycle and each of its tags has its turn.
+    // per cycle and each of its tags has its turn. A rested read is the
+    // read of the tick that wakes it, counted once and never as dropped:
+    // the line kept up, the instrument was silent.
     int addScheduledReads(const std::vector<Request> &reads);
     int queueSize() const;
     int maxQueueSize() const;
@@ -123,7 +134,12 @@ private:
     // Under the queue mutex: moves the device's queued polled reads aside,
     // or back into the queue for the devices of a tick's reads.
     void restLocked(const Device *device);
-    void wakeLocked(const std::vector<Request> &reads);
+    // Returns the tags of the reads woken.
+    QSet<const Tag *> wakeLocked(const std::vector<Request> &reads);
+    // Under the queue mutex: queues the job's next turn, behind what fell
+    // due or as a request of the window; returns how many queued requests
+    // leave before it.
+    int queueNextTurnLocked(Request request, bool behindDue);
     // A scheduled read of the tag queued before the sequence number is still waiting.
     bool hasWaitingRead(const Tag *tag, quint64 before) const;
     void forgetWaitingRead(const Request &request);
@@ -141,6 +157,12 @@ private:
     int m_maxQueueSize = DefaultMaxQueueSize;
     Request m_current; // the request in progress, while m_busy
     bool m_busy = false;
+    // A drop wants the request in progress to end where it stands; a job
+    // stopped so between two turns waits in m_stopped for it.
+    bool m_stopCurrent = false;
+    std::optional<Request> m_stopped;
+    // One drop at a time (before the queue mutex and the lease).
+    QMutex m_dropMutex;
     quint64 m_nextSequence = 0;
     // tag -> sequence number of its latest scheduled read while that one is queued
     QHash<const Tag *, quint64> m_waitingReads;

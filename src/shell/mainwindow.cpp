@@ -945,14 +945,16 @@ void MainWindow::deleteItem()
         removeDevice(device, true);
 }
 
-void MainWindow::removeDevice(Device *device, bool ask)
+bool MainWindow::removeDevice(Device *device, bool ask)
 {
+    if (ServerItemEditor::isAnyEditorBusy())
+        return false;
     if (ask) {
         const auto answer = QMessageBox::warning(this, kProgramName,
                                                  tr("Do you really want to remove device %1?").arg(device->name()),
                                                  QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Yes)
-            return;
+            return false;
     }
     Port *port = device->port();
     if (port && port->isAttachedToPeriodRequest(device))
@@ -965,16 +967,19 @@ void MainWindow::removeDevice(Device *device, bool ask)
         device->setParentPort(nullptr);
     }
     serverModified();
+    return true;
 }
 
-void MainWindow::removePort(Port *port, bool ask)
+bool MainWindow::removePort(Port *port, bool ask)
 {
+    if (ServerItemEditor::isAnyEditorBusy())
+        return false;
     if (ask) {
         const auto answer = QMessageBox::warning(this, kProgramName,
                                                  tr("Do you really want to remove port %1?").arg(port->name()),
                                                  QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Yes)
-            return;
+            return false;
     }
     const QList<Device *> devices = port->devices();
     for (Device *device : devices)
@@ -982,6 +987,7 @@ void MainWindow::removePort(Port *port, bool ask)
     m_tree->removeItem(port);
     m_server->removePort(port->name());
     serverModified();
+    return true;
 }
 
 void MainWindow::copy()

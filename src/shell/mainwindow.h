@@ -52,8 +52,9 @@ public:
     bool maybeSave();
 
     void setDeviceTemplate(Device *device, const QString &templateName);
-    void removeDevice(Device *device, bool ask);
-    void removePort(Port *port, bool ask);
+    // Refused (false) while a click waits: it holds its editor and device.
+    bool removeDevice(Device *device, bool ask);
+    bool removePort(Port *port, bool ask);
 
     // The editor area beside the tree.
     ServerItemEditor *editorStack() const { return m_editor; }

@@ -1,4 +1,5 @@
 #include "core/debugqt.h"
+#include "core/exchangelease.h"
 #include "polling/pollingtree.h"
 #include "polling/portthread.h"
 #include "polling/request.h"
@@ -9,6 +10,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -291,6 +293,66 @@ private slots:
         QCOMPARE(reg->value().toInt(), 4343);
         QVERIFY(tree.port->worker() != first.data());
         QTRY_VERIFY(first.isNull()); // the old one deleted itself
+    }
+
+    // The exchange thread replaced while polling runs: the polled reads go
+    // to the new one, and their values keep coming.
+    void pollingGoesOnWithAReplacedExchangeThread()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(10, 11);
+        tree.sim.setRegister(20, 4242);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1000);
+        Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 50);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QTRY_COMPARE_WITH_TIMEOUT(a->value().toInt(), 11, 10000);
+        QPointer<Worker> first = tree.port->worker();
+        first->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull() || first->isFinished(), 10000);
+
+        // The window's next request is carried out by a new exchange thread.
+        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverFinished));
+        QCOMPARE(reg->value().toInt(), 4242);
+        QVERIFY(tree.port->worker() != first.data());
+        QVERIFY(tree.port->isThreadRunning());
+        tree.sim.setRegister(10, 33);
+        QTRY_COMPARE_WITH_TIMEOUT(a->value().toInt(), 33, 10000);
+        const int sent = tree.sim.requestCount();
+        QTRY_VERIFY_WITH_TIMEOUT(tree.sim.requestCount() >= sent + 3, 10000);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+    }
+
+    // Cancel given the moment the answer is being taken: the reading stays,
+    // and the request ends as carried out, so the tag's state, the caller's
+    // result and its value agree.
+    void aCancelThatMeetsTheAnswerLeavesTheReading()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1000);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        reg->setValue(1);
+        QSemaphore taking;
+        std::atomic<bool> armed{true};
+        // The exchange thread holds on with the answer in hand, as a thread
+        // the machine holds up would, until the waiter has given up.
+        connect(reg, &Tag::valueChanged, reg, [&](const QVariant &value) {
+            if (!value.isValid() || !armed.exchange(false))
+                return;
+            taking.release();
+            const QDeadlineTimer deadline(500);
+            while (!ExchangeLease::isAbandoned() && !deadline.hasExpired())
+                QThread::msleep(1);
+        }, Qt::DirectConnection);
+        const int result = tree.port->processTagByThread(reg, false, QVariant(), [&] { return !taking.tryAcquire(); });
+        QVERIFY(!armed.load());
+        QCOMPARE(result, int(Port::HandOverFinished));
+        QCOMPARE(reg->value().toInt(), 4242);
+        QCOMPARE(reg->state(), int(ServerItem::NoError));
+        QCOMPARE(tree.sim.requestCount(), 1);
     }
 
     // A port that goes with requests queued and one on the line: it does

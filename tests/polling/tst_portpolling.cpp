@@ -7,6 +7,7 @@
 #include "polling/worker.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
@@ -556,6 +557,35 @@ private slots:
         QCOMPARE(thread.droppedInWindow(start + 1), 3); // the window is still open
         QCOMPARE(thread.droppedInWindow(start + 3), 1);
         QCOMPARE(thread.droppedInWindow(start + 6), 0);
+    }
+
+    // A silent instrument beside an answering one costs its line one
+    // time-out a cycle: the statistics count its time-outs as failed and
+    // drop nothing, the line having kept up; the other keeps its values.
+    void aSilentInstrumentDropsNothing()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setSlaveAddresses({2});
+        tree.sim.setRegisters(10, {1010, 1011});
+        Device *silent = tree.addDevice(QStringLiteral("S"), 1, 100);
+        Device *answering = tree.addDevice(QStringLiteral("A"), 2, 1000);
+        for (int i = 0; i < 4; ++i)
+            PollingTree::addChannel(silent, QStringLiteral("S%1").arg(i), 30 + i, 10, 250);
+        Tag *a = PollingTree::addChannel(answering, QStringLiteral("A0"), 10, 10, 250);
+        PollingTree::addChannel(answering, QStringLiteral("A1"), 11, 10, 250);
+        std::atomic<int> values{0};
+        connect(a, &Tag::valueChanged, a, [&values] { ++values; }, Qt::DirectConnection);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(silent));
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(answering));
+        PortThread *thread = tree.port->portThread();
+        QTRY_VERIFY_WITH_TIMEOUT(thread->failedCount() >= 6, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(values.load() >= 6, 20000);
+        QCOMPARE(thread->droppedCount(), qint64(0));
+        QCOMPARE(thread->droppedInWindow(QDateTime::currentSecsSinceEpoch()), qint64(0));
+        QCOMPARE(a->value().toInt(), 1010);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(silent));
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(answering));
     }
 
     void failuresAreCounted()

@@ -1,10 +1,12 @@
 #include "core/debugqt.h"
+#include "core/exchangelease.h"
 #include "core/logcapture.h"
 #include "polling/pollingtree.h"
 #include "polling/request.h"
 #include "polling/worker.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -413,6 +415,207 @@ private slots:
         QCOMPARE(worker.addScheduledReads({Request::read(answering)}), 1);
         QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), qint64(2), 10000);
         QCOMPARE(tree.readAddresses(), QList<int>({30, 10}));
+        QCOMPARE(worker.queueSize(), 0);
+    }
+
+    // A job in turns: its first turn leaves before the polled reads, each
+    // further one behind the polled reads that fell due meanwhile, of its
+    // own device or another, unless the turn before it went unanswered.
+    // The job counts once, and its waiter hears of every request that went
+    // ahead of a later turn.
+    void aJobTakesItsTurnsWithThePolledReads_data()
+    {
+        QTest::addColumn<bool>("dueDuringATurn");
+        QTest::addColumn<bool>("firstUnanswered");
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<int>("letAhead");
+        QTest::newRow("due before the job") << false << false << QList<int>{50, 10, 11, 51, 52} << 2;
+        QTest::newRow("falling due during a turn") << true << false << QList<int>{50, 10, 11, 51, 12, 52} << 3;
+        QTest::newRow("after a turn without an answer") << false << true << QList<int>{50, 51, 10, 11, 52} << 2;
+    }
+    void aJobTakesItsTurnsWithThePolledReads()
+    {
+        QFETCH(bool, dueDuringATurn);
+        QFETCH(bool, firstUnanswered);
+        QFETCH(QList<int>, order);
+        QFETCH(int, letAhead);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setSlaveAddresses({1, 2});
+        Device *clicked = tree.addDevice(QStringLiteral("A"), 1);
+        Device *polled = tree.addDevice(QStringLiteral("B"), 2);
+        QList<Tag *> list;
+        for (int i = 0; i < 3; ++i)
+            list << PollingTree::addRegister(clicked, QStringLiteral("R%1").arg(i), 50 + i);
+        Tag *due1 = PollingTree::addChannel(polled, QStringLiteral("C1"), 10);
+        Tag *due2 = PollingTree::addChannel(polled, QStringLiteral("C2"), 11);
+        Tag *later = PollingTree::addChannel(polled, QStringLiteral("C3"), 12);
+        tree.sim.setRegisters(50, {501, 502, 503});
+        tree.sim.setRegisters(10, {101, 102, 103});
+
+        Worker worker; // all queued before the loop takes the first
+        QCOMPARE(worker.addScheduledReads({Request::read(due1), Request::read(due2)}), 2);
+        auto handOver = std::make_shared<HandOver>(HandOver::Open);
+        int turns = 0;
+        const auto turn = [&] {
+            list.at(turns)->read();
+            if (++turns == 2 && dueDuringATurn)
+                worker.addScheduledReads({Request::read(later)});
+            if (turns == 1 && firstUnanswered)
+                return JobTurn::AgainAtOnce;
+            return turns < list.size() ? JobTurn::Again : JobTurn::Done;
+        };
+        QVERIFY(worker.addRequest(Request::job(clicked, 10, turn, handOver)));
+        worker.start();
+        QVERIFY(handOver->wait(QDeadlineTimer(10000)));
+        QVERIFY(handOver->wasProcessed());
+        QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), qint64(order.size() - 2), 10000);
+        QCOMPARE(tree.readAddresses(), order);
+        QCOMPARE(turns, 3);
+        QCOMPARE(list.last()->value().toInt(), 503);
+        QCOMPARE(due2->value().toInt(), 102);
+        QCOMPARE(handOver->takeLetAhead(), letAhead);
+        QCOMPARE(worker.scheduledCount(), qint64(order.size() - 2));
+        QCOMPARE(worker.droppedCount(), qint64(0));
+    }
+
+    // A job given up between two turns takes no further turn; one whose
+    // worker stops during a turn ends unprocessed. Either way it counts as
+    // dropped, once.
+    void aJobEndsBetweenItsTurns_data()
+    {
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("given up") << true;
+        QTest::newRow("worker stopped") << false;
+    }
+    void aJobEndsBetweenItsTurns()
+    {
+        QFETCH(bool, givenUp);
+        Worker worker;
+        auto handOver = std::make_shared<HandOver>(HandOver::Open);
+        std::atomic<int> turns{0};
+        QSemaphore inTurn;
+        QSemaphore goOn;
+        // Each waits as an exchange waits for the line: away from the lease.
+        const auto turn = [&] {
+            ++turns;
+            inTurn.release();
+            const ExchangeLease::Away away;
+            goOn.tryAcquire(1, 10000);
+            return JobTurn::Again;
+        };
+        QVERIFY(worker.addRequest(Request::job(nullptr, 0, turn, handOver)));
+        worker.start();
+        QVERIFY(inTurn.tryAcquire(1, 10000));
+        if (givenUp) {
+            // A job of the window queued meanwhile goes before the next turn.
+            auto other = std::make_shared<HandOver>(HandOver::Open);
+            QSemaphore otherRuns;
+            QSemaphore otherGoesOn;
+            QVERIFY(worker.addRequest(Request::job(nullptr, 0, [&] {
+                otherRuns.release();
+                const ExchangeLease::Away away;
+                return otherGoesOn.tryAcquire(1, 10000);
+            }, other)));
+            goOn.release();
+            QVERIFY(otherRuns.tryAcquire(1, 10000));
+            QCOMPARE(worker.abandonJob(handOver.get()), 1);
+            QVERIFY(!handOver->isOpen());
+            QVERIFY(!handOver->wasProcessed());
+            otherGoesOn.release();
+            QVERIFY(other->wait(QDeadlineTimer(10000)));
+            QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), qint64(1), 10000);
+        } else {
+            worker.stop();
+            goOn.release();
+            QVERIFY(handOver->wait(QDeadlineTimer(10000)));
+            QVERIFY(!handOver->wasProcessed());
+            QVERIFY(worker.wait(10000));
+            QCOMPARE(worker.processedCount(), qint64(0));
+        }
+        QCOMPARE(turns.load(), 1);
+        QCOMPARE(worker.droppedCount(), qint64(1));
+        QCOMPARE(worker.queueSize(), 0);
+    }
+
+    // A silent device's reads rest until its next tick, which they serve:
+    // counted once, never as dropped. A read that still waits behind a busy
+    // line when its next tick comes is dropped.
+    void aSilentDevicesRestingReadsAreNotDropped_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("silent device") << true;
+        QTest::newRow("line behind") << false;
+    }
+    void aSilentDevicesRestingReadsAreNotDropped()
+    {
+        QFETCH(bool, silent);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        if (silent)
+            tree.sim.setSlaveAddresses({2});
+        Device *device = tree.addDevice(QStringLiteral("S"), 1, 100);
+        QList<Tag *> tags;
+        for (int i = 0; i < 3; ++i)
+            tags << PollingTree::addChannel(device, QStringLiteral("T%1").arg(i), 30 + i);
+        const auto tick = [&tags] {
+            std::vector<Request> reads;
+            for (Tag *tag : std::as_const(tags))
+                reads.push_back(Request::read(tag));
+            return reads;
+        };
+        Worker worker;
+        QCOMPARE(worker.addScheduledReads(tick()), 3);
+        if (!silent) {
+            // The line has not got to them when the next tick comes.
+            QCOMPARE(worker.addScheduledReads(tick()), 0);
+            QCOMPARE(worker.droppedCount(), qint64(3));
+            QCOMPARE(worker.scheduledCount(), qint64(6));
+            return;
+        }
+        worker.start();
+        for (int cycle = 1; cycle <= 3; ++cycle) {
+            // One time-out a cycle; the others rest.
+            QTRY_COMPARE_WITH_TIMEOUT(worker.failedCount(), qint64(cycle), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(worker.queueSize(), 2, 10000);
+            worker.addScheduledReads(tick());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(worker.failedCount(), qint64(4), 10000);
+        QCOMPARE(worker.droppedCount(), qint64(0));
+        QCOMPARE(worker.processedCount(), qint64(4));
+        QCOMPARE(worker.scheduledCount(), worker.processedCount() + worker.queueSize());
+        // Each tag had its turn.
+        QCOMPARE(tree.readAddresses(), (QList<int>{30, 31, 32, 30}));
+    }
+
+    // A window read that times out rests no polled read: the device's
+    // queued polled reads still go in the same cycle.
+    void aWindowReadsTimeOutRestsNoPolledRead()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 100);
+        Tag *slow = PollingTree::addRegister(device, QStringLiteral("Slow"), 20);
+        Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 30);
+        Tag *b = PollingTree::addChannel(device, QStringLiteral("B"), 31);
+        tree.sim.setRegisters(30, {301, 302});
+        // Register 20 is never answered.
+        tree.sim.setReplyFilter([](const QByteArray &request, const QByteArray &reply) {
+            const bool slow = request.size() >= 10 && ((quint8(request.at(8)) << 8) | quint8(request.at(9))) == 20;
+            return slow ? QByteArray() : reply;
+        });
+        Worker worker;
+        QCOMPARE(worker.addScheduledReads({Request::read(a), Request::read(b)}), 2);
+        Request window = Request::read(slow);
+        window.setHandOver(slow->tagRequesting());
+        QVERIFY(worker.addRequest(window));
+        worker.start();
+        QVERIFY(slow->waitTagRequested(QDeadlineTimer(10000)));
+        QCOMPARE(slow->state(), int(ServerItem::TimeoutError));
+        QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), qint64(3), 10000);
+        QCOMPARE(tree.readAddresses(), (QList<int>{20, 30, 31}));
+        QCOMPARE(a->value().toInt(), 301);
+        QCOMPARE(b->value().toInt(), 302);
         QCOMPARE(worker.queueSize(), 0);
     }
 

@@ -138,13 +138,22 @@ private slots:
         QCOMPARE(sim.requestCount(), sent);
     }
 
-    // Closing the window while a click waits for the late instrument: the
-    // click ends with the window, the program's end does not wait for the
-    // line, and the click sends nothing more.
+    // Closing the window while a click waits for the late or the silent
+    // instrument: the click ends with the window, well inside the time-out,
+    // the program's end does not wait for the line, and the click sends
+    // nothing more.
+    void closeMidClick_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("late instrument") << false;
+        QTest::newRow("silent instrument") << true;
+    }
     void closeMidClick()
     {
+        QFETCH(bool, silent);
         ModbusSimulator &sim = m_instrument->instrument();
         sim.setDelay(kLateMs);
+        sim.setSilent(silent);
         m_instrument->boxes().setDefaultAnswer(QMessageBox::No);
         const int before = sim.requestCount();
         QElapsedTimer sinceClose;
@@ -165,6 +174,8 @@ private slots:
         QVERIFY2(endMs < kRoadMs, qPrintable(QStringLiteral("the window's end took %1 ms").arg(endMs)));
         const int sent = sim.requestCount();
         QCOMPARE(sent, before + 1);
+        if (silent)
+            return;
         QVERIFY(sim.waitForReplies(1, 10000));
         QTest::qWait(500);
         QCOMPARE(sim.requestCount(), sent);
@@ -196,6 +207,39 @@ private slots:
         QVERIFY(editor);
         QCOMPARE(firstDevice(*m_window), m_device.data());
         QCOMPARE(m_window->ports().constFirst()->name(), m_instrument->port()->name());
+    }
+
+    // Removing the clicked device or its port while the click waits frees
+    // nothing under the click: both are refused at once, whoever asks; once
+    // the click is over they go.
+    void removeWhileAClickWaitsIsRefused()
+    {
+        ModbusSimulator &sim = m_instrument->instrument();
+        sim.setDelay(kLateMs);
+        Port *port = m_window->ports().constFirst();
+        const int before = sim.requestCount();
+        bool deviceRemoved = true;
+        bool portRemoved = true;
+        whenSent(before, [&] {
+            deviceRemoved = m_window->removeDevice(m_device, false);
+            portRemoved = m_window->removePort(port, false);
+            testsupport::page::button(m_editor, "btnModBusCancel")->click();
+        });
+        QPointer<DeviceEditor> editor = m_editor;
+        testsupport::page::refresh(m_editor);
+        QVERIFY(!deviceRemoved);
+        QVERIFY(!portRemoved);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(editor);
+        QVERIFY(m_device);
+        QCOMPARE(m_window->ports().size(), 1);
+        QCOMPARE(firstDevice(*m_window), m_device.data());
+        QVERIFY(itemOf(*m_window, m_device));
+
+        QVERIFY(m_window->removePort(port, false));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_window->ports().isEmpty());
+        QVERIFY(!editor);
     }
 
 private:

@@ -1,0 +1,299 @@
+// "From device" as one job on the port's thread, against the simulated
+// instrument through the hand-made model page: it takes turns with the
+// port's polled reads, stops at a lost link, touches nothing once given up,
+// and a Cancel that meets an answer leaves tags and status agreeing.
+
+#include "support/samplepage.h"
+
+#include "core/debugqt.h"
+#include "core/exchangelease.h"
+#include "core/port.h"
+#include "core/tag.h"
+#include "support/pageactions.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+
+using testsupport::ModbusRequest;
+using testsupport::PageFixture;
+using testsupport::TagDef;
+
+namespace {
+
+QPushButton *button(const DeviceEditor *editor, const char *name)
+{
+    auto *found = editor->findChild<QPushButton *>(QLatin1String(name));
+    if (!found)
+        qFatal("no button %s", name);
+    return found;
+}
+
+// The registers the instrument was asked to read, in order.
+QList<int> readAddresses(const QList<ModbusRequest> &requests)
+{
+    QList<int> addresses;
+    for (const ModbusRequest &r : requests) {
+        if (r.isRead())
+            addresses << r.address;
+    }
+    return addresses;
+}
+
+// A second device of the port at the same slave: one register tag at 0x50,
+// a channel when period is given.
+Device *addOther(PageFixture &fixture, int period = 0)
+{
+    Device *other = fixture.port()->addDevice(QStringLiteral("other"), -1);
+    TagDef def;
+    def.name = QStringLiteral("other_value");
+    def.address = 0x50;
+    def.access = QStringLiteral("ReadOnly");
+    if (period > 0)
+        def.configGroup = {QStringLiteral("channel"), QStringLiteral("Channels")};
+    other->load(testsupport::deviceMap(QStringLiteral("OTHER-1"), {def}));
+    other->setAddress(PageFixture::Slave);
+    other->setResponseTimeout(PageFixture::ResponseTimeoutMs);
+    other->setEnabled(true);
+    Tag *tag = other->tag(def.name);
+    tag->setRequestDelay(0);
+    if (period > 0) {
+        tag->setPeriod(period);
+        other->addChannel(tag);
+        other->queueChannelTag(def.name);
+    }
+    return other;
+}
+
+} // namespace
+
+class TagListReadTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A checked sample device with its editor; the instrument seeded.
+    struct Bench {
+        explicit Bench(PageFixture::Transport transport = PageFixture::Tcp)
+            : fixture(transport)
+        {
+            sample::seed(fixture.instrument());
+            fixture.addDevice(sample::deviceMap());
+            editor = fixture.openEditorOf<SampleEditor>();
+        }
+        bool check() { return editor->checkDevice(-1, -1); }
+        // "From device", as the button does.
+        void readAll() { button(editor, "btnGetTagsFromDevice")->click(); }
+        Device *device() const { return fixture.device(); }
+        SampleWidget *page() const { return editor->page; }
+        Tag *tag(const char *name) const { return fixture.tag(QLatin1String(name)); }
+        // Runs then() from the window's events once the instrument has been
+        // asked for the register.
+        void whenAsked(int address, std::function<void()> then)
+        {
+            auto *watch = new QTimer(editor);
+            watch->setInterval(2);
+            QObject::connect(watch, &QTimer::timeout, editor, [this, watch, address, then = std::move(then)] {
+                const QList<int> asked = readAddresses(fixture.requests());
+                if (!asked.contains(address))
+                    return;
+                watch->stop();
+                watch->deleteLater();
+                then();
+            });
+            watch->start();
+        }
+
+        PageFixture fixture;
+        SampleEditor *editor = nullptr;
+    };
+
+private slots:
+    void initTestCase() { DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError); }
+
+    // While the list is read, the port's polled reads that fall due go
+    // between two of its tags: the other device keeps its values, and the
+    // list is read whole and in order.
+    void aPolledDeviceKeepsItsTurnDuringFromDevice()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        Device *other = addOther(b.fixture, 40);
+        b.fixture.instrument().setRegisters(0x50, {5050});
+        b.fixture.instrument().setDelay(30);
+        QVERIFY(b.fixture.port()->attachDeviceToPeriodRequest(other));
+        Tag *polled = other->tag(QStringLiteral("other_value"));
+        QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), 5050, 10000);
+
+        b.fixture.clearRequests();
+        b.readAll();
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("completed successfully")),
+                 qPrintable(b.editor->statusText()));
+        QVERIFY(b.fixture.port()->detachDeviceFromPeriodRequest(other));
+        const QList<int> asked = readAddresses(b.fixture.requests());
+        QList<int> list;
+        for (int address : asked) {
+            if (address != 0x50)
+                list << address;
+        }
+        QCOMPARE(list.first(), sample::ChannelReg);
+        QCOMPARE(list.count(sample::GainReg), 1);
+        QVERIFY(list.indexOf(sample::GainReg) < list.indexOf(sample::OffsetReg));
+        const int first = int(asked.indexOf(list.first()));
+        const int last = int(asked.lastIndexOf(list.last()));
+        const int between = int(asked.mid(first, last - first).count(0x50));
+        QVERIFY2(between >= 2, qPrintable(QStringLiteral("%1 polled reads in %2 requests").arg(between).arg(asked.size())));
+        QCOMPARE(b.tag("gain")->value().toFloat(), 2.5f);
+    }
+
+    // The link lost at the first tag ends the read there: the rest are not
+    // requested, and no further connection is tried.
+    void aLostLinkEndsTheRead_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::newRow("tcp") << int(PageFixture::Tcp);
+        QTest::newRow("rtu") << int(PageFixture::Rtu);
+    }
+    void aLostLinkEndsTheRead()
+    {
+        QFETCH(int, transport);
+        Bench b{PageFixture::Transport(transport)};
+        QVERIFY(b.check());
+        const int lines = int(b.device()->messages().size());
+        b.fixture.instrument().stop();
+        b.readAll();
+        const QList<Tag *> tags = b.device()->tags();
+        Tag *first = tags.first();
+        QCOMPARE(first->state(), int(ServerItem::LinkError));
+        const QString reason = first->errorText();
+        QVERIFY(!reason.isEmpty());
+        for (Tag *tag : tags.mid(1)) {
+            if (tag->isEnabled())
+                QCOMPARE(tag->errorText(), QStringLiteral("Not requested: the device did not answer"));
+        }
+        // One exchange failed: the first tag's.
+        const QStringList added = b.device()->messages().mid(lines);
+        static const QRegularExpression failed(QStringLiteral("error \\d+ reading"));
+        QCOMPARE(added.filter(failed).size(), 1);
+        QCOMPARE(added.filter(reason).size(), 2);
+        QVERIFY2(b.editor->statusText().contains(QLatin1String("with errors")), qPrintable(b.editor->statusText()));
+    }
+
+    // Cancel, or the device removed, while the list read waits for an
+    // answer: no further tag is read, and the answer that comes adds no
+    // traffic line (nor touches the device, under the address sanitizer).
+    void nothingMoreOnceGivenUp_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("device removed") << true;
+    }
+    void nothingMoreOnceGivenUp()
+    {
+        QFETCH(bool, remove);
+        Bench b;
+        QVERIFY(b.check());
+        Device *other = addOther(b.fixture);
+        b.fixture.instrument().setRegisters(0x50, {5050});
+        b.fixture.instrument().setRegisterDelay(sample::GainReg, 300);
+        QPointer<Device> device = b.device();
+        int lines = 0;
+        int sent = 0;
+        b.whenAsked(sample::GainReg, [&] {
+            sent = b.fixture.requestCount();
+            lines = int(device->messages().size());
+            if (!remove) {
+                button(b.editor, "btnModBusCancel")->click();
+                return;
+            }
+            b.fixture.port()->removeDevice(device->name());
+            delete device.data();
+        });
+        b.readAll();
+        QCOMPARE(device.isNull(), remove);
+        QVERIFY(sent > 0);
+        // The late answer comes.
+        QVERIFY(b.fixture.instrument().waitForReplies(sent, 10000));
+
+        // The next exchange of the port comes after the given-up one is through.
+        Tag *spare = other->tag(QStringLiteral("other_value"));
+        QCOMPARE(b.fixture.port()->processTagByThread(spare, false), int(Port::HandOverFinished));
+        QCOMPARE(spare->value().toInt(), 5050);
+        const QList<int> asked = readAddresses(b.fixture.requests());
+        QCOMPARE(asked.mid(asked.indexOf(sample::GainReg)), (QList<int>{sample::GainReg, 0x50}));
+        if (remove)
+            return;
+        // Only the window's own words came after it: nothing of an exchange.
+        const QStringList added = device->messages().mid(lines);
+        static const QRegularExpression exchanged(QStringLiteral("^( |v = .*|.*(reading|TX|RX|Success).*)$"));
+        QVERIFY2(added.filter(exchanged).isEmpty(), qPrintable(added.join(QLatin1Char('\n'))));
+        QCOMPARE(b.tag("gain")->errorText(), QStringLiteral("Request cancelled"));
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("offset")));
+    }
+
+    // Cancel given the moment an answer is being taken: that tag keeps the
+    // instrument's reading and reads as read; the read stops after it.
+    void aCancelThatMeetsAnAnswerKeepsIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("a tag amid the list") << QStringLiteral("gain") << QStringLiteral("offset");
+        QTest::newRow("the last tag") << QStringLiteral("parity") << QString();
+    }
+    void aCancelThatMeetsAnAnswerKeepsIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, next);
+        Bench b;
+        QVERIFY(b.check());
+        b.fixture.instrument().setRegisters(0x40, {1, 7, 2}); // parity 2, the form holds 1
+        Tag *met = b.fixture.tag(name);
+        QVERIFY(met && met->isEnabled());
+        QVERIFY(met == b.device()->tags().last() || !next.isEmpty());
+        const QVariant before = met->value();
+        QSemaphore taking;
+        std::atomic<bool> armed{true};
+        // The exchange thread holds on with the answer in hand, as a thread
+        // the machine holds up would, until the window has given up.
+        connect(met, &Tag::valueChanged, met, [&](const QVariant &value) {
+            if (!value.isValid() || QThread::currentThread() == met->thread() || !armed.exchange(false))
+                return;
+            taking.release();
+            const QDeadlineTimer deadline(500);
+            while (!ExchangeLease::isAbandoned() && !deadline.hasExpired())
+                QThread::msleep(1);
+        }, Qt::DirectConnection);
+        QPushButton *cancel = button(b.editor, "btnModBusCancel");
+        QTimer probe;
+        probe.setInterval(1);
+        connect(&probe, &QTimer::timeout, cancel, [&] {
+            if (taking.tryAcquire())
+                cancel->click();
+        });
+        probe.start();
+        b.readAll();
+        probe.stop();
+        QVERIFY(!armed.load());
+
+        QCOMPARE(met->state(), int(ServerItem::NoError));
+        QVERIFY(met->value() != before);
+        QVERIFY(!b.editor->isTagValueUnknown(name));
+        if (name == QLatin1String("gain"))
+            QCOMPARE(b.page()->dspnGain->value(), 2.5);
+        for (Tag *tag : b.device()->tags()) {
+            if (tag != b.fixture.tag(next))
+                QVERIFY2(tag->errorText() != QLatin1String("Request cancelled"), qPrintable(tag->name()));
+        }
+        if (!next.isEmpty()) {
+            QCOMPARE(b.fixture.tag(next)->errorText(), QStringLiteral("Request cancelled"));
+            QVERIFY(!readAddresses(b.fixture.requests()).contains(sample::OffsetReg));
+        }
+    }
+};
+
+QTEST_MAIN(TagListReadTest)
+#include "tst_taglistread.moc"
