@@ -8,7 +8,7 @@
 
 #include "core/debugqt.h"
 #include "core/device.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "measure/archivewidget.h"
 #include "measure/plotter.h"
 #include "support/archivepagefixture.h"

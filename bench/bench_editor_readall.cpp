@@ -11,7 +11,7 @@
 #include "core/port.h"
 #include "core/server.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "editors/serveritemeditor.h"
 #include "support/datafolder.h"
 #include "support/modbussimulator.h"

@@ -14,7 +14,7 @@
 #include "core/port.h"
 #include "core/server.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "editors/serveritemeditor.h"
 #include "polling/worker.h"
 #include "support/datafolder.h"

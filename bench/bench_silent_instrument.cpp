@@ -19,12 +19,12 @@
 #include "core/port.h"
 #include "core/server.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "editors/serveritemeditor.h"
 #include "settings/appsettings.h"
 #include "settings/devicetemplatecatalog.h"
-#include "support/pagefixture.h"
 #include "support/modbussimulator.h"
+#include "support/pagefixture.h"
 #include "support/stallprobe.h"
 
 #include <QApplication>

@@ -3,11 +3,11 @@
 #include "core/debugqt.h"
 #include "core/device.h"
 #include "core/serveritem.h"
-#include "editors/deviceeditor.h"
-#include "editors/deviceeditorfactory.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/deviceeditorfactory.h"
 #include "editors/dummyeditor.h"
-#include "editors/porteditor.h"
-#include "editors/porttest.h"
+#include "editors/port/porteditor.h"
+#include "editors/port/porttest.h"
 #include "shell/application.h"
 
 #include <QLayout>

@@ -3,7 +3,7 @@
 
 #include "core/debugqt.h"
 #include "core/device.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "measure/archive64kfile.h"
 #include "measure/archive64kthread.h"
 #include "measure/archivepage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/devicewidget.h"
+#include "editors/device/devicewidget.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "measure/archivepage.h"
 
 #include "core/port.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "measure/archivedownload.h"
 #include "measure/archivetextfile.h"
 #include "settings/appsettings.h"

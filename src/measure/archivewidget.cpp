@@ -3,7 +3,7 @@
 
 #include "core/debugqt.h"
 #include "core/device.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "measure/archivecell.h"
 #include "measure/archivepage.h"
 #include "measure/archivetextfile.h"

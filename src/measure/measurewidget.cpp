@@ -4,7 +4,7 @@
 #include "core/filenames.h"
 #include "core/port.h"
 #include "core/utils.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "editors/savefilename.h"
 #include "measure/headerfields.h"
 #include "measure/plotter.h"

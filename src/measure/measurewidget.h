@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/devicewidget.h"
+#include "editors/device/devicewidget.h"
 #include "measure/filethread.h"
 #include "measure/plotsettings.h"
 #include "measure/stepmedian.h"

@@ -4,14 +4,14 @@
 
 #include "support/samplepage.h"
 
-#include "editors/commentwidget.h"
-#include "editors/defaulteditor.h"
-#include "editors/defaultwidget.h"
-#include "editors/interfacewidget.h"
-#include "editors/ipporteditor.h"
-#include "editors/porteditor.h"
-#include "editors/rtuporteditor.h"
-#include "editors/tagmodelwidget.h"
+#include "editors/device/defaulteditor.h"
+#include "editors/device/defaultwidget.h"
+#include "editors/pages/commentwidget.h"
+#include "editors/pages/interfacewidget.h"
+#include "editors/pages/tagmodelwidget.h"
+#include "editors/port/ipporteditor.h"
+#include "editors/port/porteditor.h"
+#include "editors/port/rtuporteditor.h"
 
 #include <QMetaMethod>
 #include <QtTest>

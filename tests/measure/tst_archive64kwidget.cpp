@@ -4,7 +4,7 @@
 
 #include "core/device.h"
 #include "core/port.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "measure/archive64kthread.h"
 #include "measure/archive64kwidget.h"
 #include "measure/headerfields.h"

@@ -4,7 +4,7 @@
 
 #include "core/device.h"
 #include "core/port.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "measure/archivepage.h"
 #include "measure/archivethread.h"
 #include "measure/archivewidget.h"

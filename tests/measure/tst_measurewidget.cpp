@@ -7,7 +7,7 @@
 
 #include "core/port.h"
 #include "core/tag.h"
-#include "editors/standardpages.h"
+#include "editors/pages/standardpages.h"
 #include "measure/headerfields.h"
 #include "measure/measurewidget.h"
 #include "measure/plotter.h"

@@ -7,10 +7,10 @@
 
 #include "core/device.h"
 #include "core/tag.h"
-#include "editors/livedisplay.h"
-#include "editors/deviceeditor.h"
-#include "editors/deviceeditorfactory.h"
-#include "editors/unibaseinput.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/deviceeditorfactory.h"
+#include "editors/device/livedisplay.h"
+#include "editors/helpers/unibaseinput.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,8 +10,8 @@
 
 #include "core/device.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
-#include "editors/tagtablemodel.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/pages/tagtablemodel.h"
 #include "measure/measurewidget.h"
 #include "models/bfj5r/bfj5reditor.h"
 #include "models/bfj5r/bfj5rwidget.h"

@@ -5,8 +5,8 @@
 #include "support/pageactions.h"
 
 #include "core/device.h"
-#include "editors/deviceeditor.h"
-#include "editors/deviceeditorfactory.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/deviceeditorfactory.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

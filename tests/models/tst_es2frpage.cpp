@@ -3,8 +3,8 @@
 
 #include "support/pageactions.h"
 
-#include "editors/deviceeditor.h"
-#include "editors/deviceeditorfactory.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/deviceeditorfactory.h"
 
 #include <QLabel>
 #include <QSpinBox>

@@ -7,11 +7,11 @@
 #include "support/pageinspect.h"
 #include "support/pagefixture.h"
 
+#include "core/channel.h"
 #include "core/device.h"
 #include "core/tag.h"
-#include "core/channel.h"
-#include "editors/livedisplay.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/livedisplay.h"
 #include "measure/measurewidget.h"
 
 #include <QComboBox>

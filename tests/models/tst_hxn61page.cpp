@@ -6,8 +6,8 @@
 #include "support/pageactions.h"
 
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
-#include "editors/deviceeditorfactory.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/deviceeditorfactory.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -7,7 +7,7 @@
 #include "support/pagebench.h"
 
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "measure/measurewidget.h"
 #include "shell/application.h"
 

@@ -10,8 +10,8 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
-#include "editors/livedisplay.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/livedisplay.h"
 #include "measure/measurewidget.h"
 
 #include <QAbstractButton>

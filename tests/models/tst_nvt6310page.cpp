@@ -7,7 +7,7 @@
 #include "support/pagefixture.h"
 
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -9,8 +9,8 @@
 
 #include "core/device.h"
 #include "core/tag.h"
-#include "editors/livedisplay.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/livedisplay.h"
 #include "models/nvt6322pi/nvt6322PIeditor.h"
 #include "models/nvt6322pi/nvt6322PIwidget.h"
 

@@ -11,8 +11,8 @@
 
 #include "core/device.h"
 #include "core/tag.h"
-#include "editors/livedisplay.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/livedisplay.h"
 #include "editors/iserveritemeditor.h"
 #include "models/nvt6322p/nvt6322Peditor.h"
 

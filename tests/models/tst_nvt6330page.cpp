@@ -7,7 +7,7 @@
 #include "support/pagebench.h"
 #include "support/pageinspect.h"
 
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "models/ql7201/ql7201editor.h"
 #include "polling/portthread.h"
 

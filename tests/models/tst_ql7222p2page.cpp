@@ -9,9 +9,9 @@
 
 #include "core/device.h"
 #include "core/tag.h"
-#include "editors/livedisplay.h"
-#include "editors/deviceeditor.h"
-#include "editors/devicewidget.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/devicewidget.h"
+#include "editors/device/livedisplay.h"
 #include "models/ql7222p2/ql7222P2editor.h"
 
 #include <QComboBox>

@@ -8,8 +8,8 @@
 
 #include "core/device.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
-#include "editors/devicewidget.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/devicewidget.h"
 #include "models/ql7222p/ql7222Peditor.h"
 
 #include <QComboBox>

@@ -8,8 +8,8 @@
 #include "support/pageprobe.h"
 
 #include "core/tag.h"
-#include "editors/livedisplay.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/livedisplay.h"
 #include "measure/archivewidget.h"
 #include "models/ql7231v2/ql7231v2editor.h"
 

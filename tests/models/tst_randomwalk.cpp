@@ -33,9 +33,9 @@
 #include "support/walkacts.h"
 
 #include "core/debugqt.h"
-#include "editors/livedisplay.h"
+#include "editors/device/livedisplay.h"
+#include "editors/pages/tagmodelwidget.h"
 #include "editors/serveritemeditor.h"
-#include "editors/tagmodelwidget.h"
 #include "platform/system.h"
 #include "shell/application.h"
 

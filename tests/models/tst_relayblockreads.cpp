@@ -10,7 +10,7 @@
 
 #include "core/device.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

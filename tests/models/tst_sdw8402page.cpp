@@ -9,8 +9,8 @@
 
 #include "core/device.h"
 #include "core/tag.h"
-#include "editors/livedisplay.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/livedisplay.h"
 #include "models/sdw8402/sdw8402editor.h"
 #include "models/sdw8402/sdw8402widget.h"
 

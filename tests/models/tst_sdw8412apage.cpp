@@ -11,8 +11,8 @@
 
 #include "core/device.h"
 #include "core/tag.h"
-#include "editors/livedisplay.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/livedisplay.h"
 #include "models/sdw8412a/sdw8412Aeditor.h"
 #include "models/sdw8412a/sdw8412Awidget.h"
 

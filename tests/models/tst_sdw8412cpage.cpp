@@ -8,8 +8,8 @@
 
 #include "core/device.h"
 #include "core/tag.h"
-#include "editors/livedisplay.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/livedisplay.h"
 #include "models/sdw8412c/sdw8412Ceditor.h"
 #include "models/sdw8412c/sdw8412Cwidget.h"
 

@@ -16,9 +16,9 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
-#include "editors/livedisplay.h"
-#include "editors/tagmodelwidget.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/livedisplay.h"
+#include "editors/pages/tagmodelwidget.h"
 
 #include <QAction>
 #include <QComboBox>

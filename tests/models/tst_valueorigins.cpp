@@ -16,8 +16,8 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
-#include "editors/tagmodelwidget.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/pages/tagmodelwidget.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -6,11 +6,11 @@
 #include "support/pageinspect.h"
 
 #include "core/device.h"
-#include "core/tag.h"
 #include "core/logcapture.h"
-#include "editors/livedisplay.h"
-#include "editors/deviceeditor.h"
-#include "editors/deviceeditorfactory.h"
+#include "core/tag.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/deviceeditorfactory.h"
+#include "editors/device/livedisplay.h"
 #include "settings/devicetemplatecatalog.h"
 
 #include <QApplication>

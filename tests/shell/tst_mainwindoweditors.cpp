@@ -1,8 +1,8 @@
 #include "tst_mainwindowfixture.h"
 
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "editors/dummyeditor.h"
-#include "editors/porteditor.h"
+#include "editors/port/porteditor.h"
 #include "editors/serveritemeditor.h"
 
 #include <QLineEdit>

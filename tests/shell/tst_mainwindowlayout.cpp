@@ -5,8 +5,8 @@
 
 #include "tst_mainwindowfixture.h"
 
-#include "editors/deviceeditor.h"
-#include "editors/logwidget.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/pages/logwidget.h"
 #include "editors/serveritemeditor.h"
 #include "measure/archivewidget.h"
 #include "measure/measurewidget.h"

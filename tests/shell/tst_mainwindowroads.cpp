@@ -6,7 +6,7 @@
 
 #include "tst_mainwindowfixture.h"
 
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "editors/serveritemeditor.h"
 #include "support/pagebench.h"
 #include "support/pagefixture.h"

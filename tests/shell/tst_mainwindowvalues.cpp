@@ -4,10 +4,10 @@
 
 #include "tst_mainwindowfixture.h"
 
-#include "editors/deviceeditor.h"
-#include "editors/interfacewidget.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/pages/interfacewidget.h"
+#include "editors/pages/tagmodelwidget.h"
 #include "editors/serveritemeditor.h"
-#include "editors/tagmodelwidget.h"
 #include "support/pageactions.h"
 #include "support/pagefixture.h"
 #include "support/ql7210seed.h"

@@ -9,8 +9,8 @@
 
 #include "tst_mainwindowfixture.h"
 
-#include "editors/deviceeditor.h"
-#include "editors/interfacewidget.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/pages/interfacewidget.h"
 #include "editors/serveritemeditor.h"
 #include "support/pagefixture.h"
 

@@ -4,8 +4,8 @@
 // checks the device), and the simulated instrument's block archive bank
 // and 64 KiB ring filled the way the tests state them.
 
-#include "editors/deviceeditor.h"
-#include "editors/devicewidget.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/devicewidget.h"
 #include "support/modbussimulator.h"
 
 #include <QDialog>

@@ -12,7 +12,7 @@
 
 #include "core/device.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "support/pagebench.h"
 #include "support/pagefixture.h"
 
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 
 #include <QPushButton>
 #include <QStackedWidget>

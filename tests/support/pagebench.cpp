@@ -1,8 +1,8 @@
 #include "support/pagebench.h"
 
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
-#include "editors/deviceeditorfactory.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/deviceeditorfactory.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -10,7 +10,7 @@
 
 #include "core/device.h"
 
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "measure/archive64kwidget.h"
 
 #include <QImage>

@@ -13,12 +13,12 @@
 #include "core/devicevalues.h"
 #include "core/port.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
-#include "editors/devicewidget.h"
-#include "editors/interfacewidget.h"
-#include "editors/livedisplay.h"
-#include "editors/tagmodelwidget.h"
-#include "editors/unibaseinput.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/devicewidget.h"
+#include "editors/device/livedisplay.h"
+#include "editors/helpers/unibaseinput.h"
+#include "editors/pages/interfacewidget.h"
+#include "editors/pages/tagmodelwidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>

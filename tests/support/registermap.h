@@ -3,7 +3,7 @@
 // The register map page as the user works it: a register's row made the
 // current one, and what its value column shows.
 
-#include "editors/tagmodelwidget.h"
+#include "editors/pages/tagmodelwidget.h"
 
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>

@@ -6,9 +6,9 @@
 // standard pages assembled below it. Its device comes from sampleDeviceMap().
 
 #include "core/device.h"
-#include "editors/deviceeditor.h"
-#include "editors/devicewidget.h"
-#include "editors/fieldtable.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/device/devicewidget.h"
+#include "editors/helpers/fieldtable.h"
 #include "support/pagefixture.h"
 
 #include <QComboBox>

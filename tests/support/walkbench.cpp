@@ -7,7 +7,7 @@
 #include "core/port.h"
 #include "core/server.h"
 #include "core/tag.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "editors/serveritemeditor.h"
 #include "settings/appsettings.h"
 #include "settings/devicetemplatecatalog.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editors/devicewidget.h"
-#include "editors/livedisplay.h"
-#include "editors/signaltypefields.h"
+#include "editors/device/devicewidget.h"
+#include "editors/device/livedisplay.h"
+#include "editors/helpers/signaltypefields.h"
 
 #include "ui_bfj3333widget.h"
 

@@ -1,12 +1,12 @@
 #include "models/bfj5r/bfj5rwidget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
-#include "editors/fieldtable.h"
-#include "editors/limitscheck.h"
-#include "editors/relayswitch.h"
-#include "editors/sensorchannels.h"
-#include "editors/statetexts.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/fieldtable.h"
+#include "editors/helpers/limitscheck.h"
+#include "editors/helpers/relayswitch.h"
+#include "editors/helpers/sensorchannels.h"
+#include "editors/helpers/statetexts.h"
 #include "measure/measurewidget.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/devicewidget.h"
-#include "editors/pagedisplay.h"
+#include "editors/device/devicewidget.h"
+#include "editors/helpers/pagedisplay.h"
 
 #include "ui_bfj5rwidget.h"
 

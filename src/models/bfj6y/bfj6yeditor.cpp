@@ -1,7 +1,7 @@
 #include "models/bfj6y/bfj6yeditor.h"
 
 #include "core/debugqt.h"
-#include "editors/relayoutputfields.h"
+#include "editors/helpers/relayoutputfields.h"
 #include "models/bfj6y/bfj6ywidget.h"
 
 BFJ6YEditor::BFJ6YEditor(QWidget *parent)

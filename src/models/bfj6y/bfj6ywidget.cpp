@@ -1,8 +1,8 @@
 #include "models/bfj6y/bfj6ywidget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
-#include "editors/relayoutputfields.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/relayoutputfields.h"
 #include "measure/archive64kwidget.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editors/channelunits.h"
-#include "editors/devicewidget.h"
-#include "editors/pagedisplay.h"
+#include "editors/device/devicewidget.h"
+#include "editors/helpers/channelunits.h"
+#include "editors/helpers/pagedisplay.h"
 
 #include "ui_bfj6ywidget.h"
 

@@ -1,10 +1,10 @@
 #include "models/es2fr/es2frwidget.h"
 
 #include "core/debugqt.h"
-#include "editors/accessmarks.h"
-#include "editors/deviceeditor.h"
-#include "editors/fieldtable.h"
-#include "editors/limitscheck.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/accessmarks.h"
+#include "editors/helpers/fieldtable.h"
+#include "editors/helpers/limitscheck.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editors/devicewidget.h"
-#include "editors/inputunitsfields.h"
-#include "editors/livedisplay.h"
+#include "editors/device/devicewidget.h"
+#include "editors/device/livedisplay.h"
+#include "editors/helpers/inputunitsfields.h"
 
 #include "ui_es2frwidget.h"
 

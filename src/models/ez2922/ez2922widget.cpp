@@ -1,10 +1,10 @@
 #include "models/ez2922/ez2922widget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
-#include "editors/fieldtable.h"
-#include "editors/sensorchannels.h"
-#include "editors/statetexts.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/fieldtable.h"
+#include "editors/helpers/sensorchannels.h"
+#include "editors/helpers/statetexts.h"
 #include "measure/measurewidget.h"
 
 #include <QEvent>

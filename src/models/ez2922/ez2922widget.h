@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editors/devicewidget.h"
-#include "editors/fieldfamily.h"
-#include "editors/pagedisplay.h"
+#include "editors/device/devicewidget.h"
+#include "editors/helpers/fieldfamily.h"
+#include "editors/helpers/pagedisplay.h"
 
 #include "ui_ez2922widget.h"
 

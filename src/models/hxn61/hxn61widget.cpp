@@ -1,8 +1,8 @@
 #include "models/hxn61/hxn61widget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
-#include "editors/statetexts.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/statetexts.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/devicewidget.h"
+#include "editors/device/devicewidget.h"
 
 #include "ui_nvt6310widget.h"
 

@@ -1,8 +1,8 @@
 #include "models/nvt6322p/nvt6322Pwidget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
-#include "editors/fieldtable.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/fieldtable.h"
 #include "measure/archivewidget.h"
 
 #include <QEvent>

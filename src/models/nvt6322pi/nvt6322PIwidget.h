@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editors/devicewidget.h"
-#include "editors/fieldfamily.h"
-#include "editors/pagedisplay.h"
-#include "editors/twochannelanalyser.h"
+#include "editors/device/devicewidget.h"
+#include "editors/helpers/fieldfamily.h"
+#include "editors/helpers/pagedisplay.h"
+#include "editors/helpers/twochannelanalyser.h"
 
 #include "ui_nvt6322PIwidget.h"
 

@@ -1,10 +1,10 @@
 #include "models/nvt6330/nvt6330widget.h"
 
 #include "core/debugqt.h"
-#include "editors/acceleratorrule.h"
-#include "editors/accessmarks.h"
-#include "editors/deviceeditor.h"
-#include "editors/fieldtable.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/acceleratorrule.h"
+#include "editors/helpers/accessmarks.h"
+#include "editors/helpers/fieldtable.h"
 #include "measure/measurewidget.h"
 
 #include <QEvent>

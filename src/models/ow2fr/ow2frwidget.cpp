@@ -1,11 +1,11 @@
 #include "models/ow2fr/ow2frwidget.h"
 
 #include "core/debugqt.h"
-#include "editors/accessmarks.h"
-#include "editors/converterfields.h"
-#include "editors/deviceeditor.h"
-#include "editors/fieldtable.h"
-#include "editors/limitscheck.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/accessmarks.h"
+#include "editors/helpers/converterfields.h"
+#include "editors/helpers/fieldtable.h"
+#include "editors/helpers/limitscheck.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "models/ql7201/ql7201widget.h"
 
 #include "core/debugqt.h"
-#include "editors/acceleratorrule.h"
-#include "editors/accessmarks.h"
-#include "editors/deviceeditor.h"
-#include "editors/fieldtable.h"
-#include "editors/pagedisplay.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/acceleratorrule.h"
+#include "editors/helpers/accessmarks.h"
+#include "editors/helpers/fieldtable.h"
+#include "editors/helpers/pagedisplay.h"
 #include "measure/measurewidget.h"
 
 #include <QEvent>

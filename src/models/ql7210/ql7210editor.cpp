@@ -1,7 +1,7 @@
 #include "models/ql7210/ql7210editor.h"
 
 #include "core/debugqt.h"
-#include "editors/relayoutputfields.h"
+#include "editors/helpers/relayoutputfields.h"
 #include "models/ql7210/ql7210widget.h"
 
 QL7210Editor::QL7210Editor(QWidget *parent)

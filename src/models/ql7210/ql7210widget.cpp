@@ -1,9 +1,9 @@
 #include "models/ql7210/ql7210widget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
-#include "editors/relayoutputfields.h"
-#include "editors/pagedisplay.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/pagedisplay.h"
+#include "editors/helpers/relayoutputfields.h"
 #include "measure/archive64kwidget.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/channelunits.h"
-#include "editors/devicewidget.h"
+#include "editors/device/devicewidget.h"
+#include "editors/helpers/channelunits.h"
 
 #include "ui_ql7210widget.h"
 

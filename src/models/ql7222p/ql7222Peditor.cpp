@@ -1,7 +1,7 @@
 #include "models/ql7222p/ql7222Peditor.h"
 
 #include "core/debugqt.h"
-#include "editors/phanalyserpage.h"
+#include "editors/helpers/phanalyserpage.h"
 #include "models/ql7222p/ql7222Pwidget.h"
 
 QL7222PEditor::QL7222PEditor(QWidget *parent)

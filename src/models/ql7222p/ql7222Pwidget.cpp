@@ -1,7 +1,7 @@
 #include "models/ql7222p/ql7222Pwidget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 
 #include <QEvent>
 #include <QSignalBlocker>

@@ -1,7 +1,7 @@
 #include "models/ql7222p2/ql7222P2editor.h"
 
 #include "core/debugqt.h"
-#include "editors/phanalyserpage.h"
+#include "editors/helpers/phanalyserpage.h"
 #include "models/ql7222p2/ql7222P2widget.h"
 
 QL7222P2Editor::QL7222P2Editor(QWidget *parent)

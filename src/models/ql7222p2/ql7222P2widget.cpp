@@ -1,7 +1,7 @@
 #include "models/ql7222p2/ql7222P2widget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 #include "measure/archivewidget.h"
 
 #include <QEvent>

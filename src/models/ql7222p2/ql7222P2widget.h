@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/devicewidget.h"
-#include "editors/phanalyserpage.h"
+#include "editors/device/devicewidget.h"
+#include "editors/helpers/phanalyserpage.h"
 
 #include "ui_ql7222P2widget.h"
 

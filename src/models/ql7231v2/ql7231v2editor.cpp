@@ -1,7 +1,7 @@
 #include "models/ql7231v2/ql7231v2editor.h"
 
 #include "core/debugqt.h"
-#include "editors/outputfamilies.h"
+#include "editors/helpers/outputfamilies.h"
 #include "models/ql7231v2/ql7231v2widget.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "models/ql7231v2/ql7231v2widget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
-#include "editors/fieldtable.h"
-#include "editors/outputfamilies.h"
-#include "editors/pagedisplay.h"
-#include "editors/statetexts.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/fieldtable.h"
+#include "editors/helpers/outputfamilies.h"
+#include "editors/helpers/pagedisplay.h"
+#include "editors/helpers/statetexts.h"
 #include "measure/archivewidget.h"
 
 #include <QEvent>

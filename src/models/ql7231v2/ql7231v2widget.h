@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editors/devicewidget.h"
-#include "editors/fieldfamily.h"
-#include "editors/outputfamilies.h"
+#include "editors/device/devicewidget.h"
+#include "editors/helpers/fieldfamily.h"
+#include "editors/helpers/outputfamilies.h"
 
 #include "ui_ql7231v2widget.h"
 

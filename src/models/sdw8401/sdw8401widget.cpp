@@ -1,9 +1,9 @@
 #include "models/sdw8401/sdw8401widget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
-#include "editors/fieldtable.h"
-#include "editors/outputfamilies.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/fieldtable.h"
+#include "editors/helpers/outputfamilies.h"
 
 #include <QEvent>
 #include <QSignalBlocker>

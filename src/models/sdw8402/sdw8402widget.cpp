@@ -1,9 +1,9 @@
 #include "models/sdw8402/sdw8402widget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
-#include "editors/measurechannels.h"
-#include "editors/pagedisplay.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/measurechannels.h"
+#include "editors/helpers/pagedisplay.h"
 
 #include <QEvent>
 #include <QSignalBlocker>

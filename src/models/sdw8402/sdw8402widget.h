@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editors/analyserstatedisplay.h"
-#include "editors/devicewidget.h"
-#include "editors/pagedisplay.h"
-#include "editors/twochannelanalyser.h"
+#include "editors/device/devicewidget.h"
+#include "editors/helpers/analyserstatedisplay.h"
+#include "editors/helpers/pagedisplay.h"
+#include "editors/helpers/twochannelanalyser.h"
 #include "ui_sdw8402widget.h"
 
 // The page of the SDW-8402: oxygen saturation, concentration and temperature

@@ -1,8 +1,8 @@
 #include "models/sdw8412a/sdw8412Aeditor.h"
 
 #include "core/debugqt.h"
-#include "editors/fieldtable.h"
-#include "editors/outputfamilies.h"
+#include "editors/helpers/fieldtable.h"
+#include "editors/helpers/outputfamilies.h"
 #include "models/sdw8412a/sdw8412Awidget.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/deviceeditor.h"
+#include "editors/device/deviceeditor.h"
 
 class SDW8412AWidget;
 

@@ -1,9 +1,9 @@
 #include "models/sdw8412a/sdw8412Awidget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
-#include "editors/fieldtable.h"
-#include "editors/measurechannels.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/fieldtable.h"
+#include "editors/helpers/measurechannels.h"
 #include "measure/archivewidget.h"
 
 #include <QEvent>

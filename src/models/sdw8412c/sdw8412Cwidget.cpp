@@ -1,10 +1,10 @@
 #include "models/sdw8412c/sdw8412Cwidget.h"
 
 #include "core/debugqt.h"
-#include "editors/deviceeditor.h"
-#include "editors/measurechannels.h"
-#include "editors/outputfamilies.h"
-#include "editors/sensorchannels.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/measurechannels.h"
+#include "editors/helpers/outputfamilies.h"
+#include "editors/helpers/sensorchannels.h"
 
 #include <QEvent>
 #include <QSignalBlocker>

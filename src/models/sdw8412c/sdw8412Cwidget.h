@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editors/analyserstatedisplay.h"
-#include "editors/devicewidget.h"
-#include "editors/fieldfamily.h"
-#include "editors/outputfamilies.h"
-#include "editors/pagedisplay.h"
+#include "editors/device/devicewidget.h"
+#include "editors/helpers/analyserstatedisplay.h"
+#include "editors/helpers/fieldfamily.h"
+#include "editors/helpers/outputfamilies.h"
+#include "editors/helpers/pagedisplay.h"
 #include "ui_sdw8412Cwidget.h"
 
 // The page of the SDW-8412C: oxygen in % and ppm and the temperature of two

@@ -1,13 +1,13 @@
 #include "models/yoh4/yoh4widget.h"
 
 #include "core/debugqt.h"
-#include "editors/acceleratorrule.h"
-#include "editors/accessmarks.h"
-#include "editors/converterfields.h"
-#include "editors/deviceeditor.h"
-#include "editors/fieldtable.h"
-#include "editors/limitscheck.h"
-#include "editors/statetexts.h"
+#include "editors/device/deviceeditor.h"
+#include "editors/helpers/acceleratorrule.h"
+#include "editors/helpers/accessmarks.h"
+#include "editors/helpers/converterfields.h"
+#include "editors/helpers/fieldtable.h"
+#include "editors/helpers/limitscheck.h"
+#include "editors/helpers/statetexts.h"
 #include "models/yoh4/tabledoublespinbox.h"
 
 #include <QGridLayout>

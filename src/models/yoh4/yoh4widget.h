@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/devicewidget.h"
-#include "editors/livedisplay.h"
+#include "editors/device/devicewidget.h"
+#include "editors/device/livedisplay.h"
 
 #include "ui_yoh4widget.h"
 

@@ -1,0 +1,2742 @@
+#include "editors/device/deviceeditor.h"
+#include "ui_deviceeditor.h"
+
+#include "core/channel.h"
+#include "core/debugqt.h"
+#include "core/device.h"
+#include "core/port.h"
+#include "core/tag.h"
+#include "editors/device/cancellablewait.h"
+#include "editors/device/devicewidget.h"
+#include "editors/device/taglistread.h"
+#include "editors/device/unknownvaluedisplay.h"
+#include "editors/device/writtenwords.h"
+#include "editors/pages/tagtablemodel.h"
+#include "measure/archive64kthread.h"
+#include "measure/archivethread.h"
+#include "shell/translationmemory.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSpinBox>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kProgramName = QStringLiteral("fieldtune");
+constexpr int kPeriodCheckMs = 2000;
+constexpr int kStatusPaintMs = 50;
+constexpr int kEventPassMs = 10;
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+bool isDigitsOnly(const QString &key)
+{
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]*")));
+    return digits.match(key).hasMatch();
+}
+
+// The register words (or coils) a tag occupies, for finding tags that share
+// a register. Holding registers and coils are the spaces a write reaches.
+struct RegisterSpan {
+    bool coils = false;
+    bool holding = false;
+    quint32 first = 0;
+    quint32 count = 0;
+};
+
+RegisterSpan spanOf(const Tag *tag)
+{
+    RegisterSpan span;
+    const int type = tag->deviceType();
+    const int read = tag->readFunc();
+    const int write = tag->writeFunc();
+    span.first = tag->registerAddress();
+    if (type == TypeBit) {
+        span.coils = read == 1 || write == 5 || write == 15;
+        span.count = 1;
+    } else {
+        span.holding = read == 3 || write == 6 || write == 16;
+        span.count = quint32(qMax(1, typeSize(type) / 2));
+    }
+    return span;
+}
+
+// The first register both spans hold, or -1 when they share none.
+qint64 sharedRegister(const RegisterSpan &a, const RegisterSpan &b)
+{
+    if (!((a.coils && b.coils) || (a.holding && b.holding)))
+        return -1;
+    const quint32 first = qMax(a.first, b.first);
+    const quint32 end = qMin(a.first + a.count, b.first + b.count);
+    return first < end ? qint64(first) : -1;
+}
+
+QList<DeviceEditor *> &allEditors()
+{
+    static QList<DeviceEditor *> editors;
+    return editors;
+}
+
+} // namespace
+
+int DeviceEditor::s_busyEditors = 0;
+
+DeviceEditor::DeviceEditor(QWidget *parent)
+    : IServerItemEditor(parent)
+    , ui(new Ui::DeviceEditor)
+{
+    ui->setupUi(this);
+    tagModel = new TagTableModel(this);
+    tagModel->setValueUnknown([this](const Tag *tag) { return !isTagValueShown(tag); });
+    connect(this, &DeviceEditor::modified, this, &DeviceEditor::onModified);
+
+    auto *saveMenu = new QMenu(ui->btnSaveInDevice);
+    actionWriteChanges = saveMenu->addAction(QString(), this, &DeviceEditor::onSaveChangesInDevice);
+    actionWriteAll = saveMenu->addAction(QString(), this, &DeviceEditor::onSaveAllInDevice);
+    ui->btnSaveInDevice->setMenu(saveMenu);
+
+    auto *rollbackMenu = new QMenu(ui->btnRollBackTags);
+    actionToDeviceData = rollbackMenu->addAction(QString(), this, &DeviceEditor::onRollbackToDeviceData);
+    actionToFileData = rollbackMenu->addAction(QString(), this, &DeviceEditor::onRollbackToFileData);
+    ui->btnRollBackTags->setMenu(rollbackMenu);
+    actionWriteChanges->setObjectName(QStringLiteral("actionWriteChanges"));
+    actionWriteAll->setObjectName(QStringLiteral("actionWriteAll"));
+    actionToDeviceData->setObjectName(QStringLiteral("actionToDeviceData"));
+    actionToFileData->setObjectName(QStringLiteral("actionToFileData"));
+    actionToDeviceData->setEnabled(false);
+    actionToFileData->setEnabled(false);
+
+    // ---- parts: the form ----
+
+
+    // ---- parts: the exchanges ----
+
+
+    // ---- parts: busy state, status line, polling, archives ----
+
+
+    QEvent languageChange(QEvent::LanguageChange);
+    changeEvent(&languageChange);
+    connect(&periodTimer, &QTimer::timeout, this, &DeviceEditor::updatePeriodInfo);
+    allEditors().append(this);
+}
+
+DeviceEditor::~DeviceEditor()
+{
+    allEditors().removeAll(this);
+    if (m_busyDepth > 0)
+        --s_busyEditors;
+    delete ui;
+}
+
+bool DeviceEditor::event(QEvent *event)
+{
+    // The pages' forms are retranslated with the editor (a form may put its
+    // own special text back into a blank field): fields of unknown values
+    // are blanked again after all of them.
+    if (event->type() != QEvent::LanguageChange)
+        return IServerItemEditor::event(event);
+    const ProgramUpdate update(this);
+    const bool handled = IServerItemEditor::event(event);
+    showUnknownValuesAgain();
+    return handled;
+}
+
+void DeviceEditor::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    // The form's retranslation blanks the status line: the last message is
+    // shown again, in the new language, with the standing notice.
+    m_statusText = TranslationMemory::retranslate(m_statusText);
+    ui->lbModbusError->setText(m_statusText + m_statusNotice);
+    actionWriteChanges->setText(tr("Write changes"));
+    actionWriteAll->setText(tr("Write All"));
+    actionToDeviceData->setText(tr("To data from device"));
+    actionToFileData->setText(tr("To data from file"));
+}
+
+// ---- binding ----------------------------------------------------------------------
+
+void DeviceEditor::setItem(ServerItem *item)
+{
+    LOG_INFO;
+    if (!item || item->type() != ServerItem::DeviceKind)
+        return;
+    auto *newDevice = static_cast<Device *>(item);
+    if (m_device) {
+        if (m_device == newDevice) {
+            emit checkPortSettings();
+            return;
+        }
+        busy = false;
+        disconnectEditor();
+    }
+    m_device = newDevice;
+    initWidget();
+    connect(newDevice, &Device::modbusErrorMessage, this, &DeviceEditor::appendModbusErrorMessage);
+    connect(newDevice, &Device::modbusMessage, this, &DeviceEditor::appendModbusMessage);
+    connect(newDevice, &Device::appendChannelData, this, &DeviceEditor::onAppendChannelData);
+    connect(newDevice, &Device::tagsDeleting, this, &DeviceEditor::onDeviceTagsDeleting);
+    connect(newDevice, &Device::linkStateChanged, this, &DeviceEditor::onDeviceLinkChanged);
+    // Polling of any device on the port disables the check on all of them.
+    if (Port *port = newDevice->port()) {
+        m_portPolling = connect(port, &Port::pollingChanged, this, [this] {
+            applyButtonStates();
+            emit updateWidgetButtons();
+        });
+    }
+    reloadFileBuffer();
+    refillFields();
+    ui->btnCancelRestore->hide();
+}
+
+void DeviceEditor::disconnectEditor()
+{
+    LOG_INFO;
+    if (Device *d = m_device.data()) {
+        disconnect(d, &Device::modbusErrorMessage, this, &DeviceEditor::appendModbusErrorMessage);
+        disconnect(d, &Device::modbusMessage, this, &DeviceEditor::appendModbusMessage);
+        disconnect(d, &Device::appendChannelData, this, &DeviceEditor::onAppendChannelData);
+        disconnect(d, &Device::tagsDeleting, this, &DeviceEditor::onDeviceTagsDeleting);
+        disconnect(d, &Device::linkStateChanged, this, &DeviceEditor::onDeviceLinkChanged);
+    }
+    disconnect(m_portPolling);
+    tagModel->clear_tag_list();
+}
+
+void DeviceEditor::onDeviceTagsDeleting()
+{
+    LOG_INFO;
+    tagModel->clear_tag_list();
+    tagModel->setTagList({});
+    emit deviceTagsDeleting();
+}
+
+void DeviceEditor::setDeviceWidget(QWidget *widget)
+{
+    if (!widget || ui->stackedWidget->count() > 0)
+        return;
+    ui->stackedWidget->addWidget(widget);
+    ui->stackedWidget->setCurrentWidget(widget);
+}
+
+void DeviceEditor::fillModelPage(DeviceWidget *page)
+{
+    const ProgramUpdate update(this);
+    showDeviceState();
+    updateButtons();
+    filling = true;
+    page->showTagsInFields();
+    filling = false;
+}
+
+void DeviceEditor::showModelPageState(DeviceWidget *page, const QString &notCheckedNotice)
+{
+    if (!isDeviceChecked())
+        showMessage(notCheckedNotice);
+    const ProgramUpdate update(this);
+    page->showDeviceState();
+}
+
+void DeviceEditor::initModelPage(DeviceWidget *page)
+{
+    page->initWidget();
+    showMessage(QString());
+}
+
+void DeviceEditor::disconnectModelPage(DeviceWidget *page)
+{
+    page->disconnectWidget();
+    DeviceEditor::disconnectEditor();
+}
+
+void DeviceEditor::setSettingsTags(const QStringList &names)
+{
+    settingsTags = names;
+}
+
+void DeviceEditor::setStateTags(const QStringList &names)
+{
+    stateTags = names;
+}
+
+// ---- buttons and busy state ---------------------------------------------------------
+
+void DeviceEditor::applyButtonStates()
+{
+    Device *d = m_device.data();
+    if (!d)
+        return;
+    // Nothing starts while some editor's operation lets events run.
+    const bool blocked = isAnyEditorBusy();
+    const bool attached = isAttachedToPeriodRequest();
+    const int state = d->tagState();
+    ui->btnGetTagsFromDevice->setEnabled(!blocked);
+    ui->btnSaveInDevice->setEnabled(!blocked && !attached && !settingsTags.isEmpty());
+    ui->btnSaveTags->setEnabled(!blocked);
+    ui->btnCancelRestore->hide();
+    ui->btnRestoreTags->show();
+    ui->btnRestoreTags->setEnabled(d->hasBufferData() && !attached && !blocked);
+    ui->btnRollBackTags->setEnabled((d->hasFileData() || d->hasDeviceData()) && !attached && !blocked
+                                    && (state & (Device::StateChanged | Device::StateReadFromDevice)));
+    actionToDeviceData->setEnabled(d->hasDeviceData() && (state & Device::StateChanged));
+    actionToFileData->setEnabled(d->hasFileData());
+    actionWriteChanges->setEnabled(state & Device::StateChanged);
+    ui->btnModBusCancel->setEnabled(busy && m_busyDepth > 0);
+}
+
+void DeviceEditor::updateButtons()
+{
+    if (!m_device)
+        return;
+    applyButtonStates();
+    // The page's buttons too before the repaint: a busy page never shows a
+    // live command button beside an enabled Cancel.
+    emit updateWidgetButtons();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+}
+
+bool DeviceEditor::isAnyEditorBusy()
+{
+    return s_busyEditors > 0;
+}
+
+void DeviceEditor::cancelAll()
+{
+    const QList<DeviceEditor *> editors = allEditors();
+    for (DeviceEditor *editor : editors) {
+        if (editor->m_busyDepth == 0)
+            continue;
+        // The click the user would make: it ends the wait too.
+        editor->ui->btnModBusCancel->setEnabled(true);
+        editor->ui->btnModBusCancel->click();
+    }
+}
+
+void DeviceEditor::beginBusy()
+{
+    if (m_busyDepth++ > 0)
+        return;
+    // Before the buttons go grey: the window's input waits with the operation.
+    WaitInput::of(ui->btnModBusCancel)->hold();
+    busy = true;
+    m_silentInScope = false;
+    m_silentExchanges = 0;
+    ++s_busyEditors;
+    emit busyChanged(true);
+    for (DeviceEditor *editor : allEditors()) {
+        if (editor != this && editor->m_device) {
+            editor->applyButtonStates();
+            emit editor->updateWidgetButtons();
+        }
+    }
+    updateButtons();
+}
+
+void DeviceEditor::endBusy()
+{
+    if (m_busyDepth == 0 || --m_busyDepth > 0)
+        return;
+    busy = false;
+    --s_busyEditors;
+    if (m_enablingDepth == 0)
+        finishFetches();
+    if (m_statusPending)
+        drawStatus();
+    emit busyChanged(false);
+    for (DeviceEditor *editor : allEditors()) {
+        if (editor->m_device) {
+            editor->applyButtonStates();
+            emit editor->updateWidgetButtons();
+        }
+    }
+    WaitInput::of(ui->btnModBusCancel)->release();
+}
+
+DeviceEditor::BusyScope::BusyScope(DeviceEditor *editor)
+    : m_editor(editor)
+{
+    if (editor)
+        editor->beginBusy();
+}
+
+DeviceEditor::BusyScope::~BusyScope()
+{
+    if (m_editor)
+        m_editor->endBusy();
+}
+
+bool DeviceEditor::BusyScope::isCancelled() const
+{
+    return !m_editor || !m_editor->busy || !m_editor->m_device;
+}
+
+DeviceEditor::EnablingScope::EnablingScope(DeviceEditor *editor)
+    : m_editor(editor)
+{
+    if (editor)
+        ++editor->m_enablingDepth;
+}
+
+DeviceEditor::EnablingScope::~EnablingScope()
+{
+    if (m_editor && --m_editor->m_enablingDepth == 0 && m_editor->m_busyDepth == 0) {
+        m_editor->finishFetches();
+        if (m_editor->m_statusPending)
+            m_editor->drawStatus();
+    }
+}
+
+void DeviceEditor::finishFetches()
+{
+    m_fetchLinkLost = false;
+    m_failedInScope.clear();
+    const QString notice = takeUnreadNotice();
+    if (notice.isEmpty())
+        return;
+    m_statusText = notice;
+    m_statusPending = true;
+    // The change that ran the rule may be reported after it (a bound combo
+    // box reports once the page's own slot ran): the notice stays beside it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, notice] {
+            if (!m_statusText.contains(notice))
+                showMessage(m_statusText + notice);
+        },
+        Qt::QueuedConnection);
+}
+
+QString DeviceEditor::takeUnreadNotice()
+{
+    if (m_unreadInScope.isEmpty())
+        return QString();
+    const QString text = tr("Not read from the device: %1. These fields show no value and are not written "
+                            "until you set them.")
+                             .arg(m_unreadInScope.join(QStringLiteral(", ")));
+    m_unreadInScope.clear();
+    logModbusMessage(deviceAddress(), text);
+    return QStringLiteral("<p style=\"color: red;\">%1</p>").arg(text);
+}
+
+void DeviceEditor::on_btnModBusCancel_clicked()
+{
+    busy = false;
+    ui->btnModBusCancel->setEnabled(false);
+}
+
+// ---- status line and traffic -----------------------------------------------------------
+
+void DeviceEditor::showMessage(const QString &text)
+{
+    m_statusText = text;
+    // Inside an operation over many tags the line is drawn at most every
+    // kStatusPaintMs: laying out a rich-text paragraph per tag would take
+    // longer than the exchange, and the eye sees no more. The last message
+    // is drawn when the operation ends.
+    // The operation lets events run after each tag anyway.
+    if (m_busyDepth > 0 && m_statusShown.isValid() && m_statusShown.elapsed() < kStatusPaintMs) {
+        m_statusPending = true;
+        return;
+    }
+    drawStatus();
+    QCoreApplication::processEvents();
+}
+
+void DeviceEditor::letEventsRun()
+{
+    // Between two tags of a loop: often enough for the abort button, the
+    // polling threads' values and the timers, rarely enough that the
+    // event passes do not outweigh the exchanges.
+    if (m_eventPass.isValid() && m_eventPass.elapsed() < kEventPassMs)
+        return;
+    QCoreApplication::processEvents();
+    m_eventPass.start();
+}
+
+void DeviceEditor::setStatusNotice(const QString &html)
+{
+    if (html == m_statusNotice)
+        return;
+    m_statusNotice = html;
+    drawStatus();
+}
+
+void DeviceEditor::drawStatus()
+{
+    ui->lbModbusError->setText(m_statusText + m_statusNotice);
+    ui->lbModbusError->repaint();
+    m_statusShown.start();
+    m_statusPending = false;
+}
+
+QString DeviceEditor::statusText() const
+{
+    return m_statusText;
+}
+
+void DeviceEditor::appendModbusErrorMessage(int address, const QString &text)
+{
+    logModbusMessage(address, text);
+    showMessage(text);
+}
+
+void DeviceEditor::logModbusMessage(int address, const QString &text)
+{
+    if (Device *d = m_device.data())
+        d->appendMessage(text);
+    emit appendModbusMessage(address, text);
+}
+
+// ---- simple accessors ------------------------------------------------------------------
+
+Device *DeviceEditor::device() const
+{
+    return m_device.data();
+}
+
+QString DeviceEditor::deviceName() const
+{
+    return m_device ? m_device->name() : QString();
+}
+
+int DeviceEditor::deviceAddress() const
+{
+    return m_device ? m_device->address() : 0;
+}
+
+bool DeviceEditor::isSlaveAddress(int address)
+{
+    return Device::isSlaveAddress(address);
+}
+
+void DeviceEditor::setDeviceAddress(int address)
+{
+    LOG_INFO << address;
+    if (!m_device)
+        return;
+    m_device->setAddress(address);
+    emit modified();
+}
+
+Port *DeviceEditor::devicePort() const
+{
+    return m_device ? m_device->port() : nullptr;
+}
+
+QString DeviceEditor::deviceTemplateName() const
+{
+    return m_device ? m_device->templateName() : QString();
+}
+
+QString DeviceEditor::deviceIdText() const
+{
+    return m_device ? m_device->checkReply() : QString();
+}
+
+bool DeviceEditor::isDeviceChecked() const
+{
+    return m_device && m_device->isChecked();
+}
+
+QString DeviceEditor::deviceComment() const
+{
+    return m_device ? m_device->comment() : QString();
+}
+
+void DeviceEditor::setDeviceComment(const QString &comment)
+{
+    if (!m_device)
+        return;
+    m_device->setComment(comment);
+    emit modified();
+}
+
+bool DeviceEditor::setDeviceName(const QString &name, bool checkOnly)
+{
+    if (!m_device || !m_device->trySetName(name, true))
+        return false;
+    if (!checkOnly) {
+        m_device->trySetName(name, false);
+        emit modified();
+    }
+    return true;
+}
+
+int DeviceEditor::deviceRequestTimeout() const
+{
+    return m_device ? m_device->requestTimeout() : 0;
+}
+
+void DeviceEditor::setDeviceRequestTimeout(int ms)
+{
+    if (!m_device)
+        return;
+    m_device->setRequestTimeout(ms);
+    emit modified();
+}
+
+int DeviceEditor::deviceResponceTimeout() const
+{
+    return m_device ? m_device->responseTimeout() : 0;
+}
+
+void DeviceEditor::setDeviceResponceTimeout(int ms)
+{
+    if (!m_device)
+        return;
+    m_device->setResponseTimeout(ms);
+    emit modified();
+}
+
+int DeviceEditor::deviceByteTimeout() const
+{
+    return m_device ? m_device->byteTimeout() : 0;
+}
+
+void DeviceEditor::setDeviceByteTimeout(int ms)
+{
+    if (!m_device)
+        return;
+    m_device->setByteTimeout(ms);
+    emit modified();
+}
+
+bool DeviceEditor::deviceClosePortIfError() const
+{
+    return m_device && m_device->closePortIfError();
+}
+
+void DeviceEditor::setDeviceClosePortIfError(bool on)
+{
+    if (!m_device)
+        return;
+    m_device->setClosePortIfError(on);
+    emit modified();
+}
+
+QStringList DeviceEditor::deviceMessages() const
+{
+    return m_device ? m_device->messages() : QStringList();
+}
+
+QVariantMap DeviceEditor::editorProperties() const
+{
+    return m_device ? m_device->editorProperties() : QVariantMap();
+}
+
+void DeviceEditor::setEditorProperty(const QString &key, const QVariant &value)
+{
+    if (!m_device)
+        return;
+    QVariantMap properties = m_device->editorProperties();
+    properties.insert(key, value);
+    m_device->setEditorProperties(properties);
+}
+
+QVariant DeviceEditor::measureInfo(const QString &key) const
+{
+    return m_device ? m_device->measureInfo().value(key) : QVariant();
+}
+
+bool DeviceEditor::hasMeasureInfo(const QString &key) const
+{
+    return m_device && m_device->measureInfo().contains(key);
+}
+
+void DeviceEditor::setMeasureInfo(const QString &key, const QVariant &value)
+{
+    if (!m_device)
+        return;
+    QVariantMap info = m_device->measureInfo();
+    info.insert(key, value);
+    m_device->setMeasureInfo(info);
+    emit changed();
+}
+
+QStringList DeviceEditor::plotTagsList() const
+{
+    return measureInfo(QStringLiteral("plot_tags_list")).toStringList();
+}
+
+void DeviceEditor::setPlotTagsList(const QStringList &list)
+{
+    // An empty choice is kept as "empty", so it differs from no choice at all.
+    setMeasureInfo(QStringLiteral("plot_tags_list"), list.isEmpty() ? QStringList{QStringLiteral("empty")} : list);
+}
+
+// ---- tags ----------------------------------------------------------------------------------
+
+QList<Tag *> DeviceEditor::deviceTags() const
+{
+    return m_device ? m_device->tags() : QList<Tag *>();
+}
+
+// Why the tag's last exchange failed: its own text (a request the polling
+// queue dropped never reached the device), else the device's.
+static QString failureText(const Tag *tag, const Device *device)
+{
+    const QString text = tag->errorText();
+    return text.isEmpty() ? device->errorText() : text;
+}
+
+// Looks a tag up without the device's "not found" record: pages ask for
+// tags that a model's older templates lack.
+static Tag *findTag(const Device *device, const QString &name)
+{
+    if (!device)
+        return nullptr;
+    ServerItem *item = device->childIndex().value(name);
+    return item ? static_cast<Tag *>(item) : nullptr;
+}
+
+bool DeviceEditor::hasTag(const QString &name) const
+{
+    return findTag(m_device, name);
+}
+
+QVariant DeviceEditor::tagValue(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag ? tag->value() : QVariant();
+}
+
+QString DeviceEditor::tagValueText(const QString &name, const QString &) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag ? tag->valueText() : QString();
+}
+
+QDateTime DeviceEditor::tagTime(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag ? tag->time() : QDateTime();
+}
+
+int DeviceEditor::tagValueToInt(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag ? tag->value().toInt() : 0;
+}
+
+float DeviceEditor::tagValueToFloat(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag ? tag->value().toFloat() : 0.0f;
+}
+
+bool DeviceEditor::setTagValue(const QString &name, const QVariant &value)
+{
+    if (!findTag(m_device, name))
+        return false;
+    const bool wasUnknown = isTagValueUnknown(name);
+    if (!m_device->values().update(name, value)) {
+        LOG_INFO << quoted(name) << "holds no value; the program gives it none";
+        return false;
+    }
+    followValue(name, wasUnknown, false);
+    return true;
+}
+
+void DeviceEditor::forgetTagValue(const QString &name)
+{
+    setOrigin(name, TagOrigins::Unknown);
+}
+
+bool DeviceEditor::isTagError(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return !tag || tag->state() != ServerItem::NoError;
+}
+
+bool DeviceEditor::isTagModified(const QString &name) const
+{
+    const Tag *tag = findTag(m_device, name);
+    return tag && tag->isModified();
+}
+
+// ---- device check, reading ------------------------------------------------------------------
+
+bool DeviceEditor::checkDevice(int baudIndex, int parityIndex)
+{
+    if (!m_device)
+        return false;
+    // A device without an address is never asked: unit 0 is every
+    // instrument on the line, and no other address stands in for it.
+    if (!isSlaveAddress(deviceAddress())) {
+        showMessage(tr("<p style=\"color: red;\">The address of device %1 is not known: enter it on the \"Net\" page.</p>")
+                        .arg(deviceName().toHtmlEscaped()));
+        updateButtons();
+        return false;
+    }
+    if (isDeviceChecked()) {
+        showMessage(tr("<p style=\"color: green;\">Device checked succeefully</p>"));
+        updateButtons();
+        emit changed();
+        return true;
+    }
+    const Port *port = devicePort();
+    if (port && port->portType() == Port::ModbusTcp) {
+        showMessage(tr("<p style=\"color: black;\">Try to check the device at address %1 via %2...</p>")
+                        .arg(deviceAddress())
+                        .arg(port->settingsText().toHtmlEscaped()));
+    } else {
+        showMessage(tr("<p style=\"color: black;\">Try to check the device at address %1 on %2 bits/sec...</p>")
+                        .arg(deviceAddress())
+                        .arg(port ? port->baudrate() : 0));
+    }
+    QPointer<Device> guard = m_device;
+    bool ok = false;
+    {
+        const BusyScope scope(this);
+        CancellableWait wait(ui->btnModBusCancel);
+        // Cancel may have been clicked while the scope let events run.
+        ok = m_device->checkByThread(baudIndex, parityIndex, [this, &wait] { return busy && wait.step(); });
+    }
+    if (!guard)
+        return false;
+    if (!ok) {
+        // The reason (no answer, another model, a refused connection) as the device has it.
+        QString reason = m_device->errorText();
+        if (reason.startsWith(QLatin1String("*** ")))
+            reason.remove(0, 4);
+        showMessage(reason.isEmpty()
+                        ? tr("<p style=\"color: red;\">Error checking device</p>")
+                        : tr("<p style=\"color: red;\">Error checking device: %1</p>").arg(reason.toHtmlEscaped()));
+        updateButtons();
+        return false;
+    }
+    showMessage(tr("<p style=\"color: green;\">Device checked succeefully</p>"));
+    updateButtons();
+    emit deviceCheckChanged(true);
+    emit changed();
+    return true;
+}
+
+void DeviceEditor::checkOffDevice()
+{
+    const bool wasChecked = isDeviceChecked();
+    LOG_INFO << (wasChecked ? "true" : "false");
+    if (wasChecked) {
+        m_device->clearCheckResult();
+        emit deviceCheckChanged(false);
+        emit changed();
+    }
+    updateButtons();
+}
+
+bool DeviceEditor::readTag(const QString &name)
+{
+    if (!isDeviceChecked()) {
+        showMessage(tr("Failure to read tag '%1': device %2 is not checked.").arg(name, deviceName()));
+        return false;
+    }
+    Tag *tag = findTag(m_device, name);
+    if (!tag)
+        return false;
+    QPointer<Tag> guard(tag);
+    const bool wasUnknown = isTagValueUnknown(name);
+    const bool exchanged = exchangeTag(tag, false, QVariant());
+    if (!guard || !m_device)
+        return false;
+    const int address = deviceAddress();
+    if (exchanged) {
+        takeReading(name, wasUnknown);
+        showMessage(tr("<p style=\"color: green;\">Successful reading of the tag '%1'.</p>").arg(name));
+        logModbusMessage(address, QStringLiteral("v = %1").arg(tag->value().toString()));
+        return true;
+    }
+    logModbusMessage(address, QStringLiteral(" "));
+    showMessage(tr("<p style=\"color: red;\">Failure to read tag '%1': %2.</p>").arg(name, failureText(tag, m_device)));
+    return false;
+}
+
+bool DeviceEditor::exchangeTag(Tag *tag, bool write, const QVariant &value)
+{
+    // Once the instrument is silent the rest of the operation is not sent,
+    // each request would wait for its own time-out. Silent is a lost link,
+    // or two exchanges in a row that received nothing at all; any answer (a
+    // value, an exception, a late answer dropped) ends a silence, so one
+    // slow or refused register stops nothing.
+    if (m_silentInScope && m_busyDepth > 0) {
+        tag->setState(ServerItem::TimeoutError, tr("Not requested: the device did not answer"));
+        return false;
+    }
+    QPointer<Tag> guard(tag);
+    const quint64 answers = m_device ? m_device->answerCount() : 0;
+    int result = Port::HandOverFinished;
+    if (Port *port = devicePort()) {
+        // Every wait is an operation: nothing else starts meanwhile.
+        const BusyScope scope(this);
+        CancellableWait wait(ui->btnModBusCancel);
+        result = port->processTagByThread(tag, write, value, [this, &wait] { return busy && wait.step(); });
+    } else if (write) {
+        tag->write(value);
+    } else {
+        tag->read();
+    }
+    if (!guard)
+        return false;
+    const int code = tag->state();
+    if (result == Port::HandOverCancelled || code == ServerItem::LinkError)
+        m_silentInScope = true;
+    else if (m_device && m_device->answerCount() != answers)
+        m_silentExchanges = 0;
+    else if (result != Port::HandOverFinished || code == ServerItem::TimeoutError)
+        m_silentInScope = ++m_silentExchanges >= 2;
+    return result == Port::HandOverFinished && code == ServerItem::NoError;
+}
+
+bool DeviceEditor::readTag(const QString &name, int &value)
+{
+    if (!readTag(name))
+        return false;
+    value = tagValueToInt(name);
+    return true;
+}
+
+bool DeviceEditor::readTag(const QString &name, float &value)
+{
+    if (!readTag(name))
+        return false;
+    value = tagValueToFloat(name);
+    return true;
+}
+
+bool DeviceEditor::readChannel(const QString &name)
+{
+    LOG_INFO << name;
+    if (!m_device || !m_device->channelNames().contains(name))
+        return false;
+    return readTag(name);
+}
+
+bool DeviceEditor::readChannels()
+{
+    LOG_INFO;
+    if (!m_device)
+        return false;
+    if (canReadAsOneJob()) {
+        const BusyScope scope(this);
+        const ReadCount count = readTagList(tagsNamed(m_device->channelNames()), true);
+        return m_device && !count.interrupted && count.failed == 0;
+    }
+    bool ok = true;
+    for (const QString &name : m_device->channelNames()) {
+        if (!readTag(name))
+            ok = false;
+        if (!m_device)
+            return false;
+    }
+    return ok;
+}
+
+bool DeviceEditor::readTagsFromDeviceByList(const QStringList &names)
+{
+    LOG_INFO;
+    if (!isDeviceChecked()) {
+        showMessage(tr("<p style=\"color: red;\">Device %1 is not checked.</p>").arg(deviceName()));
+        return false;
+    }
+    showMessage(QString());
+    int failed = 0;
+    if (canReadAsOneJob()) {
+        const BusyScope scope(this);
+        const ReadCount count = readTagList(tagsNamed(names), true);
+        failed = count.failed + (count.interrupted ? 1 : 0);
+    } else {
+        BusyScope scope(this);
+        for (const QString &name : names) {
+            if (scope.isCancelled())
+                break;
+            if (!readTag(name))
+                ++failed;
+            letEventsRun();
+        }
+    }
+    LOG_INFO << failed << " / " << names.size();
+    updateButtons();
+    return failed == 0;
+}
+
+bool DeviceEditor::readStateTags()
+{
+    return readTagsFromDeviceByList(stateTags);
+}
+
+bool DeviceEditor::readTagsFromDevice()
+{
+    LOG_INFO;
+    if (!isDeviceChecked()) {
+        showMessage(tr("<p style=\"color: red;\">Device %1 is not checked.</p>").arg(deviceName()));
+        return false;
+    }
+    ReadCount count;
+    {
+        BusyScope scope(this);
+        count = readEnabledTags();
+        if (!m_device)
+            return false;
+        showReadResult(count);
+    }
+    updateButtons();
+    return count.read == 0 || count.failed < count.read;
+}
+
+DeviceEditor::ReadCount DeviceEditor::readEnabledTags()
+{
+    m_device->values().beginSession();
+    showMessage(QString());
+    logModbusMessage(deviceAddress(), QString(66, QLatin1Char('-')));
+    updateButtons();
+    const ReadCount count = readTagList(deviceTags());
+    if (!m_device)
+        return count;
+    LOG_INFO << count.failed << " / " << count.read;
+    if (count.read > 0 && count.failed < count.read)
+        emit changed();
+    return count;
+}
+
+DeviceEditor::ReadCount DeviceEditor::readEnabledUnknownTags()
+{
+    QList<Tag *> unknown;
+    for (Tag *tag : deviceTags()) {
+        if (tag->isEnabled() && needsFetch(tag->name()))
+            unknown.append(tag);
+    }
+    const ReadCount count = readTagList(unknown);
+    // Those still not read show no value, and are named.
+    for (Tag *tag : deviceTags()) {
+        if (!unknown.contains(tag) || !isTagValueUnknown(tag->name()))
+            continue;
+        if (!m_unreadInScope.contains(tag->name()))
+            m_unreadInScope.append(tag->name());
+        showTagInField(tag->name());
+    }
+    return count;
+}
+
+bool DeviceEditor::canReadAsOneJob() const
+{
+    return devicePort() && isDeviceChecked() && !m_silentInScope;
+}
+
+QList<Tag *> DeviceEditor::tagsNamed(const QStringList &names) const
+{
+    QList<Tag *> tags;
+    for (const QString &name : names) {
+        if (Tag *tag = findTag(m_device, name))
+            tags.append(tag);
+    }
+    return tags;
+}
+
+DeviceEditor::ReadCount DeviceEditor::readTagList(const QList<Tag *> &tags, bool disabledToo)
+{
+    Port *port = devicePort();
+    if (!busy || !canReadAsOneJob())
+        return readTagsOneByOne(tags);
+    // One job on the port's thread reads them all; the window takes each
+    // result as it comes and waits once, with Cancel at hand.
+    QList<Tag *> asked;
+    QList<bool> wasUnknown;
+    for (Tag *tag : tags) {
+        if (!tag->isEnabled() && !disabledToo) {
+            tag->clearState();
+            continue;
+        }
+        asked.append(tag);
+        wasUnknown.append(isTagValueUnknown(tag->name()));
+    }
+    ReadCount count;
+    if (asked.isEmpty())
+        return count;
+    // Followed through guarded pointers: a tag may go while events run.
+    const QList<QPointer<Tag>> list(asked.cbegin(), asked.cend());
+    auto read = std::make_shared<TagListRead>(m_device, asked, m_silentExchanges);
+    int taken = 0;
+    const auto takeFinished = [&] {
+        const int finished = read->finished();
+        for (; taken < finished && m_device; ++taken)
+            finishListedRead(list.at(taken), wasUnknown.at(taken), taken + 1 == finished, count);
+    };
+    int result = Port::HandOverFinished;
+    {
+        const BusyScope scope(this);
+        CancellableWait wait(ui->btnModBusCancel);
+        result = port->runOnPortThread(
+            m_device, [read] { return read->readNext(); },
+            [&] {
+                takeFinished();
+                return busy && wait.step();
+            },
+            std::vector<const Tag *>(asked.cbegin(), asked.cend()));
+    }
+    if (!m_device) {
+        count.interrupted = true;
+        return count;
+    }
+    takeFinished();
+    m_silentExchanges = read->silentExchanges();
+    if (result == Port::HandOverFinished && !read->fellSilent())
+        return count;
+    // The tag on the line when the wait ended, then those never asked.
+    m_silentInScope = true;
+    bool onTheLine = !read->fellSilent();
+    for (; taken < list.size(); ++taken) {
+        Tag *tag = list.at(taken);
+        if (!tag)
+            continue;
+        ++count.read;
+        ++count.failed;
+        m_failedInScope.insert(tag->name());
+        if (onTheLine && result == Port::HandOverCancelled)
+            tag->setState(ServerItem::TimeoutError, Port::tr("Request cancelled"));
+        else if (onTheLine && result == Port::HandOverTimedOut)
+            tag->setState(ServerItem::TimeoutError, tag->errorString(ServerItem::TimeoutError, 0));
+        else
+            tag->setState(ServerItem::TimeoutError, tr("Not requested: the device did not answer"));
+        onTheLine = false;
+        if (!busy) {
+            count.interrupted = true;
+            break;
+        }
+    }
+    return count;
+}
+
+void DeviceEditor::takeReading(const QString &name, bool wasUnknown)
+{
+    m_device->values().setOrigin(name, TagOrigins::Read);
+    followValue(name, wasUnknown, true);
+}
+
+void DeviceEditor::finishListedRead(Tag *tag, bool wasUnknown, bool last, ReadCount &count)
+{
+    if (!tag)
+        return;
+    ++count.read;
+    const QString name = tag->name();
+    if (tag->state() == ServerItem::NoError) {
+        takeReading(name, wasUnknown);
+        if (tag->isModified())
+            tag->setModified(false);
+        // The status follows the read without a layout per tag.
+        if (last)
+            showMessage(tr("<p style=\"color: green;\">Successful reading of the tag '%1'.</p>").arg(name));
+        return;
+    }
+    ++count.failed;
+    m_failedInScope.insert(name);
+    if (last)
+        showMessage(
+            tr("<p style=\"color: red;\">Failure to read tag '%1': %2.</p>").arg(name, failureText(tag, m_device)));
+}
+
+DeviceEditor::ReadCount DeviceEditor::readTagsOneByOne(const QList<Tag *> &tags)
+{
+    ReadCount count;
+    // The tags are followed through guarded pointers: events run between
+    // two reads, and a tag may go meanwhile.
+    QList<QPointer<Tag>> list;
+    for (Tag *tag : tags)
+        list.append(tag);
+    for (const QPointer<Tag> &tag : std::as_const(list)) {
+        if (!busy || !m_device) {
+            count.interrupted = true;
+            break;
+        }
+        if (!tag)
+            continue;
+        if (!tag->isEnabled()) {
+            tag->clearState();
+            continue;
+        }
+        ++count.read;
+        // A tag that could not be read keeps the user's edit and its mark,
+        // or stays unknown.
+        const QString name = tag->name();
+        if (readTag(name)) {
+            if (tag && tag->isModified())
+                tag->setModified(false);
+        } else {
+            ++count.failed;
+            m_failedInScope.insert(name);
+        }
+        letEventsRun();
+    }
+    return count;
+}
+
+void DeviceEditor::showReadResult(const ReadCount &count)
+{
+    if (!count.interrupted) {
+        const bool withErrors = count.failed > 0;
+        showMessage(tr("<p style=\"color: %1;\">Read data from device is completed %2.</p>")
+                        .arg(withErrors ? QStringLiteral("red") : QStringLiteral("green"),
+                             withErrors ? tr("with errors") : tr("successfully")));
+    } else {
+        showMessage(tr("<p style=\"color: red;\">Read data from device is interrupted.</p>"));
+    }
+}
+
+void DeviceEditor::on_btnGetTagsFromDevice_clicked()
+{
+    if (!m_device || isAnyEditorBusy())
+        return;
+    if (!isDeviceChecked()) {
+        emit connecting();
+        if (!isDeviceChecked())
+            return;
+    }
+    reloadFileBuffer();
+    ReadCount total;
+    {
+        BusyScope scope(this);
+        total = readEnabledTags();
+        if (!m_device)
+            return;
+        if (total.read > 0 && total.failed == total.read) {
+            // The read reached nothing: every value is unknown now, and
+            // the form shows none of them. The rules read nothing more.
+            m_fetchLinkLost = true;
+            refillFields();
+            m_unreadInScope.clear();
+            if (!m_device)
+                return;
+            showReadResult(total);
+            return;
+        }
+        if (total.interrupted) {
+            // What was read is shown, the rest shows none; the rules read
+            // nothing more now, so what they bring into use stays unknown.
+            refillFields();
+        } else {
+            // The form's rules may enable tags the read skipped (a variant,
+            // a relay block, a point count): they are read as they are
+            // enabled, and what is enabled at the end has been read before
+            // the result.
+            constexpr int kMaxFillPasses = 4;
+            for (int pass = 0; pass < kMaxFillPasses && !total.interrupted; ++pass) {
+                m_fetchFailures = 0;
+                refillFields();
+                if (!m_device)
+                    return;
+                total.failed += m_fetchFailures;
+                const ReadCount more = readEnabledUnknownTags();
+                total.read += more.read;
+                total.failed += more.failed;
+                total.interrupted = total.interrupted || more.interrupted || scope.isCancelled();
+                if (more.read == 0)
+                    break;
+            }
+        }
+        if (!m_device)
+            return;
+        showReadResult(total);
+        const QString notice = takeUnreadNotice();
+        if (!notice.isEmpty())
+            showMessage(statusText() + notice);
+    }
+    // Only a read of every tag is the instrument's settings; after an error
+    // or an abort the tags that were read just keep their new values.
+    if (!total.interrupted && total.failed == 0) {
+        int state = Device::StateReadFromDevice | (m_device->tagState() & Device::StateReadingArchive);
+        if (isAttachedToPeriodRequest())
+            state |= Device::StatePolled;
+        m_device->setTagState(state);
+        m_device->storeDeviceData();
+    }
+    updateButtons();
+    emit changed();
+}
+
+// ---- access --------------------------------------------------------------------------------
+
+void DeviceEditor::updateDeviceAccess(const QString &name)
+{
+    Tag *tag = findTag(m_device, name);
+    if (!tag)
+        return;
+    m_accessTag = name;
+    accessNames.clear();
+    const QVariantMap texts = tag->valueTexts();
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (isDigitsOnly(it.key()))
+            accessNames.insert(it.key().toInt(), it.value().toString());
+    }
+    m_device->setAccess(tag->value().toInt());
+}
+
+bool DeviceEditor::checkTagAccessByInterface(const QString &name)
+{
+    const Tag *tag = findTag(m_device, name);
+    if (!tag)
+        return false;
+    const QString group = tag->configGroupId();
+    const int code = accessNames.key(group, 0);
+    const int access = m_device->access();
+    LOG_INFO << quoted(name) << quoted(group) << code << access;
+    return (access & code) != 0;
+}
+
+bool DeviceEditor::checkGroupAccessByInterface(const QString &group) const
+{
+    if (!m_device)
+        return false;
+    return (m_device->access() & accessNames.key(group, 0)) != 0;
+}
+
+bool DeviceEditor::isAccessWordUnknown() const
+{
+    return !m_accessTag.isEmpty() && hasTag(m_accessTag) && isTagValueUnknown(m_accessTag);
+}
+
+bool DeviceEditor::checkWriteAccess(const QString &name, bool force)
+{
+    if (skipAccessCheck || force || checkTagAccessByInterface(name))
+        return true;
+    // An access word nobody read grants nothing, as after a read that
+    // could not reach it; the user is told what to read.
+    const QString msg = isAccessWordUnknown()
+        ? tr("No access for writing a tag '%1' by interface: the access word '%2' was not read from the device. "
+             "Read it first.")
+              .arg(name, m_accessTag)
+        : tr("No access for writing a tag '%1' by interface").arg(name);
+    showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(msg));
+    appendModbusErrorMessage(deviceAddress(), msg);
+    return false;
+}
+
+// ---- writing -----------------------------------------------------------------------------------
+
+bool DeviceEditor::writeTag(const QString &name, const QVariant &value, bool force)
+{
+    const WriteResult result = sendTag(name, value, force, false);
+    return result == WriteResult::Written || result == WriteResult::WrittenReadBackFailed;
+}
+
+DeviceEditor::WriteResult DeviceEditor::sendTag(const QString &name, const QVariant &value, bool force,
+                                                bool usersValue)
+{
+    Tag *tag = findTag(m_device, name);
+    if (!tag)
+        return WriteResult::Failed;
+    if (!mayWrite(name, value, usersValue))
+        return WriteResult::NotKnown;
+    if (!checkWriteAccess(name, force))
+        return WriteResult::Refused;
+    if (!tag->isEnabled()) {
+        const QString msg = tr("Tag %1 is not enabled.").arg(name);
+        showMessage(tr("<p style=\"color: magenta;\">%1</p>").arg(msg));
+        appendModbusErrorMessage(deviceAddress(), QStringLiteral("\n *** %1\n").arg(msg));
+        return WriteResult::Failed;
+    }
+    const QVariant oldValue = tag->value();
+    const QDateTime oldTime = tag->time();
+    QPointer<Tag> guard(tag);
+    const bool ok = exchangeTag(tag, true, value);
+    if (!guard || !m_device)
+        return WriteResult::Failed;
+
+    // The tag holds the written value only when the instrument took it:
+    // a value the user gave, or the file's that the user sent, is the
+    // user's; one that was read stays read.
+    if (ok) {
+        const TagOrigins::Origin origin = tagOrigin(name);
+        giveValue(name, value,
+                  usersValue || origin == TagOrigins::Given || origin == TagOrigins::Unknown ? TagOrigins::User
+                                                                                              : origin);
+    } else if (tag->value() != oldValue) {
+        tag->setValue(oldValue);
+        tag->setTime(oldTime);
+    }
+    if (!ok)
+        showTagInField(name);
+    updateFieldColor(name);
+    const int address = deviceAddress();
+    if (!ok) {
+        logModbusMessage(address, QStringLiteral(" "));
+        showMessage(tr("<p style=\"color: red;\">Failure to write tag '%1': %2.</p>").arg(name, failureText(tag, m_device)));
+        return WriteResult::Failed;
+    }
+    showMessage(tr("<p style=\"color: green;\">Successful tag '%1' writing.</p>").arg(name));
+    logModbusMessage(address, QStringLiteral("v = %1").arg(value.toString()));
+    m_pendingWrites.remove(name);
+    setTagModified(name, false, false);
+    return readBackSharedRegisters(tag) ? WriteResult::Written : WriteResult::WrittenReadBackFailed;
+}
+
+// A write that covered another tag's register changed that tag in the
+// instrument: it is read again so the form, the file and the register map
+// show what the instrument now holds.
+bool DeviceEditor::readBackSharedRegisters(Tag *written)
+{
+    if (!m_device || !written)
+        return true;
+    const RegisterSpan span = spanOf(written);
+    const QString writtenName = written->name();
+    QList<QPair<QPointer<Tag>, qint64>> shared;
+    for (Tag *other : deviceTags()) {
+        if (other == written || !other->isEnabled() || !accessAllowsRead(other->access()))
+            continue;
+        const qint64 reg = sharedRegister(span, spanOf(other));
+        if (reg < 0)
+            continue;
+        // An edit still to be written is the user's: its own write goes out
+        // later (a bit field into the word as the instrument then holds it),
+        // and the read-back of this register follows that write.
+        if (other->isModified())
+            continue;
+        // An unedited tag's older value must not undo this write: its own
+        // write in the same loop is dropped, and it is read back instead.
+        m_pendingWrites.remove(other->name());
+        shared.append({other, reg});
+    }
+    bool allRead = true;
+    for (const auto &entry : shared) {
+        Tag *other = entry.first.data();
+        if (!other || !m_device)
+            continue;
+        const QString otherName = other->name();
+        if (readTag(otherName)) {
+            showTagInField(otherName);
+            const QString note = tr("'%1' shares register %2 with '%3'; '%3' read again")
+                                     .arg(writtenName, QString::number(entry.second), otherName);
+            logModbusMessage(deviceAddress(), note);
+            showMessage(QStringLiteral("<p style=\"color: black;\">%1</p>").arg(note));
+            continue;
+        }
+        if (!m_device)
+            return false;
+        // Its value is no longer the instrument's, and not known.
+        allRead = false;
+        setOrigin(otherName, TagOrigins::Unknown);
+        const QString note = tr("'%1' shares register %2 with '%3'; '%3' could not be read again")
+                                 .arg(writtenName, QString::number(entry.second), otherName);
+        logModbusMessage(deviceAddress(), note);
+        showMessage(QStringLiteral("<p style=\"color: red;\">%1</p>").arg(note));
+    }
+    return allRead;
+}
+
+bool DeviceEditor::mayWrite(const QString &name, const QVariant &value, bool usersValue)
+{
+    // Nothing the program did not read, and the user did not give, reaches
+    // the instrument as if it had; no value is no number to send.
+    const bool hasValue = value.isValid() && !value.isNull();
+    if (hasValue && (usersValue || !isTagValueUnknown(name)))
+        return true;
+    const QString msg = tr("'%1' was not read from the device and not set by you: not written.").arg(name);
+    logModbusMessage(deviceAddress(), msg);
+    showMessage(QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(msg.toHtmlEscaped()));
+    return false;
+}
+
+bool DeviceEditor::forceWriteTag(const QString &name, const QVariant &value, bool modifiedMark)
+{
+    return finishForcedWrite(name, modifiedMark, sendTag(name, value, true, false));
+}
+
+bool DeviceEditor::forceWriteUserValue(const QString &name, const QVariant &value, bool modifiedMark)
+{
+    return finishForcedWrite(name, modifiedMark, sendTag(name, value, true, true));
+}
+
+bool DeviceEditor::finishForcedWrite(const QString &name, bool modifiedMark, WriteResult result)
+{
+    // Nothing went out: nothing to mark.
+    if (result == WriteResult::NotKnown)
+        return false;
+    const bool ok = result == WriteResult::Written || result == WriteResult::WrittenReadBackFailed;
+    // The field follows what the instrument took, so no later save or
+    // write puts the old value back.
+    if (ok)
+        showTagInField(name);
+    if (m_device) {
+        // A write the instrument refused is no write to it.
+        m_device->addTagState(ok ? Device::StateChanged | Device::StateWrittenToDevice : Device::StateChanged);
+    }
+    setTagModified(name, modifiedMark, false);
+    emit changed();
+    return ok;
+}
+
+QVariant DeviceEditor::shownValue(QWidget *field) const
+{
+    if (!field)
+        return QVariant();
+    const Tag *tag = tagByField(field);
+    if ((tag && isTagValueUnknown(tag->name())) || UnknownValueDisplay::isBlank(field))
+        return QVariant();
+    if (auto *box = qobject_cast<QComboBox *>(field))
+        return box->currentData();
+    if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
+        return box->value();
+    if (auto *box = qobject_cast<QSpinBox *>(field))
+        return box->value();
+    return QVariant();
+}
+
+QVariant DeviceEditor::fieldValue(const QString &tagName, QWidget *field) const
+{
+    if (!field || !field->isEnabled())
+        return QVariant();
+    if (isTagValueUnknown(tagName) || UnknownValueDisplay::isBlank(field)) {
+        LOG_INFO << quoted(tagName) << "shows no value; not written";
+        return QVariant();
+    }
+    if (auto *box = qobject_cast<QComboBox *>(field)) {
+        if (box->currentIndex() < 0) {
+            LOG_INFO << quoted(tagName) << "has no entry for its value; not written";
+            return QVariant();
+        }
+        return box->currentData();
+    }
+    if (m_approximateFields.contains(field)) {
+        LOG_INFO << quoted(tagName) << "shows no exact value; not written";
+        return QVariant();
+    }
+    if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
+        return box->value();
+    if (auto *box = qobject_cast<QSpinBox *>(field))
+        return box->value();
+    return QVariant();
+}
+
+void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
+{
+    LOG_INFO << changesOnly;
+    if (!m_device)
+        return;
+    int attempts = 0;
+    int failures = 0;
+    int refused = 0;
+    int written = 0;
+    QStringList notKnown;
+    bool interrupted = false;
+    {
+        BusyScope scope(this);
+        logModbusMessage(deviceAddress(), QString(58, QLatin1Char('-')));
+        showMessage(QString());
+        updateButtons();
+        // The values are the fields' as the user left them: a register read
+        // back after one write never changes what a later write sends.
+        struct Pending {
+            QString name;
+            QVariant value;
+        };
+        QList<Pending> writes;
+        for (const QString &name : std::as_const(settingsTags)) {
+            QWidget *field = fieldsByTag.value(name);
+            if (!field || (changesOnly && !isTagModified(name)))
+                continue;
+            // A blank field in use goes to the gate with no value, which
+            // refuses it and says so.
+            const bool blank = field->isEnabled() && isTagValueUnknown(name);
+            const QVariant value = fieldValue(name, field);
+            if (!value.isValid() && !blank)
+                continue;
+            writes.append({name, value});
+            m_pendingWrites.insert(name);
+        }
+        for (const Pending &write : std::as_const(writes)) {
+            if (scope.isCancelled())
+                break;
+            const QString &name = write.name;
+            // An earlier write covered its register and read it back.
+            if (!m_pendingWrites.contains(name))
+                continue;
+            m_pendingWrites.remove(name);
+            const WriteResult result = sendTag(name, write.value, false, false);
+            switch (result) {
+            case WriteResult::Written:
+                ++attempts;
+                ++written;
+                letEventsRun();
+                continue;
+            case WriteResult::WrittenReadBackFailed:
+                // Written, but the field beside it is no longer the instrument's.
+                ++attempts;
+                ++written;
+                ++failures;
+                break;
+            case WriteResult::Failed:
+                ++attempts;
+                ++failures;
+                break;
+            case WriteResult::Refused:
+                ++refused;
+                break;
+            case WriteResult::NotKnown:
+                notKnown.append(name);
+                break;
+            }
+            if (QWidget *field = fieldsByTag.value(name))
+                LOG_INFO << name << " -" << field->metaObject()->className();
+            letEventsRun();
+        }
+        m_pendingWrites.clear();
+        interrupted = scope.isCancelled();
+        if (!m_device)
+            return;
+        LOG_INFO << attempts << " / " << failures;
+        // What was skipped is named; before any read, what to do first
+        // comes before the list, which may be long.
+        QString notWritten;
+        if (!notKnown.isEmpty()) {
+            QString text = tr("Not read from the device and not set by you, so not written: %1.")
+                               .arg(notKnown.join(QStringLiteral(", ")));
+            if (!m_device->values().inSession())
+                text.prepend(tr("Nothing has been read from the device yet: read it first.") + QLatin1Char(' '));
+            notWritten = QStringLiteral("<p style=\"color: magenta;\">%1</p>").arg(text);
+        }
+        // Refusals of an access word nobody read say what to read first.
+        const QString accessNotice = refused > 0 && isAccessWordUnknown()
+            ? QStringLiteral("<p style=\"color: magenta;\">%1</p>")
+                  .arg(tr("The access word '%1' was not read from the device, so nothing it guards was written: "
+                          "read it first.")
+                           .arg(m_accessTag))
+            : QString();
+        if (!interrupted) {
+            if (attempts == 0) {
+                if (refused > 0 && changesOnly)
+                    showMessage(tr("<p style=\"color: red;\">No access for writing these registers.</p>") + notWritten
+                                + accessNotice);
+                else if (!notWritten.isEmpty() || !accessNotice.isEmpty())
+                    showMessage(notWritten + accessNotice);
+                else if (changesOnly)
+                    showMessage(tr("<p style=\"color: magenta;\">Changes not found. Nothing written.</p>"));
+            } else {
+                const bool failed = failures > 0;
+                QString summary = tr("<p style=\"color: %1;\">Data writing to the device is completed %2. %3</p>")
+                                      .arg(failed ? QStringLiteral("red") : QStringLiteral("green"),
+                                           failed ? tr("with errors")
+                                                  : (refused > 0 ? tr("with restrictions") : tr("successfully")),
+                                           refused > 0 ? tr("No access for writing some registers") : QString());
+                showMessage(summary + notWritten + accessNotice);
+            }
+        } else {
+            showMessage(tr("<p style=\"color: red;\">Writing data to device was interrupted.</p>"));
+        }
+        if (written > 0) {
+            m_device->addTagState(Device::StateWrittenToDevice);
+            emit changed();
+        }
+    }
+    updateButtons();
+}
+
+void DeviceEditor::onSaveAllInDevice()
+{
+    LOG_INFO;
+    if (!m_device || isAnyEditorBusy() || !validateInput())
+        return;
+    if (!isDeviceChecked()) {
+        emit connecting();
+        if (!isDeviceChecked())
+            return;
+    }
+    const QString prefix = (m_device->tagState() & Device::StateReadFromDevice)
+        ? QString()
+        : tr("You d'not have an early read settings from device!\n");
+    const auto answer =
+        QMessageBox::warning(this, kProgramName, tr("%1Do you really want to write ALL these settings to the device?").arg(prefix),
+                             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer != QMessageBox::Cancel && m_device)
+        writeFieldsInEnumTagsAndDevice(false);
+}
+
+void DeviceEditor::onSaveChangesInDevice()
+{
+    LOG_INFO;
+    if (!m_device || isAnyEditorBusy() || !validateInput())
+        return;
+    if (!isDeviceChecked()) {
+        emit connecting();
+        if (!isDeviceChecked())
+            return;
+    }
+    const QString prefix = (m_device->tagState() & Device::StateReadFromDevice)
+        ? QString()
+        : tr("You d'not have an early read settings from device!\n");
+    const auto answer = QMessageBox::warning(
+        this, kProgramName, tr("%1Do you really want to write CHANGES of these settings to the device?").arg(prefix),
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer != QMessageBox::Cancel && m_device)
+        writeFieldsInEnumTagsAndDevice(true);
+}
+
+// ---- field binding ---------------------------------------------------------------------------
+
+void DeviceEditor::loadComboBox(Tag *tag, QComboBox *box, const QString &prefix)
+{
+    if (!tag || !box)
+        return;
+    box->clear();
+    const QVariantMap texts = tag->valueTexts();
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const QString &key = it.key();
+        if (!isDigitsOnly(key)) {
+            LOG_INFO << "key " << quoted(key) << " is not digit";
+            continue;
+        }
+        if (key.size() <= 2 && prefix.isEmpty()) {
+            box->addItem(it.value().toString(), key.toInt());
+            tag->setProperty("values_prefix", prefix);
+        } else if (key.size() == 3 && !prefix.isEmpty() && key.left(2) == prefix) {
+            box->addItem(it.value().toString(), key.mid(2, 1).toInt());
+            tag->setProperty("values_prefix", prefix);
+        }
+    }
+    box->setCurrentIndex(box->findData(tag->value().toInt()));
+}
+
+void DeviceEditor::bindComboBox(const QString &tagName, QComboBox *box, const QString &prefix)
+{
+    if (!box)
+        return;
+    box->blockSignals(true);
+    Tag *tag = findTag(m_device, tagName);
+    if (!tag) {
+        box->blockSignals(false);
+        return;
+    }
+    // A value the list lacks leaves the box without a current entry: it is
+    // never replaced by the first entry, in the file or in the instrument.
+    loadComboBox(tag, box, prefix);
+    QWidget *first = fieldsByTag.value(tag->name());
+    if (first && first != box)
+        twinFields.insert(first, box);
+    else if (!first)
+        fieldsByTag.insert(tag->name(), box);
+    connect(box, &QComboBox::currentIndexChanged, this, &DeviceEditor::onComboBoxIndexChanged, Qt::UniqueConnection);
+    if (isTagValueUnknown(tag->name()))
+        UnknownValueDisplay::show(box);
+    setTagModified(tagName, true, false);
+    box->blockSignals(false);
+}
+
+void DeviceEditor::bindSpinBox(const QString &tagName, QSpinBox *box)
+{
+    if (!box)
+        return;
+    box->blockSignals(true);
+    if (Tag *tag = findTag(m_device, tagName)) {
+        const QVariant value = tag->value();
+        box->setValue(value.toInt());
+        QWidget *first = fieldsByTag.value(tag->name());
+        if (!first || first == box) {
+            // The box keeps a note when it cannot show the tag's value.
+            const double wanted = value.toDouble();
+            if (std::isfinite(wanted) && double(box->value()) == wanted)
+                m_approximateFields.remove(box);
+            else
+                m_approximateFields.insert(box);
+        }
+        if (!first) {
+            connect(box, &QSpinBox::valueChanged, this, &DeviceEditor::onSpinBoxValueChanged, Qt::UniqueConnection);
+            fieldsByTag.insert(tag->name(), box);
+        }
+        if (isTagValueUnknown(tag->name()))
+            UnknownValueDisplay::show(box);
+        else
+            UnknownValueDisplay::clear(box);
+        updateFieldColor(tagName);
+    }
+    box->blockSignals(false);
+}
+
+void DeviceEditor::bindDoubleSpinBox(const QString &tagName, QDoubleSpinBox *box)
+{
+    if (!box)
+        return;
+    box->blockSignals(true);
+    if (Tag *tag = findTag(m_device, tagName)) {
+        const QVariant value = tag->value();
+        const int type = tag->deviceType();
+        const double wanted = type == TypeFloat32 ? double(value.toFloat()) : value.toDouble();
+        box->setValue(std::isfinite(wanted) ? wanted : 0.0);
+        QWidget *first = fieldsByTag.value(tag->name());
+        if (!first || first == box) {
+            // Exact when writing what the box shows sends the words the
+            // register holds: one unit in the last place of a float is
+            // another value there (and its second word may be another
+            // tag's register).
+            if (std::isfinite(wanted) && WrittenWords::same(type, box->value(), value))
+                m_approximateFields.remove(box);
+            else
+                m_approximateFields.insert(box);
+        }
+        if (!first) {
+            connect(box, &QDoubleSpinBox::valueChanged, this, &DeviceEditor::onDoubleSpinBoxValueChanged,
+                    Qt::UniqueConnection);
+            fieldsByTag.insert(tag->name(), box);
+        }
+        if (isTagValueUnknown(tag->name()))
+            UnknownValueDisplay::show(box);
+        else
+            UnknownValueDisplay::clear(box);
+        updateFieldColor(tagName);
+    }
+    box->blockSignals(false);
+}
+
+bool DeviceEditor::isFieldValueApproximate(QWidget *field) const
+{
+    return m_approximateFields.contains(field);
+}
+
+// After a refused write, or a register read back.
+void DeviceEditor::showTagInField(const QString &tagName)
+{
+    QWidget *field = fieldsByTag.value(tagName);
+    if (!field)
+        return;
+    const ProgramUpdate update(this);
+    const bool wasFilling = filling;
+    filling = true;
+    if (auto *box = qobject_cast<QComboBox *>(field)) {
+        Tag *tag = findTag(m_device, tagName);
+        if (tag) {
+            const QSignalBlocker blocker(box);
+            box->setCurrentIndex(isTagValueUnknown(tagName) ? -1 : box->findData(tag->value().toInt()));
+            if (QComboBox *twin = qobject_cast<QComboBox *>(twinFields.value(box))) {
+                const QSignalBlocker twinBlocker(twin);
+                twin->setCurrentIndex(box->currentIndex());
+            }
+        }
+    } else if (auto *box = qobject_cast<QDoubleSpinBox *>(field)) {
+        bindDoubleSpinBox(tagName, box);
+    } else if (auto *box = qobject_cast<QSpinBox *>(field)) {
+        bindSpinBox(tagName, box);
+    }
+    filling = wasFilling;
+}
+
+void DeviceEditor::restoreTagValue(const QString &tagName, const QVariant &value, TagOrigins::Origin origin)
+{
+    if (!findTag(m_device, tagName))
+        return;
+    giveValue(tagName, value, origin);
+    setTagModified(tagName, false, true);
+    showTagInField(tagName);
+}
+
+void DeviceEditor::onComboBoxIndexChanged(int index)
+{
+    LOG_INFO << index;
+    auto *box = qobject_cast<QComboBox *>(sender());
+    if (!box) {
+        LOG_INFO << index;
+        emit modified();
+        return;
+    }
+    if (QWidget *twin = twinFields.value(box)) {
+        if (auto *twinBox = qobject_cast<QComboBox *>(twin)) {
+            const QSignalBlocker blocker(twinBox);
+            twinBox->setCurrentIndex(index);
+        }
+    } else {
+        const QWidget *first = twinFields.key(box, nullptr);
+        if (auto *firstBox = qobject_cast<QComboBox *>(const_cast<QWidget *>(first))) {
+            // The first box stores the value, once.
+            firstBox->setCurrentIndex(index);
+            return;
+        }
+    }
+    if (Tag *tag = tagByField(box)) {
+        if (keepsUnknownValue(box, tag))
+            return;
+        if (box->isEnabled() && box->currentIndex() >= 0)
+            takeFieldValue(tag->name(), box->currentData());
+    }
+    setFieldModified(box, true, false);
+    emit modified();
+}
+
+void DeviceEditor::onSpinBoxValueChanged(int value)
+{
+    LOG_INFO << value;
+    auto *box = qobject_cast<QWidget *>(sender());
+    if (Tag *tag = tagByField(box)) {
+        if (keepsUnknownValue(box, tag))
+            return;
+        m_approximateFields.remove(box);
+        takeFieldValue(tag->name(), value);
+        setFieldModified(box, true, false);
+    }
+    emit modified();
+}
+
+void DeviceEditor::onDoubleSpinBoxValueChanged(double value)
+{
+    LOG_INFO << value;
+    auto *box = qobject_cast<QWidget *>(sender());
+    if (Tag *tag = tagByField(box)) {
+        if (keepsUnknownValue(box, tag))
+            return;
+        m_approximateFields.remove(box);
+        takeFieldValue(tag->name(), value);
+        setFieldModified(box, true, false);
+    }
+    emit modified();
+}
+
+void DeviceEditor::takeFieldValue(const QString &tagName, const QVariant &value)
+{
+    // The user's hand makes the value the user's; the program's keeps the
+    // value's origin.
+    if (isProgramUpdating())
+        setTagValue(tagName, value);
+    else
+        giveValue(tagName, value, TagOrigins::User);
+}
+
+bool DeviceEditor::keepsUnknownValue(QWidget *field, const Tag *tag)
+{
+    if (!isProgramUpdating() || !isTagValueUnknown(tag->name()))
+        return false;
+    UnknownValueDisplay::show(field);
+    UnknownValueDisplay::show(twinFields.value(field));
+    return true;
+}
+
+void DeviceEditor::refillFields()
+{
+    const ProgramUpdate update(this);
+    showTagsInFields();
+}
+
+DeviceEditor::ProgramUpdate::ProgramUpdate(DeviceEditor *editor)
+    : m_editor(editor)
+{
+    if (m_editor)
+        ++m_editor->m_programUpdates;
+}
+
+DeviceEditor::ProgramUpdate::~ProgramUpdate()
+{
+    if (m_editor)
+        --m_editor->m_programUpdates;
+}
+
+void DeviceEditor::onModified()
+{
+    LOG_INFO << (sender() ? sender()->metaObject()->className() : "");
+    if (m_device) {
+        m_device->addTagState(Device::StateChanged);
+        m_device->removeTagState(Device::StateWrittenToDevice);
+    }
+    showMessage(tr("<p style=\"color: blue;\">Settings in input form have been changed</p>"));
+    updateButtons();
+    emit changed();
+}
+
+QWidget *DeviceEditor::fieldByTag(const QString &tagName) const
+{
+    return fieldsByTag.value(tagName);
+}
+
+Tag *DeviceEditor::tagByField(QWidget *field) const
+{
+    if (!field)
+        return nullptr;
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        if (it.value() == field)
+            return findTag(m_device, it.key());
+    }
+    return nullptr;
+}
+
+bool DeviceEditor::isFieldEnabled(QWidget *field) const
+{
+    return tagByField(field) && field->isEnabled();
+}
+
+void DeviceEditor::setFieldEnabled(QWidget *field, bool enabled, QWidget *label)
+{
+    // The field's own state: one on a disabled page still takes the change,
+    // so it is as asked once its page is enabled.
+    if (!field)
+        return;
+    // The caption follows even when the field is already as asked: a field
+    // hidden while its group was out of use left its caption shown.
+    if (label) {
+        label->setEnabled(enabled);
+        label->setVisible(enabled);
+    }
+    if (!field->testAttribute(Qt::WA_ForceDisabled) == enabled)
+        return;
+    // A rule shows a field of a tag in use whose value no read reached:
+    // the tag is read first.
+    if (enabled) {
+        Tag *tag = tagByField(field);
+        if (tag && tag->isEnabled() && needsFetch(tag->name())) {
+            QPointer<QWidget> guard(field);
+            fetchBeforeEnabling(tag);
+            if (!guard || !m_device)
+                return;
+        }
+    }
+    field->setEnabled(enabled);
+    field->setVisible(enabled);
+    if (!filling)
+        setFieldModified(field, enabled, false);
+}
+
+bool DeviceEditor::setTagEnabled(const QString &tagName, bool enabled, bool applyToField)
+{
+    Tag *tag = findTag(m_device, tagName);
+    if (!tag)
+        return false;
+    // The read before enabling and the field's own share one outcome.
+    const EnablingScope enabling(this);
+    const bool wasEnabled = tag->isEnabled();
+    tag->setEnabled(enabled);
+    if (enabled && !wasEnabled && needsFetch(tagName)) {
+        QPointer<Tag> guard(tag);
+        fetchBeforeEnabling(tag);
+        if (!guard || !m_device)
+            return false;
+    }
+    if (applyToField) {
+        if (QWidget *field = fieldsByTag.value(tagName))
+            setFieldEnabled(field, enabled, nullptr);
+    }
+    emit changed();
+    return true;
+}
+
+bool DeviceEditor::needsFetch(const QString &tagName) const
+{
+    return m_device && m_device->values().inSession() && isTagValueUnknown(tagName)
+        && !m_failedInScope.contains(tagName);
+}
+
+void DeviceEditor::fetchBeforeEnabling(Tag *tag)
+{
+    const QString name = tag->name();
+    // A page may hold the editor's signals back while it switches a group:
+    // the busy state, the device check and the traffic lines still go out.
+    const bool wasBlocked = blockSignals(false);
+    const auto reblock = qScopeGuard([this, wasBlocked] { blockSignals(wasBlocked); });
+    BusyScope scope(this);
+    bool read = false;
+    if (!scope.isCancelled() && !m_fetchLinkLost) {
+        if (!isDeviceChecked())
+            emit connecting();
+        read = isDeviceChecked() && readTag(name);
+    }
+    if (!m_device || !findTag(m_device, name))
+        return;
+    if (read) {
+        // The read brings the tag into use: the snapshot from the
+        // instrument holds its value from now on.
+        m_device->setDeviceDataTagValue(name, tag->value());
+        showTagInField(name);
+        return;
+    }
+    // One lost link is enough: the other tags of the same choice are not
+    // tried, each would wait for its own time-out.
+    const int code = tag->state();
+    if (code == ServerItem::LinkError || code == ServerItem::TimeoutError || !isDeviceChecked())
+        m_fetchLinkLost = true;
+    ++m_fetchFailures;
+    m_failedInScope.insert(name);
+    if (!m_unreadInScope.contains(name))
+        m_unreadInScope.append(name);
+    setOrigin(name, TagOrigins::Unknown);
+}
+
+void DeviceEditor::setOrigin(const QString &tagName, TagOrigins::Origin origin)
+{
+    if (!m_device)
+        return;
+    const bool wasUnknown = isTagValueUnknown(tagName);
+    m_device->values().setOrigin(tagName, origin);
+    followValue(tagName, wasUnknown, origin == TagOrigins::Read);
+}
+
+void DeviceEditor::giveValue(const QString &tagName, const QVariant &value, TagOrigins::Origin origin)
+{
+    if (!m_device)
+        return;
+    const bool wasUnknown = isTagValueUnknown(tagName);
+    m_device->values().give(tagName, value, origin);
+    followValue(tagName, wasUnknown, false);
+}
+
+void DeviceEditor::followValue(const QString &tagName, bool wasUnknown, bool show)
+{
+    if (!m_device)
+        return;
+    const bool unknown = isTagValueUnknown(tagName);
+    if (wasUnknown == unknown)
+        return;
+    QWidget *field = fieldsByTag.value(tagName);
+    for (QWidget *box : {field, twinFields.value(field)}) {
+        if (unknown)
+            UnknownValueDisplay::show(box);
+        else
+            UnknownValueDisplay::clear(box);
+    }
+    // A value read now is shown; the user's is in the field already.
+    if (show)
+        showTagInField(tagName);
+    if (const Tag *tag = findTag(m_device, tagName))
+        tagModel->repaintTag(tag);
+}
+
+void DeviceEditor::showUnknownValuesAgain()
+{
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        if (!isTagValueUnknown(it.key()))
+            continue;
+        UnknownValueDisplay::show(it.value());
+        UnknownValueDisplay::show(twinFields.value(it.value()));
+    }
+}
+
+void DeviceEditor::setTagModified(const QString &tagName, bool modifiedMark, bool force)
+{
+    Tag *tag = findTag(m_device, tagName);
+    if (!tag)
+        return;
+    if (!filling || force)
+        tag->setModified(modifiedMark);
+    updateFieldColor(tagName);
+}
+
+void DeviceEditor::setFieldModified(QWidget *field, bool modifiedMark, bool force)
+{
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        if (it.value() == field) {
+            setTagModified(it.key(), modifiedMark, force);
+            return;
+        }
+    }
+}
+
+void DeviceEditor::updateFieldColor(const QString &tagName)
+{
+    const Tag *tag = findTag(m_device, tagName);
+    QWidget *field = fieldsByTag.value(tagName);
+    if (!tag || !field)
+        return;
+    QColor color;
+    if (tag->isNanOrInf() || tag->isOutOfLimits())
+        color = Qt::magenta;
+    else if (tag->isModified())
+        color = Qt::blue;
+    else if (tag->state() == ServerItem::NoError)
+        color = tag->access() == AccessReadOnly ? Qt::gray : Qt::black;
+    else
+        color = Qt::red;
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::All, QPalette::Text, color);
+    field->setPalette(palette);
+    if (QWidget *twin = twinFields.value(field))
+        twin->setPalette(palette);
+}
+
+bool DeviceEditor::modifyTagValue(const QString &tagName, const QVariant &value)
+{
+    const bool ok = setTagValue(tagName, value);
+    if (!ok)
+        return false;
+    if (m_device)
+        m_device->addTagState(Device::StateChanged);
+    setTagModified(tagName, true, false);
+    emit changed();
+    return ok;
+}
+
+void DeviceEditor::setTagLimits(const QString &tagName, const QVariant &min, const QVariant &max)
+{
+    Tag *tag = findTag(m_device, tagName);
+    if (!tag)
+        return;
+    QVariantList limits = tag->limits();
+    while (limits.size() < 2)
+        limits.append(QVariant());
+    limits[0] = min;
+    limits[1] = max;
+    tag->setLimits(limits);
+}
+
+void DeviceEditor::clearHiddenFieldsModified()
+{
+    // Hidden or disabled by the form's rules, not merely out of sight on
+    // another tab or in an editor that is not shown.
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        QWidget *field = it.value();
+        if (field->isHidden() || !field->isEnabled())
+            setFieldModified(field, false, true);
+    }
+}
+
+void DeviceEditor::markChangedFields()
+{
+    if (!m_device)
+        return;
+    m_device->markChangedTags();
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        if (const Tag *tag = findTag(m_device, it.key()))
+            setFieldModified(it.value(), tag->isModified(), false);
+    }
+}
+
+void DeviceEditor::writeFieldsInTags()
+{
+    LOG_INFO;
+    if (!m_device)
+        return;
+    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
+        Tag *tag = findTag(m_device, it.key());
+        if (!tag)
+            continue;
+        // A blank field has no value to keep.
+        if (isTagValueUnknown(it.key()))
+            continue;
+        const QVariant value = fieldValue(it.key(), it.value());
+        if (!value.isValid())
+            continue;
+        // An edit stays marked: "Write changes" still sends it.
+        tag->setValue(value);
+    }
+}
+
+void DeviceEditor::reloadFileBuffer()
+{
+    if (!m_device)
+        return;
+    if (!(m_device->tagState() & (Device::StateChanged | Device::StateReadFromDevice)) && !m_device->hasFileData()) {
+        m_device->storeFileData();
+        ui->btnRollBackTags->setEnabled(true);
+        actionToFileData->setEnabled(true);
+    }
+}
+
+void DeviceEditor::paste(const QVariantMap &settings)
+{
+    if (!m_device)
+        return;
+    // The values are the user's once the device has been read, to be
+    // written as they are; before that they are the file's. A blank in the
+    // copy is a blank here.
+    m_device->values().loadInBulk(settings);
+    m_device->setComment(m_device->comment() + tr("{copy}"));
+    m_device->setTagState(Device::StateChanged | (m_device->tagState() & Device::StateReadingArchive));
+    refillFields();
+    showMessage(tr("<p style=\"color: blue;\">Settings from clipboard were loaded in input form</p>"));
+    emit changed();
+}
+
+void DeviceEditor::on_btnSaveTags_clicked()
+{
+    LOG_INFO;
+    if (!m_device)
+        return;
+    m_device->saveToBuffer();
+    showMessage(tr("<p style=\"color: blue;\">Settings from the input form were saved in a buffer</p>"));
+    updateButtons();
+    emit changed();
+}
+
+void DeviceEditor::on_btnRestoreTags_clicked()
+{
+    if (!m_device || isAnyEditorBusy())
+        return;
+    m_device->restoreFromBuffer();
+    m_device->addTagState(Device::StateChanged);
+    refillFields();
+    showMessage(tr("<p style=\"color: blue;\">Settings from the buffer was restored to the input form</p>"));
+    ui->btnCancelRestore->show();
+    ui->btnRestoreTags->hide();
+    emit changed();
+}
+
+void DeviceEditor::on_btnCancelRestore_clicked()
+{
+    if (!m_device || isAnyEditorBusy())
+        return;
+    m_device->cancelRestore();
+    refillFields();
+    showMessage(tr("<p style=\"color: blue;\">Settings recovery from the buffer to the input form was canceled</p>"));
+    ui->btnCancelRestore->hide();
+    ui->btnRestoreTags->show();
+    emit changed();
+}
+
+// The values come back with the origins they had: what the read did not
+// reach is unknown again, and a rule that brings it into use reads it.
+void DeviceEditor::rollbackToDeviceData()
+{
+    m_device->rollbackToDeviceData();
+    refillFields();
+}
+
+// The file's values are the user's, restored on purpose: written as they are.
+void DeviceEditor::rollbackToFileData()
+{
+    m_device->rollbackToFileData();
+    refillFields();
+}
+
+void DeviceEditor::onRollbackToDeviceData()
+{
+    if (!m_device || isAnyEditorBusy())
+        return;
+    if (m_device->tagState() & Device::StateWrittenToDevice) {
+        const auto answer = QMessageBox::warning(
+            this, kProgramName,
+            tr("Setting from input form were previously written in the device!\nDo you really want to go back to the "
+               "pre-read settings from the device?"),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes || !m_device)
+            return;
+        rollbackToDeviceData();
+        markChangedFields();
+        updateButtons();
+    } else {
+        rollbackToDeviceData();
+    }
+    showMessage(tr("<p style=\"color: blue;\">Pre-read settings from device was restored to the input form</p>"));
+    emit changed();
+}
+
+void DeviceEditor::onRollbackToFileData()
+{
+    if (!m_device || isAnyEditorBusy())
+        return;
+    if (m_device->tagState() & Device::StateWrittenToDevice) {
+        const auto answer = QMessageBox::warning(
+            this, kProgramName,
+            tr("Setting from input form were previously written in the device!\nDo you really want to go back to the "
+               "pre-read settings from the file?"),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes || !m_device)
+            return;
+        rollbackToFileData();
+        markChangedFields();
+        updateButtons();
+    } else {
+        rollbackToFileData();
+    }
+    showMessage(tr("<p style=\"color: blue;\">Settings from file was restored to the input form</p>"));
+    emit changed();
+}
+
+void DeviceEditor::setTagListForTagModel()
+{
+    LOG_INFO;
+    const QList<Tag *> tags = deviceTags();
+    // The same tags again (a refresh of the form): the views are reset and
+    // the tags' connections kept.
+    if (tagModel->tagList() == tags && !tags.isEmpty()) {
+        tagModel->resetViews();
+        return;
+    }
+    tagModel->clear_tag_list();
+    tagModel->setTagList(tags);
+}
+
+bool DeviceEditor::hasDeviceData() const
+{
+    return m_device && m_device->hasDeviceData();
+}
+
+QVariant DeviceEditor::deviceDataTagValue(const QString &tagName) const
+{
+    return m_device ? m_device->deviceDataTagValue(tagName) : QVariant();
+}
+
+void DeviceEditor::setDeviceDataTagValue(const QString &tagName, const QVariant &value)
+{
+    if (!m_device)
+        return;
+    // The register map sets the value it has just read.
+    m_device->setDeviceDataTagValue(tagName, value);
+}
+
+TagOrigins::Origin DeviceEditor::tagOrigin(const QString &tagName) const
+{
+    return m_device ? m_device->values().origin(tagName) : TagOrigins::Given;
+}
+
+bool DeviceEditor::isTagValueUnknown(const QString &tagName) const
+{
+    return m_device && m_device->values().isUnknown(tagName);
+}
+
+bool DeviceEditor::isTagValueShown(const Tag *tag) const
+{
+    if (!tag || isTagValueUnknown(tag->name()))
+        return false;
+    // A measurement is shown once read in this session, never as a file
+    // or a template has it.
+    return !DeviceValues::isInstrumentsOnly(tag) || tagOrigin(tag->name()) == TagOrigins::Read
+        || !tag->lastReading().value.isNull();
+}
+
+bool DeviceEditor::isTagValueShown(const QString &tagName) const
+{
+    return isTagValueShown(findTag(m_device, tagName));
+}
+
+bool DeviceEditor::isDeviceDataValueUnknown(const QString &tagName) const
+{
+    return hasDeviceData() && m_device->values().deviceDataOrigin(tagName) == TagOrigins::Unknown;
+}
+
+// ---- periodic polling and channels ------------------------------------------------------------
+
+void DeviceEditor::StartReadChannels(int period)
+{
+    LOG_INFO << period;
+    Device *d = m_device.data();
+    Port *port = devicePort();
+    if (!d || !port)
+        return;
+    d->clearState();
+    d->setPollingPeriod(period);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (Tag *tag : d->queuedChannelTags()) {
+        tag->setPeriod(period);
+        tag->setTime(now);
+    }
+    if (!port->attachDeviceToPeriodRequest(d))
+        return;
+    d->addTagState(Device::StatePolled);
+    showMessage(tr("<p style=\"color: green;\">Periodic update of measurement results starting...</p>"));
+    emit changed();
+    periodTimer.setInterval(kPeriodCheckMs);
+    periodTimer.start();
+    applyButtonStates();
+    emit updateWidgetButtons();
+    emit startPeriod();
+}
+
+void DeviceEditor::StopReadChannels()
+{
+    LOG_INFO;
+    periodTimer.stop();
+    Device *d = m_device.data();
+    if (!d)
+        return;
+    if (Port *port = devicePort())
+        port->detachDeviceFromPeriodRequest(d);
+    d->removeTagState(Device::StatePolled);
+    showMessage(tr("<p style=\"color: green;\">Periodic update of measurement results stopped.</p>"));
+    emit changed();
+    applyButtonStates();
+    emit updateWidgetButtons();
+    emit stopPeriod();
+}
+
+void DeviceEditor::updatePeriodInfo()
+{
+    if (!m_device)
+        return;
+    // An outage is told as one, not as errors of single channels.
+    if (m_device->isLinkLost()) {
+        const QString since = m_device->linkLostTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        showMessage(tr("<p style=\"color: red;\">Periodic update of measurement: no link to the device since %1.</p>")
+                        .arg(since));
+        return;
+    }
+    for (const Tag *tag : m_device->queuedChannelTags()) {
+        if (tag->state() != ServerItem::NoError) {
+            showMessage(tr("<p style=\"color: red;\">Periodic update of measurement occurs with errors.</p>"));
+            return;
+        }
+        if (tag->isLate()) {
+            showMessage(tr("<p style=\"color: red;\">Timeout of periodic update  of measurement.</p>"));
+            return;
+        }
+    }
+    showMessage(tr("<p style=\"color: green;\">Periodic update of measurement is successful.</p>"));
+}
+
+void DeviceEditor::onDeviceLinkChanged(bool lost)
+{
+    LOG_INFO << lost;
+    if (periodTimer.isActive())
+        updatePeriodInfo();
+    emit deviceLinkChanged(lost);
+}
+
+void DeviceEditor::onAppendChannelData(const QString &tag, QVariant value)
+{
+    LOG_INFO << tag;
+    // A polled value on the page is no choice of the user's.
+    const ProgramUpdate update(this);
+    showDeviceChannels(tag, value);
+}
+
+bool DeviceEditor::isPortThreadRunning() const
+{
+    const Port *port = devicePort();
+    return port && port->isThreadRunning();
+}
+
+bool DeviceEditor::isAttachedToPeriodRequest() const
+{
+    const Port *port = devicePort();
+    return port && m_device && port->isAttachedToPeriodRequest(m_device);
+}
+
+int DeviceEditor::devicePollingPeriod() const
+{
+    return m_device ? m_device->pollingPeriod() : 0;
+}
+
+void DeviceEditor::setDevicePollingPeriod(int ms)
+{
+    if (!m_device)
+        return;
+    m_device->setPollingPeriod(ms);
+    emit modified();
+}
+
+bool DeviceEditor::addChannel(const QString &tagName)
+{
+    Tag *tag = findTag(m_device, tagName);
+    return tag && m_device->addChannel(tag);
+}
+
+void DeviceEditor::removeChannel(const QString &tagName)
+{
+    if (Tag *tag = findTag(m_device, tagName))
+        m_device->removeChannel(tag);
+}
+
+QStringList DeviceEditor::channelNames() const
+{
+    return m_device ? m_device->channelNames() : QStringList();
+}
+
+QList<Channel *> DeviceEditor::channels() const
+{
+    return m_device ? m_device->channels() : QList<Channel *>();
+}
+
+void DeviceEditor::setChannelTagQueued(const QString &name, bool queued)
+{
+    if (!m_device)
+        return;
+    if (queued)
+        m_device->queueChannelTag(name);
+    else
+        m_device->unqueueChannelTag(name);
+    emit channelTagQueued(name, queued);
+}
+
+void DeviceEditor::setChannelNumberQueued(int channel, bool queued)
+{
+    if (!m_device)
+        return;
+    const QString prefix = QStringLiteral("ch%1_").arg(channel);
+    for (const QString &name : m_device->channelNames()) {
+        if (name.startsWith(prefix))
+            setChannelTagQueued(name, queued);
+    }
+}
+
+// ---- the variant string ---------------------------------------------------------------------------
+
+QString DeviceEditor::deviceVariant() const
+{
+    return m_device ? m_device->variant() : QString();
+}
+
+QString DeviceEditor::deviceVariant(int position, int n) const
+{
+    return m_device && position >= 0 ? m_device->variant().mid(position, n) : QString();
+}
+
+void DeviceEditor::setDeviceVariant(const QString &variant)
+{
+    LOG_INFO << quoted(variant);
+    if (!m_device)
+        return;
+    m_device->setVariant(variant);
+    emit modified();
+}
+
+void DeviceEditor::setDeviceVariant(int position, const QString &part)
+{
+    LOG_INFO << quoted(part);
+    if (!m_device || position < 0)
+        return;
+    QString v = m_device->variant();
+    if (position < v.size())
+        v.remove(position, part.size());
+    else
+        v = v.leftJustified(position, QLatin1Char(' '));
+    v.insert(position, part);
+    m_device->setVariant(v);
+    emit modified();
+}
+
+// ---- archives ------------------------------------------------------------------------------------
+
+QList<QVariantMap> DeviceEditor::deviceArchiveRecords() const
+{
+    return m_device ? m_device->archiveRecords() : QList<QVariantMap>();
+}
+
+void DeviceEditor::setDeviceArchiveRecords(const QList<QVariantMap> &records)
+{
+    if (!m_device)
+        return;
+    m_device->clearArchiveRecords();
+    for (const QVariantMap &record : records)
+        m_device->appendArchiveRecord(record);
+}
+
+void DeviceEditor::clearDeviceArchiveRecords()
+{
+    if (m_device)
+        m_device->clearArchiveRecords();
+}
+
+ArchiveThread *DeviceEditor::archiveThread() const
+{
+    return m_device ? archiveThreads.value(m_device.data(), nullptr) : nullptr;
+}
+
+namespace {
+
+// The rough duration of a download for the question before it: a number
+// and its unit.
+QPair<qint64, QString> downloadEstimate(qint64 bytes, int baudrate)
+{
+    const qint64 rate = qMax(1, baudrate / 8);
+    const qint64 t = bytes / rate;
+    const qint64 a = 2000 * t / 700 + 1;
+    SLOG_INFO << a << (bytes / 240 * 30) / 1000;
+    qint64 duration = 2 * t + a / 10 + 1;
+    QString unit = QStringLiteral("sec");
+    if (duration > 60) {
+        duration = duration / 60 + 1;
+        unit = QStringLiteral("min");
+        if (duration > 60) {
+            duration = duration / 60 + 1;
+            unit = QStringLiteral("hour");
+        }
+    }
+    return {duration, unit};
+}
+
+} // namespace
+
+ArchiveThread *DeviceEditor::getArchiveThreadToStart(const QDateTime &begin, const QDateTime &end, int archiveIndex)
+{
+    if (!m_device)
+        return nullptr;
+    // The editor's child, so that an editor that goes ends a running download first.
+    auto *thread = new ArchiveThread(this);
+    const int records = thread->setDevice(m_device, begin, end, archiveIndex);
+    if (records < 0) {
+        QMessageBox::warning(nullptr, QStringLiteral("fieldtune"), thread->refusal(), QMessageBox::Cancel);
+        delete thread;
+        return nullptr;
+    }
+    const qint64 bytes = qint64(m_device->archiveRecordSize() + 1) * records;
+    const Port *port = m_device->port();
+    const auto estimate = downloadEstimate(bytes, port ? port->baudrate() : 0);
+    const QString question = tr("Do you want download  %1 records of device archive (%2 bytes ~ %3 %4)?")
+                                 .arg(records)
+                                 .arg(bytes)
+                                 .arg(estimate.first)
+                                 .arg(estimate.second);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("fieldtune"), question, QMessageBox::Yes | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Yes || !m_device) {
+        delete thread;
+        return nullptr;
+    }
+
+    m_device->clearArchiveRecords();
+    archiveThreads.insert(m_device.data(), thread);
+    connect(thread, &QThread::finished, this, &DeviceEditor::removeArchiveThread);
+    // The page keeps its other settings in the same map.
+    setEditorProperty(QStringLiteral("archive_type"), archiveTypeName(archiveIndex, true));
+    setEditorProperty(QStringLiteral("archive_index"), archiveIndex);
+    setEditorProperty(QStringLiteral("begin_date"), begin);
+    setEditorProperty(QStringLiteral("end_date"), end);
+    m_device->addTagState(Device::StateReadingArchive);
+    emit changed();
+    return thread;
+}
+
+void DeviceEditor::removeArchiveThread()
+{
+    // The thread that ended (it may belong to a device the editor no longer
+    // shows), or the bound device's when the page calls directly.
+    Device *key = nullptr;
+    auto *ended = qobject_cast<ArchiveThread *>(sender());
+    if (ended)
+        key = archiveThreads.key(ended, nullptr);
+    if (!key && m_device && archiveThreads.contains(m_device.data()))
+        key = m_device.data();
+    if (!key)
+        return;
+    LOG_INFO << "removeArchiveThread";
+    ArchiveThread *thread = archiveThreads.take(key);
+    // A QThread is deleted only after it has ended.
+    thread->cancelAndWait();
+    thread->deleteLater();
+    // The device may be gone already; the thread knows.
+    Device *device = thread->device();
+    if (!device)
+        return;
+    device->removeTagState(Device::StateReadingArchive);
+    emit changed();
+    if (Port *port = device->port())
+        port->closeOnPortThread();
+}
+
+Archive64KThread *DeviceEditor::getArchive64KThreadToStart()
+{
+    if (!m_device || archive64KThread)
+        return archive64KThread;
+    // The editor's child: an editor that goes ends a running download first.
+    archive64KThread = new Archive64KThread(this, m_device);
+    connect(archive64KThread, &QThread::finished, this, &DeviceEditor::archive64ThreadFinished);
+    m_device->clearArchiveRecords();
+    m_device->addTagState(Device::StateReadingArchive);
+    emit changed();
+    return archive64KThread;
+}
+
+void DeviceEditor::archive64ThreadFinished()
+{
+    Archive64KThread *thread = archive64KThread;
+    if (!thread)
+        return;
+    archive64KThread = nullptr;
+    thread->cancelAndWait();
+    thread->deleteLater();
+    // The device the download read, which need not be the one shown now.
+    if (Device *device = thread->device())
+        device->removeTagState(Device::StateReadingArchive);
+    emit changed();
+}
