@@ -15,6 +15,9 @@
 #include "measure/archive64kthread.h"
 #include "measure/archivethread.h"
 #include "shell/translationmemory.h"
+#include "editors/device/editorbuffers.h"
+#include "editors/device/boundfields.h"
+#include "editors/device/taglookup.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,12 +41,6 @@ constexpr int kEventPassMs = 10;
 QString quoted(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-bool isDigitsOnly(const QString &key)
-{
-    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]*")));
-    return digits.match(key).hasMatch();
 }
 
 // The register words (or coils) a tag occupies, for finding tags that share
@@ -118,7 +115,8 @@ DeviceEditor::DeviceEditor(QWidget *parent)
     actionToFileData->setEnabled(false);
 
     // ---- parts: the form ----
-
+    m_fields = new BoundFields(this);
+    m_buffers = new EditorBuffers(this, ui, actionToFileData, m_fields);
 
     // ---- parts: the exchanges ----
 
@@ -691,16 +689,6 @@ static QString failureText(const Tag *tag, const Device *device)
 {
     const QString text = tag->errorText();
     return text.isEmpty() ? device->errorText() : text;
-}
-
-// Looks a tag up without the device's "not found" record: pages ask for
-// tags that a model's older templates lack.
-static Tag *findTag(const Device *device, const QString &name)
-{
-    if (!device)
-        return nullptr;
-    ServerItem *item = device->childIndex().value(name);
-    return item ? static_cast<Tag *>(item) : nullptr;
 }
 
 bool DeviceEditor::hasTag(const QString &name) const
@@ -1478,44 +1466,12 @@ bool DeviceEditor::finishForcedWrite(const QString &name, bool modifiedMark, Wri
 
 QVariant DeviceEditor::shownValue(QWidget *field) const
 {
-    if (!field)
-        return QVariant();
-    const Tag *tag = tagByField(field);
-    if ((tag && isTagValueUnknown(tag->name())) || UnknownValueDisplay::isBlank(field))
-        return QVariant();
-    if (auto *box = qobject_cast<QComboBox *>(field))
-        return box->currentData();
-    if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
-        return box->value();
-    if (auto *box = qobject_cast<QSpinBox *>(field))
-        return box->value();
-    return QVariant();
+    return m_fields->shownValue(field);
 }
 
 QVariant DeviceEditor::fieldValue(const QString &tagName, QWidget *field) const
 {
-    if (!field || !field->isEnabled())
-        return QVariant();
-    if (isTagValueUnknown(tagName) || UnknownValueDisplay::isBlank(field)) {
-        LOG_INFO << quoted(tagName) << "shows no value; not written";
-        return QVariant();
-    }
-    if (auto *box = qobject_cast<QComboBox *>(field)) {
-        if (box->currentIndex() < 0) {
-            LOG_INFO << quoted(tagName) << "has no entry for its value; not written";
-            return QVariant();
-        }
-        return box->currentData();
-    }
-    if (m_approximateFields.contains(field)) {
-        LOG_INFO << quoted(tagName) << "shows no exact value; not written";
-        return QVariant();
-    }
-    if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
-        return box->value();
-    if (auto *box = qobject_cast<QSpinBox *>(field))
-        return box->value();
-    return QVariant();
+    return m_fields->fieldValue(tagName, field);
 }
 
 void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
@@ -1542,7 +1498,7 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
         };
         QList<Pending> writes;
         for (const QString &name : std::as_const(settingsTags)) {
-            QWidget *field = fieldsByTag.value(name);
+            QWidget *field = fieldByTag(name);
             if (!field || (changesOnly && !isTagModified(name)))
                 continue;
             // A blank field in use goes to the gate with no value, which
@@ -1586,7 +1542,7 @@ void DeviceEditor::writeFieldsInEnumTagsAndDevice(bool changesOnly)
                 notKnown.append(name);
                 break;
             }
-            if (QWidget *field = fieldsByTag.value(name))
+            if (QWidget *field = fieldByTag(name))
                 LOG_INFO << name << " -" << field->metaObject()->className();
             letEventsRun();
         }
@@ -1685,342 +1641,107 @@ void DeviceEditor::onSaveChangesInDevice()
 
 void DeviceEditor::loadComboBox(Tag *tag, QComboBox *box, const QString &prefix)
 {
-    if (!tag || !box)
-        return;
-    box->clear();
-    const QVariantMap texts = tag->valueTexts();
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        const QString &key = it.key();
-        if (!isDigitsOnly(key)) {
-            LOG_INFO << "key " << quoted(key) << " is not digit";
-            continue;
-        }
-        if (key.size() <= 2 && prefix.isEmpty()) {
-            box->addItem(it.value().toString(), key.toInt());
-            tag->setProperty("values_prefix", prefix);
-        } else if (key.size() == 3 && !prefix.isEmpty() && key.left(2) == prefix) {
-            box->addItem(it.value().toString(), key.mid(2, 1).toInt());
-            tag->setProperty("values_prefix", prefix);
-        }
-    }
-    box->setCurrentIndex(box->findData(tag->value().toInt()));
+    m_fields->loadComboBox(tag, box, prefix);
 }
 
 void DeviceEditor::bindComboBox(const QString &tagName, QComboBox *box, const QString &prefix)
 {
-    if (!box)
-        return;
-    box->blockSignals(true);
-    Tag *tag = findTag(m_device, tagName);
-    if (!tag) {
-        box->blockSignals(false);
-        return;
-    }
-    // A value the list lacks leaves the box without a current entry: it is
-    // never replaced by the first entry, in the file or in the instrument.
-    loadComboBox(tag, box, prefix);
-    QWidget *first = fieldsByTag.value(tag->name());
-    if (first && first != box)
-        twinFields.insert(first, box);
-    else if (!first)
-        fieldsByTag.insert(tag->name(), box);
-    connect(box, &QComboBox::currentIndexChanged, this, &DeviceEditor::onComboBoxIndexChanged, Qt::UniqueConnection);
-    if (isTagValueUnknown(tag->name()))
-        UnknownValueDisplay::show(box);
-    setTagModified(tagName, true, false);
-    box->blockSignals(false);
+    m_fields->bindComboBox(tagName, box, prefix);
 }
 
 void DeviceEditor::bindSpinBox(const QString &tagName, QSpinBox *box)
 {
-    if (!box)
-        return;
-    box->blockSignals(true);
-    if (Tag *tag = findTag(m_device, tagName)) {
-        const QVariant value = tag->value();
-        box->setValue(value.toInt());
-        QWidget *first = fieldsByTag.value(tag->name());
-        if (!first || first == box) {
-            // The box keeps a note when it cannot show the tag's value.
-            const double wanted = value.toDouble();
-            if (std::isfinite(wanted) && double(box->value()) == wanted)
-                m_approximateFields.remove(box);
-            else
-                m_approximateFields.insert(box);
-        }
-        if (!first) {
-            connect(box, &QSpinBox::valueChanged, this, &DeviceEditor::onSpinBoxValueChanged, Qt::UniqueConnection);
-            fieldsByTag.insert(tag->name(), box);
-        }
-        if (isTagValueUnknown(tag->name()))
-            UnknownValueDisplay::show(box);
-        else
-            UnknownValueDisplay::clear(box);
-        updateFieldColor(tagName);
-    }
-    box->blockSignals(false);
+    m_fields->bindSpinBox(tagName, box);
 }
 
 void DeviceEditor::bindDoubleSpinBox(const QString &tagName, QDoubleSpinBox *box)
 {
-    if (!box)
-        return;
-    box->blockSignals(true);
-    if (Tag *tag = findTag(m_device, tagName)) {
-        const QVariant value = tag->value();
-        const int type = tag->deviceType();
-        const double wanted = type == TypeFloat32 ? double(value.toFloat()) : value.toDouble();
-        box->setValue(std::isfinite(wanted) ? wanted : 0.0);
-        QWidget *first = fieldsByTag.value(tag->name());
-        if (!first || first == box) {
-            // Exact when writing what the box shows sends the words the
-            // register holds: one unit in the last place of a float is
-            // another value there (and its second word may be another
-            // tag's register).
-            if (std::isfinite(wanted) && WrittenWords::same(type, box->value(), value))
-                m_approximateFields.remove(box);
-            else
-                m_approximateFields.insert(box);
-        }
-        if (!first) {
-            connect(box, &QDoubleSpinBox::valueChanged, this, &DeviceEditor::onDoubleSpinBoxValueChanged,
-                    Qt::UniqueConnection);
-            fieldsByTag.insert(tag->name(), box);
-        }
-        if (isTagValueUnknown(tag->name()))
-            UnknownValueDisplay::show(box);
-        else
-            UnknownValueDisplay::clear(box);
-        updateFieldColor(tagName);
-    }
-    box->blockSignals(false);
+    m_fields->bindDoubleSpinBox(tagName, box);
 }
 
 bool DeviceEditor::isFieldValueApproximate(QWidget *field) const
 {
-    return m_approximateFields.contains(field);
+    return m_fields->isFieldValueApproximate(field);
 }
 
-// After a refused write, or a register read back.
 void DeviceEditor::showTagInField(const QString &tagName)
 {
-    QWidget *field = fieldsByTag.value(tagName);
-    if (!field)
-        return;
-    const ProgramUpdate update(this);
-    const bool wasFilling = filling;
-    filling = true;
-    if (auto *box = qobject_cast<QComboBox *>(field)) {
-        Tag *tag = findTag(m_device, tagName);
-        if (tag) {
-            const QSignalBlocker blocker(box);
-            box->setCurrentIndex(isTagValueUnknown(tagName) ? -1 : box->findData(tag->value().toInt()));
-            if (QComboBox *twin = qobject_cast<QComboBox *>(twinFields.value(box))) {
-                const QSignalBlocker twinBlocker(twin);
-                twin->setCurrentIndex(box->currentIndex());
-            }
-        }
-    } else if (auto *box = qobject_cast<QDoubleSpinBox *>(field)) {
-        bindDoubleSpinBox(tagName, box);
-    } else if (auto *box = qobject_cast<QSpinBox *>(field)) {
-        bindSpinBox(tagName, box);
-    }
-    filling = wasFilling;
+    m_fields->showTagInField(tagName);
 }
 
 void DeviceEditor::restoreTagValue(const QString &tagName, const QVariant &value, TagOrigins::Origin origin)
 {
-    if (!findTag(m_device, tagName))
-        return;
-    giveValue(tagName, value, origin);
-    setTagModified(tagName, false, true);
-    showTagInField(tagName);
+    m_fields->restoreTagValue(tagName, value, origin);
 }
 
 void DeviceEditor::onComboBoxIndexChanged(int index)
 {
-    LOG_INFO << index;
-    auto *box = qobject_cast<QComboBox *>(sender());
-    if (!box) {
-        LOG_INFO << index;
-        emit modified();
-        return;
-    }
-    if (QWidget *twin = twinFields.value(box)) {
-        if (auto *twinBox = qobject_cast<QComboBox *>(twin)) {
-            const QSignalBlocker blocker(twinBox);
-            twinBox->setCurrentIndex(index);
-        }
-    } else {
-        const QWidget *first = twinFields.key(box, nullptr);
-        if (auto *firstBox = qobject_cast<QComboBox *>(const_cast<QWidget *>(first))) {
-            // The first box stores the value, once.
-            firstBox->setCurrentIndex(index);
-            return;
-        }
-    }
-    if (Tag *tag = tagByField(box)) {
-        if (keepsUnknownValue(box, tag))
-            return;
-        if (box->isEnabled() && box->currentIndex() >= 0)
-            takeFieldValue(tag->name(), box->currentData());
-    }
-    setFieldModified(box, true, false);
-    emit modified();
+    m_fields->onComboBoxIndexChanged(sender(), index);
 }
 
 void DeviceEditor::onSpinBoxValueChanged(int value)
 {
-    LOG_INFO << value;
-    auto *box = qobject_cast<QWidget *>(sender());
-    if (Tag *tag = tagByField(box)) {
-        if (keepsUnknownValue(box, tag))
-            return;
-        m_approximateFields.remove(box);
-        takeFieldValue(tag->name(), value);
-        setFieldModified(box, true, false);
-    }
-    emit modified();
+    m_fields->onSpinBoxValueChanged(sender(), value);
 }
 
 void DeviceEditor::onDoubleSpinBoxValueChanged(double value)
 {
-    LOG_INFO << value;
-    auto *box = qobject_cast<QWidget *>(sender());
-    if (Tag *tag = tagByField(box)) {
-        if (keepsUnknownValue(box, tag))
-            return;
-        m_approximateFields.remove(box);
-        takeFieldValue(tag->name(), value);
-        setFieldModified(box, true, false);
-    }
-    emit modified();
-}
-
-void DeviceEditor::takeFieldValue(const QString &tagName, const QVariant &value)
-{
-    // The user's hand makes the value the user's; the program's keeps the
-    // value's origin.
-    if (isProgramUpdating())
-        setTagValue(tagName, value);
-    else
-        giveValue(tagName, value, TagOrigins::User);
-}
-
-bool DeviceEditor::keepsUnknownValue(QWidget *field, const Tag *tag)
-{
-    if (!isProgramUpdating() || !isTagValueUnknown(tag->name()))
-        return false;
-    UnknownValueDisplay::show(field);
-    UnknownValueDisplay::show(twinFields.value(field));
-    return true;
+    m_fields->onDoubleSpinBoxValueChanged(sender(), value);
 }
 
 void DeviceEditor::refillFields()
 {
-    const ProgramUpdate update(this);
-    showTagsInFields();
+    m_fields->refillFields();
 }
 
 DeviceEditor::ProgramUpdate::ProgramUpdate(DeviceEditor *editor)
     : m_editor(editor)
 {
     if (m_editor)
-        ++m_editor->m_programUpdates;
+        m_editor->m_fields->beginProgramUpdate();
 }
 
 DeviceEditor::ProgramUpdate::~ProgramUpdate()
 {
     if (m_editor)
-        --m_editor->m_programUpdates;
+        m_editor->m_fields->endProgramUpdate();
+}
+
+bool DeviceEditor::isProgramUpdating() const
+{
+    return m_fields->isProgramUpdating();
 }
 
 void DeviceEditor::onModified()
 {
-    LOG_INFO << (sender() ? sender()->metaObject()->className() : "");
-    if (m_device) {
-        m_device->addTagState(Device::StateChanged);
-        m_device->removeTagState(Device::StateWrittenToDevice);
-    }
-    showMessage(tr("<p style=\"color: blue;\">Settings in input form have been changed</p>"));
-    updateButtons();
-    emit changed();
+    m_fields->onModified(sender());
 }
 
 QWidget *DeviceEditor::fieldByTag(const QString &tagName) const
 {
-    return fieldsByTag.value(tagName);
+    return m_fields->fieldByTag(tagName);
 }
 
 Tag *DeviceEditor::tagByField(QWidget *field) const
 {
-    if (!field)
-        return nullptr;
-    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
-        if (it.value() == field)
-            return findTag(m_device, it.key());
-    }
-    return nullptr;
+    return m_fields->tagByField(field);
 }
 
 bool DeviceEditor::isFieldEnabled(QWidget *field) const
 {
-    return tagByField(field) && field->isEnabled();
+    return m_fields->isFieldEnabled(field);
 }
 
 void DeviceEditor::setFieldEnabled(QWidget *field, bool enabled, QWidget *label)
 {
-    // The field's own state: one on a disabled page still takes the change,
-    // so it is as asked once its page is enabled.
-    if (!field)
-        return;
-    // The caption follows even when the field is already as asked: a field
-    // hidden while its group was out of use left its caption shown.
-    if (label) {
-        label->setEnabled(enabled);
-        label->setVisible(enabled);
-    }
-    if (!field->testAttribute(Qt::WA_ForceDisabled) == enabled)
-        return;
-    // A rule shows a field of a tag in use whose value no read reached:
-    // the tag is read first.
-    if (enabled) {
-        Tag *tag = tagByField(field);
-        if (tag && tag->isEnabled() && needsFetch(tag->name())) {
-            QPointer<QWidget> guard(field);
-            fetchBeforeEnabling(tag);
-            if (!guard || !m_device)
-                return;
-        }
-    }
-    field->setEnabled(enabled);
-    field->setVisible(enabled);
-    if (!filling)
-        setFieldModified(field, enabled, false);
+    m_fields->setFieldEnabled(field, enabled, label);
 }
 
 bool DeviceEditor::setTagEnabled(const QString &tagName, bool enabled, bool applyToField)
 {
-    Tag *tag = findTag(m_device, tagName);
-    if (!tag)
-        return false;
-    // The read before enabling and the field's own share one outcome.
-    const EnablingScope enabling(this);
-    const bool wasEnabled = tag->isEnabled();
-    tag->setEnabled(enabled);
-    if (enabled && !wasEnabled && needsFetch(tagName)) {
-        QPointer<Tag> guard(tag);
-        fetchBeforeEnabling(tag);
-        if (!guard || !m_device)
-            return false;
-    }
-    if (applyToField) {
-        if (QWidget *field = fieldsByTag.value(tagName))
-            setFieldEnabled(field, enabled, nullptr);
-    }
-    emit changed();
-    return true;
+    return m_fields->setTagEnabled(tagName, enabled, applyToField);
 }
+
 
 bool DeviceEditor::needsFetch(const QString &tagName) const
 {
@@ -2065,282 +1786,99 @@ void DeviceEditor::fetchBeforeEnabling(Tag *tag)
 
 void DeviceEditor::setOrigin(const QString &tagName, TagOrigins::Origin origin)
 {
-    if (!m_device)
-        return;
-    const bool wasUnknown = isTagValueUnknown(tagName);
-    m_device->values().setOrigin(tagName, origin);
-    followValue(tagName, wasUnknown, origin == TagOrigins::Read);
+    m_fields->setOrigin(tagName, origin);
 }
 
 void DeviceEditor::giveValue(const QString &tagName, const QVariant &value, TagOrigins::Origin origin)
 {
-    if (!m_device)
-        return;
-    const bool wasUnknown = isTagValueUnknown(tagName);
-    m_device->values().give(tagName, value, origin);
-    followValue(tagName, wasUnknown, false);
+    m_fields->giveValue(tagName, value, origin);
 }
 
 void DeviceEditor::followValue(const QString &tagName, bool wasUnknown, bool show)
 {
-    if (!m_device)
-        return;
-    const bool unknown = isTagValueUnknown(tagName);
-    if (wasUnknown == unknown)
-        return;
-    QWidget *field = fieldsByTag.value(tagName);
-    for (QWidget *box : {field, twinFields.value(field)}) {
-        if (unknown)
-            UnknownValueDisplay::show(box);
-        else
-            UnknownValueDisplay::clear(box);
-    }
-    // A value read now is shown; the user's is in the field already.
-    if (show)
-        showTagInField(tagName);
-    if (const Tag *tag = findTag(m_device, tagName))
-        tagModel->repaintTag(tag);
+    m_fields->followValue(tagName, wasUnknown, show);
 }
 
 void DeviceEditor::showUnknownValuesAgain()
 {
-    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
-        if (!isTagValueUnknown(it.key()))
-            continue;
-        UnknownValueDisplay::show(it.value());
-        UnknownValueDisplay::show(twinFields.value(it.value()));
-    }
+    m_fields->showUnknownValuesAgain();
 }
 
 void DeviceEditor::setTagModified(const QString &tagName, bool modifiedMark, bool force)
 {
-    Tag *tag = findTag(m_device, tagName);
-    if (!tag)
-        return;
-    if (!filling || force)
-        tag->setModified(modifiedMark);
-    updateFieldColor(tagName);
+    m_fields->setTagModified(tagName, modifiedMark, force);
 }
 
 void DeviceEditor::setFieldModified(QWidget *field, bool modifiedMark, bool force)
 {
-    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
-        if (it.value() == field) {
-            setTagModified(it.key(), modifiedMark, force);
-            return;
-        }
-    }
+    m_fields->setFieldModified(field, modifiedMark, force);
 }
 
 void DeviceEditor::updateFieldColor(const QString &tagName)
 {
-    const Tag *tag = findTag(m_device, tagName);
-    QWidget *field = fieldsByTag.value(tagName);
-    if (!tag || !field)
-        return;
-    QColor color;
-    if (tag->isNanOrInf() || tag->isOutOfLimits())
-        color = Qt::magenta;
-    else if (tag->isModified())
-        color = Qt::blue;
-    else if (tag->state() == ServerItem::NoError)
-        color = tag->access() == AccessReadOnly ? Qt::gray : Qt::black;
-    else
-        color = Qt::red;
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::All, QPalette::Text, color);
-    field->setPalette(palette);
-    if (QWidget *twin = twinFields.value(field))
-        twin->setPalette(palette);
+    m_fields->updateFieldColor(tagName);
 }
 
 bool DeviceEditor::modifyTagValue(const QString &tagName, const QVariant &value)
 {
-    const bool ok = setTagValue(tagName, value);
-    if (!ok)
-        return false;
-    if (m_device)
-        m_device->addTagState(Device::StateChanged);
-    setTagModified(tagName, true, false);
-    emit changed();
-    return ok;
+    return m_fields->modifyTagValue(tagName, value);
 }
 
 void DeviceEditor::setTagLimits(const QString &tagName, const QVariant &min, const QVariant &max)
 {
-    Tag *tag = findTag(m_device, tagName);
-    if (!tag)
-        return;
-    QVariantList limits = tag->limits();
-    while (limits.size() < 2)
-        limits.append(QVariant());
-    limits[0] = min;
-    limits[1] = max;
-    tag->setLimits(limits);
+    m_fields->setTagLimits(tagName, min, max);
 }
 
 void DeviceEditor::clearHiddenFieldsModified()
 {
-    // Hidden or disabled by the form's rules, not merely out of sight on
-    // another tab or in an editor that is not shown.
-    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
-        QWidget *field = it.value();
-        if (field->isHidden() || !field->isEnabled())
-            setFieldModified(field, false, true);
-    }
+    m_fields->clearHiddenFieldsModified();
 }
 
 void DeviceEditor::markChangedFields()
 {
-    if (!m_device)
-        return;
-    m_device->markChangedTags();
-    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
-        if (const Tag *tag = findTag(m_device, it.key()))
-            setFieldModified(it.value(), tag->isModified(), false);
-    }
+    m_fields->markChangedFields();
 }
 
 void DeviceEditor::writeFieldsInTags()
 {
-    LOG_INFO;
-    if (!m_device)
-        return;
-    for (auto it = fieldsByTag.cbegin(); it != fieldsByTag.cend(); ++it) {
-        Tag *tag = findTag(m_device, it.key());
-        if (!tag)
-            continue;
-        // A blank field has no value to keep.
-        if (isTagValueUnknown(it.key()))
-            continue;
-        const QVariant value = fieldValue(it.key(), it.value());
-        if (!value.isValid())
-            continue;
-        // An edit stays marked: "Write changes" still sends it.
-        tag->setValue(value);
-    }
+    m_fields->writeFieldsInTags();
 }
 
 void DeviceEditor::reloadFileBuffer()
 {
-    if (!m_device)
-        return;
-    if (!(m_device->tagState() & (Device::StateChanged | Device::StateReadFromDevice)) && !m_device->hasFileData()) {
-        m_device->storeFileData();
-        ui->btnRollBackTags->setEnabled(true);
-        actionToFileData->setEnabled(true);
-    }
+    m_buffers->reloadFileBuffer();
 }
 
 void DeviceEditor::paste(const QVariantMap &settings)
 {
-    if (!m_device)
-        return;
-    // The values are the user's once the device has been read, to be
-    // written as they are; before that they are the file's. A blank in the
-    // copy is a blank here.
-    m_device->values().loadInBulk(settings);
-    m_device->setComment(m_device->comment() + tr("{copy}"));
-    m_device->setTagState(Device::StateChanged | (m_device->tagState() & Device::StateReadingArchive));
-    refillFields();
-    showMessage(tr("<p style=\"color: blue;\">Settings from clipboard were loaded in input form</p>"));
-    emit changed();
+    m_buffers->paste(settings);
 }
 
 void DeviceEditor::on_btnSaveTags_clicked()
 {
-    LOG_INFO;
-    if (!m_device)
-        return;
-    m_device->saveToBuffer();
-    showMessage(tr("<p style=\"color: blue;\">Settings from the input form were saved in a buffer</p>"));
-    updateButtons();
-    emit changed();
+    m_buffers->saveToBuffer();
 }
 
 void DeviceEditor::on_btnRestoreTags_clicked()
 {
-    if (!m_device || isAnyEditorBusy())
-        return;
-    m_device->restoreFromBuffer();
-    m_device->addTagState(Device::StateChanged);
-    refillFields();
-    showMessage(tr("<p style=\"color: blue;\">Settings from the buffer was restored to the input form</p>"));
-    ui->btnCancelRestore->show();
-    ui->btnRestoreTags->hide();
-    emit changed();
+    m_buffers->restoreFromBuffer();
 }
 
 void DeviceEditor::on_btnCancelRestore_clicked()
 {
-    if (!m_device || isAnyEditorBusy())
-        return;
-    m_device->cancelRestore();
-    refillFields();
-    showMessage(tr("<p style=\"color: blue;\">Settings recovery from the buffer to the input form was canceled</p>"));
-    ui->btnCancelRestore->hide();
-    ui->btnRestoreTags->show();
-    emit changed();
-}
-
-// The values come back with the origins they had: what the read did not
-// reach is unknown again, and a rule that brings it into use reads it.
-void DeviceEditor::rollbackToDeviceData()
-{
-    m_device->rollbackToDeviceData();
-    refillFields();
-}
-
-// The file's values are the user's, restored on purpose: written as they are.
-void DeviceEditor::rollbackToFileData()
-{
-    m_device->rollbackToFileData();
-    refillFields();
+    m_buffers->cancelRestore();
 }
 
 void DeviceEditor::onRollbackToDeviceData()
 {
-    if (!m_device || isAnyEditorBusy())
-        return;
-    if (m_device->tagState() & Device::StateWrittenToDevice) {
-        const auto answer = QMessageBox::warning(
-            this, kProgramName,
-            tr("Setting from input form were previously written in the device!\nDo you really want to go back to the "
-               "pre-read settings from the device?"),
-            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-        if (answer != QMessageBox::Yes || !m_device)
-            return;
-        rollbackToDeviceData();
-        markChangedFields();
-        updateButtons();
-    } else {
-        rollbackToDeviceData();
-    }
-    showMessage(tr("<p style=\"color: blue;\">Pre-read settings from device was restored to the input form</p>"));
-    emit changed();
+    m_buffers->onRollbackToDeviceData();
 }
 
 void DeviceEditor::onRollbackToFileData()
 {
-    if (!m_device || isAnyEditorBusy())
-        return;
-    if (m_device->tagState() & Device::StateWrittenToDevice) {
-        const auto answer = QMessageBox::warning(
-            this, kProgramName,
-            tr("Setting from input form were previously written in the device!\nDo you really want to go back to the "
-               "pre-read settings from the file?"),
-            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-        if (answer != QMessageBox::Yes || !m_device)
-            return;
-        rollbackToFileData();
-        markChangedFields();
-        updateButtons();
-    } else {
-        rollbackToFileData();
-    }
-    showMessage(tr("<p style=\"color: blue;\">Settings from file was restored to the input form</p>"));
-    emit changed();
+    m_buffers->onRollbackToFileData();
 }
+
 
 void DeviceEditor::setTagListForTagModel()
 {
@@ -2358,51 +1896,44 @@ void DeviceEditor::setTagListForTagModel()
 
 bool DeviceEditor::hasDeviceData() const
 {
-    return m_device && m_device->hasDeviceData();
+    return m_buffers->hasDeviceData();
 }
 
 QVariant DeviceEditor::deviceDataTagValue(const QString &tagName) const
 {
-    return m_device ? m_device->deviceDataTagValue(tagName) : QVariant();
+    return m_buffers->deviceDataTagValue(tagName);
 }
 
 void DeviceEditor::setDeviceDataTagValue(const QString &tagName, const QVariant &value)
 {
-    if (!m_device)
-        return;
-    // The register map sets the value it has just read.
-    m_device->setDeviceDataTagValue(tagName, value);
+    m_buffers->setDeviceDataTagValue(tagName, value);
 }
 
 TagOrigins::Origin DeviceEditor::tagOrigin(const QString &tagName) const
 {
-    return m_device ? m_device->values().origin(tagName) : TagOrigins::Given;
+    return m_fields->tagOrigin(tagName);
 }
 
 bool DeviceEditor::isTagValueUnknown(const QString &tagName) const
 {
-    return m_device && m_device->values().isUnknown(tagName);
+    return m_fields->isTagValueUnknown(tagName);
 }
 
 bool DeviceEditor::isTagValueShown(const Tag *tag) const
 {
-    if (!tag || isTagValueUnknown(tag->name()))
-        return false;
-    // A measurement is shown once read in this session, never as a file
-    // or a template has it.
-    return !DeviceValues::isInstrumentsOnly(tag) || tagOrigin(tag->name()) == TagOrigins::Read
-        || !tag->lastReading().value.isNull();
+    return m_fields->isTagValueShown(tag);
 }
 
 bool DeviceEditor::isTagValueShown(const QString &tagName) const
 {
-    return isTagValueShown(findTag(m_device, tagName));
+    return m_fields->isTagValueShown(tagName);
 }
 
 bool DeviceEditor::isDeviceDataValueUnknown(const QString &tagName) const
 {
-    return hasDeviceData() && m_device->values().deviceDataOrigin(tagName) == TagOrigins::Unknown;
+    return m_buffers->isDeviceDataValueUnknown(tagName);
 }
+
 
 // ---- periodic polling and channels ------------------------------------------------------------
 

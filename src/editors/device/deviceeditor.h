@@ -284,7 +284,7 @@ public:
         Q_DISABLE_COPY(ProgramUpdate)
         QPointer<DeviceEditor> m_editor;
     };
-    bool isProgramUpdating() const { return m_programUpdates > 0; }
+    bool isProgramUpdating() const;
 
     // A rule enables a group of tags (a variant, a relay block, more
     // points): the reads before enabling them share one outcome. After a
@@ -372,8 +372,6 @@ protected:
 
     Ui::DeviceEditor *ui;
     QPointer<Device> m_device;
-    QMap<QString, QWidget *> fieldsByTag;
-    QMap<QWidget *, QWidget *> twinFields;
     QStringList settingsTags;
     QStringList stateTags;
     QMap<int, QString> accessNames;
@@ -440,16 +438,9 @@ private:
     // A value became known or unknown: its fields and register-map row show
     // it (`show`: the field shows the value) or none.
     void followValue(const QString &tagName, bool wasUnknown, bool show);
-    // A bound field changed: the user's value, or the program's update.
-    void takeFieldValue(const QString &tagName, const QVariant &value);
     void showUnknownValuesAgain();
     // The page shows the tags again, as the program's update.
     void refillFields();
-    // A field changed by the program, not by the user, for a tag whose
-    // value is unknown: the tag keeps its value and the field shows none.
-    bool keepsUnknownValue(QWidget *field, const Tag *tag);
-    void rollbackToDeviceData();
-    void rollbackToFileData();
 
     void drawStatus();
     void letEventsRun();
@@ -459,14 +450,11 @@ private:
     bool exchangeTag(Tag *tag, bool write, const QVariant &value);
 
     int m_busyDepth = 0;
-    int m_programUpdates = 0;
     QString m_statusText;
     QString m_statusNotice;
     QElapsedTimer m_statusShown;
     QElapsedTimer m_eventPass;
     bool m_statusPending = false;
-    // Spin boxes whose shown value is not their tag's (rounded or clamped).
-    QSet<QWidget *> m_approximateFields;
     // Not readable while a rule enabled them, in the running busy scope.
     QStringList m_unreadInScope;
     // Tags whose read failed in the running busy scope: not tried again there.
@@ -488,7 +476,11 @@ private:
     static int s_busyEditors;
 
     // ---- parts: the form (field binding, buffers and rollbacks) ----
-
+    friend class BoundFields;
+    // The fields bound to tags, their marks and what they write.
+    class BoundFields *m_fields = nullptr;
+    // The buffer, the file and device snapshots, paste and rollbacks.
+    class EditorBuffers *m_buffers = nullptr;
 
     // ---- parts: the exchanges (check, reads, access, writes) ----
 
