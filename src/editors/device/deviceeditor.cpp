@@ -18,6 +18,11 @@
 #include "editors/device/editorbuffers.h"
 #include "editors/device/boundfields.h"
 #include "editors/device/taglookup.h"
+#include "editors/device/archivedownloads.h"
+#include "editors/device/editorbusystate.h"
+#include "editors/device/editorbuttons.h"
+#include "editors/device/editorstatusline.h"
+#include "editors/device/pollingcontrol.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -34,9 +39,6 @@
 namespace {
 
 const QString kProgramName = QStringLiteral("fieldtune");
-constexpr int kPeriodCheckMs = 2000;
-constexpr int kStatusPaintMs = 50;
-constexpr int kEventPassMs = 10;
 
 QString quoted(const QString &text)
 {
@@ -79,15 +81,7 @@ qint64 sharedRegister(const RegisterSpan &a, const RegisterSpan &b)
     return first < end ? qint64(first) : -1;
 }
 
-QList<DeviceEditor *> &allEditors()
-{
-    static QList<DeviceEditor *> editors;
-    return editors;
-}
-
 } // namespace
-
-int DeviceEditor::s_busyEditors = 0;
 
 DeviceEditor::DeviceEditor(QWidget *parent)
     : IServerItemEditor(parent)
@@ -122,19 +116,18 @@ DeviceEditor::DeviceEditor(QWidget *parent)
 
 
     // ---- parts: busy state, status line, polling, archives ----
-
+    m_busyState = std::make_unique<EditorBusyState>(this);
+    m_buttons = std::make_unique<EditorButtons>(this);
+    m_status = std::make_unique<EditorStatusLine>(this, ui->lbModbusError);
+    m_polling = new PollingControl(this);
+    m_archives = new ArchiveDownloads(this);
 
     QEvent languageChange(QEvent::LanguageChange);
     changeEvent(&languageChange);
-    connect(&periodTimer, &QTimer::timeout, this, &DeviceEditor::updatePeriodInfo);
-    allEditors().append(this);
 }
 
 DeviceEditor::~DeviceEditor()
 {
-    allEditors().removeAll(this);
-    if (m_busyDepth > 0)
-        --s_busyEditors;
     delete ui;
 }
 
@@ -158,8 +151,7 @@ void DeviceEditor::changeEvent(QEvent *event)
     ui->retranslateUi(this);
     // The form's retranslation blanks the status line: the last message is
     // shown again, in the new language, with the standing notice.
-    m_statusText = TranslationMemory::retranslate(m_statusText);
-    ui->lbModbusError->setText(m_statusText + m_statusNotice);
+    m_status->retranslate();
     actionWriteChanges->setText(tr("Write changes"));
     actionWriteAll->setText(tr("Write All"));
     actionToDeviceData->setText(tr("To data from device"));
@@ -189,13 +181,7 @@ void DeviceEditor::setItem(ServerItem *item)
     connect(newDevice, &Device::appendChannelData, this, &DeviceEditor::onAppendChannelData);
     connect(newDevice, &Device::tagsDeleting, this, &DeviceEditor::onDeviceTagsDeleting);
     connect(newDevice, &Device::linkStateChanged, this, &DeviceEditor::onDeviceLinkChanged);
-    // Polling of any device on the port disables the check on all of them.
-    if (Port *port = newDevice->port()) {
-        m_portPolling = connect(port, &Port::pollingChanged, this, [this] {
-            applyButtonStates();
-            emit updateWidgetButtons();
-        });
-    }
+    m_polling->followPort(newDevice->port());
     reloadFileBuffer();
     refillFields();
     ui->btnCancelRestore->hide();
@@ -211,7 +197,7 @@ void DeviceEditor::disconnectEditor()
         disconnect(d, &Device::tagsDeleting, this, &DeviceEditor::onDeviceTagsDeleting);
         disconnect(d, &Device::linkStateChanged, this, &DeviceEditor::onDeviceLinkChanged);
     }
-    disconnect(m_portPolling);
+    m_polling->unfollowPort();
     tagModel->clear_tag_list();
 }
 
@@ -275,106 +261,40 @@ void DeviceEditor::setStateTags(const QStringList &names)
 
 void DeviceEditor::applyButtonStates()
 {
-    Device *d = m_device.data();
-    if (!d)
-        return;
-    // Nothing starts while some editor's operation lets events run.
-    const bool blocked = isAnyEditorBusy();
-    const bool attached = isAttachedToPeriodRequest();
-    const int state = d->tagState();
-    ui->btnGetTagsFromDevice->setEnabled(!blocked);
-    ui->btnSaveInDevice->setEnabled(!blocked && !attached && !settingsTags.isEmpty());
-    ui->btnSaveTags->setEnabled(!blocked);
-    ui->btnCancelRestore->hide();
-    ui->btnRestoreTags->show();
-    ui->btnRestoreTags->setEnabled(d->hasBufferData() && !attached && !blocked);
-    ui->btnRollBackTags->setEnabled((d->hasFileData() || d->hasDeviceData()) && !attached && !blocked
-                                    && (state & (Device::StateChanged | Device::StateReadFromDevice)));
-    actionToDeviceData->setEnabled(d->hasDeviceData() && (state & Device::StateChanged));
-    actionToFileData->setEnabled(d->hasFileData());
-    actionWriteChanges->setEnabled(state & Device::StateChanged);
-    ui->btnModBusCancel->setEnabled(busy && m_busyDepth > 0);
+    m_buttons->apply();
 }
 
 void DeviceEditor::updateButtons()
 {
-    if (!m_device)
-        return;
-    applyButtonStates();
-    // The page's buttons too before the repaint: a busy page never shows a
-    // live command button beside an enabled Cancel.
-    emit updateWidgetButtons();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    m_buttons->update();
+}
+
+bool DeviceEditor::isBusy() const
+{
+    return m_busyState->isBusy();
 }
 
 bool DeviceEditor::isAnyEditorBusy()
 {
-    return s_busyEditors > 0;
+    return EditorBusyState::isAnyEditorBusy();
 }
 
 void DeviceEditor::cancelAll()
 {
-    const QList<DeviceEditor *> editors = allEditors();
-    for (DeviceEditor *editor : editors) {
-        if (editor->m_busyDepth == 0)
-            continue;
-        // The click the user would make: it ends the wait too.
-        editor->ui->btnModBusCancel->setEnabled(true);
-        editor->ui->btnModBusCancel->click();
-    }
-}
-
-void DeviceEditor::beginBusy()
-{
-    if (m_busyDepth++ > 0)
-        return;
-    // Before the buttons go grey: the window's input waits with the operation.
-    WaitInput::of(ui->btnModBusCancel)->hold();
-    busy = true;
-    m_silentInScope = false;
-    m_silentExchanges = 0;
-    ++s_busyEditors;
-    emit busyChanged(true);
-    for (DeviceEditor *editor : allEditors()) {
-        if (editor != this && editor->m_device) {
-            editor->applyButtonStates();
-            emit editor->updateWidgetButtons();
-        }
-    }
-    updateButtons();
-}
-
-void DeviceEditor::endBusy()
-{
-    if (m_busyDepth == 0 || --m_busyDepth > 0)
-        return;
-    busy = false;
-    --s_busyEditors;
-    if (m_enablingDepth == 0)
-        finishFetches();
-    if (m_statusPending)
-        drawStatus();
-    emit busyChanged(false);
-    for (DeviceEditor *editor : allEditors()) {
-        if (editor->m_device) {
-            editor->applyButtonStates();
-            emit editor->updateWidgetButtons();
-        }
-    }
-    WaitInput::of(ui->btnModBusCancel)->release();
+    EditorBusyState::cancelAll();
 }
 
 DeviceEditor::BusyScope::BusyScope(DeviceEditor *editor)
     : m_editor(editor)
 {
     if (editor)
-        editor->beginBusy();
+        editor->m_busyState->begin();
 }
 
 DeviceEditor::BusyScope::~BusyScope()
 {
     if (m_editor)
-        m_editor->endBusy();
+        m_editor->m_busyState->end();
 }
 
 bool DeviceEditor::BusyScope::isCancelled() const
@@ -391,10 +311,9 @@ DeviceEditor::EnablingScope::EnablingScope(DeviceEditor *editor)
 
 DeviceEditor::EnablingScope::~EnablingScope()
 {
-    if (m_editor && --m_editor->m_enablingDepth == 0 && m_editor->m_busyDepth == 0) {
+    if (m_editor && --m_editor->m_enablingDepth == 0 && !m_editor->isBusy()) {
         m_editor->finishFetches();
-        if (m_editor->m_statusPending)
-            m_editor->drawStatus();
+        m_editor->m_status->drawPending();
     }
 }
 
@@ -405,15 +324,14 @@ void DeviceEditor::finishFetches()
     const QString notice = takeUnreadNotice();
     if (notice.isEmpty())
         return;
-    m_statusText = notice;
-    m_statusPending = true;
+    m_status->setTextToDraw(notice);
     // The change that ran the rule may be reported after it (a bound combo
     // box reports once the page's own slot ran): the notice stays beside it.
     QMetaObject::invokeMethod(
         this,
         [this, notice] {
-            if (!m_statusText.contains(notice))
-                showMessage(m_statusText + notice);
+            if (!statusText().contains(notice))
+                showMessage(statusText() + notice);
         },
         Qt::QueuedConnection);
 }
@@ -432,71 +350,49 @@ QString DeviceEditor::takeUnreadNotice()
 
 void DeviceEditor::on_btnModBusCancel_clicked()
 {
-    busy = false;
-    ui->btnModBusCancel->setEnabled(false);
+    m_busyState->cancel();
 }
 
 // ---- status line and traffic -----------------------------------------------------------
 
 void DeviceEditor::showMessage(const QString &text)
 {
-    m_statusText = text;
-    // Inside an operation over many tags the line is drawn at most every
-    // kStatusPaintMs: laying out a rich-text paragraph per tag would take
-    // longer than the exchange, and the eye sees no more. The last message
-    // is drawn when the operation ends.
-    // The operation lets events run after each tag anyway.
-    if (m_busyDepth > 0 && m_statusShown.isValid() && m_statusShown.elapsed() < kStatusPaintMs) {
-        m_statusPending = true;
-        return;
-    }
-    drawStatus();
-    QCoreApplication::processEvents();
+    m_status->show(text);
 }
 
 void DeviceEditor::letEventsRun()
 {
-    // Between two tags of a loop: often enough for the abort button, the
-    // polling threads' values and the timers, rarely enough that the
-    // event passes do not outweigh the exchanges.
-    if (m_eventPass.isValid() && m_eventPass.elapsed() < kEventPassMs)
-        return;
-    QCoreApplication::processEvents();
-    m_eventPass.start();
+    m_status->letEventsRun();
 }
 
 void DeviceEditor::setStatusNotice(const QString &html)
 {
-    if (html == m_statusNotice)
-        return;
-    m_statusNotice = html;
-    drawStatus();
+    m_status->setNotice(html);
+}
+
+QString DeviceEditor::statusNotice() const
+{
+    return m_status->notice();
 }
 
 void DeviceEditor::drawStatus()
 {
-    ui->lbModbusError->setText(m_statusText + m_statusNotice);
-    ui->lbModbusError->repaint();
-    m_statusShown.start();
-    m_statusPending = false;
+    m_status->draw();
 }
 
 QString DeviceEditor::statusText() const
 {
-    return m_statusText;
+    return m_status->text();
 }
 
 void DeviceEditor::appendModbusErrorMessage(int address, const QString &text)
 {
-    logModbusMessage(address, text);
-    showMessage(text);
+    m_status->showFailure(address, text);
 }
 
 void DeviceEditor::logModbusMessage(int address, const QString &text)
 {
-    if (Device *d = m_device.data())
-        d->appendMessage(text);
-    emit appendModbusMessage(address, text);
+    m_status->log(address, text);
 }
 
 // ---- simple accessors ------------------------------------------------------------------
@@ -859,7 +755,7 @@ bool DeviceEditor::exchangeTag(Tag *tag, bool write, const QVariant &value)
     // or two exchanges in a row that received nothing at all; any answer (a
     // value, an exception, a late answer dropped) ends a silence, so one
     // slow or refused register stops nothing.
-    if (m_silentInScope && m_busyDepth > 0) {
+    if (m_silentInScope && isBusy()) {
         tag->setState(ServerItem::TimeoutError, tr("Not requested: the device did not answer"));
         return false;
     }
@@ -1939,154 +1835,77 @@ bool DeviceEditor::isDeviceDataValueUnknown(const QString &tagName) const
 
 void DeviceEditor::StartReadChannels(int period)
 {
-    LOG_INFO << period;
-    Device *d = m_device.data();
-    Port *port = devicePort();
-    if (!d || !port)
-        return;
-    d->clearState();
-    d->setPollingPeriod(period);
-    const QDateTime now = QDateTime::currentDateTime();
-    for (Tag *tag : d->queuedChannelTags()) {
-        tag->setPeriod(period);
-        tag->setTime(now);
-    }
-    if (!port->attachDeviceToPeriodRequest(d))
-        return;
-    d->addTagState(Device::StatePolled);
-    showMessage(tr("<p style=\"color: green;\">Periodic update of measurement results starting...</p>"));
-    emit changed();
-    periodTimer.setInterval(kPeriodCheckMs);
-    periodTimer.start();
-    applyButtonStates();
-    emit updateWidgetButtons();
-    emit startPeriod();
+    m_polling->start(period);
 }
 
 void DeviceEditor::StopReadChannels()
 {
-    LOG_INFO;
-    periodTimer.stop();
-    Device *d = m_device.data();
-    if (!d)
-        return;
-    if (Port *port = devicePort())
-        port->detachDeviceFromPeriodRequest(d);
-    d->removeTagState(Device::StatePolled);
-    showMessage(tr("<p style=\"color: green;\">Periodic update of measurement results stopped.</p>"));
-    emit changed();
-    applyButtonStates();
-    emit updateWidgetButtons();
-    emit stopPeriod();
+    m_polling->stop();
 }
 
 void DeviceEditor::updatePeriodInfo()
 {
-    if (!m_device)
-        return;
-    // An outage is told as one, not as errors of single channels.
-    if (m_device->isLinkLost()) {
-        const QString since = m_device->linkLostTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
-        showMessage(tr("<p style=\"color: red;\">Periodic update of measurement: no link to the device since %1.</p>")
-                        .arg(since));
-        return;
-    }
-    for (const Tag *tag : m_device->queuedChannelTags()) {
-        if (tag->state() != ServerItem::NoError) {
-            showMessage(tr("<p style=\"color: red;\">Periodic update of measurement occurs with errors.</p>"));
-            return;
-        }
-        if (tag->isLate()) {
-            showMessage(tr("<p style=\"color: red;\">Timeout of periodic update  of measurement.</p>"));
-            return;
-        }
-    }
-    showMessage(tr("<p style=\"color: green;\">Periodic update of measurement is successful.</p>"));
+    m_polling->updatePeriodInfo();
 }
 
 void DeviceEditor::onDeviceLinkChanged(bool lost)
 {
-    LOG_INFO << lost;
-    if (periodTimer.isActive())
-        updatePeriodInfo();
-    emit deviceLinkChanged(lost);
+    m_polling->linkChanged(lost);
 }
 
 void DeviceEditor::onAppendChannelData(const QString &tag, QVariant value)
 {
-    LOG_INFO << tag;
-    // A polled value on the page is no choice of the user's.
-    const ProgramUpdate update(this);
-    showDeviceChannels(tag, value);
+    m_polling->showChannelData(tag, value);
 }
 
 bool DeviceEditor::isPortThreadRunning() const
 {
-    const Port *port = devicePort();
-    return port && port->isThreadRunning();
+    return m_polling->isPortThreadRunning();
 }
 
 bool DeviceEditor::isAttachedToPeriodRequest() const
 {
-    const Port *port = devicePort();
-    return port && m_device && port->isAttachedToPeriodRequest(m_device);
+    return m_polling->isAttachedToPeriodRequest();
 }
 
 int DeviceEditor::devicePollingPeriod() const
 {
-    return m_device ? m_device->pollingPeriod() : 0;
+    return m_polling->period();
 }
 
 void DeviceEditor::setDevicePollingPeriod(int ms)
 {
-    if (!m_device)
-        return;
-    m_device->setPollingPeriod(ms);
-    emit modified();
+    m_polling->setPeriod(ms);
 }
 
 bool DeviceEditor::addChannel(const QString &tagName)
 {
-    Tag *tag = findTag(m_device, tagName);
-    return tag && m_device->addChannel(tag);
+    return m_polling->addChannel(findTag(m_device, tagName));
 }
 
 void DeviceEditor::removeChannel(const QString &tagName)
 {
-    if (Tag *tag = findTag(m_device, tagName))
-        m_device->removeChannel(tag);
+    m_polling->removeChannel(findTag(m_device, tagName));
 }
 
 QStringList DeviceEditor::channelNames() const
 {
-    return m_device ? m_device->channelNames() : QStringList();
+    return m_polling->channelNames();
 }
 
 QList<Channel *> DeviceEditor::channels() const
 {
-    return m_device ? m_device->channels() : QList<Channel *>();
+    return m_polling->channels();
 }
 
 void DeviceEditor::setChannelTagQueued(const QString &name, bool queued)
 {
-    if (!m_device)
-        return;
-    if (queued)
-        m_device->queueChannelTag(name);
-    else
-        m_device->unqueueChannelTag(name);
-    emit channelTagQueued(name, queued);
+    m_polling->setChannelTagQueued(name, queued);
 }
 
 void DeviceEditor::setChannelNumberQueued(int channel, bool queued)
 {
-    if (!m_device)
-        return;
-    const QString prefix = QStringLiteral("ch%1_").arg(channel);
-    for (const QString &name : m_device->channelNames()) {
-        if (name.startsWith(prefix))
-            setChannelTagQueued(name, queued);
-    }
+    m_polling->setChannelNumberQueued(channel, queued);
 }
 
 // ---- the variant string ---------------------------------------------------------------------------
@@ -2129,145 +1948,40 @@ void DeviceEditor::setDeviceVariant(int position, const QString &part)
 
 QList<QVariantMap> DeviceEditor::deviceArchiveRecords() const
 {
-    return m_device ? m_device->archiveRecords() : QList<QVariantMap>();
+    return m_archives->records();
 }
 
 void DeviceEditor::setDeviceArchiveRecords(const QList<QVariantMap> &records)
 {
-    if (!m_device)
-        return;
-    m_device->clearArchiveRecords();
-    for (const QVariantMap &record : records)
-        m_device->appendArchiveRecord(record);
+    m_archives->setRecords(records);
 }
 
 void DeviceEditor::clearDeviceArchiveRecords()
 {
-    if (m_device)
-        m_device->clearArchiveRecords();
+    m_archives->clearRecords();
 }
 
 ArchiveThread *DeviceEditor::archiveThread() const
 {
-    return m_device ? archiveThreads.value(m_device.data(), nullptr) : nullptr;
+    return m_archives->thread();
 }
-
-namespace {
-
-// The rough duration of a download for the question before it: a number
-// and its unit.
-QPair<qint64, QString> downloadEstimate(qint64 bytes, int baudrate)
-{
-    const qint64 rate = qMax(1, baudrate / 8);
-    const qint64 t = bytes / rate;
-    const qint64 a = 2000 * t / 700 + 1;
-    SLOG_INFO << a << (bytes / 240 * 30) / 1000;
-    qint64 duration = 2 * t + a / 10 + 1;
-    QString unit = QStringLiteral("sec");
-    if (duration > 60) {
-        duration = duration / 60 + 1;
-        unit = QStringLiteral("min");
-        if (duration > 60) {
-            duration = duration / 60 + 1;
-            unit = QStringLiteral("hour");
-        }
-    }
-    return {duration, unit};
-}
-
-} // namespace
 
 ArchiveThread *DeviceEditor::getArchiveThreadToStart(const QDateTime &begin, const QDateTime &end, int archiveIndex)
 {
-    if (!m_device)
-        return nullptr;
-    // The editor's child, so that an editor that goes ends a running download first.
-    auto *thread = new ArchiveThread(this);
-    const int records = thread->setDevice(m_device, begin, end, archiveIndex);
-    if (records < 0) {
-        QMessageBox::warning(nullptr, QStringLiteral("fieldtune"), thread->refusal(), QMessageBox::Cancel);
-        delete thread;
-        return nullptr;
-    }
-    const qint64 bytes = qint64(m_device->archiveRecordSize() + 1) * records;
-    const Port *port = m_device->port();
-    const auto estimate = downloadEstimate(bytes, port ? port->baudrate() : 0);
-    const QString question = tr("Do you want download  %1 records of device archive (%2 bytes ~ %3 %4)?")
-                                 .arg(records)
-                                 .arg(bytes)
-                                 .arg(estimate.first)
-                                 .arg(estimate.second);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("fieldtune"), question, QMessageBox::Yes | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Yes || !m_device) {
-        delete thread;
-        return nullptr;
-    }
-
-    m_device->clearArchiveRecords();
-    archiveThreads.insert(m_device.data(), thread);
-    connect(thread, &QThread::finished, this, &DeviceEditor::removeArchiveThread);
-    // The page keeps its other settings in the same map.
-    setEditorProperty(QStringLiteral("archive_type"), archiveTypeName(archiveIndex, true));
-    setEditorProperty(QStringLiteral("archive_index"), archiveIndex);
-    setEditorProperty(QStringLiteral("begin_date"), begin);
-    setEditorProperty(QStringLiteral("end_date"), end);
-    m_device->addTagState(Device::StateReadingArchive);
-    emit changed();
-    return thread;
+    return m_archives->threadToStart(begin, end, archiveIndex);
 }
 
 void DeviceEditor::removeArchiveThread()
 {
-    // The thread that ended (it may belong to a device the editor no longer
-    // shows), or the bound device's when the page calls directly.
-    Device *key = nullptr;
-    auto *ended = qobject_cast<ArchiveThread *>(sender());
-    if (ended)
-        key = archiveThreads.key(ended, nullptr);
-    if (!key && m_device && archiveThreads.contains(m_device.data()))
-        key = m_device.data();
-    if (!key)
-        return;
-    LOG_INFO << "removeArchiveThread";
-    ArchiveThread *thread = archiveThreads.take(key);
-    // A QThread is deleted only after it has ended.
-    thread->cancelAndWait();
-    thread->deleteLater();
-    // The device may be gone already; the thread knows.
-    Device *device = thread->device();
-    if (!device)
-        return;
-    device->removeTagState(Device::StateReadingArchive);
-    emit changed();
-    if (Port *port = device->port())
-        port->closeOnPortThread();
+    m_archives->removeThread(qobject_cast<ArchiveThread *>(sender()));
 }
 
 Archive64KThread *DeviceEditor::getArchive64KThreadToStart()
 {
-    if (!m_device || archive64KThread)
-        return archive64KThread;
-    // The editor's child: an editor that goes ends a running download first.
-    archive64KThread = new Archive64KThread(this, m_device);
-    connect(archive64KThread, &QThread::finished, this, &DeviceEditor::archive64ThreadFinished);
-    m_device->clearArchiveRecords();
-    m_device->addTagState(Device::StateReadingArchive);
-    emit changed();
-    return archive64KThread;
+    return m_archives->thread64KToStart();
 }
 
 void DeviceEditor::archive64ThreadFinished()
 {
-    Archive64KThread *thread = archive64KThread;
-    if (!thread)
-        return;
-    archive64KThread = nullptr;
-    thread->cancelAndWait();
-    thread->deleteLater();
-    // The device the download read, which need not be the one shown now.
-    if (Device *device = thread->device())
-        device->removeTagState(Device::StateReadingArchive);
-    emit changed();
+    m_archives->thread64KFinished();
 }

@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <memory>
+
 class Archive64KThread;
 class ArchiveThread;
 class Channel;
@@ -26,6 +28,11 @@ class QDoubleSpinBox;
 class QSpinBox;
 class Tag;
 class TagTableModel;
+class ArchiveDownloads;
+class EditorBusyState;
+class EditorButtons;
+class EditorStatusLine;
+class PollingControl;
 
 namespace Ui {
 class DeviceEditor;
@@ -82,7 +89,7 @@ public:
     // empty text: a fault that lasts, such as a measurement file that can
     // no longer be written, is not hidden by the next message.
     void setStatusNotice(const QString &html);
-    QString statusNotice() const { return m_statusNotice; }
+    QString statusNotice() const;
 
     // ---- the device and its settings ---------------------------------------------
     Device *device() const;
@@ -249,7 +256,7 @@ public:
 
     // ---- busy editors -----------------------------------------------------------------
     // An operation of this editor runs and lets events run meanwhile.
-    bool isBusy() const { return m_busyDepth > 0; }
+    bool isBusy() const;
     // Some device editor of the program is busy; device commands wait.
     static bool isAnyEditorBusy();
     // Ends the operation of every busy editor as its "Cancel" would.
@@ -380,9 +387,6 @@ protected:
     QAction *actionWriteAll = nullptr;
     QAction *actionToDeviceData = nullptr;
     QAction *actionToFileData = nullptr;
-    QMap<Device *, ArchiveThread *> archiveThreads;
-    Archive64KThread *archive64KThread = nullptr;
-    QTimer periodTimer;
 
 private:
     friend class BusyScope;
@@ -394,8 +398,6 @@ private:
 
     enum class WriteResult { Written, WrittenReadBackFailed, Failed, Refused, NotKnown };
 
-    void beginBusy();
-    void endBusy();
     // The one way out to the instrument: the origin check, the access and
     // "enabled" checks, the write, the read-back of shared registers.
     WriteResult sendTag(const QString &name, const QVariant &value, bool force, bool usersValue);
@@ -449,12 +451,6 @@ private:
     // error.
     bool exchangeTag(Tag *tag, bool write, const QVariant &value);
 
-    int m_busyDepth = 0;
-    QString m_statusText;
-    QString m_statusNotice;
-    QElapsedTimer m_statusShown;
-    QElapsedTimer m_eventPass;
-    bool m_statusPending = false;
     // Not readable while a rule enabled them, in the running busy scope.
     QStringList m_unreadInScope;
     // Tags whose read failed in the running busy scope: not tried again there.
@@ -466,14 +462,11 @@ private:
     bool m_silentInScope = false;
     // Exchanges in a row of the operation that received nothing at all.
     int m_silentExchanges = 0;
-    // The device's port starting or stopping polling: "Check" and the like follow.
-    QMetaObject::Connection m_portPolling;
     int m_enablingDepth = 0;
     // The tags a write loop has still to write, with the user's values.
     QSet<QString> m_pendingWrites;
     // The tag the device's access mask was last taken from.
     QString m_accessTag;
-    static int s_busyEditors;
 
     // ---- parts: the form (field binding, buffers and rollbacks) ----
     friend class BoundFields;
@@ -486,5 +479,14 @@ private:
 
 
     // ---- parts: busy state, status line, polling, archives ----
+    friend class EditorBusyState;
+    friend class EditorButtons;
+    friend class PollingControl;
+    std::unique_ptr<EditorBusyState> m_busyState;
+    std::unique_ptr<EditorButtons> m_buttons;
+    std::unique_ptr<EditorStatusLine> m_status;
+    // Child QObjects of the editor.
+    PollingControl *m_polling = nullptr;
+    ArchiveDownloads *m_archives = nullptr;
 
 };
