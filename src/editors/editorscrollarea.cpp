@@ -30,12 +30,18 @@ void EditorScrollArea::scrollToTop()
 {
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
-    // A device editor scrolls its form in an area of its own.
-    if (const QWidget *contents = widget()) {
-        const QList<EditorScrollArea *> inner = contents->findChildren<EditorScrollArea *>();
-        for (EditorScrollArea *area : inner) {
-            area->verticalScrollBar()->setValue(0);
-            area->horizontalScrollBar()->setValue(0);
-        }
+    // A device editor scrolls its form in an area of its own. Only the page
+    // shown: the others are scrolled when they are shown, and searching
+    // every editor of a large configuration would slow each switch.
+    const auto *stack = qobject_cast<const QStackedWidget *>(widget());
+    QWidget *page = stack ? stack->currentWidget() : widget();
+    if (!page)
+        return;
+    QList<EditorScrollArea *> inner = page->findChildren<EditorScrollArea *>();
+    if (auto *area = qobject_cast<EditorScrollArea *>(page))
+        inner.append(area);
+    for (EditorScrollArea *area : inner) {
+        area->verticalScrollBar()->setValue(0);
+        area->horizontalScrollBar()->setValue(0);
     }
 }

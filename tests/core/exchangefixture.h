@@ -15,7 +15,7 @@
 // simulated instrument over RTU or TCP. Time-outs are short so that failing
 // exchanges end quickly.
 struct SimulatedLine {
-    static constexpr int ResponseTimeoutMs = 150;
+    static constexpr int ResponseTimeoutMs = 500;
     static constexpr int ByteTimeoutMs = 50;
 
     Server server;

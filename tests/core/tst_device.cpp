@@ -410,11 +410,12 @@ private slots:
             }));
             threads.back()->start();
         }
+        // Read at least once, however soon the writers are through.
         int reads = 0;
-        while (std::any_of(threads.begin(), threads.end(), [](const auto &th) { return !th->isFinished(); })) {
+        do {
             reads += int(d->messages().size() >= 0);
             QThread::yieldCurrentThread();
-        }
+        } while (std::any_of(threads.begin(), threads.end(), [](const auto &th) { return !th->isFinished(); }));
         for (auto &th : threads)
             th->wait();
         QCOMPARE(d->messages().size(), 3 * perThread);

@@ -8,6 +8,7 @@
 #include "editors/device/defaulteditor.h"
 #include "editors/device/deviceeditorfactory.h"
 #include "editors/dummyeditor.h"
+#include "editors/editorscrollarea.h"
 #include "editors/port/porteditor.h"
 #include "editors/serveritemeditor.h"
 #include "settings/appsettings.h"
@@ -19,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
@@ -235,6 +237,39 @@ private slots:
         QVERIFY(probe->updatesEnabled());
         QVERIFY(!stack->portEditor()->updatesEnabled());
         QVERIFY(area.verticalScrollBar()->maximum() > 2000);
+    }
+
+    // A page comes back scrolled to its top, in the outer area and in its
+    // own inner one, however far it was scrolled when left.
+    void aPageShownAgainStartsAtItsTop()
+    {
+        EditorScrollArea outer;
+        auto *stack = new QStackedWidget;
+        outer.setStack(stack);
+        outer.resize(400, 300);
+        const auto tallPage = [stack] {
+            auto *inner = new EditorScrollArea;
+            auto *probe = new SizeProbe;
+            probe->setMinimumSize(3000, 3000);
+            inner->setWidget(probe);
+            stack->addWidget(inner);
+            return inner;
+        };
+        EditorScrollArea *first = tallPage();
+        EditorScrollArea *second = tallPage();
+        outer.show();
+        stack->setCurrentWidget(second);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(second->verticalScrollBar()->maximum() > 0);
+        second->verticalScrollBar()->setValue(second->verticalScrollBar()->maximum());
+        second->horizontalScrollBar()->setValue(second->horizontalScrollBar()->maximum());
+
+        stack->setCurrentWidget(first);
+        QCoreApplication::processEvents();
+        stack->setCurrentWidget(second);
+        QCoreApplication::processEvents();
+        QCOMPARE(second->verticalScrollBar()->value(), 0);
+        QCOMPARE(second->horizontalScrollBar()->value(), 0);
     }
 
     void commandsForTheCurrentEditor()

@@ -100,8 +100,11 @@ private slots:
         QVERIFY(!tree.server.isAnyThreadRunning());
         QCOMPARE(tree.port->portThread(), nullptr);
         QVERIFY(!tree.port->detachDeviceFromPeriodRequest(device));
+        // The last request may have been written before the detach and be
+        // read by the instrument only now; nothing comes after it.
+        QVERIFY(tree.sim.waitUntilQuiet(300, 10000));
         const int sent = tree.sim.requestCount();
-        QTest::qWait(100);
+        QTest::qWait(300);
         QCOMPARE(tree.sim.requestCount(), sent);
 
         // A new attach makes a new thread.

@@ -889,6 +889,22 @@ bool ModbusSimulator::waitForReplies(int count, int timeoutMs) const
     return true;
 }
 
+bool ModbusSimulator::waitUntilQuiet(int quietMs, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker locker(&d->mutex);
+    for (;;) {
+        const qsizetype seen = d->requests.size();
+        const QDeadlineTimer quiet(quietMs);
+        while (d->requests.size() == seen && !quiet.hasExpired())
+            d->recorded.wait(&d->mutex, quiet);
+        if (d->requests.size() == seen)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+    }
+}
+
 quint16 ModbusSimulator::crc16(const QByteArray &data)
 {
     // Bit by bit on purpose: the product uses a table.

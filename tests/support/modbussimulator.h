@@ -113,6 +113,10 @@ public:
     void clearRecords();
     bool waitForRequests(int count, int timeoutMs) const;
     bool waitForReplies(int count, int timeoutMs) const;
+    // Waits until no request has come for quietMs (a request written before
+    // the caller's last act may still be on its way); false when requests
+    // kept coming for timeoutMs.
+    bool waitUntilQuiet(int quietMs, int timeoutMs) const;
 
     // ---- The instrument's own frame helpers ----------------------------------------
     static quint16 crc16(const QByteArray &data);
