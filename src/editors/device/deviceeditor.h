@@ -33,6 +33,10 @@ class EditorBusyState;
 class EditorButtons;
 class EditorStatusLine;
 class PollingControl;
+class AccessRules;
+class DeviceReads;
+class WriteGate;
+class WriteLoop;
 
 namespace Ui {
 class DeviceEditor;
@@ -381,7 +385,6 @@ protected:
     QPointer<Device> m_device;
     QStringList settingsTags;
     QStringList stateTags;
-    QMap<int, QString> accessNames;
     TagTableModel *tagModel = nullptr;
     QAction *actionWriteChanges = nullptr;
     QAction *actionWriteAll = nullptr;
@@ -390,40 +393,7 @@ protected:
 
 private:
     friend class BusyScope;
-    struct ReadCount {
-        int read = 0;
-        int failed = 0;
-        bool interrupted = false;
-    };
-
-    enum class WriteResult { Written, WrittenReadBackFailed, Failed, Refused, NotKnown };
-
-    // The one way out to the instrument: the origin check, the access and
-    // "enabled" checks, the write, the read-back of shared registers.
-    WriteResult sendTag(const QString &name, const QVariant &value, bool force, bool usersValue);
-    // What a forced write leaves: the field, the device's flags, the mark.
-    bool finishForcedWrite(const QString &name, bool modifiedMark, WriteResult result);
-    // False when a tag sharing a register could not be read again.
-    bool readBackSharedRegisters(Tag *written);
     QList<Tag *> deviceTags() const;
-    // Reads every enabled tag and clears the marks of the tags read.
-    ReadCount readEnabledTags();
-    // The enabled tags whose values are unknown, read now.
-    ReadCount readEnabledUnknownTags();
-    // Reads the tags in turn while the busy scope runs, as one job of the
-    // port's thread; disabled ones are skipped unless disabledToo.
-    ReadCount readTagList(const QList<Tag *> &tags, bool disabledToo = false);
-    // A checked device of a port that has not fallen silent in this scope.
-    bool canReadAsOneJob() const;
-    QList<Tag *> tagsNamed(const QStringList &names) const;
-    // The same, a hand-over per tag: without a port, or on an unchecked or
-    // silent device, where each tag only reports why it is not read.
-    ReadCount readTagsOneByOne(const QList<Tag *> &tags);
-    // A value just read is the instrument's, and its field shows it.
-    void takeReading(const QString &name, bool wasUnknown);
-    // A tag of a list the port's thread has read: its origin, field and count.
-    void finishListedRead(Tag *tag, bool wasUnknown, bool last, ReadCount &count);
-    void showReadResult(const ReadCount &count);
     // Once the device has been read, a tag of unknown value that a rule
     // enables or shows is read first; without that read its field shows
     // no value.
@@ -431,8 +401,6 @@ private:
     void fetchBeforeEnabling(Tag *tag);
     // The end of the reads before enabling: what could not be read is named.
     void finishFetches();
-    // The red paragraph that names the tags not read, once; empty when none.
-    QString takeUnreadNotice();
     // The device's values, the field and the register map follow a value's new origin.
     void setOrigin(const QString &tagName, TagOrigins::Origin origin);
     // The tag takes the value with its origin, the field and the map follow.
@@ -444,29 +412,8 @@ private:
     // The page shows the tags again, as the program's update.
     void refillFields();
 
-    void drawStatus();
     void letEventsRun();
-    // Reads or writes the tag on the port's thread; the window repaints and
-    // "Cancel" ends the wait. True when the instrument answered with no
-    // error.
-    bool exchangeTag(Tag *tag, bool write, const QVariant &value);
 
-    // Not readable while a rule enabled them, in the running busy scope.
-    QStringList m_unreadInScope;
-    // Tags whose read failed in the running busy scope: not tried again there.
-    QSet<QString> m_failedInScope;
-    int m_fetchFailures = 0;
-    // A read before enabling lost the link: the scope tries no more of them.
-    bool m_fetchLinkLost = false;
-    // The instrument fell silent in the operation: the rest is not sent.
-    bool m_silentInScope = false;
-    // Exchanges in a row of the operation that received nothing at all.
-    int m_silentExchanges = 0;
-    int m_enablingDepth = 0;
-    // The tags a write loop has still to write, with the user's values.
-    QSet<QString> m_pendingWrites;
-    // The tag the device's access mask was last taken from.
-    QString m_accessTag;
 
     // ---- parts: the form (field binding, buffers and rollbacks) ----
     friend class BoundFields;
@@ -476,7 +423,18 @@ private:
     class EditorBuffers *m_buffers = nullptr;
 
     // ---- parts: the exchanges (check, reads, access, writes) ----
-
+    friend class AccessRules;
+    friend class DeviceReads;
+    friend class WriteGate;
+    friend class WriteLoop;
+    // For the busy state: an operation begins with the instrument not
+    // silent; the reads before enabling end with the outermost scope.
+    void resetSilence();
+    bool isEnablingTags() const;
+    std::unique_ptr<DeviceReads> m_reads;
+    std::unique_ptr<AccessRules> m_access;
+    std::unique_ptr<WriteGate> m_writeGate;
+    std::unique_ptr<WriteLoop> m_writeLoop;
 
     // ---- parts: busy state, status line, polling, archives ----
     friend class EditorBusyState;

@@ -58,8 +58,7 @@ void EditorBusyState::begin()
     // Before the buttons go grey: the window's input waits with the operation.
     WaitInput::of(e->ui->btnModBusCancel)->hold();
     e->busy = true;
-    e->m_silentInScope = false;
-    e->m_silentExchanges = 0;
+    e->resetSilence();
     ++s_busyEditors;
     emit e->busyChanged(true);
     for (DeviceEditor *editor : allEditors()) {
@@ -78,7 +77,7 @@ void EditorBusyState::end()
     DeviceEditor *const e = m_editor;
     e->busy = false;
     --s_busyEditors;
-    if (e->m_enablingDepth == 0)
+    if (!e->isEnablingTags())
         e->finishFetches();
     e->m_status->drawPending();
     emit e->busyChanged(false);
