@@ -269,24 +269,22 @@ void BoundFields::onComboBoxIndexChanged(QObject *sender, int index)
 void BoundFields::onSpinBoxValueChanged(QObject *sender, int value)
 {
     LOG_INFO << value;
-    auto *box = qobject_cast<QWidget *>(sender);
-    if (Tag *tag = tagByField(box)) {
-        if (keepsUnknownValue(box, tag))
-            return;
-        m_approximateFields.remove(box);
-        takeFieldValue(tag->name(), value);
-        setFieldModified(box, true, false);
-    }
-    emit m_editor->modified();
+    takeSpinBoxValue(sender, value);
 }
 
 void BoundFields::onDoubleSpinBoxValueChanged(QObject *sender, double value)
 {
     LOG_INFO << value;
+    takeSpinBoxValue(sender, value);
+}
+
+void BoundFields::takeSpinBoxValue(QObject *sender, const QVariant &value)
+{
     auto *box = qobject_cast<QWidget *>(sender);
     if (Tag *tag = tagByField(box)) {
         if (keepsUnknownValue(box, tag))
             return;
+        // What the box shows now is what it holds.
         m_approximateFields.remove(box);
         takeFieldValue(tag->name(), value);
         setFieldModified(box, true, false);

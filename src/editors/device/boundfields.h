@@ -85,6 +85,8 @@ private:
     Device *device() const;
     // A bound field changed: the user's value, or the program's update.
     void takeFieldValue(const QString &tagName, const QVariant &value);
+    // A bound spin box of either kind changed.
+    void takeSpinBoxValue(QObject *sender, const QVariant &value);
     // A field changed by the program, not by the user, for a tag whose
     // value is unknown: the tag keeps its value and the field shows none.
     bool keepsUnknownValue(QWidget *field, const Tag *tag);

@@ -113,47 +113,38 @@ void EditorBuffers::rollbackToFileData()
 
 void EditorBuffers::onRollbackToDeviceData()
 {
-    if (!device() || DeviceEditor::isAnyEditorBusy())
-        return;
-    if (device()->tagState() & Device::StateWrittenToDevice) {
-        const auto answer = QMessageBox::warning(
-            m_editor, kProgramName,
-            DeviceEditor::tr("Setting from input form were previously written in the device!\nDo you really want to go "
-                             "back to the pre-read settings from the device?"),
-            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-        if (answer != QMessageBox::Yes || !device())
-            return;
-        rollbackToDeviceData();
-        m_fields->markChangedFields();
-        m_editor->updateButtons();
-    } else {
-        rollbackToDeviceData();
-    }
-    m_editor->showMessage(
-        DeviceEditor::tr("<p style=\"color: blue;\">Pre-read settings from device was restored to the input form</p>"));
-    emit m_editor->changed();
+    rollBackAsked(DeviceEditor::tr("Setting from input form were previously written in the device!\nDo you really want "
+                                   "to go back to the pre-read settings from the device?"),
+                  &EditorBuffers::rollbackToDeviceData,
+                  DeviceEditor::tr("<p style=\"color: blue;\">Pre-read settings from device was restored to the input "
+                                   "form</p>"));
 }
 
 void EditorBuffers::onRollbackToFileData()
 {
+    rollBackAsked(DeviceEditor::tr("Setting from input form were previously written in the device!\nDo you really want "
+                                   "to go back to the pre-read settings from the file?"),
+                  &EditorBuffers::rollbackToFileData,
+                  DeviceEditor::tr("<p style=\"color: blue;\">Settings from file was restored to the input form</p>"));
+}
+
+void EditorBuffers::rollBackAsked(const QString &question, void (EditorBuffers::*rollback)(), const QString &done)
+{
     if (!device() || DeviceEditor::isAnyEditorBusy())
         return;
+    // Settings already written: the instrument no longer holds what comes back.
     if (device()->tagState() & Device::StateWrittenToDevice) {
-        const auto answer = QMessageBox::warning(
-            m_editor, kProgramName,
-            DeviceEditor::tr("Setting from input form were previously written in the device!\nDo you really want to go "
-                             "back to the pre-read settings from the file?"),
-            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+        const auto answer = QMessageBox::warning(m_editor, kProgramName, question,
+                                                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer != QMessageBox::Yes || !device())
             return;
-        rollbackToFileData();
+        (this->*rollback)();
         m_fields->markChangedFields();
         m_editor->updateButtons();
     } else {
-        rollbackToFileData();
+        (this->*rollback)();
     }
-    m_editor->showMessage(
-        DeviceEditor::tr("<p style=\"color: blue;\">Settings from file was restored to the input form</p>"));
+    m_editor->showMessage(done);
     emit m_editor->changed();
 }
 

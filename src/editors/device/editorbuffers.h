@@ -44,6 +44,8 @@ private:
     Device *device() const;
     void rollbackToDeviceData();
     void rollbackToFileData();
+    // Asks first when the form's settings were written; then rolls back and says so.
+    void rollBackAsked(const QString &question, void (EditorBuffers::*rollback)(), const QString &done);
 
     DeviceEditor *const m_editor;
     Ui::DeviceEditor *const m_ui;
