@@ -11,6 +11,7 @@
 #include "editors/helpers/fieldtable.h"
 #include "support/pagefixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -320,4 +321,32 @@ inline void seed(ModbusSimulator &instrument)
     instrument.setRegisters(TotalReg, {0x0001, 0x2345}); // 0x12345
     instrument.setRegisters(0x40, {1, 7, 1});
 }
+
+// A sample device with its editor on a port of the simulated instrument,
+// the instrument seeded; not checked yet.
+struct Bench {
+    explicit Bench(testsupport::PageFixture::Transport transport = testsupport::PageFixture::Tcp)
+        : fixture(transport)
+    {
+        seed(fixture.instrument());
+        fixture.addDevice(deviceMap());
+        editor = fixture.openEditorOf<SampleEditor>();
+    }
+    bool check() { return editor->checkDevice(-1, -1); }
+    // "From device", as the button does.
+    void readAll()
+    {
+        auto *read = editor->findChild<QAbstractButton *>(QStringLiteral("btnGetTagsFromDevice"));
+        if (!read)
+            qFatal("no button btnGetTagsFromDevice");
+        read->click();
+    }
+    Device *device() const { return fixture.device(); }
+    SampleWidget *page() const { return editor->page; }
+    Tag *tag(const char *name) const { return fixture.tag(QLatin1String(name)); }
+    int state() const { return device()->tagState(); }
+
+    testsupport::PageFixture fixture;
+    SampleEditor *editor = nullptr;
+};
 } // namespace sample

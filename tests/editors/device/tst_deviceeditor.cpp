@@ -70,25 +70,7 @@ class DeviceEditorTest : public QObject
     Q_OBJECT
 
 private:
-    // A checked sample device with its editor; the instrument seeded.
-    struct Bench {
-        explicit Bench(PageFixture::Transport transport = PageFixture::Tcp)
-            : fixture(transport)
-        {
-            sample::seed(fixture.instrument());
-            fixture.addDevice(sample::deviceMap());
-            editor = fixture.openEditorOf<SampleEditor>();
-        }
-        bool check() { return editor->checkDevice(-1, -1); }
-        // "From device", as the button does.
-        void readAll() { button(editor, "btnGetTagsFromDevice")->click(); }
-        Device *device() const { return fixture.device(); }
-        SampleWidget *page() const { return editor->page; }
-        int state() const { return device()->tagState(); }
-
-        PageFixture fixture;
-        SampleEditor *editor = nullptr;
-    };
+    using Bench = sample::Bench;
 
 private slots:
     void checkThenReadAllFillsFields_data()

@@ -76,21 +76,9 @@ class TagListReadTest : public QObject
     Q_OBJECT
 
 private:
-    // A checked sample device with its editor; the instrument seeded.
-    struct Bench {
-        explicit Bench(PageFixture::Transport transport = PageFixture::Tcp)
-            : fixture(transport)
-        {
-            sample::seed(fixture.instrument());
-            fixture.addDevice(sample::deviceMap());
-            editor = fixture.openEditorOf<SampleEditor>();
-        }
-        bool check() { return editor->checkDevice(-1, -1); }
-        // "From device", as the button does.
-        void readAll() { button(editor, "btnGetTagsFromDevice")->click(); }
-        Device *device() const { return fixture.device(); }
-        SampleWidget *page() const { return editor->page; }
-        Tag *tag(const char *name) const { return fixture.tag(QLatin1String(name)); }
+    // The sample bench, and a way to act once the instrument was asked.
+    struct Bench : sample::Bench {
+        using sample::Bench::Bench;
         // Runs then() from the window's events once the instrument has been
         // asked for the register.
         void whenAsked(int address, std::function<void()> then)
@@ -107,9 +95,6 @@ private:
             });
             watch->start();
         }
-
-        PageFixture fixture;
-        SampleEditor *editor = nullptr;
     };
 
 private slots:
