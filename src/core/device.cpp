@@ -1082,8 +1082,11 @@ bool Device::openPort(int baudIndex, int parityIndex)
         }
     }
     if (p->isOpen()) {
-        if (p->lineSettings() == remembered)
+        if (p->lineSettings() == remembered) {
+            // Another device of the port may have opened it with its own.
+            applyTimeouts();
             return true;
+        }
         p->close();
     }
     p->applyLineSettings(remembered);

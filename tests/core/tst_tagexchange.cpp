@@ -829,6 +829,70 @@ private slots:
         QCOMPARE(line.port->byteTimeout(), byte);
     }
 
+    // Two devices of one port with their own time-outs: each exchange waits
+    // for an answer as long as its own device says, whichever device opened
+    // the port. The instrument answers 600 ms late: the patient device gets
+    // its value, the hasty one times out.
+    void eachDeviceWaitsItsOwnTimeOnASharedPort_data()
+    {
+        addTransportColumn();
+        QTest::addColumn<bool>("hastyOpens");
+        for (bool tcp : {false, true}) {
+            const char *t = tcp ? "tcp" : "rtu";
+            QTest::addRow("%s, opened by the patient device", t) << tcp << false;
+            QTest::addRow("%s, opened by the hasty device", t) << tcp << true;
+        }
+    }
+    void eachDeviceWaitsItsOwnTimeOnASharedPort()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(bool, hastyOpens);
+        ModbusSimulator &s = sim(tcp);
+        s.setSlaveAddresses({1, 2});
+        s.setRegisters(40, {4040});
+        s.setRegisters(50, {5050});
+        s.setRegisterDelay(50, 600);
+        SimulatedLine line(s, tcp);
+        line.device->setResponseTimeout(3000);
+        Device *hasty = line.port->addDevice(QStringLiteral("H"));
+        hasty->setAddress(2);
+        hasty->setModbusId(QStringLiteral("SIMULATOR"));
+        hasty->setResponseTimeout(200);
+        hasty->setByteTimeout(SimulatedLine::ByteTimeoutMs);
+        hasty->setRequestTimeout(0);
+        const auto addTag = [](Device *device, const QString &address) {
+            Tag *tag = device->createTag(QStringLiteral("T") + address);
+            tag->setDeviceType(TypeUInt16);
+            tag->setAddressText(address);
+            tag->setAccess(AccessReadWrite);
+            tag->setReadFunc(3);
+            tag->setRequestDelay(0);
+            return tag;
+        };
+        Tag *patientQuick = addTag(line.device, QStringLiteral("40"));
+        Tag *patientSlow = addTag(line.device, QStringLiteral("50"));
+        Tag *hastyQuick = addTag(hasty, QStringLiteral("40"));
+        Tag *hastySlow = addTag(hasty, QStringLiteral("50"));
+
+        // The opener's quick read, then the other's slow one over its connection.
+        (hastyOpens ? hastyQuick : patientQuick)->read();
+        QVERIFY(line.port->isOpen());
+        QCOMPARE((hastyOpens ? hastyQuick : patientQuick)->value().toInt(), 4040);
+        Tag *slow = hastyOpens ? patientSlow : hastySlow;
+        slow->read();
+        if (hastyOpens) {
+            QCOMPARE(slow->state(), int(ServerItem::NoError));
+            QCOMPARE(slow->value().toInt(), 5050);
+        } else {
+            QCOMPARE(slow->state(), int(ServerItem::TimeoutError));
+        }
+        // And back: the opener's own time-out again.
+        QVERIFY(s.waitForReplies(2, 5000));
+        Tag *again = hastyOpens ? hastySlow : patientSlow;
+        again->read();
+        QCOMPARE(again->state(), int(hastyOpens ? ServerItem::TimeoutError : ServerItem::NoError));
+    }
+
     // The pause after an exchange never holds the port.
     void requestTimeoutPausesOutsideTheLock()
     {
