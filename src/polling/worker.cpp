@@ -137,6 +137,19 @@ int Worker::queueNextTurnLocked(Request request, bool behindDue)
 {
     request.setSequence(m_nextSequence++);
     request.setNextTurn(behindDue);
+    if (behindDue) {
+        // One due polled read (the oldest of its priority), then the job's
+        // next turn: on a line that polling fills, the job and polling each
+        // keep at least half of it.
+        const Request *oldest = nullptr;
+        for (const Request &waiting : m_queue) {
+            if (waiting.priority() == request.priority() && waiting.takesTurns()
+                && (!oldest || waiting.sequence() < oldest->sequence()))
+                oldest = &waiting;
+        }
+        if (oldest)
+            request.placeBehind(oldest->sequence());
+    }
     const auto ahead = std::count_if(m_queue.cbegin(), m_queue.cend(),
                                      [&request](const Request &waiting) { return request < waiting; });
     m_queue.push_back(std::move(request));
@@ -204,7 +217,7 @@ int Worker::clearQueue()
 }
 
 template<class Predicate>
-int Worker::drop(Predicate doomed)
+int Worker::drop(Predicate doomed, Ending ending)
 {
     const QMutexLocker dropping(&m_dropMutex);
     std::vector<Request> dropped;
@@ -249,8 +262,7 @@ int Worker::drop(Predicate doomed)
     }
     if (!dropped.empty()) {
         LOG_INFO << QStringLiteral("*** dropping %1 requests").arg(dropped.size());
-        QWriteLocker counters(&m_countersLock);
-        m_dropped += qint64(dropped.size());
+        recordEnding(ending, qint64(dropped.size()));
     }
     finishHandOvers(dropped);
     return int(dropped.size());
@@ -258,24 +270,28 @@ int Worker::drop(Predicate doomed)
 
 int Worker::releaseDevice(const Device *device)
 {
-    return drop([device](const Request &r) { return r.device() == device; });
+    return drop([device](const Request &r) { return r.device() == device; }, Ending::Cancelled);
 }
 
 int Worker::abandonJob(const HandOver *handOver)
 {
-    return drop([handOver](const Request &r) { return r.type() == Request::Job && r.jobHandOver() == handOver; });
+    return drop([handOver](const Request &r) { return r.type() == Request::Job && r.jobHandOver() == handOver; },
+                Ending::Cancelled);
 }
 
 int Worker::abandonHandOver(const Tag *tag, quint64 ticket)
 {
-    return drop([tag, ticket](const Request &r) {
-        return r.type() != Request::Job && r.tag() == tag && r.handOver() && r.handOverTicket() == ticket;
-    });
+    return drop(
+        [tag, ticket](const Request &r) {
+            return r.type() != Request::Job && r.tag() == tag && r.handOver() && r.handOverTicket() == ticket;
+        },
+        Ending::Cancelled);
 }
 
 int Worker::releasePolledReads(const Device *device)
 {
-    return drop([device](const Request &r) { return r.isPolled() && (!device || r.device() == device); });
+    return drop([device](const Request &r) { return r.isPolled() && (!device || r.device() == device); },
+                Ending::Cancelled);
 }
 
 void Worker::follow(const Worker &predecessor)
@@ -288,7 +304,7 @@ void Worker::retire(Worker *worker)
     if (!worker)
         return;
     worker->m_running = false;
-    worker->drop([](const Request &) { return true; });
+    worker->drop([](const Request &) { return true; }, Ending::Cancelled);
     worker->m_permits.release();
     // Deleted by the window's thread once its own has ended; a worker that
     // never ran, or has ended already, goes now (a pending deletion with it).
@@ -381,9 +397,12 @@ void Worker::execute()
             } else if (again && !abandoned && m_running) {
                 letAhead = queueNextTurnLocked(request, !atOnce);
                 ended = false;
+            } else if (!wanted && !abandoned) {
+                // Its waiter gave up on it.
+                recordEnding(Ending::Cancelled, 1);
             } else if (!abandoned) {
                 // A job cut short by stop() did not run to its end.
-                const bool processed = wanted && !again;
+                const bool processed = !again;
                 const Device *device = request.device();
                 recordOutcome(processed, ok, ok && device ? qint64(device->lastProcessingTime()) : 0);
             }
@@ -406,6 +425,12 @@ void Worker::execute()
             m_running = false;
         }
     }
+}
+
+void Worker::recordEnding(Ending ending, qint64 count)
+{
+    QWriteLocker counters(&m_countersLock);
+    (ending == Ending::Dropped ? m_dropped : m_cancelled) += count;
 }
 
 void Worker::recordOutcome(bool processed, bool ok, qint64 responseMs)
@@ -457,6 +482,12 @@ qint64 Worker::droppedCount() const
     return m_dropped;
 }
 
+qint64 Worker::cancelledCount() const
+{
+    QReadLocker counters(&m_countersLock);
+    return m_cancelled;
+}
+
 qint64 Worker::maxTime() const
 {
     QReadLocker counters(&m_countersLock);
@@ -485,6 +516,7 @@ void Worker::resetStatistics()
     m_processed = 0;
     m_failed = 0;
     m_dropped = 0;
+    m_cancelled = 0;
     m_maxTime = 0;
     m_minTime = 0;
     m_history.fill(0);

@@ -30,10 +30,10 @@ class Tag;
 // the request under the lease, and never waits for the line to do so.
 //
 // A job may take several turns (a list of reads): between two of them the
-// requests that fell due meanwhile at its priority go first, polled reads
-// included, so that a long job leaves the other devices of the line their
-// share of it; after a turn its instrument did not answer, the next goes at
-// once.
+// oldest request that fell due meanwhile at its priority goes first, a
+// polled read or another job's turn, so that a long job and the other
+// devices of the line take turns on it; after a turn its instrument did not
+// answer, the next goes at once.
 class Worker : public QThread
 {
     Q_OBJECT
@@ -79,6 +79,10 @@ public:
     // progress (its answer is dropped); afterwards the worker no longer
     // touches the device or its tags. Never waits for the line. Returns the
     // number dropped, the abandoned one included.
+    //
+    // This and the other releases below take out requests that their device,
+    // port or waiter gave up: they count as cancelled, not as dropped, which
+    // only a line that cannot keep up has (a full queue, a cleared one).
     int releaseDevice(const Device *device);
     // Drops the job waited for through handOver, or abandons it on the line
     // (it touches nothing more); never waits for the line.
@@ -105,6 +109,7 @@ public:
     qint64 processedCount() const;
     qint64 failedCount() const;
     qint64 droppedCount() const;
+    qint64 cancelledCount() const;
     // Response times in ms of the successful requests: min and max over all,
     // the average over the last HistoryLimit. 0 before the first.
     qint64 maxTime() const;
@@ -136,20 +141,22 @@ private:
     void restLocked(const Device *device);
     // Returns the tags of the reads woken.
     QSet<const Tag *> wakeLocked(const std::vector<Request> &reads);
-    // Under the queue mutex: queues the job's next turn, behind what fell
-    // due or as a request of the window; returns how many queued requests
-    // leave before it.
+    // Under the queue mutex: queues the job's next turn, right behind the
+    // oldest request of its priority that takes turns, or as a request of
+    // the window; returns how many queued requests leave before it.
     int queueNextTurnLocked(Request request, bool behindDue);
     // A scheduled read of the tag queued before the sequence number is still waiting.
     bool hasWaitingRead(const Tag *tag, quint64 before) const;
     void forgetWaitingRead(const Request &request);
+    enum class Ending { Dropped, Cancelled };
     // Takes the queued requests for which doomed() holds out of the queue
-    // (counted as dropped) and abandons the one in progress if it holds
-    // for it; the hand-overs end unprocessed.
+    // (counted as the ending says) and abandons the one in progress if it
+    // holds for it; the hand-overs end unprocessed.
     template<class Predicate>
-    int drop(Predicate doomed);
+    int drop(Predicate doomed, Ending ending);
     void finishHandOvers(const std::vector<Request> &requests);
     void recordOutcome(bool processed, bool ok, qint64 responseMs);
+    void recordEnding(Ending ending, qint64 count);
 
     // queue, bound and the request in progress (queue mutex)
     mutable QMutex m_queueMutex;
@@ -185,6 +192,7 @@ private:
     qint64 m_processed = 0;
     qint64 m_failed = 0;
     qint64 m_dropped = 0;
+    qint64 m_cancelled = 0;
     qint64 m_maxTime = 0;
     qint64 m_minTime = 0;
     std::array<qint64, HistoryLimit> m_history{};

@@ -224,6 +224,7 @@ private slots:
         int steps = 0;
         const auto whileWaiting = [&] { return ending != QLatin1String("cancelled") || ++steps < 3; };
         const qint64 dropped = worker->droppedCount();
+        const qint64 cancelled = worker->cancelledCount();
         QCOMPARE(device->checkByThread(-1, -1, whileWaiting), false);
         QCOMPARE(device->errorText(), text);
         if (clearer)
@@ -232,8 +233,11 @@ private slots:
         // The port free again: the read goes, the check never does.
         holder.reset();
         QTRY_VERIFY_WITH_TIMEOUT(reg->state() == ServerItem::NoError || ending == QLatin1String("refused"), 5000);
-        if (ending == QLatin1String("cancelled") || ending == QLatin1String("timed out"))
-            QTRY_VERIFY_WITH_TIMEOUT(worker->droppedCount() > dropped, 5000);
+        // Given up by its waiter, it is cancelled: the line kept up, nothing was dropped.
+        if (ending == QLatin1String("cancelled") || ending == QLatin1String("timed out")) {
+            QTRY_VERIFY_WITH_TIMEOUT(worker->cancelledCount() > cancelled, 5000);
+            QCOMPARE(worker->droppedCount(), dropped);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(worker->queueSize(), 0, 5000);
         QVERIFY2(!functions(tree).contains(17), qPrintable(QString::number(functions(tree).size())));
     }

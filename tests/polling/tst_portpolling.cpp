@@ -352,7 +352,7 @@ private slots:
 
     // A worker that gets nowhere (here: someone holds the port): the GUI
     // thread stops waiting, the tag reads "Timeout error", and the request
-    // is dropped when its turn comes.
+    // is cancelled, never sent.
     void handOverGivesUpOnAStuckWorker()
     {
         PollingTree tree;
@@ -373,7 +373,7 @@ private slots:
         PortHolder holder(tree.port, 3000);
         QTRY_VERIFY(thread->pendingCount() >= 1);
 
-        const qint64 dropped = thread->droppedCount();
+        const qint64 cancelled = thread->worker()->cancelledCount();
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(tree.port->processTagByThread(reg, true, 9), int(Port::HandOverTimedOut));
@@ -382,10 +382,10 @@ private slots:
         QCOMPARE(reg->errorText(), QStringLiteral("Timeout error"));
         QVERIFY(!reg->isHandOverPending());
 
-        // Given up, it is dropped: never written, even once the port is free.
+        // Given up, it is cancelled: never written, even once the port is free.
         holder.release();
         QVERIFY(holder.wait(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(thread->droppedCount() > dropped, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->worker()->cancelledCount() > cancelled, 5000);
         QCOMPARE(tree.sim.registerValue(20), quint16(4242));
         QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
@@ -421,7 +421,7 @@ private slots:
     }
 
     // A request the waiter gives up on ends the wait at once; it is
-    // dropped when its turn comes and never reaches the instrument.
+    // cancelled, not counted as dropped, and never reaches the instrument.
     void cancelledHandOverIsNeverSent()
     {
         PollingTree tree;
@@ -434,6 +434,7 @@ private slots:
 
         int steps = 0;
         const qint64 dropped = thread->droppedCount();
+        const qint64 cancelled = thread->worker()->cancelledCount();
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(tree.port->processTagByThread(reg, true, 77, [&steps] { return ++steps < 3; }),
@@ -442,7 +443,8 @@ private slots:
         QCOMPARE(steps, 3);
         QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
         QVERIFY(!reg->isHandOverPending());
-        QTRY_VERIFY_WITH_TIMEOUT(thread->droppedCount() > dropped, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->worker()->cancelledCount() > cancelled, 5000);
+        QCOMPARE(thread->droppedCount(), dropped);
         QCOMPARE(tree.sim.registerValue(20), quint16(4242));
         tree.sim.setDelay(0);
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
@@ -798,12 +800,11 @@ private slots:
                 QTRY_VERIFY(worker->queueSize() >= 1);
             else
                 tree.port->requestDeviceTags(busy);
-            // Busy's ticks meanwhile may be dropped too (its read still waits).
-            const qint64 dropped = worker->droppedCount();
+            const qint64 cancelled = worker->cancelledCount();
             QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverTimedOut));
             tree.port->removeDevice(QStringLiteral("D"));
             deleteLaterNow();
-            QVERIFY(worker->droppedCount() >= dropped + 1);
+            QVERIFY(worker->cancelledCount() >= cancelled + 1);
             // Behind the removed device's place, to see the worker get past it.
             tree.port->requestDeviceTags(busy);
         }
