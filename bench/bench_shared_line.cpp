@@ -1,11 +1,16 @@
 // A click and polling on one line: one TCP port to the simulated
-// instrument, which answers every request ANSWER_MS late; device A with 300
-// holding-register tags, device B with two channel tags polled every 1 s,
-// all of one priority. "From device" on A is clicked through the real
-// editor shown offscreen, once with nothing polled and once while B is
-// polled, in each of ROUNDS rounds. Prints the click's time both ways, the
-// largest gap between two values of a tag of B while the click reads
-// (target: two periods), and the requests the port counted as dropped.
+// instrument, all tags of one priority. "From device" is clicked through
+// the real editor shown offscreen, once with nothing polled and once beside
+// polling, in each of ROUNDS rounds, in two cases:
+// - a line with room: answers ANSWER_MS late, device A with 300
+//   holding-register tags clicked, device B with two channel tags polled
+//   every 1 s. Prints the click's time both ways, the largest gap between
+//   two values of a tag of B while the click reads (target: two periods)
+//   and the requests the port counted as dropped;
+// - a full line: answers 100 ms late, a device of 35 tags clicked beside
+//   three devices of 35 channel tags polled every 1 s, which need three
+//   times what the line carries. Prints the click's time both ways (target:
+//   within 2.5x of alone).
 //
 // Usage: bench_shared_line [ANSWER_MS] [ROUNDS]   (default 10 ms, 3 rounds)
 
@@ -35,8 +40,6 @@
 
 namespace {
 
-constexpr int kTags = 300;
-constexpr int kPolledTags = 2;
 constexpr int kPeriodMs = 1000;
 constexpr int kPriority = 10;
 
@@ -127,6 +130,122 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+struct Case {
+    const char *title;
+    int answerMs;
+    int clickedTags;
+    int polledDevices;
+    int polledTags;
+};
+
+struct Outcome {
+    double alone = 0;  // median ms
+    double beside = 0; // median ms
+    qint64 worstGap = 0;
+    qint64 dropped = 0;
+};
+
+// A device to click and devices to poll on one port, each at its own slave
+// address from firstSlave on.
+class SharedLine
+{
+public:
+    SharedLine(Port *port, const Case &c, int firstSlave)
+        : m_port(port)
+        , m_case(c)
+    {
+        m_clicked = addDevice(port, QStringLiteral("A%1").arg(firstSlave), firstSlave);
+        for (int i = 0; i < c.clickedTags; ++i)
+            addRegisterTag(m_clicked, QStringLiteral("reg%1").arg(i), i);
+        for (int d = 0; d < c.polledDevices; ++d) {
+            const int slave = firstSlave + 1 + d;
+            Device *polled = addDevice(port, QStringLiteral("B%1").arg(slave), slave);
+            for (int i = 0; i < c.polledTags; ++i) {
+                Tag *tag = addRegisterTag(polled, QStringLiteral("ch%1").arg(i), 1000 + i);
+                tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
+                tag->setPeriod(kPeriodMs);
+                polled->addChannel(tag);
+                m_arrivals.watch(tag);
+            }
+            m_polled.push_back(polled);
+        }
+    }
+
+    // Runs the rounds through the editor of the clicked device; false when
+    // nothing was measured.
+    bool run(ServerItemEditor &stack, ModbusSimulator &simulator, int rounds, Outcome &outcome)
+    {
+        simulator.setDelay(0);
+        stack.setItem(m_clicked);
+        DeviceEditor *editor = stack.deviceEditor(m_clicked);
+        if (!editor || !editor->checkDevice(-1, -1)) {
+            std::fprintf(stderr, "%s: the clicked device was not checked\n", m_case.title);
+            return false;
+        }
+        auto *fromDevice = editor->findChild<QPushButton *>(QStringLiteral("btnGetTagsFromDevice"));
+        simulator.setDelay(m_case.answerMs);
+        Tag *last = m_clicked->tag(QStringLiteral("reg%1").arg(m_case.clickedTags - 1));
+        const int lastValue = (m_case.clickedTags - 1) * 7;
+        const auto click = [&]() -> qint64 {
+            last->setValue(QVariant());
+            QElapsedTimer timer;
+            timer.start();
+            fromDevice->click();
+            const qint64 ms = timer.elapsed();
+            return last->value().toInt() == lastValue ? ms : -1;
+        };
+
+        std::vector<double> alone;
+        std::vector<double> beside;
+        for (int round = 0; round < rounds; ++round) {
+            const qint64 aloneMs = click();
+            if (aloneMs < 0) {
+                std::fprintf(stderr, "%s: the click with nothing polled did not read every tag\n", m_case.title);
+                return false;
+            }
+            alone.push_back(double(aloneMs));
+
+            for (Device *polled : m_polled) {
+                if (!m_port->attachDeviceToPeriodRequest(polled)) {
+                    std::fprintf(stderr, "%s: polling did not start\n", m_case.title);
+                    return false;
+                }
+            }
+            // Polling settles into its period first.
+            letEventsRunFor(2 * kPeriodMs);
+            const qint64 droppedBefore = m_port->worker()->droppedCount();
+            const qint64 start = m_arrivals.now();
+            const qint64 besideMs = click();
+            const qint64 end = m_arrivals.now();
+            const qint64 droppedDuring = m_port->worker()->droppedCount() - droppedBefore;
+            for (Device *polled : m_polled)
+                m_port->detachDeviceFromPeriodRequest(polled);
+            if (besideMs < 0) {
+                std::fprintf(stderr, "%s: the click beside polling did not read every tag\n", m_case.title);
+                return false;
+            }
+            if (m_arrivals.valuesBetween(start - 2 * kPeriodMs, start) == 0) {
+                std::fprintf(stderr, "%s: no polled value before the click: nothing measured\n", m_case.title);
+                return false;
+            }
+            beside.push_back(double(besideMs));
+            outcome.worstGap = std::max(outcome.worstGap, m_arrivals.largestGap(start - kPeriodMs, end));
+            outcome.dropped += droppedDuring;
+        }
+        outcome.alone = median(alone);
+        outcome.beside = median(beside);
+        stack.removeDeviceEditor(m_clicked);
+        return true;
+    }
+
+private:
+    Port *m_port;
+    Case m_case;
+    Device *m_clicked = nullptr;
+    std::vector<Device *> m_polled;
+    Arrivals m_arrivals;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -144,9 +263,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "simulator did not start\n");
         return 1;
     }
-    simulator.setSlaveAddresses({1, 2});
-    QVector<quint16> words(kTags);
-    for (int i = 0; i < kTags; ++i)
+    simulator.setSlaveAddresses({1, 2, 3, 4, 5, 6});
+    QVector<quint16> words(1100);
+    for (int i = 0; i < words.size(); ++i)
         words[i] = quint16(i * 7);
     simulator.setRegisters(0, words);
 
@@ -155,86 +274,37 @@ int main(int argc, char *argv[])
     port->setPortType(Port::ModbusTcp);
     port->setIpAddress(QStringLiteral("127.0.0.1:%1").arg(simulator.tcpPort()));
     port->setEnabled(true);
-    Device *clicked = addDevice(port, QStringLiteral("A"), 1);
-    for (int i = 0; i < kTags; ++i)
-        addRegisterTag(clicked, QStringLiteral("reg%1").arg(i), i);
-    Device *polled = addDevice(port, QStringLiteral("B"), 2);
-    Arrivals arrivals;
-    for (int i = 0; i < kPolledTags; ++i) {
-        Tag *tag = addRegisterTag(polled, QStringLiteral("ch%1").arg(i), 1000 + i);
-        tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
-        tag->setPeriod(kPeriodMs);
-        polled->addChannel(tag);
-        arrivals.watch(tag);
-    }
+
+    const Case room{"a line with room", answerMs, 300, 1, 2};
+    const Case full{"a full line", 100, 35, 3, 35};
+    SharedLine roomLine(port, room, 1);
+    SharedLine fullLine(port, full, 3);
 
     ServerItemEditor stack;
     stack.resize(1100, 700);
     stack.show();
-    stack.setItem(clicked);
-    DeviceEditor *editor = stack.deviceEditor(clicked);
-    if (!editor || !editor->checkDevice(-1, -1)) {
-        std::fprintf(stderr, "device A was not checked\n");
+
+    Outcome withRoom;
+    if (!roomLine.run(stack, simulator, rounds, withRoom))
         return 1;
-    }
-    auto *fromDevice = editor->findChild<QPushButton *>(QStringLiteral("btnGetTagsFromDevice"));
-    simulator.setDelay(answerMs);
-
-    Tag *last = clicked->tag(QStringLiteral("reg%1").arg(kTags - 1));
-    const auto click = [&]() -> qint64 {
-        last->setValue(QVariant());
-        QElapsedTimer timer;
-        timer.start();
-        fromDevice->click();
-        const qint64 ms = timer.elapsed();
-        return last->value().toInt() == (kTags - 1) * 7 ? ms : -1;
-    };
-
-    std::vector<double> alone;
-    std::vector<double> beside;
-    qint64 worstGap = 0;
-    qint64 dropped = 0;
-    for (int round = 0; round < rounds; ++round) {
-        const qint64 aloneMs = click();
-        if (aloneMs < 0) {
-            std::fprintf(stderr, "the click with nothing polled did not read every tag\n");
-            return 1;
-        }
-        alone.push_back(double(aloneMs));
-
-        if (!port->attachDeviceToPeriodRequest(polled)) {
-            std::fprintf(stderr, "polling did not start\n");
-            return 1;
-        }
-        // Polling settles into its period first.
-        letEventsRunFor(2 * kPeriodMs);
-        const qint64 droppedBefore = port->worker()->droppedCount();
-        const qint64 start = arrivals.now();
-        const qint64 besideMs = click();
-        const qint64 end = arrivals.now();
-        const qint64 droppedDuring = port->worker()->droppedCount() - droppedBefore;
-        port->detachDeviceFromPeriodRequest(polled);
-        if (besideMs < 0) {
-            std::fprintf(stderr, "the click beside polling did not read every tag\n");
-            return 1;
-        }
-        if (arrivals.valuesBetween(start - 2 * kPeriodMs, start) == 0) {
-            std::fprintf(stderr, "device B got no value before the click: nothing measured\n");
-            return 1;
-        }
-        beside.push_back(double(besideMs));
-        worstGap = std::max(worstGap, arrivals.largestGap(start - kPeriodMs, end));
-        dropped += droppedDuring;
-    }
-
     std::printf("one TCP port, answers %d ms late; \"From device\" on A (%d tags) beside B (%d channel tags "
                 "polled every %d ms), %d rounds\n",
-                answerMs, kTags, kPolledTags, kPeriodMs, rounds);
-    std::printf("click with nothing polled   %8.0f ms (median)\n", median(alone));
-    std::printf("click while B is polled     %8.0f ms (median), %.2fx\n", median(beside),
-                median(beside) / median(alone));
+                room.answerMs, room.clickedTags, room.polledTags, kPeriodMs, rounds);
+    std::printf("click with nothing polled   %8.0f ms (median)\n", withRoom.alone);
+    std::printf("click while B is polled     %8.0f ms (median), %.2fx\n", withRoom.beside,
+                withRoom.beside / withRoom.alone);
     std::printf("B's largest gap during the clicks %lld ms (target %d ms); requests dropped meanwhile: %lld\n",
-                static_cast<long long>(worstGap), 2 * kPeriodMs, static_cast<long long>(dropped));
-    stack.removeDeviceEditor(clicked);
+                static_cast<long long>(withRoom.worstGap), 2 * kPeriodMs, static_cast<long long>(withRoom.dropped));
+
+    Outcome onFull;
+    if (!fullLine.run(stack, simulator, rounds, onFull))
+        return 1;
+    std::printf("\nthe same port full, answers %d ms late; \"From device\" on a device of %d tags beside %d devices "
+                "of %d channel tags polled every %d ms, %d rounds\n",
+                full.answerMs, full.clickedTags, full.polledDevices, full.polledTags, kPeriodMs, rounds);
+    std::printf("click with nothing polled   %8.0f ms (median)\n", onFull.alone);
+    std::printf("click beside that polling   %8.0f ms (median), %.2fx (target 2.5x); requests dropped meanwhile: "
+                "%lld\n",
+                onFull.beside, onFull.beside / onFull.alone, static_cast<long long>(onFull.dropped));
     return 0;
 }

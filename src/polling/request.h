@@ -65,13 +65,24 @@ public:
     void setPolled(bool on) { m_polled = on; }
     bool isPolled() const { return m_polled; }
     // A job queued for its next turn: it takes its place among the polled
-    // reads of its priority by arrival, behind those that fell due before.
+    // reads of its priority, behind those that fell due before or, placed
+    // behind one of them, right after that one.
     void setNextTurn(bool on) { m_nextTurn = on; }
     bool isNextTurn() const { return m_nextTurn; }
 
     // Place in arrival order, given by the worker's queue.
-    void setSequence(quint64 sequence) { m_sequence = sequence; }
+    void setSequence(quint64 sequence)
+    {
+        m_sequence = sequence;
+        m_behind = false;
+    }
     quint64 sequence() const { return m_sequence; }
+    // Takes the place right after the request of that arrival.
+    void placeBehind(quint64 sequence)
+    {
+        m_sequence = sequence;
+        m_behind = true;
+    }
 
     // Reads or writes the tag; true when the tag's state is "No error"
     // afterwards. A job's turn, true when the job is done and went well.
@@ -82,18 +93,23 @@ public:
     bool timedOut() const;
 
     // Leaves after other: a lower priority; or the same one, and polled (or
-    // a job's next turn) where other is not; or else a later arrival.
+    // a job's next turn) where other is not; or else a later arrival (one
+    // placed behind an arrival leaves right after it).
     bool operator<(const Request &other) const
     {
         if (m_priority != other.m_priority)
             return m_priority < other.m_priority;
         if (takesTurns() != other.takesTurns())
             return takesTurns();
-        return m_sequence > other.m_sequence;
+        if (m_sequence != other.m_sequence)
+            return m_sequence > other.m_sequence;
+        return m_behind && !other.m_behind;
     }
 
-private:
+    // Polled, or a job's next turn.
     bool takesTurns() const { return m_polled || m_nextTurn; }
+
+private:
 
     Tag *m_tag = nullptr;
     int m_type = Read;
@@ -104,6 +120,7 @@ private:
     bool m_nextTurn = false;
     quint64 m_ticket = 0;
     quint64 m_sequence = 0;
+    bool m_behind = false; // placed right after the request of m_sequence
     const Device *m_device = nullptr; // a job's
     std::function<JobTurn()> m_turn;
     std::shared_ptr<HandOver> m_jobHandOver;

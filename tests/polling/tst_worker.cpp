@@ -296,14 +296,15 @@ private slots:
         worker.start();
         QVERIFY(tag->waitTagRequested(QDeadlineTimer(5000)));
         QCOMPARE(tag->value().toInt(), 55);
-        QTRY_COMPARE(worker.processedCount() + worker.droppedCount(), 3);
-        QCOMPARE(worker.droppedCount(), 1);
+        QTRY_COMPARE(worker.processedCount() + worker.cancelledCount(), 3);
+        QCOMPARE(worker.cancelledCount(), 1);
+        QCOMPARE(worker.droppedCount(), 0);
         QCOMPARE(tree.sim.registerValue(7), quint16(55)); // the abandoned write never went out
         QVERIFY(!tag->abandonHandOver(current));
     }
 
     // Hand-overs given up the moment the worker takes them: each is carried
-    // out or dropped, once, and counted once. Under the thread sanitizer:
+    // out or cancelled, once, and counted once. Under the thread sanitizer:
     // giving up and the worker's look at it never race.
     void handOversGivenUpAsTheyAreTaken()
     {
@@ -311,7 +312,7 @@ private slots:
         Worker worker;
         worker.start();
         std::atomic<int> ran{0};
-        const auto ended = [&worker] { return worker.processedCount() + worker.droppedCount(); };
+        const auto ended = [&worker] { return worker.processedCount() + worker.cancelledCount(); };
         for (int i = 0; i < kCount; ++i) {
             auto handOver = std::make_shared<HandOver>(HandOver::Open);
             QVERIFY(worker.addRequest(Request::job(nullptr, 0, [&ran] { return ++ran > 0; }, handOver)));
@@ -324,6 +325,7 @@ private slots:
         QCOMPARE(ended(), qint64(kCount));
         QCOMPARE(worker.processedCount(), qint64(ran.load()));
         QCOMPARE(worker.failedCount(), 0);
+        QCOMPARE(worker.droppedCount(), 0);
     }
 
     void stopFinishesTheRequestInProgress()
@@ -372,7 +374,8 @@ private slots:
         clock.start();
         QCOMPARE(worker.releaseDevice(a), 4);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(worker.droppedCount(), 4);
+        QCOMPARE(worker.cancelledCount(), 4);
+        QCOMPARE(worker.droppedCount(), 0);
         tree.sim.setDelay(0);
         QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), 3, 5000);
         QCOMPARE(tree.readAddresses().count(7), 1);
@@ -411,7 +414,9 @@ private slots:
 
         QCOMPARE(release ? worker.releaseDevice(silent) : worker.clearQueue(), 2);
         QCOMPARE(worker.queueSize(), 0);
-        QCOMPARE(worker.droppedCount(), qint64(2));
+        // A device that went had nothing dropped: its reads were cancelled.
+        QCOMPARE(worker.droppedCount(), qint64(release ? 0 : 2));
+        QCOMPARE(worker.cancelledCount(), qint64(release ? 2 : 0));
         QCOMPARE(worker.addScheduledReads({Request::read(answering)}), 1);
         QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), qint64(2), 10000);
         QCOMPARE(tree.readAddresses(), QList<int>({30, 10}));
@@ -419,19 +424,19 @@ private slots:
     }
 
     // A job in turns: its first turn leaves before the polled reads, each
-    // further one behind the polled reads that fell due meanwhile, of its
-    // own device or another, unless the turn before it went unanswered.
-    // The job counts once, and its waiter hears of every request that went
-    // ahead of a later turn.
+    // further one right behind the oldest polled read that fell due, of its
+    // own device or another, unless the turn before it went unanswered: the
+    // job and polling alternate. The job counts once, and its waiter hears
+    // of every request that went ahead of a later turn.
     void aJobTakesItsTurnsWithThePolledReads_data()
     {
         QTest::addColumn<bool>("dueDuringATurn");
         QTest::addColumn<bool>("firstUnanswered");
         QTest::addColumn<QList<int>>("order");
         QTest::addColumn<int>("letAhead");
-        QTest::newRow("due before the job") << false << false << QList<int>{50, 10, 11, 51, 52} << 2;
-        QTest::newRow("falling due during a turn") << true << false << QList<int>{50, 10, 11, 51, 12, 52} << 3;
-        QTest::newRow("after a turn without an answer") << false << true << QList<int>{50, 51, 10, 11, 52} << 2;
+        QTest::newRow("due before the job") << false << false << QList<int>{50, 10, 51, 11, 52} << 2;
+        QTest::newRow("falling due during a turn") << true << false << QList<int>{50, 10, 51, 11, 52, 12} << 2;
+        QTest::newRow("after a turn without an answer") << false << true << QList<int>{50, 51, 10, 52, 11} << 1;
     }
     void aJobTakesItsTurnsWithThePolledReads()
     {
@@ -479,9 +484,9 @@ private slots:
         QCOMPARE(worker.droppedCount(), qint64(0));
     }
 
-    // A job given up between two turns takes no further turn; one whose
-    // worker stops during a turn ends unprocessed. Either way it counts as
-    // dropped, once.
+    // A job given up between two turns takes no further turn and counts as
+    // cancelled, never as dropped; one whose worker stops during a turn ends
+    // unprocessed and counts as dropped. Either way it counts once.
     void aJobEndsBetweenItsTurns_data()
     {
         QTest::addColumn<bool>("givenUp");
@@ -534,7 +539,8 @@ private slots:
             QCOMPARE(worker.processedCount(), qint64(0));
         }
         QCOMPARE(turns.load(), 1);
-        QCOMPARE(worker.droppedCount(), qint64(1));
+        QCOMPARE(worker.droppedCount(), qint64(givenUp ? 0 : 1));
+        QCOMPARE(worker.cancelledCount(), qint64(givenUp ? 1 : 0));
         QCOMPARE(worker.queueSize(), 0);
     }
 
