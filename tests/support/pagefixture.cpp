@@ -107,7 +107,7 @@ QVariantMap tagMap(const TagDef &def)
     m.insert(QStringLiteral("read_func"), def.readFunc >= 0 ? def.readFunc : (bit ? 1 : 3));
     m.insert(QStringLiteral("write_func"), def.writeFunc >= 0 ? def.writeFunc : (bit ? 15 : 16));
     m.insert(QStringLiteral("request_delay"), 0);
-    m.insert(QStringLiteral("priority"), 10);
+    m.insert(QStringLiteral("priority"), PageFixture::Priority);
     m.insert(QStringLiteral("polling_period"), 1000);
     m.insert(QStringLiteral("comment"), def.comment.isEmpty() ? def.name : def.comment);
     if (!def.values.isEmpty())

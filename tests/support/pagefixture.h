@@ -73,6 +73,8 @@ public:
     static constexpr int ResponseTimeoutMs = 400;
     static constexpr int ByteTimeoutMs = 50;
     static constexpr int Slave = 1;
+    // The priority of every tag of a hand-made map, as the templates have it.
+    static constexpr int Priority = 10;
 
     explicit PageFixture(Transport transport = Tcp);
     ~PageFixture();

@@ -9,8 +9,12 @@
 #include "core/exchangelease.h"
 #include "core/port.h"
 #include "core/tag.h"
+#include "polling/portthread.h"
+#include "polling/worker.h"
 #include "support/pageactions.h"
+#include "support/watchdog.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -44,9 +48,9 @@ QList<int> readAddresses(const QList<ModbusRequest> &requests)
     return addresses;
 }
 
-// A second device of the port at the same slave: one register tag at 0x50,
-// a channel when period is given.
-Device *addOther(PageFixture &fixture, int period = 0)
+// A second device of the port (at the same slave unless told): one register
+// tag at 0x50, a channel when period is given.
+Device *addOther(PageFixture &fixture, int period = 0, int slave = PageFixture::Slave)
 {
     Device *other = fixture.port()->addDevice(QStringLiteral("other"), -1);
     TagDef def;
@@ -56,7 +60,7 @@ Device *addOther(PageFixture &fixture, int period = 0)
     if (period > 0)
         def.configGroup = {QStringLiteral("channel"), QStringLiteral("Channels")};
     other->load(testsupport::deviceMap(QStringLiteral("OTHER-1"), {def}));
-    other->setAddress(PageFixture::Slave);
+    other->setAddress(slave);
     other->setResponseTimeout(PageFixture::ResponseTimeoutMs);
     other->setEnabled(true);
     Tag *tag = other->tag(def.name);
@@ -135,6 +139,131 @@ private slots:
         QCOMPARE(b.tag("gain")->value().toFloat(), 2.5f);
     }
 
+    // A list of N tags ends after N requests, each tag asked once, in the
+    // order of the list; a read that never moved on would hang here.
+    void aListReadEndsAfterOneRequestATag()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        const QStringList names = b.editor->settingsTagList() + b.editor->stateTagList();
+        QList<int> expected;
+        for (const QString &name : names) {
+            if (const int address = int(b.fixture.tag(name)->registerAddress()); !expected.contains(address))
+                expected << address;
+        }
+        b.fixture.clearRequests();
+        {
+            const testsupport::Watchdog watchdog(60);
+            QVERIFY(b.editor->readTagsFromDeviceByList(names));
+        }
+        QCOMPARE(readAddresses(b.fixture.requests()), expected);
+    }
+
+    // On a line that polling already fills, a click takes turns with the
+    // polled reads at their usual priority: it reads every tag and ends as
+    // a success, neither timed out nor cut short, at about twice its time
+    // alone rather than behind every polled read.
+    void aClickEndsBesidePollingThatFillsTheLine()
+    {
+        Bench b;
+        QVERIFY(b.check());
+        Device *other = addOther(b.fixture, 20);
+        b.fixture.instrument().setRegisters(0x50, {5050});
+        Tag *polled = other->tag(QStringLiteral("other_value"));
+        // Eight more polled tags: 20 ms answers, 180 ms a cycle of 20 ms.
+        for (int i = 0; i < 8; ++i) {
+            Tag *more = other->createTag(QStringLiteral("more%1").arg(i));
+            more->setDeviceType(polled->deviceType());
+            more->setAddressText(QStringLiteral("%1").arg(0x60 + i));
+            more->setAccess(AccessReadOnly);
+            more->setReadFunc(3);
+            more->setRequestDelay(0);
+            more->setPriority(PageFixture::Priority);
+            more->setEnabled(true);
+            more->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
+            more->setPeriod(20);
+            other->addChannel(more);
+            other->queueChannelTag(more->name());
+        }
+        b.fixture.instrument().setDelay(20);
+        QVERIFY(b.fixture.port()->attachDeviceToPeriodRequest(other));
+        QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), 5050, 10000);
+        // The line cannot keep up: polling drops reads.
+        QTRY_VERIFY_WITH_TIMEOUT(b.fixture.port()->portThread()->droppedCount() > 0, 10000);
+
+        b.fixture.clearRequests();
+        b.tag("gain")->setValue(QVariant());
+        {
+            const testsupport::Watchdog watchdog(60);
+            b.readAll();
+        }
+        const QString status = b.editor->statusText();
+        QVERIFY(b.fixture.port()->detachDeviceFromPeriodRequest(other));
+        QVERIFY2(status.contains(QLatin1String("completed successfully")), qPrintable(status));
+        QCOMPARE(b.tag("gain")->value().toFloat(), 2.5f);
+        // Polled reads went between the click's, one at a time.
+        QList<ModbusRequest> asked = b.fixture.requests();
+        while (!asked.isEmpty() && asked.last().address >= 0x50)
+            asked.removeLast();
+        int clicked = 0;
+        int polledBetween = 0;
+        int run = 0;
+        for (const ModbusRequest &r : asked) {
+            if (r.address < 0x50) {
+                ++clicked;
+                run = 0;
+            } else if (clicked > 0) {
+                ++polledBetween;
+                QVERIFY2(++run <= 2, qPrintable(QStringLiteral("%1 polled reads in a row").arg(run)));
+            }
+        }
+        QVERIFY(std::any_of(asked.cbegin(), asked.cend(), [](const ModbusRequest &r) { return r.address >= 0x60; }));
+        QVERIFY2(polledBetween >= clicked / 2, qPrintable(QStringLiteral("%1 polled reads beside %2").arg(polledBetween).arg(clicked)));
+    }
+
+    // A silent instrument ends "From device" after two unanswered tags, also
+    // while another device of the port polls: a tag left unanswered is
+    // followed at once by the next, not by the polled reads due meanwhile.
+    void aSilentInstrumentEndsTheReadBesidePolling_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("tcp") << true;
+        QTest::newRow("rtu") << false;
+    }
+    void aSilentInstrumentEndsTheReadBesidePolling()
+    {
+        QFETCH(bool, tcp);
+        Bench b(tcp ? PageFixture::Tcp : PageFixture::Rtu);
+        QVERIFY(b.check());
+        constexpr int otherSlave = PageFixture::Slave + 1;
+        Device *other = addOther(b.fixture, 40, otherSlave);
+        b.fixture.instrument().setSlaveAddresses({otherSlave});
+        b.fixture.instrument().setRegisters(0x50, {5050});
+        QVERIFY(b.fixture.port()->attachDeviceToPeriodRequest(other));
+        Tag *polled = other->tag(QStringLiteral("other_value"));
+        QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), 5050, 10000);
+
+        b.fixture.clearRequests();
+        {
+            const testsupport::Watchdog watchdog(60);
+            b.readAll();
+        }
+        const QString status = b.editor->statusText();
+        QVERIFY(b.fixture.port()->detachDeviceFromPeriodRequest(other));
+        QVERIFY2(!status.contains(QLatin1String("completed successfully")), qPrintable(status));
+        const QList<ModbusRequest> asked = b.fixture.requests();
+        QList<int> silentAt;
+        for (int i = 0; i < asked.size(); ++i) {
+            if (asked.at(i).slave == PageFixture::Slave)
+                silentAt << i;
+        }
+        QCOMPARE(silentAt.size(), 2);
+        QVERIFY2(silentAt.at(1) == silentAt.at(0) + 1,
+                 qPrintable(QStringLiteral("requests %1 and %2").arg(silentAt.at(0)).arg(silentAt.at(1))));
+        // Polling went on meanwhile, before and after.
+        QVERIFY(asked.size() > 2);
+    }
+
     // The link lost at the first tag ends the read there: the rest are not
     // requested, and no further connection is tried.
     void aLostLinkEndsTheRead_data()
@@ -186,6 +315,8 @@ private slots:
         b.fixture.instrument().setRegisters(0x50, {5050});
         b.fixture.instrument().setRegisterDelay(sample::GainReg, 300);
         QPointer<Device> device = b.device();
+        const Worker *worker = b.fixture.port()->worker();
+        const qint64 cancelled = worker->cancelledCount();
         int lines = 0;
         int sent = 0;
         b.whenAsked(sample::GainReg, [&] {
@@ -210,6 +341,9 @@ private slots:
         QCOMPARE(spare->value().toInt(), 5050);
         const QList<int> asked = readAddresses(b.fixture.requests());
         QCOMPARE(asked.mid(asked.indexOf(sample::GainReg)), (QList<int>{sample::GainReg, 0x50}));
+        // Given up, not dropped: the line kept up.
+        QCOMPARE(worker->droppedCount(), qint64(0));
+        QVERIFY(worker->cancelledCount() > cancelled);
         if (remove)
             return;
         // Only the window's own words came after it: nothing of an exchange.

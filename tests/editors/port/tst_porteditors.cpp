@@ -4,12 +4,15 @@
 #include "core/device.h"
 #include "core/port.h"
 #include "core/server.h"
+#include "core/tag.h"
 #include "editors/port/ipporteditor.h"
 #include "editors/port/porteditor.h"
 #include "editors/port/rtuporteditor.h"
 #include "editors/serveritemeditor.h"
+#include "polling/portthread.h"
 #include "support/pagefixture.h"
 #include "support/stallprobe.h"
+#include "support/watchdog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -380,6 +383,52 @@ private slots:
         QCOMPARE(port->runOnPortThread(nullptr, [] { return true; }), int(Port::HandOverFinished));
         QCOMPARE(port->isOpen(), openAfter);
         QCOMPARE(fixture.instrument().requestCount(), 1);
+    }
+
+    // The serial page's Check beside polling that already fills the line:
+    // it takes its turn and shows its result, not waiting behind every
+    // polled read.
+    void checkEndsBesidePollingThatFillsTheLine()
+    {
+        PageFixture fixture(PageFixture::Rtu);
+        Port *port = fixture.port();
+        QList<testsupport::TagDef> channels;
+        for (int i = 0; i < 9; ++i) {
+            testsupport::TagDef def;
+            def.name = QStringLiteral("ch%1").arg(i);
+            def.address = 0x60 + i;
+            def.access = QStringLiteral("ReadOnly");
+            def.configGroup = {QStringLiteral("channel"), QStringLiteral("Channels")};
+            channels << def;
+        }
+        Device *device = fixture.addDevice(testsupport::deviceMap(QStringLiteral("T-100"), channels));
+        for (const testsupport::TagDef &def : std::as_const(channels)) {
+            Tag *tag = device->tag(def.name);
+            tag->setPeriod(20);
+            device->addChannel(tag);
+            device->queueChannelTag(def.name);
+        }
+        fixture.instrument().setRegisters(0x60, {6060});
+        // The page was shown before polling began (shown meanwhile, it is
+        // read-only).
+        RTUPortEditor page;
+        page.setItem(port);
+        page.show();
+        // 20 ms answers: a cycle of nine reads every 20 ms is far more than
+        // the line carries, and polling drops reads.
+        fixture.instrument().setDelay(20);
+        QVERIFY(port->attachDeviceToPeriodRequest(device));
+        QTRY_COMPARE_WITH_TIMEOUT(device->tag(QStringLiteral("ch0"))->value().toInt(), 6060, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(port->portThread()->droppedCount() > 0, 10000);
+
+        auto *label = child<QLabel>(&page, "resultLabel");
+        {
+            const testsupport::Watchdog watchdog(60);
+            child<QPushButton>(&page, "b_check")->click();
+        }
+        QVERIFY(port->detachDeviceFromPeriodRequest(device));
+        QCOMPARE(label->text(), QStringLiteral("<p style=\"color: green;\">Success.</p>"));
+        QVERIFY(!ServerItemEditor::isAnyEditorBusy());
     }
 
     void portThatIsOpenIsNotTestedOverTcp()
