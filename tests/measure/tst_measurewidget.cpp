@@ -1301,34 +1301,63 @@ private slots:
         QCOMPARE(testsupport::columnsDrawnBetween(image, from, to, Plotter::curveColor(0)), to - from - 1);
     }
 
-    // A loaded file is joined at the usual step of its rows, the middle one:
-    // a few rows a second apart among rows ten seconds apart do not make
-    // the others dots.
+    // A loaded file is joined at the usual step of its newest rows, the
+    // middle one: a few rows a second apart among rows ten seconds apart do
+    // not make the others dots, nor do many rows a second apart before a
+    // period of ten seconds was set. Each case: the rows' offsets in seconds,
+    // the gap limit, the spans drawn joined and the ones drawn broken, each
+    // span a pair of offsets.
+    void aLoadedFileIsJoinedAtItsUsualStep_data()
+    {
+        QTest::addColumn<QVector<int>>("offsets");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<QVector<int>>("joined");
+        QTest::addColumn<QVector<int>>("broken");
+        QTest::newRow("a few rows a second apart")
+            << QVector<int>{0, 1, 2, 12, 22, 32, 42, 52, 62, 72, 142, 152, 162} << 30.0
+            << QVector<int>{0, 72, 142, 162} << QVector<int>{72, 142};
+        QVector<int> changed;
+        for (int i = 0; i < 600; ++i)
+            changed << i;
+        for (int i = 1; i <= 20; ++i)
+            changed << 599 + 10 * i;
+        QTest::newRow("1 s, then 10 s") << changed << 30.0 << QVector<int>{0, 599, 599, 799} << QVector<int>();
+    }
     void aLoadedFileIsJoinedAtItsUsualStep()
     {
+        QFETCH(QVector<int>, offsets);
+        QFETCH(double, limit);
+        QFETCH(QVector<int>, joined);
+        QFETCH(QVector<int>, broken);
         Bench b;
         QVERIFY(b.check());
         const QDateTime start(QDate(2026, 12, 12), QTime(17, 43, 34));
         QVector<QDateTime> times;
-        for (const int offset : {0, 1, 2, 12, 22, 32, 42, 52, 62, 72, 142, 152, 162})
+        for (const int offset : offsets)
             times << start.addSecs(offset);
         const QString name = QStringLiteral("steps.csv");
         QVERIFY(writeTextFile(
             name, measurementFile(b.editor->deviceIdText(), times, [](int i) { return 2.0 + 0.5 * (i % 4); }).toUtf8()));
         QVERIFY(b.page->readArchiveFile(name));
+        QCOMPARE(b.table()->rowCount(), offsets.size());
         b.find<QPushButton>("btnDrawPlot")->click();
 
         Plotter *plot = b.page->plotter();
-        QCOMPARE(plot->gapLimit(), 30.0);
+        QCOMPARE(plot->gapLimit(), limit);
         plot->resize(900, 400);
         const QImage image = plot->grab().toImage();
         const QColor red = Plotter::curveColor(0);
         const auto column = [plot, &start](int offset) {
             return testsupport::plotColumn(*plot, double(start.addSecs(offset).toSecsSinceEpoch()));
         };
-        QCOMPARE(testsupport::columnsDrawnBetween(image, column(0), column(72), red), column(72) - column(0) - 1);
-        QCOMPARE(testsupport::columnsDrawnBetween(image, column(72) + 4, column(142) - 4, red), 0);
-        QCOMPARE(testsupport::columnsDrawnBetween(image, column(142), column(162), red), column(162) - column(142) - 1);
+        for (int i = 0; i + 1 < joined.size(); i += 2) {
+            const int from = column(joined.at(i));
+            const int to = column(joined.at(i + 1));
+            QVERIFY(to - from > 20);
+            QCOMPARE(testsupport::columnsDrawnBetween(image, from, to, red), to - from - 1);
+        }
+        for (int i = 0; i + 1 < broken.size(); i += 2)
+            QCOMPARE(testsupport::columnsDrawnBetween(image, column(broken.at(i)) + 4, column(broken.at(i + 1)) - 4, red), 0);
     }
 
     // A header of other than ten fields asks first; Cancel reads nothing,

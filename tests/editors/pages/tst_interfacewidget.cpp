@@ -563,6 +563,62 @@ private slots:
         QCOMPARE(b.editor->tagOrigin(QStringLiteral("address")), TagOrigins::User);
     }
 
+    // Fault: a Check of a device without an address was taken for one the
+    // instrument answered, and the page stored its line in the baud rate
+    // and parity tags as the instrument's. Nothing was asked: no success,
+    // and the line's tags keep their values, origins, marks and times.
+    void aCheckWithoutAnAddressLeavesTheLineTags_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::newRow("TCP") << int(PageFixture::Tcp);
+        QTest::newRow("RTU") << int(PageFixture::Rtu);
+    }
+    void aCheckWithoutAnAddressLeavesTheLineTags()
+    {
+        QFETCH(int, transport);
+        const QStringList lineTags{QStringLiteral("baudrate"), QStringLiteral("parity")};
+        const QDateTime saved(QDate(2026, 3, 2), QTime(11, 20, 5));
+        QStringList stored; // the line's tags that were given a value, outliving the page
+        // The file's line of the instrument, unlike the port's 115200 8N1.
+        ModelBench b{PageFixture::Transport(transport), 0, [&](Device *device) {
+                         device->tag(lineTags.at(0))->setValue(5);
+                         device->tag(lineTags.at(1))->setValue(3);
+                         for (const QString &name : lineTags)
+                             device->tag(name)->setTime(saved);
+                     }};
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("address")));
+        struct Held {
+            QVariant value;
+            TagOrigins::Origin origin;
+            bool modified;
+        };
+        QList<Held> held;
+        for (const QString &name : lineTags) {
+            held.append({b.tag(name)->value(), b.editor->tagOrigin(name), b.editor->isTagModified(name)});
+            QObject::connect(b.tag(name), &Tag::valueChanged, b.editor, [&stored, name] { stored << name; });
+        }
+        QVERIFY(held.at(0).value.isValid() && held.at(1).value.isValid());
+        b.fixture.clearRequests();
+
+        b.clickCheck();
+        QCOMPARE(b.fixture.requestCount(), 0);
+        QVERIFY(!b.editor->isDeviceChecked());
+        QCOMPARE(b.editor->statusText(),
+                 QStringLiteral("<p style=\"color: red;\">The address of device QL-7201 is not known: "
+                                "enter it on the \"Net\" page.</p>"));
+        auto *check = b.find<QPushButton>(QStringLiteral("btnCheck"));
+        QVERIFY(!check->isChecked());
+        QCOMPARE(check->text(), QStringLiteral("Check"));
+        for (int i = 0; i < lineTags.size(); ++i) {
+            const QString &name = lineTags.at(i);
+            QCOMPARE(b.tag(name)->value(), held.at(i).value);
+            QCOMPARE(b.editor->tagOrigin(name), held.at(i).origin);
+            QCOMPARE(b.editor->isTagModified(name), held.at(i).modified);
+            QCOMPARE(b.tag(name)->time(), saved);
+        }
+        QCOMPARE(stored, QStringList());
+    }
+
     // A device opened from a file that saved its address unknown keeps the
     // address the file gives the device; the field is blank, and neither
     // Check nor "Change in device" takes the field's minimum, 1, where

@@ -245,37 +245,44 @@ void TestLogWidget::followsOrHoldsTheView()
 
 // Following, the newest line stays in view when the view gets smaller
 // after the lines went in (a page laid out anew when shown, a window made
-// smaller); holding, the view keeps its place.
+// smaller); a view the user scrolled up keeps its place, following or not.
 void TestLogWidget::followingKeepsTheNewestLineInViewAcrossAResize_data()
 {
     QTest::addColumn<bool>("follow");
-    QTest::newRow("following") << true;
-    QTest::newRow("holding") << false;
+    QTest::addColumn<bool>("scrolledUp");
+    QTest::newRow("following") << true << false;
+    QTest::newRow("following, scrolled up") << true << true;
+    QTest::newRow("holding") << false << true;
 }
 
 void TestLogWidget::followingKeepsTheNewestLineInViewAcrossAResize()
 {
     QFETCH(bool, follow);
+    QFETCH(bool, scrolledUp);
     Page page;
     QScrollBar *bar = page.view->verticalScrollBar();
     appendLines(page.editor, Address, 0, 300);
     QTRY_COMPARE(page.view->document()->lastBlock().text(), QStringLiteral("line 299"));
     QCOMPARE(bar->value(), bar->maximum());
-    if (!follow) {
+    if (!follow)
         page.log->findChild<QPushButton *>(QStringLiteral("btnScrollToLast"))->click();
+    if (scrolledUp)
         bar->setValue(bar->maximum() / 2);
-    }
     const int place = bar->value();
+    const auto topLine = [&page] { return page.view->cursorForPosition(QPoint(0, 0)).block().text(); };
+    const QString top = topLine();
 
     page.editor->resize(page.editor->width(), page.editor->height() - 200);
     QTRY_VERIFY(bar->maximum() > place + 5);
-    QTextCursor end(page.view->document());
-    end.movePosition(QTextCursor::End);
-    if (follow) {
+    QCoreApplication::sendPostedEvents();
+    if (scrolledUp) {
+        QCOMPARE(bar->value(), place);
+        QCOMPARE(topLine(), top);
+    } else {
+        QTextCursor end(page.view->document());
+        end.movePosition(QTextCursor::End);
         QCOMPARE(bar->value(), bar->maximum());
         QVERIFY(page.view->viewport()->rect().contains(page.view->cursorRect(end)));
-    } else {
-        QCOMPARE(bar->value(), place);
     }
 }
 

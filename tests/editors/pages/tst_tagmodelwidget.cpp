@@ -66,6 +66,7 @@ struct MapBench : testsupport::page::PageBench {
 constexpr int kHxnLinkTimeout = 0x0005;
 constexpr int kHxnOutputs = 0x0008;
 constexpr int kSdwCleaningDuration = 0x169;
+constexpr int kQlSteepness = 0x0088; // float32, limits 90..110, no value in the template
 
 // What the value column shows for a register, as its view draws it.
 QString drawnValue(const TagModelWidget *map, const QString &name)
@@ -568,6 +569,38 @@ private slots:
         QVERIFY2(writes.contains(QStringLiteral("16 0024 3fc0 0")), qPrintable(writes.join(QLatin1Char('\n'))));
         for (const testsupport::ModbusRequest &r : b.fixture.writes())
             QVERIFY2(r.address != sample::SetpointReg, qPrintable(r.toString()));
+    }
+
+    // Fault: a tag without a value was judged as 0 against its limits, so
+    // a device never read showed its settings with limits above 0 out of
+    // them, in the register map and in the form. Only a value read outside
+    // the limits is shown so.
+    void onlyAValueOutsideTheLimitsIsShownOutOfThem()
+    {
+        const QString tag = QStringLiteral("steepness");
+        MapBench b(QStringLiteral("QL-7201"), PageFixture::Tcp, [](PageFixture &fixture, Device *) {
+            fixture.setRegisters(kQlSteepness, testsupport::floatWords(42.5f));
+        });
+        const auto *view = b.mapWidget<QTableView>("tableView");
+        const auto rowData = [&b, &tag, view](int role) {
+            return view->model()->index(testsupport::registerRow(b.map, tag), TagTableModel::ValueColumn).data(role);
+        };
+        auto *field = b.find<QDoubleSpinBox>(QStringLiteral("dspnS"));
+        const auto fieldColor = [field] { return field->palette().color(QPalette::Active, QPalette::Text); };
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(testsupport::registerRow(b.map, tag) >= 0);
+        QVERIFY(b.editor->isTagValueUnknown(tag));
+        QCOMPARE(b.tag(tag)->limits().value(0).toDouble(), 90.0);
+        QCOMPARE(rowData(Qt::ForegroundRole), QVariant());
+        QCOMPARE(rowData(Qt::BackgroundRole), QVariant());
+        QCOMPARE(fieldColor(), QColor(Qt::black));
+
+        QVERIFY(b.check());
+        testsupport::page::readAll(b.editor);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(b.tag(tag)->value().toFloat(), 42.5f);
+        QCOMPARE(rowData(Qt::ForegroundRole).value<QColor>(), QColor(Qt::magenta));
+        QCOMPARE(fieldColor(), QColor(Qt::magenta));
     }
 
     // The float editor holds the register's value as it is: an Apply
