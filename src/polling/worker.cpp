@@ -217,7 +217,7 @@ int Worker::clearQueue()
 }
 
 template<class Predicate>
-int Worker::drop(Predicate doomed, Ending ending)
+int Worker::drop(Predicate doomed)
 {
     const QMutexLocker dropping(&m_dropMutex);
     std::vector<Request> dropped;
@@ -262,7 +262,7 @@ int Worker::drop(Predicate doomed, Ending ending)
     }
     if (!dropped.empty()) {
         LOG_INFO << QStringLiteral("*** dropping %1 requests").arg(dropped.size());
-        recordEnding(ending, qint64(dropped.size()));
+        recordCancelled(qint64(dropped.size()));
     }
     finishHandOvers(dropped);
     return int(dropped.size());
@@ -270,28 +270,24 @@ int Worker::drop(Predicate doomed, Ending ending)
 
 int Worker::releaseDevice(const Device *device)
 {
-    return drop([device](const Request &r) { return r.device() == device; }, Ending::Cancelled);
+    return drop([device](const Request &r) { return r.device() == device; });
 }
 
 int Worker::abandonJob(const HandOver *handOver)
 {
-    return drop([handOver](const Request &r) { return r.type() == Request::Job && r.jobHandOver() == handOver; },
-                Ending::Cancelled);
+    return drop([handOver](const Request &r) { return r.type() == Request::Job && r.jobHandOver() == handOver; });
 }
 
 int Worker::abandonHandOver(const Tag *tag, quint64 ticket)
 {
-    return drop(
-        [tag, ticket](const Request &r) {
-            return r.type() != Request::Job && r.tag() == tag && r.handOver() && r.handOverTicket() == ticket;
-        },
-        Ending::Cancelled);
+    return drop([tag, ticket](const Request &r) {
+        return r.type() != Request::Job && r.tag() == tag && r.handOver() && r.handOverTicket() == ticket;
+    });
 }
 
 int Worker::releasePolledReads(const Device *device)
 {
-    return drop([device](const Request &r) { return r.isPolled() && (!device || r.device() == device); },
-                Ending::Cancelled);
+    return drop([device](const Request &r) { return r.isPolled() && (!device || r.device() == device); });
 }
 
 void Worker::follow(const Worker &predecessor)
@@ -304,7 +300,7 @@ void Worker::retire(Worker *worker)
     if (!worker)
         return;
     worker->m_running = false;
-    worker->drop([](const Request &) { return true; }, Ending::Cancelled);
+    worker->drop([](const Request &) { return true; });
     worker->m_permits.release();
     // Deleted by the window's thread once its own has ended; a worker that
     // never ran, or has ended already, goes now (a pending deletion with it).
@@ -399,7 +395,7 @@ void Worker::execute()
                 ended = false;
             } else if (!wanted && !abandoned) {
                 // Its waiter gave up on it.
-                recordEnding(Ending::Cancelled, 1);
+                recordCancelled(1);
             } else if (!abandoned) {
                 // A job cut short by stop() did not run to its end.
                 const bool processed = !again;
@@ -427,10 +423,10 @@ void Worker::execute()
     }
 }
 
-void Worker::recordEnding(Ending ending, qint64 count)
+void Worker::recordCancelled(qint64 count)
 {
     QWriteLocker counters(&m_countersLock);
-    (ending == Ending::Dropped ? m_dropped : m_cancelled) += count;
+    m_cancelled += count;
 }
 
 void Worker::recordOutcome(bool processed, bool ok, qint64 responseMs)

@@ -148,15 +148,14 @@ private:
     // A scheduled read of the tag queued before the sequence number is still waiting.
     bool hasWaitingRead(const Tag *tag, quint64 before) const;
     void forgetWaitingRead(const Request &request);
-    enum class Ending { Dropped, Cancelled };
     // Takes the queued requests for which doomed() holds out of the queue
-    // (counted as the ending says) and abandons the one in progress if it
-    // holds for it; the hand-overs end unprocessed.
+    // (counted as cancelled) and abandons the one in progress if it holds
+    // for it; the hand-overs end unprocessed.
     template<class Predicate>
-    int drop(Predicate doomed, Ending ending);
+    int drop(Predicate doomed);
     void finishHandOvers(const std::vector<Request> &requests);
     void recordOutcome(bool processed, bool ok, qint64 responseMs);
-    void recordEnding(Ending ending, qint64 count);
+    void recordCancelled(qint64 count);
 
     // queue, bound and the request in progress (queue mutex)
     mutable QMutex m_queueMutex;
