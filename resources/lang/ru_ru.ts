@@ -1748,6 +1748,14 @@ wait 100 ms and try again...</source>
         <source>The %1 archive of the device holds more records (%2) than the %3 archive (%4); its interval cannot be told.</source>
         <translation>В архиве %1 прибора больше записей (%2), чем в архиве %3 (%4); интервал его записей не определить.</translation>
     </message>
+    <message>
+        <source>writing %1 cancelled</source>
+        <translation>запись %1 отменена</translation>
+    </message>
+    <message>
+        <source>reading %1 cancelled</source>
+        <translation>чтение %1 отменено</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAddDialog</name>
