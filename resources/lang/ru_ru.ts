@@ -2063,6 +2063,14 @@ Do you really want to go back to the pre-read settings from the file?</source>
         <source>&lt;p style=&quot;color: red;&quot;&gt;The address of device %1 is not known: enter it on the &quot;Net&quot; page.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Адрес прибора %1 не известен: введите его на странице &quot;Сеть&quot;.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more (all in the traffic log)</source>
+        <translation>
+            <numerusform>%1 и ещё %n (все — в журнале обмена)</numerusform>
+            <numerusform>%1 и ещё %n (все — в журнале обмена)</numerusform>
+            <numerusform>%1 и ещё %n (все — в журнале обмена)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DeviceWidget</name>
