@@ -1352,7 +1352,8 @@ void Port::traceCancelled(modbus_t *ctx, QString *rxLine, QString *txLine)
     if (msg.length <= 0)
         return;
     if (ExchangeLease::wasAbandonedBefore(ftmodbus_get_reply_end_us(ctx)))
-        *rxLine = tr("%1 RX dropped (no request awaits it): %2").arg(ModbusLogger::timeOfDay(), to_hex(msg.data, msg.length));
+        *rxLine = tr("%1 RX dropped (no request awaits it): %2")
+                      .arg(ModbusLogger::timeOfDay(), to_hex(msg.data, msg.length));
     else
         *rxLine = traceLine(kRx, ctx, QByteArray::fromRawData(reinterpret_cast<const char *>(msg.data), msg.length));
 }

@@ -395,7 +395,8 @@ private slots:
         QStringList expected{QStringLiteral(" TX("), QStringLiteral(" ") + ending};
         if (answered) {
             QVERIFY(tree.sim.waitForReplies(1, 5000));
-            expected.insert(1, QStringLiteral(" RX dropped (no request awaits it): ") + to_hex(tree.sim.replies().constFirst()));
+            expected.insert(1, QStringLiteral(" RX dropped (no request awaits it): ")
+                                   + to_hex(tree.sim.replies().constFirst()));
         }
         const QStringList after = lines.mid(reading + 1);
         QCOMPARE(after.size(), expected.size());
@@ -416,8 +417,8 @@ private slots:
         tree.sim.setDelay(800);
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 1500);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
-        QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), [&tree] { return tree.sim.requestCount() == 0; }),
-                 int(Port::HandOverCancelled));
+        const auto untilSent = [&tree] { return tree.sim.requestCount() == 0; };
+        QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), untilSent), int(Port::HandOverCancelled));
         // Removed from the tree, not yet deleted: whatever reaches it shows.
         const QPointer<Device> removed(device);
         tree.port->removeDevice(QStringLiteral("D"));
