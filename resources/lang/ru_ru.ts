@@ -1748,6 +1748,14 @@ wait 100 ms and try again...</source>
         <source>The %1 archive of the device holds more records (%2) than the %3 archive (%4); its interval cannot be told.</source>
         <translation>В архиве %1 прибора больше записей (%2), чем в архиве %3 (%4); интервал его записей не определить.</translation>
     </message>
+    <message>
+        <source>writing %1 cancelled</source>
+        <translation>запись %1 отменена</translation>
+    </message>
+    <message>
+        <source>reading %1 cancelled</source>
+        <translation>чтение %1 отменено</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAddDialog</name>
@@ -2054,6 +2062,14 @@ Do you really want to go back to the pre-read settings from the file?</source>
     <message>
         <source>&lt;p style=&quot;color: red;&quot;&gt;The address of device %1 is not known: enter it on the &quot;Net&quot; page.&lt;/p&gt;</source>
         <translation>&lt;p style=&quot;color: red;&quot;&gt;Адрес прибора %1 не известен: введите его на странице &quot;Сеть&quot;.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more (all in the traffic log)</source>
+        <translation>
+            <numerusform>%1 и ещё %n (все — в журнале обмена)</numerusform>
+            <numerusform>%1 и ещё %n (все — в журнале обмена)</numerusform>
+            <numerusform>%1 и ещё %n (все — в журнале обмена)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1154,8 +1154,19 @@ int Device::exchange(bool write, const QString &path, int address, int function,
                 p->readBits(label, s.address, address, function, data, &rxLine, &txLine);
             else
                 p->readRegisters(label, s.address, address, function, size, data, &rxLine, &txLine);
-            if (ExchangeLease::isAbandoned())
+            if (ExchangeLease::isAbandoned()) {
+                // Cancelled, the device stays: its log holds what went on
+                // the line and how the request ended.
+                if (ExchangeLease::isCancelled()) {
+                    for (const QString &line : {txLine, rxLine}) {
+                        if (!line.isEmpty())
+                            postMessage(line);
+                    }
+                    postMessage(stamped(write ? tr("writing %1 cancelled").arg(path)
+                                              : tr("reading %1 cancelled").arg(path)));
+                }
                 return LinkError;
+            }
             setLastProcessingTime(int(timer.elapsed()));
             const QString dropped = p->takeDroppedLine();
             if (!dropped.isEmpty())

@@ -1,11 +1,31 @@
 #include "core/exchangelease.h"
 
+#include <time.h>
+
 namespace {
 
 // The lease the current thread holds, null when it holds none (or is away).
 thread_local ExchangeLease *t_current = nullptr;
 
 } // namespace
+
+void ExchangeLease::renew()
+{
+    m_cancelled.store(false);
+    m_abandoned.store(false);
+}
+
+void ExchangeLease::abandon()
+{
+    m_abandonedAtUs.store(monotonicMicroseconds());
+    m_abandoned.store(true);
+}
+
+void ExchangeLease::cancel()
+{
+    abandon();
+    m_cancelled.store(true);
+}
 
 void ExchangeLease::take()
 {
@@ -35,6 +55,23 @@ ExchangeLease::Hold::~Hold()
 bool ExchangeLease::isAbandoned()
 {
     return t_current && t_current->m_abandoned.load();
+}
+
+bool ExchangeLease::isCancelled()
+{
+    return isAbandoned() && t_current->m_cancelled.load();
+}
+
+bool ExchangeLease::wasAbandonedBefore(qint64 monotonicUs)
+{
+    return isAbandoned() && t_current->m_abandonedAtUs.load() < monotonicUs;
+}
+
+qint64 ExchangeLease::monotonicMicroseconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
 ExchangeLease::Away::Away()

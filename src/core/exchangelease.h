@@ -23,10 +23,18 @@ public:
 
     // The exchange thread: a new request, not abandoned (the caller keeps
     // this in step with abandon(), e.g. under one lock).
-    void renew() { m_abandoned.store(false); }
+    void renew();
     // Under a Hold, or on the exchange thread itself.
-    void abandon() { m_abandoned.store(true); }
+    void abandon();
     bool isAbandonedRequest() const { return m_abandoned.load(); }
+    // Under a Hold: abandoned by its waiter (Cancel), while its device
+    // stays. Until forgetCancelled() the thread may still tell that
+    // device's traffic log what the request put on the line and how it
+    // ended.
+    void cancel();
+    bool isCancelledRequest() const { return m_cancelled.load(); }
+    // Under a Hold: the device of a cancelled request may go now.
+    void forgetCancelled() { m_cancelled.store(false); }
     // The exchange thread holds the lease, as its current one, from take()
     // to release().
     void take();
@@ -35,6 +43,13 @@ public:
     // The current thread's request was abandoned; false on a thread that
     // holds no lease.
     static bool isAbandoned();
+    // The current thread's request was cancelled and its device is still
+    // there: it may write to the device's traffic log, nothing else.
+    static bool isCancelled();
+    // The current thread's request was abandoned before the moment given
+    // in microseconds of CLOCK_MONOTONIC, the clock of the Modbus layer's
+    // times.
+    static bool wasAbandonedBefore(qint64 monotonicUs);
 
     // Any other thread holds the lease for a scope: the exchange thread then
     // waits (away), has not begun, or is done with its request, and touches
@@ -66,6 +81,10 @@ public:
     };
 
 private:
+    static qint64 monotonicMicroseconds();
+
     QMutex m_mutex;
     std::atomic<bool> m_abandoned{false};
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<qint64> m_abandonedAtUs{0};
 };

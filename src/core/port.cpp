@@ -1289,15 +1289,21 @@ bool Port::runPrimitive(const QString &label, int slave, QString *rxLine, QStrin
     }
     prepareExchange(ctx, label);
     int error = 0;
+    bool sent = false;
     if (modbus_set_slave(ctx, slave) == -1) {
         error = failureErrno();
     } else {
         const ExchangeLease::Away away;
         error = request(ctx);
+        sent = true;
     }
     // Abandoned meanwhile: the port may be gone, the answer is nobody's.
-    if (ExchangeLease::isAbandoned())
+    // Cancelled, the port is still there, and what went on the line is told.
+    if (ExchangeLease::isAbandoned()) {
+        if (ExchangeLease::isCancelled() && sent)
+            traceCancelled(ctx, rxLine, txLine);
         return false;
+    }
     setLastError(error, rxLine, txLine);
     closeIfConnectionLost(error);
     return error == 0;
@@ -1329,6 +1335,27 @@ void Port::noteDroppedReplies(modbus_t *ctx)
     LOG_INFO << QStringLiteral("port '%1': %2 reply(s) answering no request dropped: %3")
                     .arg(name(), QString::number(count), bytes);
     m_droppedLine = tr("%1 RX dropped (no request awaits it): %2").arg(ModbusLogger::timeOfDay(), bytes);
+}
+
+void Port::traceCancelled(modbus_t *ctx, QString *rxLine, QString *txLine)
+{
+    modbus_msg_t msg;
+    if (txLine) {
+        msg.length = 0;
+        modbus_get_tx_msg(ctx, &msg);
+        *txLine = traceLine(kTx, ctx, QByteArray::fromRawData(reinterpret_cast<const char *>(msg.data), msg.length));
+    }
+    if (!rxLine)
+        return;
+    msg.length = 0;
+    modbus_get_rx_msg(ctx, &msg);
+    if (msg.length <= 0)
+        return;
+    if (ExchangeLease::wasAbandonedBefore(ftmodbus_get_reply_end_us(ctx)))
+        *rxLine = tr("%1 RX dropped (no request awaits it): %2")
+                      .arg(ModbusLogger::timeOfDay(), to_hex(msg.data, msg.length));
+    else
+        *rxLine = traceLine(kRx, ctx, QByteArray::fromRawData(reinterpret_cast<const char *>(msg.data), msg.length));
 }
 
 QString Port::takeDroppedLine()

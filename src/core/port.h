@@ -286,6 +286,10 @@ private:
     void closeIfConnectionLost(int errorNumber);
     // Counts and keeps the traffic line of what the exchange dropped.
     void noteDroppedReplies(modbus_t *ctx);
+    // The trace lines of a request cancelled on the line, which sets no
+    // state: the frame sent, and the answer, which is nobody's when it came
+    // after the Cancel.
+    static void traceCancelled(modbus_t *ctx, QString *rxLine, QString *txLine);
 
     struct Settings {
         int portType = ModbusRtu;

@@ -1130,3 +1130,13 @@ int modbus_get_response_time2(modbus_t *ctx, modbus_time_t *time)
     *time = toTime(state->lastByteUs);
     return 0;
 }
+
+int64_t ftmodbus_get_reply_end_us(modbus_t *ctx)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state) {
+        errno = EINVAL;
+        return -1;
+    }
+    return state->lastByteUs > 0 ? state->sentAtUs + state->lastByteUs : 0;
+}

@@ -146,3 +146,6 @@ int modbus_get_tx_msg(modbus_t *ctx, modbus_msg_t *msg);
 // 1 until the first reply byte, 2 until the last one (0 when none arrived).
 int modbus_get_response_time1(modbus_t *ctx, modbus_time_t *time);
 int modbus_get_response_time2(modbus_t *ctx, modbus_time_t *time);
+// When the last reply byte of the last exchange came, on CLOCK_MONOTONIC in
+// microseconds (0 when none came); -1 for a bad context.
+int64_t ftmodbus_get_reply_end_us(modbus_t *ctx);

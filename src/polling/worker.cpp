@@ -217,9 +217,15 @@ int Worker::clearQueue()
 }
 
 template<class Predicate>
-int Worker::drop(Predicate doomed)
+int Worker::drop(Predicate doomed, DropKind kind)
 {
     const QMutexLocker dropping(&m_dropMutex);
+    // A cancelled request still on the line writes to its device's traffic
+    // log: no longer once a device or the port may go.
+    if (kind == DropKind::Release && m_lease.isCancelledRequest()) {
+        const ExchangeLease::Hold hold(m_lease);
+        m_lease.forgetCancelled();
+    }
     std::vector<Request> dropped;
     bool inProgress = false;
     {
@@ -252,7 +258,10 @@ int Worker::drop(Predicate doomed)
             // Still waiting: it goes on without its subject, its answer is
             // dropped, and its waiter is let go here rather than by the
             // thread, which touches nothing of it any more.
-            m_lease.abandon();
+            if (kind == DropKind::Cancel)
+                m_lease.cancel();
+            else
+                m_lease.abandon();
             dropped.push_back(m_current);
         } else if (m_stopped) {
             dropped.push_back(std::move(*m_stopped));
@@ -275,14 +284,15 @@ int Worker::releaseDevice(const Device *device)
 
 int Worker::abandonJob(const HandOver *handOver)
 {
-    return drop([handOver](const Request &r) { return r.type() == Request::Job && r.jobHandOver() == handOver; });
+    return drop([handOver](const Request &r) { return r.type() == Request::Job && r.jobHandOver() == handOver; },
+                DropKind::Cancel);
 }
 
 int Worker::abandonHandOver(const Tag *tag, quint64 ticket)
 {
     return drop([tag, ticket](const Request &r) {
         return r.type() != Request::Job && r.tag() == tag && r.handOver() && r.handOverTicket() == ticket;
-    });
+    }, DropKind::Cancel);
 }
 
 int Worker::releasePolledReads(const Device *device)

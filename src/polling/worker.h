@@ -150,9 +150,12 @@ private:
     void forgetWaitingRead(const Request &request);
     // Takes the queued requests for which doomed() holds out of the queue
     // (counted as cancelled) and abandons the one in progress if it holds
-    // for it; the hand-overs end unprocessed.
+    // for it; the hand-overs end unprocessed. A waiter that gives up
+    // cancels: the devices stay. Any other drop may precede a device's
+    // removal.
+    enum class DropKind { Release, Cancel };
     template<class Predicate>
-    int drop(Predicate doomed);
+    int drop(Predicate doomed, DropKind kind = DropKind::Release);
     void finishHandOvers(const std::vector<Request> &requests);
     void recordOutcome(bool processed, bool ok, qint64 responseMs);
     void recordCancelled(qint64 count);

@@ -1,5 +1,6 @@
 #include "core/debugqt.h"
 #include "core/exchangelease.h"
+#include "core/utils.h"
 #include "polling/pollingtree.h"
 #include "polling/portthread.h"
 #include "polling/request.h"
@@ -357,6 +358,83 @@ private slots:
         QCOMPARE(reg->value().toInt(), 4242);
         QCOMPARE(reg->state(), int(ServerItem::NoError));
         QCOMPARE(tree.sim.requestCount(), 1);
+    }
+
+    // A read cancelled while it waits on the line: the device's traffic log
+    // holds the request that went, an answer that came after the Cancel as
+    // dropped, and the read's end as cancelled; the tag keeps its value.
+    void aCancelledReadTellsWhatWentOnTheLine_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("tcp silent") << true << false;
+        QTest::newRow("tcp answer after the cancel") << true << true;
+        QTest::newRow("rtu silent") << false << false;
+        QTest::newRow("rtu answer after the cancel") << false << true;
+    }
+    void aCancelledReadTellsWhatWentOnTheLine()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(bool, answered);
+        PollingTree tree(tcp);
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(20, 4242);
+        if (answered)
+            tree.sim.setDelay(800);
+        else
+            tree.sim.setSilent(true);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1500);
+        device->setByteTimeout(50);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        reg->setValue(1);
+        const int result = tree.port->processTagByThread(reg, false, QVariant(),
+                                                         [&tree] { return tree.sim.requestCount() == 0; });
+        QCOMPARE(result, int(Port::HandOverCancelled));
+        const QString ending = QStringLiteral("reading %1 cancelled").arg(reg->path());
+        QTRY_VERIFY_WITH_TIMEOUT(!device->messages().filter(ending).isEmpty(), 10000);
+
+        const QStringList lines = device->messages();
+        const int reading = int(lines.indexOf(QStringLiteral("reading %1 (0x14h)...").arg(reg->path())));
+        QVERIFY2(reading >= 0, qPrintable(lines.join('\n')));
+        QStringList expected{QStringLiteral(" TX("), QStringLiteral(" ") + ending};
+        if (answered) {
+            QVERIFY(tree.sim.waitForReplies(1, 5000));
+            expected.insert(1, QStringLiteral(" RX dropped (no request awaits it): ")
+                                   + to_hex(tree.sim.replies().constFirst()));
+        }
+        const QStringList after = lines.mid(reading + 1);
+        QCOMPARE(after.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(after.at(i).contains(expected.at(i)), qPrintable(after.join('\n')));
+        QVERIFY2(after.constFirst().endsWith(QStringLiteral("): ") + to_hex(tree.sim.requests().constFirst())),
+                 qPrintable(after.constFirst()));
+        QCOMPARE(reg->value().toInt(), 1);
+        QCOMPARE(tree.sim.requestCount(), 1);
+    }
+
+    // A cancelled read on the line, then its device removed: the read's
+    // end touches the removed device no more.
+    void aCancelledReadOfARemovedDeviceTellsNothing()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setDelay(800);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1500);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        const auto untilSent = [&tree] { return tree.sim.requestCount() == 0; };
+        QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), untilSent), int(Port::HandOverCancelled));
+        // Removed from the tree, not yet deleted: whatever reaches it shows.
+        const QPointer<Device> removed(device);
+        tree.port->removeDevice(QStringLiteral("D"));
+        const qsizetype lines = removed->messages().size();
+        QVERIFY(tree.sim.waitForReplies(1, 5000));
+        // The port's thread has let go of the line once another request of the port went.
+        Device *other = tree.addDevice(QStringLiteral("E"), 1, 1500);
+        Tag *next = PollingTree::addRegister(other, QStringLiteral("R"), 20);
+        QCOMPARE(tree.port->processTagByThread(next, false), int(Port::HandOverFinished));
+        QVERIFY(removed);
+        QCOMPARE(removed->messages().size(), lines);
+        deleteLaterNow();
     }
 
     // A port that goes with requests queued and one on the line: it does

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -275,6 +276,68 @@ private slots:
             QVERIFY(widget);
             QVERIFY2(inView(widget, formArea(editor)->viewport()), name);
         }
+        Application::setLanguage(QStringLiteral("en_US"));
+        settle();
+    }
+
+    // Fault: "Write All" on a device never read listed every setting it
+    // skipped (70-80 names) in the status line, which grew until "From
+    // device" and "Write" lay below the window. The line names a few and
+    // counts the rest; the traffic log holds them all.
+    void skippedSettingsKeepTheButtonsInView_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("language");
+        for (const char *model : {"SDW-8412A", "QL-7231v2"}) {
+            for (const char *language : {"ru_RU", "en_US"})
+                QTest::addRow("%s %s", model, language) << QString::fromLatin1(model) << QString::fromLatin1(language);
+        }
+    }
+    void skippedSettingsKeepTheButtonsInView()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, language);
+        m_window.reset();
+        QVERIFY(m_instrument->addDeviceFromTemplate(model));
+        m_window = makeWindowAtFirstStartSize(m_instrument->server()->save());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_stack = m_window->editorStack();
+        Application::setLanguage(language);
+        settle();
+        DeviceEditor *editor = show(device(model));
+        tabsOf(editor)->setCurrentIndex(0);
+        settle();
+        const qsizetype logged = editor->device()->messages().size();
+        m_instrument->clearRequests();
+        m_instrument->boxes().setDefaultAnswer(QMessageBox::Yes);
+        editor->findChild<QAction *>(QStringLiteral("actionWriteAll"))->trigger();
+        m_instrument->boxes().setDefaultAnswer(QMessageBox::Cancel);
+        settle();
+        QVERIFY(m_instrument->writes().isEmpty());
+        for (const char *name : {"btnGetTagsFromDevice", "btnSaveInDevice"}) {
+            auto *button = editor->findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY(button);
+            QVERIFY(button->isVisibleTo(m_window.get()));
+            // The window lays the editor out on the requests that follow.
+            QTRY_VERIFY2(inView(button, m_window.get()), name);
+        }
+
+        // A few names in the line, in either language; every one once in the traffic log.
+        const QString status = editor->statusText();
+        QStringList named;
+        for (const Tag *tag : editor->device()->tags()) {
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(tag->name())));
+            if (status.contains(word))
+                named << tag->name();
+        }
+        QCOMPARE(named.size(), 5);
+        QStringList full = editor->device()->messages().mid(logged);
+        for (const QString &name : std::as_const(named))
+            full = full.filter(name);
+        QCOMPARE(full.size(), 1);
+        const qsizetype listed = full.constFirst().section(QStringLiteral(": "), -1).count(QStringLiteral(", ")) + 1;
+        QVERIFY2(listed > 30, qPrintable(full.constFirst()));
+        QVERIFY2(status.contains(QStringLiteral(" %1 ").arg(listed - 5)), qPrintable(status));
         Application::setLanguage(QStringLiteral("en_US"));
         settle();
     }

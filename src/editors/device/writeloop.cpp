@@ -14,6 +14,18 @@
 namespace {
 
 const QString kProgramName = QStringLiteral("fieldtune");
+// The status line names this many and counts the rest: a long list would
+// push the page's buttons out of the window.
+constexpr int kNamedInStatus = 5;
+
+QString shortList(const QStringList &names)
+{
+    const QString separator = QStringLiteral(", ");
+    if (names.size() <= kNamedInStatus)
+        return names.join(separator);
+    return DeviceEditor::tr("%1 and %n more (all in the traffic log)", nullptr, int(names.size()) - kNamedInStatus)
+        .arg(names.mid(0, kNamedInStatus).join(separator));
+}
 
 } // namespace
 
@@ -104,8 +116,12 @@ void WriteLoop::writeFieldsInEnumTagsAndDevice(bool changesOnly)
         // comes before the list, which may be long.
         QString notWritten;
         if (!notKnown.isEmpty()) {
-            QString text = DeviceEditor::tr("Not read from the device and not set by you, so not written: %1.")
-                               .arg(notKnown.join(QStringLiteral(", ")));
+            const QString notWrittenText
+                = DeviceEditor::tr("Not read from the device and not set by you, so not written: %1.");
+            if (notKnown.size() > kNamedInStatus)
+                m_editor->logModbusMessage(m_editor->deviceAddress(),
+                                           notWrittenText.arg(notKnown.join(QStringLiteral(", "))));
+            QString text = notWrittenText.arg(shortList(notKnown));
             if (!m_editor->m_device->values().inSession())
                 text.prepend(DeviceEditor::tr("Nothing has been read from the device yet: read it first.")
                              + QLatin1Char(' '));

@@ -298,8 +298,10 @@ private slots:
     }
 
     // Cancel, or the device removed, while the list read waits for an
-    // answer: no further tag is read, and the answer that comes adds no
-    // traffic line (nor touches the device, under the address sanitizer).
+    // answer: no further tag is read. Cancelled, the traffic log ends the
+    // read with its request, the answer that came as dropped and the
+    // cancel; removed, nothing touches the device (under the address
+    // sanitizer).
     void nothingMoreOnceGivenUp_data()
     {
         QTest::addColumn<bool>("remove");
@@ -346,10 +348,15 @@ private slots:
         QVERIFY(worker->cancelledCount() > cancelled);
         if (remove)
             return;
-        // Only the window's own words came after it: nothing of an exchange.
+        // Besides the window's own words, only the end of the given-up exchange.
         const QStringList added = device->messages().mid(lines);
         static const QRegularExpression exchanged(QStringLiteral("^( |v = .*|.*(reading|TX|RX|Success).*)$"));
-        QVERIFY2(added.filter(exchanged).isEmpty(), qPrintable(added.join(QLatin1Char('\n'))));
+        const QStringList traffic = added.filter(exchanged);
+        const QString all = added.join(QLatin1Char('\n'));
+        QCOMPARE(traffic.size(), 3);
+        QVERIFY2(traffic.at(0).contains(QLatin1String(" TX(")), qPrintable(all));
+        QVERIFY2(traffic.at(1).contains(QLatin1String(" RX dropped (no request awaits it): ")), qPrintable(all));
+        QVERIFY2(traffic.at(2).endsWith(QStringLiteral(" reading %1 cancelled").arg(b.tag("gain")->path())), qPrintable(all));
         QCOMPARE(b.tag("gain")->errorText(), QStringLiteral("Request cancelled"));
         QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("offset")));
     }
