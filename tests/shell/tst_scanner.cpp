@@ -1,5 +1,9 @@
+#include "core/device.h"
 #include "core/port.h"
 #include "core/server.h"
+#include "polling/pollingtree.h"
+#include "polling/portthread.h"
+#include "polling/worker.h"
 #include "shell/scanner.h"
 #include "support/modbussimulator.h"
 #include "support/portlockholder.h"
@@ -109,6 +113,7 @@ private slots:
     void cancelEndsScan();
     void probesOffSendNothing();
     void closesTreePortOnScannedLine();
+    void scansBesidePolling();
     void silentProbesLeaveTheWindowLive_data();
     void silentProbesLeaveTheWindowLive();
 
@@ -485,6 +490,56 @@ void TestScanner::closesTreePortOnScannedLine()
     QVERIFY(onLine->tryAcquireLock());
     onLine->releaseLock();
     elsewhere->close();
+}
+
+// A device of the tree polls the scanned line throughout: the two never
+// talk on it at once, so each scan finds both units, the instrument never
+// receives a garbled frame, and the polling neither fails nor stops.
+void TestScanner::scansBesidePolling()
+{
+    constexpr int Runs = 3;
+    constexpr quint16 Polled = 0x5a3c;
+    m_sim.setSlaveAddresses({1, 2});
+    m_sim.setIdentification(1, identification("QL-7201"));
+    m_sim.setRegister(200, Polled);
+
+    Server server;
+    Port *port = server.addPort(QStringLiteral("Line"));
+    QVERIFY(port->setSerialName(m_sim.portPath()));
+    Device *d1 = port->addDevice(QStringLiteral("D1"));
+    d1->setAddress(1);
+    d1->setResponseTimeout(TimeoutMs);
+    d1->setRequestTimeout(0);
+    d1->setEnabled(true);
+    Tag *polled = PollingTree::addChannel(d1, QStringLiteral("A"), 200, 10, 20);
+    QVERIFY(port->attachDeviceToPeriodRequest(d1));
+    QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled), 10000);
+    Worker *worker = port->portThread()->worker();
+
+    ScannerSettings settings = baseSettings();
+    settings.use3Func = false;
+    settings.addressFrom = 1;
+    settings.addressTo = 4;
+    quint64 answersBeside = 0;
+    for (int run = 0; run < Runs; ++run) {
+        const quint64 answersBefore = d1->answerCount();
+        Scanner scanner;
+        scanner.setSettings(settings);
+        scanner.setServer(&server);
+        QList<int> found;
+        for (const Find &find : scan(scanner))
+            found.append(find.device.address);
+        answersBeside += d1->answerCount() - answersBefore;
+        QCOMPARE(found, (QList<int>{1, 2}));
+    }
+    QCOMPARE(requestsOf(m_sim, 3, 17), Runs);
+    QCOMPARE(m_sim.garbledRequestCount(), 0);
+    QCOMPARE(worker->failedCount(), qint64(0));
+    // Polling was not stopped for the scans, and goes on after them.
+    QVERIFY(answersBeside > 0);
+    m_sim.setRegister(200, Polled + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled) + 1, 10000);
+    QCOMPARE(worker->failedCount(), qint64(0));
 }
 
 void TestScanner::silentProbesLeaveTheWindowLive_data()

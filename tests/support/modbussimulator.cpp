@@ -179,6 +179,7 @@ struct ModbusSimulator::Private
 
     QList<QByteArray> requests;
     QList<QByteArray> replies;
+    int garbled = 0;
 };
 
 void ModbusSimulator::Private::run()
@@ -293,6 +294,7 @@ void ModbusSimulator::Private::recordFragment(QByteArray &buffer)
 {
     QMutexLocker locker(&mutex);
     requests.append(buffer);
+    ++garbled;
     recorded.wakeAll();
     buffer.clear();
 }
@@ -331,17 +333,13 @@ QByteArray ModbusSimulator::Private::answer(const QByteArray &request)
 {
     requests.append(request);
     recorded.wakeAll();
-    if (silent)
+    const bool crcOk = tcp || (request.size() >= 4 && withCrc(request.left(request.size() - 2)) == request);
+    if (!crcOk)
+        ++garbled;
+    if (silent || !crcOk)
         return {};
 
-    QByteArray body;
-    if (tcp) {
-        body = request.mid(TcpHeader);
-    } else {
-        if (request.size() < 4 || withCrc(request.left(request.size() - 2)) != request)
-            return {};
-        body = request.left(request.size() - 2);
-    }
+    const QByteArray body = tcp ? request.mid(TcpHeader) : request.left(request.size() - 2);
     const int slave = byteAt(body, 0);
     const bool broadcast = !tcp && slave == 0;
     if (!broadcast && !slaves.contains(slave))
@@ -854,6 +852,12 @@ int ModbusSimulator::requestCount() const
     return d->requests.size();
 }
 
+int ModbusSimulator::garbledRequestCount() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->garbled;
+}
+
 int ModbusSimulator::replyCount() const
 {
     QMutexLocker locker(&d->mutex);
@@ -865,6 +869,7 @@ void ModbusSimulator::clearRecords()
     QMutexLocker locker(&d->mutex);
     d->requests.clear();
     d->replies.clear();
+    d->garbled = 0;
 }
 
 bool ModbusSimulator::waitForRequests(int count, int timeoutMs) const

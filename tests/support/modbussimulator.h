@@ -110,6 +110,9 @@ public:
     QList<QByteArray> replies() const;
     int requestCount() const;
     int replyCount() const;
+    // Requests that were no frame: a wrong CRC (RTU), or bytes the
+    // instrument could not delimit and dropped (two talkers on one line).
+    int garbledRequestCount() const;
     void clearRecords();
     bool waitForRequests(int count, int timeoutMs) const;
     bool waitForReplies(int count, int timeoutMs) const;
