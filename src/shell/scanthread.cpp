@@ -22,6 +22,10 @@ namespace {
 constexpr int ReplyCapacity = 256;
 // How often a wait of the scan looks whether it was cancelled.
 constexpr int CancelLookMs = 20;
+// The pause between two probes of a line the tree uses: an exchange that
+// waits for the line's lock takes it before the next probe (a released
+// lock otherwise goes back to the scan, which is already asking again).
+constexpr int TreeTurnMs = 1;
 
 // The end of the latest scan's line (GUI thread): each scan follows the one before.
 std::shared_ptr<HandOver> &latestScanEnd()
@@ -179,6 +183,8 @@ void ScanThread::scan()
                             probe(line, address, probes, founds);
                     }
                     ++probes;
+                    if (m_treePorts.contains(portName))
+                        msleep(TreeTurnMs);
                 }
             }
         }
