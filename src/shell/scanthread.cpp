@@ -88,7 +88,7 @@ public:
     Q_DISABLE_COPY_MOVE(LineHold)
 
     bool isHeld() const { return m_held; }
-    bool isShared() const { return !m_lockers.empty(); }
+    bool hasTreePorts() const { return !m_lockers.empty(); }
     // A tree port had the line open since the last hold: it may have left
     // its line settings, or a late reply, on it.
     bool closedAny() const { return m_closedAny; }
@@ -244,7 +244,7 @@ bool ScanThread::awaitAnswer()
 // may still come on it. With no tree port on the line nothing else touches it.
 bool ScanThread::lineIsOurs(const LineHold &hold)
 {
-    if (m_connected && !hold.closedAny() && (!hold.isShared() || ftmodbus_line_settings_kept(m_ctx)))
+    if (m_connected && !hold.closedAny() && (!hold.hasTreePorts() || ftmodbus_line_settings_kept(m_ctx)))
         return true;
     ftmodbus_close(m_ctx);
     m_connected = ftmodbus_connect(m_ctx) != -1;
