@@ -974,7 +974,12 @@ PortLocker::PortLocker(std::shared_ptr<PortLink> link)
 }
 
 PortLocker::PortLocker(Port *port, int timeoutMs)
-    : m_link(port ? port->link() : nullptr)
+    : PortLocker(port ? port->link() : nullptr, timeoutMs)
+{
+}
+
+PortLocker::PortLocker(std::shared_ptr<PortLink> link, int timeoutMs)
+    : m_link(std::move(link))
 {
     if (!m_link)
         return;

@@ -332,6 +332,8 @@ public:
     PortLocker(Port *port, int timeoutMs);
     // The lock of a port that another thread holds on to by its link.
     explicit PortLocker(std::shared_ptr<PortLink> link);
+    // The same, waiting at most timeoutMs.
+    PortLocker(std::shared_ptr<PortLink> link, int timeoutMs);
     ~PortLocker();
     void unlock();
     void relock();

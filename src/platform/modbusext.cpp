@@ -131,6 +131,9 @@ struct ContextState
 
     // RTU: after a broken reply (or bytes found when clearing), or a time-out.
     LineState pending;
+    // RTU: the line settings as connecting left them.
+    termios lineSettings{};
+    bool lineSettingsKnown = false;
 };
 
 class ContextRegistry
@@ -832,6 +835,7 @@ int ftmodbus_connect(modbus_t *ctx)
     if (!state->tcp && ioctl(fd, TIOCEXCL) == -1) {
         SLOG_WARN << "serial line not taken for exclusive use:" << std::strerror(errno);
     }
+    state->lineSettingsKnown = !state->tcp && tcgetattr(fd, &state->lineSettings) == 0;
     // The reader polls before it blocks; libmodbus opens both kinds non-blocking
     // already, this only makes sure.
     const int flags = fcntl(fd, F_GETFL);
@@ -851,6 +855,21 @@ void ftmodbus_close(modbus_t *ctx)
         ContextRegistry::instance().keepLine(state->line, std::exchange(state->pending, LineState()));
     }
     modbus_close(ctx);
+}
+
+int ftmodbus_line_settings_kept(modbus_t *ctx)
+{
+    ContextState *state = stateOf(ctx);
+    const int fd = modbus_get_socket(ctx);
+    if (!state || state->tcp || fd < 0)
+        return 1;
+    termios now{};
+    if (!state->lineSettingsKnown || tcgetattr(fd, &now) == -1)
+        return 0;
+    const termios &kept = state->lineSettings;
+    return now.c_cflag == kept.c_cflag && now.c_iflag == kept.c_iflag && now.c_oflag == kept.c_oflag
+        && now.c_lflag == kept.c_lflag && cfgetispeed(&now) == cfgetispeed(&kept)
+        && cfgetospeed(&now) == cfgetospeed(&kept);
 }
 
 void ftmodbus_free(modbus_t *ctx)

@@ -75,6 +75,11 @@ int ftmodbus_connect(modbus_t *ctx);
 void ftmodbus_close(modbus_t *ctx);
 // Closes the context if still connected, then releases it and its state.
 void ftmodbus_free(modbus_t *ctx);
+// 0 when the serial line of a connected RTU context no longer has the
+// settings (speed, framing) its connecting gave it: another opener of the
+// line changed them, or closing restored older ones. 1 otherwise, also for
+// TCP and for a context not connected.
+int ftmodbus_line_settings_kept(modbus_t *ctx);
 // 1 for a context made by ftmodbus_new_tcp, 0 for one made by ftmodbus_new_rtu.
 int ftmodbus_is_tcp(modbus_t *ctx);
 // 1 when the peer of a connected TCP context has closed or reset the

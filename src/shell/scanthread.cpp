@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,10 @@ namespace {
 constexpr int ReplyCapacity = 256;
 // How often a wait of the scan looks whether it was cancelled.
 constexpr int CancelLookMs = 20;
+// The pause between two probes of a line the tree uses: an exchange that
+// waits for the line's lock takes it before the next probe (a released
+// lock otherwise goes back to the scan, which is already asking again).
+constexpr int TreeTurnMs = 1;
 
 // The end of the latest scan's line (GUI thread): each scan follows the one before.
 std::shared_ptr<HandOver> &latestScanEnd()
@@ -50,6 +57,47 @@ QString progressText(const SerialPortSettings &line, int address, int founds)
 }
 
 } // namespace
+
+// The locks of the tree's ports on one line, taken in the list's order,
+// with those ports closed under them: while it lives, no exchange of the
+// tree is on the line. Only the scan takes several locks, so the order
+// cannot cross another holder's. The wait for a lock gives up when the scan
+// is cancelled; a free lock is taken all the same.
+class ScanThread::LineHold
+{
+public:
+    LineHold(const QList<TreePort> &ports, const std::atomic<bool> &cancelled)
+    {
+        m_lockers.reserve(size_t(ports.size()));
+        for (const TreePort &port : ports) {
+            auto locker = std::make_unique<PortLocker>(port.link, CancelLookMs);
+            while (!locker->isLocked() && !cancelled.load())
+                locker = std::make_unique<PortLocker>(port.link, CancelLookMs);
+            if (!locker->isLocked()) {
+                m_held = false;
+                return;
+            }
+            if (port.link->ctx.load()) {
+                LOG_INFO << "closing" << port.name << "for the scan";
+                port.link->close();
+                m_closedAny = true;
+            }
+            m_lockers.push_back(std::move(locker));
+        }
+    }
+    Q_DISABLE_COPY_MOVE(LineHold)
+
+    bool isHeld() const { return m_held; }
+    bool hasTreePorts() const { return !m_lockers.empty(); }
+    // A tree port had the line open since the last hold: it may have left
+    // its line settings, or a late reply, on it.
+    bool closedAny() const { return m_closedAny; }
+
+private:
+    std::vector<std::unique_ptr<PortLocker>> m_lockers;
+    bool m_held = true;
+    bool m_closedAny = false;
+};
 
 ScanThread::ScanThread(const ScannerSettings &settings, const TreePorts &treePorts)
     : m_settings(settings)
@@ -127,8 +175,16 @@ void ScanThread::scan()
                     const QString text = progressText(line, address, founds);
                     LOG_INFO << text;
                     emit probing(text, probes);
-                    probe(line, address, probes, founds);
+                    {
+                        const LineHold hold(m_treePorts.value(portName), m_cancelled);
+                        if (!hold.isHeld())
+                            return;
+                        if (lineIsOurs(hold))
+                            probe(line, address, probes, founds);
+                    }
                     ++probes;
+                    if (m_treePorts.contains(portName))
+                        msleep(TreeTurnMs);
                 }
             }
         }
@@ -141,13 +197,17 @@ ScanThread::Connection ScanThread::connectTo(const QString &portName, int baudRa
     closeContext();
     m_ctx = ftmodbus_new_rtu(portName.toLocal8Bit().constData(), baudRate, protocol.parity, protocol.dataBits,
                              protocol.stopBits);
+    m_portName = portName;
     int error = m_ctx ? 0 : errno;
-    closeTreePortsOn(portName);
-    if (isCancelled())
-        return Connection::Abandoned;
-    if (m_ctx && ftmodbus_connect(m_ctx) == -1) {
-        error = errno;
-        closeContext();
+    {
+        const LineHold hold(m_treePorts.value(portName), m_cancelled);
+        if (!hold.isHeld() || isCancelled())
+            return Connection::Abandoned;
+        if (m_ctx && ftmodbus_connect(m_ctx) == -1) {
+            error = errno;
+            ftmodbus_free(std::exchange(m_ctx, nullptr));
+        }
+        m_connected = m_ctx != nullptr;
     }
 
     if (m_ctx) {
@@ -178,21 +238,19 @@ bool ScanThread::awaitAnswer()
     return goOn;
 }
 
-// A polling thread may have re-opened a tree port on this line since the
-// last combination; it would hold the line. The close waits for the port's
-// lock here, never in the window.
-void ScanThread::closeTreePortsOn(const QString &portName)
+// A tree port that opened the line between two probes set its own line
+// settings on the terminal, and closing it restores what it found there;
+// reconnecting gives the line the scan's settings again and takes over what
+// may still come on it. With no tree port on the line nothing else touches it.
+bool ScanThread::lineIsOurs(const LineHold &hold)
 {
-    const QList<TreePort> ports = m_treePorts.value(portName);
-    for (const TreePort &port : ports) {
-        const PortLocker locker(port.link);
-        if (isCancelled())
-            return;
-        if (port.link->ctx.load()) {
-            LOG_INFO << "closing" << port.name << "for the scan";
-            port.link->close();
-        }
-    }
+    if (m_connected && !hold.closedAny() && (!hold.hasTreePorts() || ftmodbus_line_settings_kept(m_ctx)))
+        return true;
+    ftmodbus_close(m_ctx);
+    m_connected = ftmodbus_connect(m_ctx) != -1;
+    if (!m_connected)
+        LOG_WARN << "cannot open" << m_portName << "again:" << modbus_strerror(errno);
+    return m_connected;
 }
 
 void ScanThread::probe(const SerialPortSettings &line, int address, int probes, int &founds)
@@ -233,11 +291,13 @@ void ScanThread::probe(const SerialPortSettings &line, int address, int probes, 
     }
 }
 
+// Closing restores the line settings found at connecting: a tree port open
+// meanwhile is closed first, to open again with its own.
 void ScanThread::closeContext()
 {
     if (!m_ctx)
         return;
-    ftmodbus_close(m_ctx);
-    ftmodbus_free(m_ctx);
-    m_ctx = nullptr;
+    const LineHold hold(m_treePorts.value(m_portName), m_cancelled);
+    ftmodbus_free(std::exchange(m_ctx, nullptr));
+    m_connected = false;
 }

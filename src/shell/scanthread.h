@@ -17,10 +17,12 @@ class HandOver;
 struct PortLink;
 
 // The probing of one bus scan, on a thread of its own so that the window
-// never waits for the line: for every port, baud rate and protocol it closes
-// the tree's ports on that line, opens the line and probes each slave
-// address, and reports what it does with its signals. The window shows them
-// and answers the question of a line that does not open.
+// never waits for the line: for every port, baud rate and protocol it opens
+// the line and probes each slave address, and reports what it does with its
+// signals. The window shows them and answers the question of a line that
+// does not open. Polling goes on during a scan, but each probe holds the
+// locks of the tree's ports on its line and closes them: no exchange of the
+// tree is on the line while a probe is.
 //
 // A scan the window gives up (Cancel) is left to end on its own: it stops
 // before its next probe, closes its line and deletes itself; a later scan
@@ -62,10 +64,11 @@ protected:
 
 private:
     enum class Connection { Open, Failed, Abandoned };
+    class LineHold;
 
     void scan();
     Connection connectTo(const QString &portName, int baudRate, const SerialPortProtocol &protocol);
-    void closeTreePortsOn(const QString &portName);
+    bool lineIsOurs(const LineHold &hold);
     void probe(const SerialPortSettings &line, int address, int probes, int &founds);
     bool awaitAnswer();
     void awaitPredecessor();
@@ -74,6 +77,8 @@ private:
     const ScannerSettings m_settings;
     const TreePorts m_treePorts;
     modbus_t *m_ctx = nullptr; // the scan's own line, this thread's alone
+    QString m_portName;        // the line of m_ctx
+    bool m_connected = false;
     std::atomic<bool> m_cancelled{false};
 
     QMutex m_answerMutex;

@@ -259,8 +259,8 @@ ScannerSettings ScanWidget::scannerSettings() const
 
 // Polling threads may be in the middle of an exchange: each port is closed
 // between the exchanges of its own thread, never by the window waiting for
-// its lock. The scan itself closes the ports on a line it scans before it
-// opens the line.
+// its lock. The scan itself closes the ports on a line it scans under their
+// locks before each probe.
 void ScanWidget::closeTreePorts()
 {
     if (!m_server)

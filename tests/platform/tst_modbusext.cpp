@@ -186,6 +186,8 @@ private slots:
     void fuzzedRepliesNeverPass();
     void contextsInSeveralThreads();
     void serialNameBelowDev();
+    void lineSettingsOfAnotherOpener_data();
+    void lineSettingsOfAnotherOpener();
     void simulatorServesSeveralSlaves();
     void refusesForeignAndClosedContexts();
 
@@ -1377,6 +1379,46 @@ void TestModbusExt::serialNameBelowDev()
     Context byName(ftmodbus_new_tcp("localhost", m_tcp.tcpPort()), ftmodbus_free);
     QVERIFY(byName);
     QCOMPARE(ftmodbus_connect(byName.get()), 0);
+}
+
+void TestModbusExt::lineSettingsOfAnotherOpener_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<char>("parity");
+    QTest::addColumn<int>("stopBits");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("other speed") << 9600 << 'N' << 2 << 0;
+    QTest::newRow("other parity") << 115200 << 'E' << 2 << 0;
+    QTest::newRow("other stop bits") << 115200 << 'N' << 1 << 0;
+    QTest::newRow("same settings") << 115200 << 'N' << 2 << 1;
+}
+
+// Two openers of one serial line share its settings: the first sees what
+// the second's opening made of them, and that its closing (which restores
+// what it found) gave them back.
+void TestModbusExt::lineSettingsOfAnotherOpener()
+{
+    QFETCH(int, baud);
+    QFETCH(char, parity);
+    QFETCH(int, stopBits);
+    const QByteArray path = m_rtu.portPath().toLocal8Bit();
+    Context first(ftmodbus_new_rtu(path.constData(), 115200, 'N', 8, 2), ftmodbus_free);
+    QCOMPARE(ftmodbus_line_settings_kept(first.get()), 1); // nothing to lose yet
+    QCOMPARE(ftmodbus_connect(first.get()), 0);
+    QCOMPARE(ftmodbus_line_settings_kept(first.get()), 1);
+
+    Context second(ftmodbus_new_rtu(path.constData(), baud, parity, 8, stopBits), ftmodbus_free);
+    if (ftmodbus_connect(second.get()) == -1 && errno == EBUSY)
+        QSKIP("the line is its first opener's alone for this user");
+    QTEST(ftmodbus_line_settings_kept(first.get()), "kept");
+    QCOMPARE(ftmodbus_line_settings_kept(second.get()), 1);
+    ftmodbus_close(second.get());
+    QCOMPARE(ftmodbus_line_settings_kept(first.get()), 1);
+
+    Context tcp(ftmodbus_new_tcp("127.0.0.1", m_tcp.tcpPort()), ftmodbus_free);
+    QCOMPARE(ftmodbus_connect(tcp.get()), 0);
+    QCOMPARE(ftmodbus_line_settings_kept(tcp.get()), 1);
 }
 
 void TestModbusExt::simulatorServesSeveralSlaves()

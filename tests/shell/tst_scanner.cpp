@@ -1,5 +1,9 @@
+#include "core/device.h"
 #include "core/port.h"
 #include "core/server.h"
+#include "polling/pollingtree.h"
+#include "polling/portthread.h"
+#include "polling/worker.h"
 #include "shell/scanner.h"
 #include "support/modbussimulator.h"
 #include "support/portlockholder.h"
@@ -109,6 +113,8 @@ private slots:
     void cancelEndsScan();
     void probesOffSendNothing();
     void closesTreePortOnScannedLine();
+    void scansBesidePolling();
+    void probesGoOutWithTheScansLineSettings();
     void silentProbesLeaveTheWindowLive_data();
     void silentProbesLeaveTheWindowLive();
 
@@ -485,6 +491,134 @@ void TestScanner::closesTreePortOnScannedLine()
     QVERIFY(onLine->tryAcquireLock());
     onLine->releaseLock();
     elsewhere->close();
+}
+
+// A device of the tree polls the scanned line throughout: the two never
+// talk on it at once, so each scan finds both units, the instrument never
+// receives a garbled frame, and the polling neither fails nor stops.
+void TestScanner::scansBesidePolling()
+{
+    constexpr int Runs = 3;
+    constexpr quint16 Polled = 0x5a3c;
+    m_sim.setSlaveAddresses({1, 2});
+    m_sim.setIdentification(1, identification("QL-7201"));
+    m_sim.setRegister(200, Polled);
+
+    Server server;
+    Port *port = server.addPort(QStringLiteral("Line"));
+    QVERIFY(port->setSerialName(m_sim.portPath()));
+    Device *d1 = port->addDevice(QStringLiteral("D1"));
+    d1->setAddress(1);
+    d1->setResponseTimeout(TimeoutMs);
+    d1->setRequestTimeout(0);
+    d1->setEnabled(true);
+    Tag *polled = PollingTree::addChannel(d1, QStringLiteral("A"), 200, 10, 20);
+    QVERIFY(port->attachDeviceToPeriodRequest(d1));
+    QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled), 10000);
+    Worker *worker = port->portThread()->worker();
+
+    ScannerSettings settings = baseSettings();
+    settings.use3Func = false;
+    settings.addressFrom = 1;
+    settings.addressTo = 4;
+    for (int run = 0; run < Runs; ++run) {
+        Scanner scanner;
+        scanner.setSettings(settings);
+        scanner.setServer(&server);
+        QList<int> found;
+        for (const Find &find : scan(scanner))
+            found.append(find.device.address);
+        QCOMPARE(found, (QList<int>{1, 2}));
+    }
+    QCOMPARE(requestsOf(m_sim, 3, 17), Runs);
+    QCOMPARE(m_sim.garbledRequestCount(), 0);
+    QCOMPARE(worker->failedCount(), qint64(0));
+    // Polling was not stopped for the scans: each had polled reads between
+    // its probes. It goes on after them.
+    QList<int> readsDuringScans;
+    bool scanning = false;
+    for (const QByteArray &request : m_sim.requests()) {
+        const int slave = quint8(request.at(0));
+        if (quint8(request.at(1)) == 17) {
+            if (slave == 1)
+                readsDuringScans.append(0);
+            scanning = slave < settings.addressTo;
+        } else if (scanning) {
+            ++readsDuringScans.last();
+        }
+    }
+    QCOMPARE(readsDuringScans.size(), Runs);
+    QVERIFY2(!readsDuringScans.contains(0), qPrintable(QString::number(readsDuringScans.first())));
+    m_sim.setRegister(200, Polled + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled) + 1, 10000);
+    QCOMPARE(worker->failedCount(), qint64(0));
+}
+
+// Every opener of a serial line sets its settings on the one terminal, and
+// closing restores what the opener found there. Two tree ports opened one
+// after the other and closed for a probe leave the first one's settings
+// behind; the probe goes out with the scan's all the same, and the polled
+// reads after the scan with their port's.
+void TestScanner::probesGoOutWithTheScansLineSettings()
+{
+    m_sim.setSlaveAddresses({1, 2});
+    Server server;
+    Port *polling = server.addPort(QStringLiteral("Polling"));
+    QVERIFY(polling->setSerialName(m_sim.portPath()));
+    polling->setBaudrate(9600);
+    polling->setParity(QLatin1Char('E'));
+    Port *idle = server.addPort(QStringLiteral("Idle"));
+    // The same line under its other spelling: the tree refuses one name twice.
+    QVERIFY(idle->setSerialName(m_sim.portPath().mid(int(qstrlen("/dev/")))));
+    idle->setBaudrate(19200);
+    Device *d1 = polling->addDevice(QStringLiteral("D1"));
+    d1->setAddress(1);
+    d1->setResponseTimeout(TimeoutMs);
+    d1->setRequestTimeout(0);
+    d1->setEnabled(true);
+    PollingTree::addChannel(d1, QStringLiteral("A"), 200, 10, 20);
+    QVERIFY(polling->attachDeviceToPeriodRequest(d1));
+    QVERIFY(m_sim.waitForRequests(1, 10000));
+
+    ScannerSettings settings = baseSettings();
+    settings.addressFrom = 1;
+    settings.addressTo = 8;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    scanner.setServer(&server);
+    // Between two probes, with silent addresses still to probe, both
+    // tree ports open the line in the order the scan closes them.
+    bool opened = false;
+    int openedAt = 0;
+    const QList<Find> finds = scan(scanner, [&](const Find &find) {
+        if (find.device.address != 1)
+            return;
+        const PortLocker first(polling);
+        const PortLocker second(idle);
+        opened = (polling->isOpen() || polling->open()) && idle->open();
+        openedAt = m_sim.requestCount();
+    });
+    QVERIFY(opened);
+    QCOMPARE(finds.size(), 2);
+
+    const int scanned = m_sim.requestCount();
+    QVERIFY(m_sim.waitForRequests(scanned + 3, 10000));
+    const QList<QByteArray> requests = m_sim.requests();
+    const QList<int> speeds = m_sim.requestLineSpeeds();
+    QCOMPARE(speeds.size(), requests.size());
+    int probes = 0;
+    for (int i = 0; i < requests.size(); ++i) {
+        if (quint8(requests.at(i).at(1)) == 17) {
+            QCOMPARE(speeds.at(i), 115200);
+            ++probes;
+        } else if (i >= scanned) {
+            // The scan let go of the line with the polled port's settings on it.
+            QCOMPARE(speeds.at(i), 9600);
+        }
+    }
+    QCOMPARE(probes, 8);
+    // The last probe went out after both tree ports had opened the line.
+    QVERIFY(requests.indexOf(ModbusSimulator::withCrc(QByteArray("\x08\x11", 2))) >= openedAt);
 }
 
 void TestScanner::silentProbesLeaveTheWindowLive_data()

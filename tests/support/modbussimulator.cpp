@@ -114,6 +114,22 @@ QByteArray exceptionBody(const QByteArray &body, int code)
     return reply;
 }
 
+int baudOf(speed_t speed)
+{
+    switch (speed) {
+    case B1200: return 1200;
+    case B2400: return 2400;
+    case B4800: return 4800;
+    case B9600: return 9600;
+    case B19200: return 19200;
+    case B38400: return 38400;
+    case B57600: return 57600;
+    case B115200: return 115200;
+    case B230400: return 230400;
+    default: return 0;
+    }
+}
+
 void setNonBlocking(int fd)
 {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -177,9 +193,23 @@ struct ModbusSimulator::Private
     int emptyReplies = 0;
     ReplyFilter filter;
 
+    // The line's speed when the request came; the settings of a
+    // pseudo-terminal are those its last opener gave it.
+    int lineSpeed() const;
+
     QList<QByteArray> requests;
+    QList<int> requestSpeeds;
     QList<QByteArray> replies;
+    int garbled = 0;
 };
+
+int ModbusSimulator::Private::lineSpeed() const
+{
+    termios settings{};
+    if (tcp || tcgetattr(slaveFd, &settings) == -1)
+        return 0;
+    return baudOf(cfgetospeed(&settings));
+}
 
 void ModbusSimulator::Private::run()
 {
@@ -293,6 +323,8 @@ void ModbusSimulator::Private::recordFragment(QByteArray &buffer)
 {
     QMutexLocker locker(&mutex);
     requests.append(buffer);
+    requestSpeeds.append(lineSpeed());
+    ++garbled;
     recorded.wakeAll();
     buffer.clear();
 }
@@ -330,18 +362,15 @@ void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
 QByteArray ModbusSimulator::Private::answer(const QByteArray &request)
 {
     requests.append(request);
+    requestSpeeds.append(lineSpeed());
     recorded.wakeAll();
-    if (silent)
+    const bool crcOk = tcp || (request.size() >= 4 && withCrc(request.left(request.size() - 2)) == request);
+    if (!crcOk)
+        ++garbled;
+    if (silent || !crcOk)
         return {};
 
-    QByteArray body;
-    if (tcp) {
-        body = request.mid(TcpHeader);
-    } else {
-        if (request.size() < 4 || withCrc(request.left(request.size() - 2)) != request)
-            return {};
-        body = request.left(request.size() - 2);
-    }
+    const QByteArray body = tcp ? request.mid(TcpHeader) : request.left(request.size() - 2);
     const int slave = byteAt(body, 0);
     const bool broadcast = !tcp && slave == 0;
     if (!broadcast && !slaves.contains(slave))
@@ -854,6 +883,18 @@ int ModbusSimulator::requestCount() const
     return d->requests.size();
 }
 
+QList<int> ModbusSimulator::requestLineSpeeds() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->requestSpeeds;
+}
+
+int ModbusSimulator::garbledRequestCount() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->garbled;
+}
+
 int ModbusSimulator::replyCount() const
 {
     QMutexLocker locker(&d->mutex);
@@ -864,7 +905,9 @@ void ModbusSimulator::clearRecords()
 {
     QMutexLocker locker(&d->mutex);
     d->requests.clear();
+    d->requestSpeeds.clear();
     d->replies.clear();
+    d->garbled = 0;
 }
 
 bool ModbusSimulator::waitForRequests(int count, int timeoutMs) const

@@ -108,8 +108,14 @@ public:
     // those not answered; replies as sent.
     QList<QByteArray> requests() const;
     QList<QByteArray> replies() const;
+    // RTU: the line's speed in baud when each request of requests() came,
+    // as the product's last opening set it (0 on TCP).
+    QList<int> requestLineSpeeds() const;
     int requestCount() const;
     int replyCount() const;
+    // Requests that were no frame: a wrong CRC (RTU), or bytes the
+    // instrument could not delimit and dropped (two talkers on one line).
+    int garbledRequestCount() const;
     void clearRecords();
     bool waitForRequests(int count, int timeoutMs) const;
     bool waitForReplies(int count, int timeoutMs) const;
