@@ -241,27 +241,13 @@ private slots:
     // Fault: the archive page was wider and taller than the form's area:
     // "Выгрузить" lay below it and the table's own scroll bar behind the
     // form's. The page fits, its buttons and table in view.
-    void theArchivePageFits_data()
-    {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("language");
-        for (const char *model : {"SDW-8412A", "QL-7231v2"}) {
-            for (const char *language : {"ru_RU", "en_US"})
-                QTest::addRow("%s %s", model, language) << QString::fromLatin1(model) << QString::fromLatin1(language);
-        }
-    }
+    void theArchivePageFits_data() { addArchiveModelRows(); }
     void theArchivePageFits()
     {
         QFETCH(QString, model);
         QFETCH(QString, language);
-        m_window.reset();
-        QVERIFY(m_instrument->addDeviceFromTemplate(model));
-        m_window = makeWindowAtFirstStartSize(m_instrument->server()->save());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_stack = m_window->editorStack();
-        Application::setLanguage(language);
-        settle();
-        DeviceEditor *editor = show(device(model));
+        DeviceEditor *editor = openAtFirstStartSize(model, language);
+        QVERIFY(editor);
         QTabWidget *tabs = tabsOf(editor);
         const int archiveTab = tabOf<ArchiveWidget>(tabs);
         QVERIFY(archiveTab >= 0);
@@ -284,27 +270,13 @@ private slots:
     // skipped (70-80 names) in the status line, which grew until "From
     // device" and "Write" lay below the window. The line names a few and
     // counts the rest; the traffic log holds them all.
-    void skippedSettingsKeepTheButtonsInView_data()
-    {
-        QTest::addColumn<QString>("model");
-        QTest::addColumn<QString>("language");
-        for (const char *model : {"SDW-8412A", "QL-7231v2"}) {
-            for (const char *language : {"ru_RU", "en_US"})
-                QTest::addRow("%s %s", model, language) << QString::fromLatin1(model) << QString::fromLatin1(language);
-        }
-    }
+    void skippedSettingsKeepTheButtonsInView_data() { addArchiveModelRows(); }
     void skippedSettingsKeepTheButtonsInView()
     {
         QFETCH(QString, model);
         QFETCH(QString, language);
-        m_window.reset();
-        QVERIFY(m_instrument->addDeviceFromTemplate(model));
-        m_window = makeWindowAtFirstStartSize(m_instrument->server()->save());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_stack = m_window->editorStack();
-        Application::setLanguage(language);
-        settle();
-        DeviceEditor *editor = show(device(model));
+        DeviceEditor *editor = openAtFirstStartSize(model, language);
+        QVERIFY(editor);
         tabsOf(editor)->setCurrentIndex(0);
         settle();
         const qsizetype logged = editor->device()->messages().size();
@@ -421,6 +393,31 @@ private:
         select(*m_window, node);
         settle();
         return node->type() == ServerItem::DeviceKind ? m_stack->deviceEditor(node) : nullptr;
+    }
+    // The two models with an archive page, in both languages.
+    static void addArchiveModelRows()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("language");
+        for (const char *model : {"SDW-8412A", "QL-7231v2"}) {
+            for (const char *language : {"ru_RU", "en_US"})
+                QTest::addRow("%s %s", model, language) << QString::fromLatin1(model) << QString::fromLatin1(language);
+        }
+    }
+    // A window at the size of a first start with one device of the model,
+    // the page of that device shown in the language; null when it did not open.
+    DeviceEditor *openAtFirstStartSize(const QString &model, const QString &language)
+    {
+        m_window.reset();
+        if (!m_instrument->addDeviceFromTemplate(model))
+            return nullptr;
+        m_window = makeWindowAtFirstStartSize(m_instrument->server()->save());
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return nullptr;
+        m_stack = m_window->editorStack();
+        Application::setLanguage(language);
+        settle();
+        return show(device(model));
     }
     static QTabWidget *tabsOf(const DeviceEditor *editor)
     {
