@@ -1756,6 +1756,10 @@ wait 100 ms and try again...</source>
         <source>reading %1 cancelled</source>
         <translation>чтение %1 отменено</translation>
     </message>
+    <message>
+        <source>check of %1 cancelled</source>
+        <translation>проверка %1 отменена</translation>
+    </message>
 </context>
 <context>
     <name>DeviceAddDialog</name>

@@ -1233,8 +1233,12 @@ bool Device::check(int baudrateIndex, int parityIndex)
     int code = 0;
     QString reply;
     const bool ok = p->checkDevice(s.modbusId, s.address, &code, &reply);
-    if (ExchangeLease::isAbandoned())
+    if (ExchangeLease::isAbandoned()) {
+        // Cancelled, the device stays: its log says how the check ended.
+        if (ExchangeLease::isCancelled())
+            postMessage(stamped(tr("check of %1 cancelled").arg(name())));
         return false;
+    }
     // The device reads like its port: the code with its text.
     const ItemState outcome = p->stateSnapshot();
     {

@@ -412,6 +412,35 @@ private slots:
         QCOMPARE(tree.sim.requestCount(), 1);
     }
 
+    // A check cancelled while it waits on the line ends its lines in the
+    // device's traffic log as cancelled.
+    void aCancelledCheckSaysSo_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("tcp") << true;
+        QTest::newRow("rtu") << false;
+    }
+    void aCancelledCheckSaysSo()
+    {
+        QFETCH(bool, tcp);
+        PollingTree tree(tcp);
+        QVERIFY(tree.ok());
+        tree.sim.setSilent(true);
+        Device *device = checkedModel(tree, 1500);
+        QVERIFY(!device->checkByThread(-1, -1, [&tree] { return tree.sim.requestCount() == 0; }));
+        QCOMPARE(device->errorText(), QStringLiteral("Request cancelled"));
+        const QString ending = QStringLiteral(" check of %1 cancelled").arg(device->name());
+        QTRY_VERIFY_WITH_TIMEOUT(!device->messages().filter(ending).isEmpty(), 10000);
+        const QStringList lines = device->messages();
+        qsizetype trying = lines.size() - 1;
+        while (trying >= 0 && !lines.at(trying).contains(QLatin1String("Try to check ")))
+            --trying;
+        QVERIFY2(trying >= 0, qPrintable(lines.join('\n')));
+        QVERIFY2(lines.size() == trying + 2, qPrintable(lines.mid(trying).join('\n')));
+        QVERIFY2(lines.constLast().endsWith(ending), qPrintable(lines.constLast()));
+        QCOMPARE(tree.sim.requestCount(), 1);
+    }
+
     // A cancelled read on the line, then its device removed: the read's
     // end touches the removed device no more.
     void aCancelledReadOfARemovedDeviceTellsNothing()
