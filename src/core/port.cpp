@@ -1004,7 +1004,9 @@ void PortLocker::relock()
 {
     if (m_link && !m_locked) {
         const ExchangeLease::Away away;
+        ++m_link->waiting;
         m_link->lock.acquire();
+        --m_link->waiting;
         m_locked = true;
     }
 }

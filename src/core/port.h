@@ -42,6 +42,8 @@ struct PortLink {
 
     QSemaphore lock{1};
     std::atomic<modbus_t *> ctx{nullptr};
+    // Exchanges blocked on the lock right now: a scan lets them go first.
+    std::atomic<int> waiting{0};
 };
 
 // One Modbus connection (RTU on a serial line or TCP) and the devices on it.

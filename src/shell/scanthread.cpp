@@ -22,10 +22,10 @@ namespace {
 constexpr int ReplyCapacity = 256;
 // How often a wait of the scan looks whether it was cancelled.
 constexpr int CancelLookMs = 20;
-// The pause between two probes of a line the tree uses: an exchange that
-// waits for the line's lock takes it before the next probe (a released
-// lock otherwise goes back to the scan, which is already asking again).
-constexpr int TreeTurnMs = 1;
+// Between two probes of a line the tree uses, an exchange that waits for
+// the line's lock takes it first (a released lock otherwise goes back to
+// the scan, which is already asking again); this long at most.
+constexpr int TreeTurnMs = 200;
 
 // The end of the latest scan's line (GUI thread): each scan follows the one before.
 std::shared_ptr<HandOver> &latestScanEnd()
@@ -183,8 +183,7 @@ void ScanThread::scan()
                             probe(line, address, probes, founds);
                     }
                     ++probes;
-                    if (m_treePorts.contains(portName))
-                        msleep(TreeTurnMs);
+                    letTreeExchangesGo(portName);
                 }
             }
         }
@@ -236,6 +235,17 @@ bool ScanThread::awaitAnswer()
     const bool goOn = m_answer.value_or(false) && !isCancelled();
     m_answer.reset();
     return goOn;
+}
+
+void ScanThread::letTreeExchangesGo(const QString &portName)
+{
+    const QList<TreePort> ports = m_treePorts.value(portName);
+    const auto waiting = [&ports] {
+        return std::any_of(ports.cbegin(), ports.cend(), [](const TreePort &port) { return port.link->waiting.load() > 0; });
+    };
+    const QDeadlineTimer deadline(TreeTurnMs);
+    while (!ports.isEmpty() && waiting() && !isCancelled() && !deadline.hasExpired())
+        msleep(1);
 }
 
 // A tree port that opened the line between two probes set its own line

@@ -69,6 +69,9 @@ private:
     void scan();
     Connection connectTo(const QString &portName, int baudRate, const SerialPortProtocol &protocol);
     bool lineIsOurs(const LineHold &hold);
+    // Waits until the tree's exchanges blocked on the line's locks have
+    // taken them.
+    void letTreeExchangesGo(const QString &portName);
     void probe(const SerialPortSettings &line, int address, int probes, int &founds);
     bool awaitAnswer();
     void awaitPredecessor();
