@@ -503,10 +503,12 @@ Worker *Port::requestWorker()
         Worker *next = new Worker;
         if (m_worker->isRunning())
             next->follow(*m_worker);
-        retireWorker();
-        m_worker = next;
+        // The scheduler's ticks go to the new one before the old one can be
+        // deleted: a tick holds the scheduler's lock while it queues.
         if (m_thread)
             m_thread->setWorker(next);
+        retireWorker();
+        m_worker = next;
     }
     Worker *exchange = worker();
     if (!exchange->isRunning())

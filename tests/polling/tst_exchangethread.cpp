@@ -329,6 +329,36 @@ private slots:
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
     }
 
+    // Each replacement hands the polling ticks to the new exchange thread
+    // before the old one may go: with a tick every millisecond a tick that
+    // still reached the old one would use it freed (the sanitizer build
+    // reports it).
+    void aReplacedExchangeThreadIsNeverTickedOnceGone()
+    {
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(10, 11);
+        tree.sim.setRegister(20, 4242);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1000);
+        Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 1);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QTRY_COMPARE_WITH_TIMEOUT(a->value().toInt(), 11, 10000);
+        for (int round = 0; round < 40; ++round) {
+            QPointer<Worker> old = tree.port->worker();
+            old->stop();
+            QTRY_VERIFY_WITH_TIMEOUT(old.isNull() || old->isFinished(), 10000);
+            reg->setValue(0);
+            QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverFinished));
+            QCOMPARE(reg->value().toInt(), 4242);
+            QVERIFY(tree.port->worker() != old.data());
+        }
+        // Polling still goes on through the last one.
+        tree.sim.setRegister(10, 33);
+        QTRY_COMPARE_WITH_TIMEOUT(a->value().toInt(), 33, 10000);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+    }
+
     // Cancel given the moment the answer is being taken: the reading stays,
     // and the request ends as carried out, so the tag's state, the caller's
     // result and its value agree.
