@@ -221,10 +221,13 @@ int Worker::drop(Predicate doomed, DropKind kind)
 {
     const QMutexLocker dropping(&m_dropMutex);
     // A cancelled request still on the line writes to its device's traffic
-    // log: no longer once a device or the port may go.
+    // log: no longer once its device or the port may go. Other releases
+    // leave it its log.
     if (kind == DropKind::Release && m_lease.isCancelledRequest()) {
         const ExchangeLease::Hold hold(m_lease);
-        m_lease.forgetCancelled();
+        QMutexLocker locker(&m_queueMutex);
+        if (!m_busy || doomed(m_current))
+            m_lease.forgetCancelled();
     }
     std::vector<Request> dropped;
     bool inProgress = false;
@@ -458,10 +461,12 @@ void Worker::recordOutcome(bool processed, bool ok, qint64 responseMs)
     m_history[m_historyNext] = responseMs;
     m_historySum += responseMs;
     m_historyNext = (m_historyNext + 1) % HistoryLimit;
-    if (m_minTime == 0 || responseMs < m_minTime)
+    // A 0 ms answer is a time like any other, not "none yet".
+    if (!m_timed || responseMs < m_minTime)
         m_minTime = responseMs;
-    if (m_maxTime == 0 || responseMs > m_maxTime)
+    if (!m_timed || responseMs > m_maxTime)
         m_maxTime = responseMs;
+    m_timed = true;
 }
 
 qint64 Worker::scheduledCount() const
@@ -525,6 +530,7 @@ void Worker::resetStatistics()
     m_cancelled = 0;
     m_maxTime = 0;
     m_minTime = 0;
+    m_timed = false;
     m_history.fill(0);
     m_historyNext = 0;
     m_historyCount = 0;

@@ -197,6 +197,7 @@ private:
     qint64 m_cancelled = 0;
     qint64 m_maxTime = 0;
     qint64 m_minTime = 0;
+    bool m_timed = false; // a successful request has set the two
     std::array<qint64, HistoryLimit> m_history{};
     int m_historyNext = 0;
     int m_historyCount = 0;

@@ -55,6 +55,32 @@ private:
         return device;
     }
 
+    // The device's log after the reading of reg, cancelled on the line:
+    // the request sent, the answer that came after the Cancel (when the
+    // instrument answered) and the cancellation, nothing else.
+    static void verifyCancelledTraffic(PollingTree &tree, Device *device, Tag *reg, bool answered)
+    {
+        const QString ending = QStringLiteral("reading %1 cancelled").arg(reg->path());
+        QTRY_VERIFY_WITH_TIMEOUT(!device->messages().filter(ending).isEmpty(), 10000);
+
+        const QStringList lines = device->messages();
+        const int reading = int(lines.indexOf(QStringLiteral("reading %1 (0x14h)...").arg(reg->path())));
+        QVERIFY2(reading >= 0, qPrintable(lines.join('\n')));
+        QStringList expected{QStringLiteral(" TX("), QStringLiteral(" ") + ending};
+        if (answered) {
+            QVERIFY(tree.sim.waitForReplies(1, 5000));
+            expected.insert(1, QStringLiteral(" RX dropped (no request awaits it): ")
+                                   + to_hex(tree.sim.replies().constFirst()));
+        }
+        const QStringList after = lines.mid(reading + 1);
+        QCOMPARE(after.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(after.at(i).contains(expected.at(i)), qPrintable(after.join('\n')));
+        QVERIFY2(after.constFirst().endsWith(QStringLiteral("): ") + to_hex(tree.sim.requests().constFirst())),
+                 qPrintable(after.constFirst()));
+        QCOMPARE(reg->value().toInt(), 1);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -420,25 +446,42 @@ private slots:
         const int result = tree.port->processTagByThread(reg, false, QVariant(),
                                                          [&tree] { return tree.sim.requestCount() == 0; });
         QCOMPARE(result, int(Port::HandOverCancelled));
-        const QString ending = QStringLiteral("reading %1 cancelled").arg(reg->path());
-        QTRY_VERIFY_WITH_TIMEOUT(!device->messages().filter(ending).isEmpty(), 10000);
+        verifyCancelledTraffic(tree, device, reg, answered);
+        QCOMPARE(tree.sim.requestCount(), 1);
+    }
 
-        const QStringList lines = device->messages();
-        const int reading = int(lines.indexOf(QStringLiteral("reading %1 (0x14h)...").arg(reg->path())));
-        QVERIFY2(reading >= 0, qPrintable(lines.join('\n')));
-        QStringList expected{QStringLiteral(" TX("), QStringLiteral(" ") + ending};
-        if (answered) {
-            QVERIFY(tree.sim.waitForReplies(1, 5000));
-            expected.insert(1, QStringLiteral(" RX dropped (no request awaits it): ")
-                                   + to_hex(tree.sim.replies().constFirst()));
-        }
-        const QStringList after = lines.mid(reading + 1);
-        QCOMPARE(after.size(), expected.size());
-        for (int i = 0; i < expected.size(); ++i)
-            QVERIFY2(after.at(i).contains(expected.at(i)), qPrintable(after.join('\n')));
-        QVERIFY2(after.constFirst().endsWith(QStringLiteral("): ") + to_hex(tree.sim.requests().constFirst())),
-                 qPrintable(after.constFirst()));
-        QCOMPARE(reg->value().toInt(), 1);
+    // Polling stopped right after a Cancel, of another device of the port
+    // or of the cancelled read's own: the devices stay, and the cancelled
+    // read's traffic still reaches its log whole.
+    void aCancelledReadKeepsItsTrafficWhenPollingStops_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<bool>("ownDevice");
+        QTest::newRow("tcp, another device") << true << false;
+        QTest::newRow("tcp, its own device") << true << true;
+        QTest::newRow("rtu, another device") << false << false;
+        QTest::newRow("rtu, its own device") << false << true;
+    }
+    void aCancelledReadKeepsItsTrafficWhenPollingStops()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(bool, ownDevice);
+        PollingTree tree(tcp);
+        QVERIFY(tree.ok());
+        tree.sim.setSlaveAddresses({1, 2});
+        tree.sim.setRegister(20, 4242);
+        tree.sim.setDelay(800);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1500);
+        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        reg->setValue(1);
+        Device *polled = ownDevice ? device : tree.addDevice(QStringLiteral("E"), 2, 1500);
+        // Polled too seldom to put a read on the line during the test.
+        PollingTree::addChannel(polled, QStringLiteral("C"), 30, 10, 3600000);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(polled));
+        const auto untilSent = [&tree] { return tree.sim.requestCount() == 0; };
+        QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), untilSent), int(Port::HandOverCancelled));
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(polled));
+        verifyCancelledTraffic(tree, device, reg, true);
         QCOMPARE(tree.sim.requestCount(), 1);
     }
 

@@ -1,5 +1,6 @@
 #include "core/debugqt.h"
 #include "core/exchangelease.h"
+#include "core/handover.h"
 #include "core/logcapture.h"
 #include "polling/pollingtree.h"
 #include "polling/request.h"
@@ -666,6 +667,44 @@ private slots:
         QCOMPARE(worker.scheduledCount(), 2 + Worker::HistoryLimit);
         QCOMPARE(worker.droppedCount(), 0);
         QTRY_COMPARE(processed.count(), 2 + Worker::HistoryLimit);
+    }
+
+    // The times of the successful requests in order; the statistics then
+    // give their smallest, largest and mean. A 0 ms answer is the smallest
+    // there can be, also when a slower one follows it.
+    void responseTimesIncludeZero_data()
+    {
+        QTest::addColumn<QList<int>>("times");
+        QTest::newRow("zero first") << QList<int>{0, 40};
+        QTest::newRow("zero between") << QList<int>{30, 0, 50};
+        QTest::newRow("zero last") << QList<int>{20, 0};
+        QTest::newRow("no zero") << QList<int>{7, 3, 9};
+    }
+
+    void responseTimesIncludeZero()
+    {
+        QFETCH(QList<int>, times);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"));
+        Worker worker;
+        worker.start();
+        // A job's time is that of its device's last exchange.
+        for (int i = 0; i < times.size(); ++i) {
+            const int ms = times.at(i);
+            const auto work = [device, ms] {
+                device->setLastProcessingTime(ms);
+                return true;
+            };
+            QVERIFY(worker.addRequest(Request::job(device, 0, work, std::make_shared<HandOver>(HandOver::Open))));
+            runAndWait(worker, i + 1);
+        }
+        qint64 sum = 0;
+        for (int ms : std::as_const(times))
+            sum += ms;
+        QCOMPARE(worker.minTime(), qint64(*std::min_element(times.cbegin(), times.cend())));
+        QCOMPARE(worker.maxTime(), qint64(*std::max_element(times.cbegin(), times.cend())));
+        QCOMPARE(worker.avgTime(), sum / times.size());
     }
 
     void runOnceEndsWithAnEmptyQueue()
