@@ -303,7 +303,13 @@ private slots:
                 named << tag->name();
         }
         QCOMPARE(named.size(), 5);
-        QStringList full = editor->device()->messages().mid(logged);
+        // Each in one line of the log only: the list, not a line of its own besides.
+        const QStringList since = editor->device()->messages().mid(logged);
+        for (const QString &name : std::as_const(named)) {
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name)));
+            QVERIFY2(since.filter(word).size() == 1, qPrintable(since.filter(word).join('\n')));
+        }
+        QStringList full = since;
         for (const QString &name : std::as_const(named))
             full = full.filter(name);
         QCOMPARE(full.size(), 1);

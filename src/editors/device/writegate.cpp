@@ -165,12 +165,17 @@ bool WriteGate::readBackSharedRegisters(Tag *written)
     return allRead;
 }
 
-bool WriteGate::mayWrite(const QString &name, const QVariant &value, bool usersValue)
+bool WriteGate::isSendable(const QString &name, const QVariant &value, bool usersValue) const
 {
     // Nothing the program did not read, and the user did not give, reaches
     // the instrument as if it had; no value is no number to send.
     const bool hasValue = value.isValid() && !value.isNull();
-    if (hasValue && (usersValue || !m_editor->isTagValueUnknown(name)))
+    return hasValue && (usersValue || !m_editor->isTagValueUnknown(name));
+}
+
+bool WriteGate::mayWrite(const QString &name, const QVariant &value, bool usersValue)
+{
+    if (isSendable(name, value, usersValue))
         return true;
     const QString msg
         = DeviceEditor::tr("'%1' was not read from the device and not set by you: not written.").arg(name);

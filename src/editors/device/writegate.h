@@ -22,6 +22,9 @@ public:
     WriteGate(DeviceEditor *editor, DeviceReads *reads);
     Q_DISABLE_COPY_MOVE(WriteGate)
 
+    // Whether the value may go out: the instrument's or the user's, never
+    // one nobody gave. mayWrite says so in the log and the status line.
+    bool isSendable(const QString &name, const QVariant &value, bool usersValue) const;
     bool mayWrite(const QString &name, const QVariant &value, bool usersValue);
     bool writeTag(const QString &name, const QVariant &value, bool force);
     WriteResult sendTag(const QString &name, const QVariant &value, bool force, bool usersValue);

@@ -79,6 +79,11 @@ void WriteLoop::writeFieldsInEnumTagsAndDevice(bool changesOnly)
             // An earlier write covered its register and read it back.
             if (!m_gate->takePendingWrite(name))
                 continue;
+            // Named once, with the others, after the loop.
+            if (!m_gate->isSendable(name, write.value, false)) {
+                notKnown.append(name);
+                continue;
+            }
             const WriteGate::WriteResult result = m_gate->sendTag(name, write.value, false, false);
             switch (result) {
             case WriteGate::WriteResult::Written:
@@ -118,9 +123,8 @@ void WriteLoop::writeFieldsInEnumTagsAndDevice(bool changesOnly)
         if (!notKnown.isEmpty()) {
             const QString notWrittenText
                 = DeviceEditor::tr("Not read from the device and not set by you, so not written: %1.");
-            if (notKnown.size() > kNamedInStatus)
-                m_editor->logModbusMessage(m_editor->deviceAddress(),
-                                           notWrittenText.arg(notKnown.join(QStringLiteral(", "))));
+            m_editor->logModbusMessage(m_editor->deviceAddress(),
+                                       notWrittenText.arg(notKnown.join(QStringLiteral(", "))));
             QString text = notWrittenText.arg(shortList(notKnown));
             if (!m_editor->m_device->values().inSession())
                 text.prepend(DeviceEditor::tr("Nothing has been read from the device yet: read it first.")
