@@ -2,6 +2,7 @@
 
 #include "core/debugqt.h"
 #include "platform/modbusframe.h"
+#include "platform/serialports.h"
 #include "platform/system.h"
 
 #include <QMutex>
@@ -64,7 +65,9 @@ private:
 // RTU: what a serial line may still bring after an exchange failed: the
 // rest of a broken reply (the next request waits until the line is silent,
 // at least until quietUntilUs), and the replies of requests that timed out
-// with nothing received, each until its untilUs.
+// with nothing received. It belongs to the line, not to the connection that
+// sent the request: every connection of the line (the tree's port, a scan)
+// honours it, under the line's mutex.
 struct LineState
 {
     struct LateRequest
@@ -72,9 +75,15 @@ struct LineState
         uint8_t slave;
         uint8_t function;
         bool holdsLine; // its reply can only be framed by its own request
-        int64_t untilUs;
+        int64_t sentAtUs;
+        int64_t untilUs; // a response time-out of its sender after its time-out
+
+        // Its reply may come as late as its sender waited after giving up,
+        // or as late as the asker would wait for an answer of its own.
+        int64_t until(int64_t askerTimeoutUs) const { return std::max(untilUs, sentAtUs + askerTimeoutUs); }
     };
 
+    QMutex mutex;
     bool settling = false;
     int64_t quietUntilUs = 0;
     std::vector<LateRequest> late;
@@ -83,8 +92,8 @@ struct LineState
 // What our layer keeps beside a libmodbus context.
 struct ContextState
 {
-    ContextState(bool isTcp, int lineBaud, std::string device)
-        : tcp(isTcp), baud(lineBaud), line(std::move(device))
+    ContextState(bool isTcp, int lineBaud, std::string serialDevice)
+        : tcp(isTcp), baud(lineBaud), device(std::move(serialDevice))
     {
     }
 
@@ -100,13 +109,14 @@ struct ContextState
     void resetDropped()
     {
         dropped.length = 0;
+        droppedStarts.clear();
         droppedReplies = 0;
         droppedBeforeRequest = false;
     }
 
     const bool tcp;
     const int baud; // RTU: for the inter-frame gap
-    const std::string line; // RTU: the serial device
+    const std::string device; // RTU: the serial device as named
     bool hasLabel = false;
     std::string label;
     modbus_dbg_handler_t rxHandler = nullptr;
@@ -123,14 +133,17 @@ struct ContextState
     uint16_t transactionId = 0; // of the request in flight (TCP)
     uint16_t lastTransactionId = 0;
 
-    // Bytes of the current exchange that answered no request.
+    // Bytes of the current exchange that answered no request, and where
+    // each reply among them starts (what was found before the request is
+    // one; on TCP it is told apart by its headers when asked).
     modbus_msg_t dropped{};
+    std::vector<int> droppedStarts;
     int droppedReplies = 0;
     bool droppedBeforeRequest = false;
     bool sent = false; // a request went out since the buffers were last cleared
 
-    // RTU: after a broken reply (or bytes found when clearing), or a time-out.
-    LineState pending;
+    // RTU, while connected: the line's state, shared with its other connections.
+    std::shared_ptr<LineState> line;
     // RTU: the line settings as connecting left them.
     termios lineSettings{};
     bool lineSettingsKnown = false;
@@ -168,32 +181,24 @@ public:
         return it == m_states.end() ? nullptr : it->second.get();
     }
 
-    // A serial line closed by one context and opened by the next is the
-    // same bus: a late reply may still come on it.
-    void keepLine(const std::string &line, LineState pending)
+    // The state of the serial line a device name stands for, whatever
+    // name it is given and whichever connection opened it: one per line
+    // for as long as the program runs.
+    std::shared_ptr<LineState> line(const std::string &device)
     {
+        const std::string name
+            = platform::canonicalSerialPath(QString::fromLocal8Bit(device.c_str())).toLocal8Bit().toStdString();
         QMutexLocker locker(&m_mutex);
-        LineState &kept = m_lines[line];
-        kept.settling = kept.settling || pending.settling;
-        kept.quietUntilUs = std::max(kept.quietUntilUs, pending.quietUntilUs);
-        kept.late.insert(kept.late.end(), pending.late.begin(), pending.late.end());
-    }
-
-    LineState takeLine(const std::string &line)
-    {
-        QMutexLocker locker(&m_mutex);
-        const auto it = m_lines.find(line);
-        if (it == m_lines.end())
-            return {};
-        LineState pending = std::move(it->second);
-        m_lines.erase(it);
-        return pending;
+        std::shared_ptr<LineState> &line = m_lines[name];
+        if (!line)
+            line = std::make_shared<LineState>();
+        return line;
     }
 
 private:
     QMutex m_mutex;
     std::unordered_map<modbus_t *, std::unique_ptr<ContextState>> m_states;
-    std::unordered_map<std::string, LineState> m_lines;
+    std::unordered_map<std::string, std::shared_ptr<LineState>> m_lines;
 };
 
 ContextState *stateOf(modbus_t *ctx)
@@ -227,12 +232,15 @@ int64_t timeoutUs(int (*getter)(modbus_t *, uint32_t *, uint32_t *), modbus_t *c
     return int64_t(sec) * 1000000 + usec;
 }
 
-// Keeps bytes that answer no request for the exchange's record.
-void keepDropped(ContextState &state, const uint8_t *bytes, int length)
+// Keeps bytes that answer no request for the exchange's record; a reply
+// of their own, or the continuation of the last one.
+void keepDropped(ContextState &state, const uint8_t *bytes, int length, bool startsReply)
 {
     const int n = std::min(length, ModbusMsgCapacity - int(state.dropped.length));
     if (n <= 0)
         return;
+    if (startsReply || state.droppedStarts.empty())
+        state.droppedStarts.push_back(state.dropped.length);
     std::memcpy(state.dropped.data + state.dropped.length, bytes, size_t(n));
     state.dropped.length += n;
 }
@@ -247,6 +255,30 @@ void noteDroppedBeforeRequest(ContextState &state)
     }
 }
 
+// The dropped replies of the last exchange as (offset, length) in its
+// dropped bytes; on TCP what came before the request is cut at its headers,
+// as it may hold the late replies of several requests.
+std::vector<std::pair<int, int>> droppedReplySpans(const ContextState &state)
+{
+    std::vector<std::pair<int, int>> spans;
+    const int total = state.dropped.length;
+    for (size_t i = 0; i < state.droppedStarts.size(); ++i) {
+        const int start = state.droppedStarts[i];
+        const int end = i + 1 < state.droppedStarts.size() ? state.droppedStarts[i + 1] : total;
+        int at = start;
+        while (state.tcp && at < end) {
+            const int length = ModbusFrame::tcpReplyLength(state.dropped.data + at, end - at);
+            if (length == ModbusFrame::Invalid || length >= end - at)
+                break;
+            spans.emplace_back(at, length);
+            at += length;
+        }
+        if (at < end)
+            spans.emplace_back(at, end - at);
+    }
+    return spans;
+}
+
 // A hung-up tty (unplugged adapter, closed pseudo-terminal master) says so
 // unasked; a healthy one says nothing.
 bool isHungUp(int fd)
@@ -255,8 +287,9 @@ bool isHungUp(int fd)
     return poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
-// Reads what waits on the line, without waiting, into the dropped bytes:
-// the count read. gone: the line hung up or failed.
+// Reads what waits on the line, without waiting, into the dropped bytes
+// (one reply dropped before the request): the count read. gone: the line
+// hung up or failed.
 int drainLine(int fd, ContextState &state, bool &gone)
 {
     uint8_t sink[512];
@@ -264,7 +297,8 @@ int drainLine(int fd, ContextState &state, bool &gone)
     for (;;) {
         const ssize_t n = state.tcp ? recv(fd, sink, sizeof sink, MSG_DONTWAIT) : read(fd, sink, sizeof sink);
         if (n > 0) {
-            keepDropped(state, sink, int(n));
+            keepDropped(state, sink, int(n), !state.droppedBeforeRequest && total == 0);
+            noteDroppedBeforeRequest(state);
             total += int(n);
             continue;
         }
@@ -289,41 +323,48 @@ int64_t quietGapUs(modbus_t *ctx, const ContextState &state)
 }
 
 // A request that timed out on a serial line with nothing received: its
-// reply may still come, up to a response time-out late.
+// reply may still come.
 void rememberLateRequest(modbus_t *ctx, ContextState &state)
 {
     const uint8_t slave = state.request[0];
     const uint8_t function = state.request[1];
-    if (slave == MODBUS_BROADCAST_ADDRESS)
+    if (slave == MODBUS_BROADCAST_ADDRESS || !state.line)
         return; // nothing answers a broadcast
     // An archive reply may come in its short "not ready" form, which only
     // the exchange of that very request can tell from a complete one.
     const bool holdsLine = ModbusFrame::archiveBodyLength(state.request, state.requestLength) > 0;
     const int64_t until = nowUs() + timeoutUs(modbus_get_response_timeout, ctx);
-    auto &late = state.pending.late;
+    const QMutexLocker locker(&state.line->mutex);
+    auto &late = state.line->late;
     late.erase(std::remove_if(late.begin(), late.end(),
                               [&](const auto &r) { return r.slave == slave && r.function == function; }),
                late.end());
-    late.push_back({slave, function, holdsLine, until});
+    late.push_back({slave, function, holdsLine, state.sentAtUs, until});
 }
 
 // Until when the line must stay silent before this request goes, because a
 // late reply could pass for its answer: one of the same slave and function
-// (or one only its own request could frame). Those late requests are
-// forgotten: the wait covers them. 0 when the request may go at once; a
-// reply of any other late request is told apart and dropped on receipt.
-int64_t takeLateWindow(ContextState &state, const uint8_t *request)
+// (or one only its own request could frame), whichever connection of the
+// line sent it. Those late requests are forgotten: the wait covers them. 0
+// when the request may go at once; a reply of any other late request is
+// told apart and dropped on receipt.
+int64_t takeLateWindow(modbus_t *ctx, ContextState &state, const uint8_t *request)
 {
+    if (!state.line)
+        return 0;
     const int64_t now = nowUs();
+    const int64_t ownTimeout = timeoutUs(modbus_get_response_timeout, ctx);
     int64_t until = 0;
-    auto &late = state.pending.late;
+    const QMutexLocker locker(&state.line->mutex);
+    auto &late = state.line->late;
     late.erase(std::remove_if(late.begin(), late.end(),
                               [&](const auto &r) {
-                                  if (r.untilUs <= now)
+                                  const int64_t lateUntil = r.until(ownTimeout);
+                                  if (lateUntil <= now)
                                       return true;
                                   if (!r.holdsLine && (r.slave != request[0] || r.function != request[1]))
                                       return false;
-                                  until = std::max(until, r.untilUs);
+                                  until = std::max(until, lateUntil);
                                   return true;
                               }),
                late.end());
@@ -336,15 +377,40 @@ int64_t takeLateWindow(ContextState &state, const uint8_t *request)
 bool takeLateReply(ContextState &state, const uint8_t *frame, int length)
 {
     const uint8_t function = frame[1] & 0x7F;
-    if (frame[0] == state.request[0] && function == state.request[1])
+    if (!state.line || (frame[0] == state.request[0] && function == state.request[1]))
         return false;
-    auto &late = state.pending.late;
+    const QMutexLocker locker(&state.line->mutex);
+    auto &late = state.line->late;
     const auto it = std::find_if(late.begin(), late.end(),
                                  [&](const auto &r) { return r.slave == frame[0] && r.function == function; });
     if (it == late.end() || !ModbusFrame::hasValidCrc(frame, length))
         return false;
     late.erase(it);
     return true;
+}
+
+// Bytes came on the line that may have a rest: the next request lets them
+// come first, until no byte has come for the gap after quietUntilUs.
+void noteUnsettled(ContextState &state, int64_t quietUntilUs)
+{
+    if (!state.line)
+        return;
+    const QMutexLocker locker(&state.line->mutex);
+    state.line->settling = true;
+    state.line->quietUntilUs = std::max(state.line->quietUntilUs, quietUntilUs);
+}
+
+// The time until which the line must be silent before the next request,
+// 0 when there is none; the line no longer needs settling afterwards.
+int64_t takeUnsettled(ContextState &state)
+{
+    if (!state.line)
+        return 0;
+    const QMutexLocker locker(&state.line->mutex);
+    const int64_t until = state.line->settling ? state.line->quietUntilUs : 0;
+    state.line->settling = false;
+    state.line->quietUntilUs = 0;
+    return until;
 }
 
 void logLateReply(const ContextState &state, const uint8_t *frame)
@@ -373,10 +439,8 @@ void settleLine(modbus_t *ctx, ContextState &state, int fd, int64_t quietUntilUs
     int64_t quietUntil = quietUntilUs;
     for (;;) {
         bool gone = false;
-        if (drainLine(fd, state, gone) > 0) {
-            noteDroppedBeforeRequest(state);
+        if (drainLine(fd, state, gone) > 0)
             quietUntil = nowUs() + gap;
-        }
         if (gone)
             return; // the request will find out
         const int64_t until = std::min(quietUntil, giveUpAt);
@@ -438,10 +502,8 @@ int sendRequest(modbus_t *ctx, ContextState &state, const uint8_t *request, int 
     }
     std::memcpy(state.request, request, size_t(length));
     if (!state.tcp) {
-        LineState &pending = state.pending;
-        const int64_t lateUntil = takeLateWindow(state, request);
-        const int64_t quietUntil = std::max(pending.settling ? pending.quietUntilUs : 0, lateUntil);
-        pending.settling = false;
+        const int64_t lateUntil = takeLateWindow(ctx, state, request);
+        const int64_t quietUntil = std::max(takeUnsettled(state), lateUntil);
         if (const int fd = modbus_get_socket(ctx); fd >= 0 && quietUntil > 0)
             settleLine(ctx, state, fd, quietUntil);
     }
@@ -580,7 +642,7 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
                 : takeLateReply(state, frame, needed);
             if (late) {
                 logLateReply(state, frame);
-                keepDropped(state, frame, needed);
+                keepDropped(state, frame, needed, true);
                 ++state.droppedReplies;
                 received -= needed;
                 std::memmove(frame, frame + needed, size_t(received));
@@ -661,8 +723,7 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
             rememberLateRequest(ctx, state);
         } else {
             // Bytes came: the rest of them may follow, within the gap.
-            state.pending.settling = true;
-            state.pending.quietUntilUs = state.sentAtUs + state.lastByteUs + quietGapUs(ctx, state);
+            noteUnsettled(state, state.sentAtUs + state.lastByteUs + quietGapUs(ctx, state));
         }
     }
 
@@ -828,8 +889,9 @@ int ftmodbus_connect(modbus_t *ctx)
     state->resetExchange();
     state->resetDropped();
     state->sent = false;
-    // A line opened again may still bring what was pending when it closed.
-    state->pending = state->tcp ? LineState() : ContextRegistry::instance().takeLine(state->line);
+    // What is still due on the line is the line's, whoever opened it before.
+    if (!state->tcp)
+        state->line = ContextRegistry::instance().line(state->device);
     const int fd = modbus_get_socket(ctx);
     ErrnoKeeper keep;
     if (!state->tcp && ioctl(fd, TIOCEXCL) == -1) {
@@ -850,10 +912,10 @@ void ftmodbus_close(modbus_t *ctx)
         return;
     ContextState *state = ContextRegistry::instance().find(ctx);
     const int fd = modbus_get_socket(ctx);
-    if (state && !state->tcp && fd >= 0) {
+    if (state && !state->tcp && fd >= 0)
         ioctl(fd, TIOCNXCL);
-        ContextRegistry::instance().keepLine(state->line, std::exchange(state->pending, LineState()));
-    }
+    if (state)
+        state->line.reset();
     modbus_close(ctx);
 }
 
@@ -1033,6 +1095,26 @@ int ftmodbus_get_dropped_msg(modbus_t *ctx, modbus_msg_t *msg)
     return state->droppedReplies;
 }
 
+int ftmodbus_get_dropped_reply(modbus_t *ctx, int index, modbus_msg_t *msg)
+{
+    ContextState *state = stateOf(ctx);
+    if (!state || !msg || index < 0) {
+        if (state)
+            errno = EINVAL;
+        return -1;
+    }
+    msg->length = 0;
+    const auto spans = droppedReplySpans(*state);
+    if (size_t(index) >= spans.size())
+        return -1;
+    const auto [offset, length] = spans[size_t(index)];
+    std::memcpy(msg->data, state->dropped.data + offset, size_t(length));
+    std::memset(msg->data + length, 0, size_t(ModbusMsgCapacity - length));
+    msg->length = length;
+    const int unitAt = state->tcp ? TcpHeader : 0;
+    return length > unitAt ? msg->data[unitAt] : -1;
+}
+
 int ftmodbus_receive_confirmation(modbus_t *ctx, uint8_t *rsp)
 {
     ContextState *state = stateOf(ctx);
@@ -1057,15 +1139,10 @@ int modbus_clear_txrx_bufs(modbus_t *ctx)
     if (fd < 0)
         return 0;
     bool gone = false;
-    if (drainLine(fd, *state, gone) > 0) {
-        noteDroppedBeforeRequest(*state);
-        if (!state->tcp) {
-            // A reply came with nothing asking for it: its rest, if any,
-            // is let come and dropped before the next request.
-            state->pending.settling = true;
-            state->pending.quietUntilUs = nowUs() + quietGapUs(ctx, *state);
-        }
-    }
+    // A reply came with nothing asking for it: its rest, if any, is let come
+    // and dropped before the next request.
+    if (drainLine(fd, *state, gone) > 0 && !state->tcp)
+        noteUnsettled(*state, nowUs() + quietGapUs(ctx, *state));
     return state->tcp ? 0 : tcflush(fd, TCIOFLUSH);
 }
 

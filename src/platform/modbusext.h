@@ -24,17 +24,18 @@
 //
 // A reply that answers no waiting request is never taken for an answer: on
 // TCP one with another transaction id is dropped. On RTU, after a time-out
-// the reply may still come, up to a response time-out late: the next request
-// to the same slave with the same function (after an archive request: any
-// request) first waits until the line has fallen silent, and what came
-// before it goes; a request to another slave or with another function goes
-// at once, and the late reply, told by its slave and function, is dropped
-// when it comes while the exchange waits for its own. After a broken reply
-// the next request waits until the line has fallen silent. This belongs to
-// the serial line, not to the context: a context that opens the line after
-// another has closed it (or the same one, connected again) waits as the
-// closed one would have. Such bytes are kept per exchange
-// (ftmodbus_get_dropped_msg).
+// the reply may still come, up to a response time-out late (the sender's,
+// or the asker's when that is longer): the next request to the same slave
+// with the same function (after an archive request: any request) first
+// waits until the line has fallen silent, and what came before it goes; a
+// request to another slave or with another function goes at once, and the
+// late reply, told by its slave and function, is dropped when it comes
+// while the exchange waits for its own. After a broken reply the next
+// request waits until the line has fallen silent. This belongs to the
+// serial line, not to the context: every context connected to the line,
+// however it names it (links resolved), honours what any of them left on
+// it, also one connected while the sender's context stays open. Such bytes
+// are kept per exchange (ftmodbus_get_dropped_msg).
 //
 // All functions keep libmodbus's conventions: -1 and errno on failure (a
 // time-out is ETIMEDOUT, a Modbus exception MODBUS_ENOBASE + code, i.e.
@@ -129,6 +130,12 @@ int ftmodbus_receive_confirmation(modbus_t *ctx, uint8_t *rsp);
 // most ModbusMsgCapacity bytes; length 0 when none) and returns how many
 // replies were dropped, -1 for a bad context.
 int ftmodbus_get_dropped_msg(modbus_t *ctx, modbus_msg_t *msg);
+// One of those replies (index from 0): copies its bytes to msg and returns
+// the unit it names, the slave address of an RTU frame or the unit id of a
+// TCP one; -1 when there is no such reply (msg then has length 0) or for a
+// bad context. What was found on the line before the request counts as one
+// reply on RTU; on TCP it is cut at its headers into the replies it holds.
+int ftmodbus_get_dropped_reply(modbus_t *ctx, int index, modbus_msg_t *msg);
 
 // ---- Extensions ----------------------------------------------------------------
 

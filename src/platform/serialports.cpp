@@ -1,5 +1,6 @@
 #include "platform/serialports.h"
 
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
 namespace platform {
@@ -43,6 +44,19 @@ QString serialDevicePath(const QString &portName)
     if (portName.isEmpty() || portName.startsWith(QLatin1Char('/')))
         return portName;
     return QLatin1String("/dev/") + portName;
+#endif
+}
+
+QString canonicalSerialPath(const QString &portName)
+{
+    const QString path = serialDevicePath(portName);
+#ifdef Q_OS_WIN
+    return path;
+#else
+    if (path.isEmpty())
+        return path;
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    return resolved.isEmpty() ? path : resolved;
 #endif
 }
 

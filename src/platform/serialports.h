@@ -22,4 +22,10 @@ void setSerialPortProvider(SerialPortProvider provider);
 // "\\.\COM3" on Windows).
 QString serialDevicePath(const QString &portName);
 
+// The one name of the line a port name stands for: its device path with
+// every link resolved ("/dev/serial/by-id/usb-...", a link of the user's),
+// so that all the names of one line compare equal. While the device is
+// absent (an adapter unplugged) the device path as it is.
+QString canonicalSerialPath(const QString &portName);
+
 } // namespace platform
