@@ -1168,14 +1168,13 @@ int Device::exchange(bool write, const QString &path, int address, int function,
                 return LinkError;
             }
             setLastProcessingTime(int(timer.elapsed()));
-            const QString dropped = p->takeDroppedLine();
-            if (!dropped.isEmpty())
-                postMessage(dropped);
+            // Its instrument's late replies, whoever's exchange met them.
+            const bool lateAnswers = postDroppedReplies(p, s.address);
             if (!txLine.isEmpty())
                 postMessage(txLine);
             if (!rxLine.isEmpty())
                 postMessage(rxLine);
-            if (!rxLine.isEmpty() || !dropped.isEmpty())
+            if (!rxLine.isEmpty() || lateAnswers)
                 m_answers.fetch_add(1);
             const ItemState outcome = p->stateSnapshot();
             code = outcome.code;
@@ -1212,6 +1211,14 @@ int Device::exchange(bool write, const QString &path, int address, int function,
     return code;
 }
 
+bool Device::postDroppedReplies(Port *port, int unit)
+{
+    const QStringList lines = port->takeDroppedLines(unit);
+    for (const QString &line : lines)
+        postMessage(line);
+    return !lines.isEmpty();
+}
+
 bool Device::check(int baudrateIndex, int parityIndex)
 {
     Port *p = port();
@@ -1239,6 +1246,7 @@ bool Device::check(int baudrateIndex, int parityIndex)
             postMessage(stamped(tr("check of %1 cancelled").arg(name())));
         return false;
     }
+    postDroppedReplies(p, s.address);
     // The device reads like its port: the code with its text.
     const ItemState outcome = p->stateSnapshot();
     {
@@ -1313,8 +1321,7 @@ bool Device::getArchiveStructure()
         QString txLine;
         const QByteArray reply = p->sendRawRequest(request, &rxLine, &txLine, true);
         setLastProcessingTime(int(timer.elapsed()));
-        if (const QString dropped = p->takeDroppedLine(); !dropped.isEmpty())
-            postMessage(dropped);
+        postDroppedReplies(p, slave);
         if (!txLine.isEmpty())
             postMessage(txLine);
         if (!rxLine.isEmpty())
@@ -1406,8 +1413,7 @@ QByteArray Device::getArchiveBlock(quint32 address, quint8 size, bool byAddress)
             timer.start();
             reply = rtuFrame(p->context(), p->sendRawRequest(request, nullptr, nullptr, false));
             setLastProcessingTime(int(timer.elapsed()));
-            if (const QString dropped = p->takeDroppedLine(); !dropped.isEmpty())
-                postMessage(dropped);
+            postDroppedReplies(p, slave);
             // An exception is an answer, not a "not ready yet".
             if (reply.size() > kShortReplyLength || p->state() != NoError || isExceptionReply(reply, function))
                 break;

@@ -316,6 +316,9 @@ private:
     void linkAnswered(const Port *port);
     void forgetKeptCheck();
     int exchange(bool write, const QString &path, int address, int function, int size, QByteArray &data);
+    // Posts the unit's late replies that the port's exchanges dropped;
+    // true when there were any.
+    bool postDroppedReplies(Port *port, int unit);
     void setTemplateNameQuietly(const QString &name) { m_templateName = name; }
 
     std::atomic<int> m_lastProcessingTime{0};

@@ -452,6 +452,7 @@ void Port::releaseDevice(Device *device)
     }
     if (m_worker)
         m_worker->releaseDevice(device);
+    m_droppedReplies.forget(device->address());
 }
 
 int Port::processTagByThread(Tag *tag, bool write)
@@ -1274,7 +1275,7 @@ void Port::setLastError(int errorNumber, QString *rxLine, QString *txLine)
     modbus_t *ctx = context();
     if (!ctx)
         return;
-    noteDroppedReplies(ctx);
+    m_droppedReplies.note(ctx, name());
     modbus_msg_t msg;
     if (txLine) {
         msg.length = 0;
@@ -1329,23 +1330,6 @@ void Port::closeIfConnectionLost(int errorNumber)
     close();
 }
 
-void Port::noteDroppedReplies(modbus_t *ctx)
-{
-    // Nearly always nothing: then the record is not copied.
-    if (ftmodbus_get_dropped_msg(ctx, nullptr) <= 0) {
-        m_droppedLine.clear();
-        return;
-    }
-    modbus_msg_t msg;
-    msg.length = 0;
-    const int count = ftmodbus_get_dropped_msg(ctx, &msg);
-    m_droppedReplies.fetch_add(quint64(count), std::memory_order_relaxed);
-    const QString bytes = to_hex(msg.data, msg.length);
-    LOG_INFO << QStringLiteral("port '%1': %2 reply(s) answering no request dropped: %3")
-                    .arg(name(), QString::number(count), bytes);
-    m_droppedLine = tr("%1 RX dropped (no request awaits it): %2").arg(ModbusLogger::timeOfDay(), bytes);
-}
-
 void Port::traceCancelled(modbus_t *ctx, QString *rxLine, QString *txLine)
 {
     modbus_msg_t msg;
@@ -1365,11 +1349,6 @@ void Port::traceCancelled(modbus_t *ctx, QString *rxLine, QString *txLine)
                       .arg(ModbusLogger::timeOfDay(), to_hex(msg.data, msg.length));
     else
         *rxLine = traceLine(kRx, ctx, QByteArray::fromRawData(reinterpret_cast<const char *>(msg.data), msg.length));
-}
-
-QString Port::takeDroppedLine()
-{
-    return std::exchange(m_droppedLine, QString());
 }
 
 bool Port::readBits(const QString &label, int slave, int address, int function, QByteArray &data, QString *rxLine,
@@ -1492,7 +1471,7 @@ QByteArray Port::sendRawRequest(const QByteArray &request, QString *rxLine, QStr
             return reply;
         }
         text = errorString(code, error);
-        noteDroppedReplies(ctx);
+        m_droppedReplies.note(ctx, name());
         closeIfConnectionLost(error);
     }
 
@@ -1531,7 +1510,7 @@ bool Port::checkDevice(const QString &modbusId, int address, int *deviceCode, QS
     }
     if (ExchangeLease::isAbandoned())
         return false;
-    noteDroppedReplies(ctx);
+    m_droppedReplies.note(ctx, name());
     if (count < 1) {
         if (platform::isTimeoutError(error)) {
             setState(TimeoutError,

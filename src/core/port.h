@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/droppedreplies.h"
 #include "core/jobturn.h"
 #include "core/serialportsettings.h"
 #include "core/serveritem.h"
@@ -158,12 +159,13 @@ public:
                         QString *rxLine, QString *txLine);
     QByteArray sendRawRequest(const QByteArray &request, QString *rxLine, QString *txLine, bool setError);
     bool checkDevice(const QString &modbusId, int address, int *deviceCode, QString *replyText);
-    // The traffic line of what the last exchange found on the line that
-    // answered no request (a late reply, noise), and forgets it; empty when
-    // nothing was dropped.
-    QString takeDroppedLine();
+    // The traffic lines of what the port's exchanges found on the line that
+    // answered no request (a late reply, noise) and named the unit, since
+    // the unit's last exchange; they are forgotten. Empty when nothing was
+    // dropped.
+    QStringList takeDroppedLines(int unit) { return m_droppedReplies.take(unit); }
     // How many such replies the port has dropped since it was made.
-    quint64 droppedReplyCount() const { return m_droppedReplies.load(std::memory_order_relaxed); }
+    quint64 droppedReplyCount() const { return m_droppedReplies.count(); }
 
     // Periodic polling and hand-over of single requests (GUI thread).
     //
@@ -286,8 +288,6 @@ private:
     // reset, or a serial line whose device is gone, is closed, so that the
     // next exchange opens it afresh.
     void closeIfConnectionLost(int errorNumber);
-    // Counts and keeps the traffic line of what the exchange dropped.
-    void noteDroppedReplies(modbus_t *ctx);
     // The trace lines of a request cancelled on the line, which sets no
     // state: the frame sent, and the answer, which is nobody's when it came
     // after the Cancel.
@@ -312,8 +312,7 @@ private:
     void publishLineProperties();
 
     std::shared_ptr<PortLink> m_link = std::make_shared<PortLink>();
-    QString m_droppedLine; // port lock
-    std::atomic<quint64> m_droppedReplies{0};
+    DroppedReplies m_droppedReplies;
     QList<Device *> m_periodicDevices;
     QPointer<PortThread> m_thread;
     // Owned; retired (not deleted under an exchange) when the port goes.

@@ -806,7 +806,7 @@ private slots:
         QCOMPARE(next->state(), int(ServerItem::NoError));
         QCOMPARE(lateValues.count(), 0);
         QCOMPARE(line.port->droppedReplyCount(), quint64(1));
-        QVERIFY(line.port->takeDroppedLine().isEmpty()); // posted already
+        QVERIFY(line.port->takeDroppedLines(1).isEmpty()); // posted already
 
         QVERIFY(m_rtu.waitForReplies(2, 2000));
         const QString lateReply = to_hex(m_rtu.replies().at(0));
@@ -841,8 +841,10 @@ private slots:
         QCOMPARE(data, QByteArray::fromHex("5e02")); // 606, the image reversed
         QCOMPARE(line.port->droppedReplyCount(), quint64(2));
         QVERIFY(m_tcp.waitForReplies(3, 2000));
-        const QString dropped = line.port->takeDroppedLine();
-        QVERIFY2(dropped.endsWith(to_hex(m_tcp.replies().at(0) + m_tcp.replies().at(1))), qPrintable(dropped));
+        const QStringList dropped = line.port->takeDroppedLines(1);
+        QCOMPARE(dropped.size(), 1);
+        QVERIFY2(dropped.constFirst().endsWith(to_hex(m_tcp.replies().at(0) + m_tcp.replies().at(1))),
+                 qPrintable(dropped.constFirst()));
     }
 
     // What the window asks of an open line (a close after a download, a new

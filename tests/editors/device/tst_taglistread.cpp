@@ -264,6 +264,70 @@ private slots:
         QVERIFY(asked.size() > 2);
     }
 
+    // A late answer belongs to the unit that sent it. Beside a polled device
+    // whose instrument answers after its time-out, a silent instrument ends
+    // "From device" after two requests all the same, and each device's log
+    // holds only its own unit's frames: the late answers, dropped during
+    // whichever exchange they met, reach the polled device's log.
+    void aLateAnswerIsItsOwnUnits_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("tcp") << true;
+        QTest::newRow("rtu") << false;
+    }
+    void aLateAnswerIsItsOwnUnits()
+    {
+        QFETCH(bool, tcp);
+        Bench b(tcp ? PageFixture::Tcp : PageFixture::Rtu);
+        QVERIFY(b.check());
+        constexpr int otherSlave = PageFixture::Slave + 1;
+        Device *other = addOther(b.fixture, 300, otherSlave);
+        other->setResponseTimeout(200);
+        ModbusSimulator &instrument = b.fixture.instrument();
+        instrument.setSlaveAddresses({otherSlave});
+        instrument.setRegisters(0x50, {5050});
+        instrument.setDelay(500);
+        const int ownLines = int(b.device()->messages().size());
+        const int otherLines = int(other->messages().size());
+        QVERIFY(b.fixture.port()->attachDeviceToPeriodRequest(other));
+        // A late answer is on its way before the click.
+        QTRY_VERIFY_WITH_TIMEOUT(b.fixture.port()->droppedReplyCount() > 0, 10000);
+
+        b.fixture.clearRequests();
+        {
+            const testsupport::Watchdog watchdog(60);
+            b.readAll();
+        }
+        const quint64 droppedDuringRead = b.fixture.port()->droppedReplyCount();
+        QVERIFY(b.fixture.port()->detachDeviceFromPeriodRequest(other));
+        // What went out for the silent device, by its log; the instrument,
+        // busy with its late answers, receives them in its own time.
+        const QStringList own = b.device()->messages().mid(ownLines);
+        QVERIFY2(own.filter(QStringLiteral(" TX(")).size() == 2, qPrintable(own.join('\n')));
+        const auto silentAsked = [&b] {
+            int count = 0;
+            for (const ModbusRequest &r : b.fixture.requests())
+                count += r.slave == PageFixture::Slave ? 1 : 0;
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(silentAsked(), 2, 10000);
+
+        // The unit a dropped line's frame names: the slave of an RTU frame,
+        // the unit id of a TCP one.
+        const auto unitOf = [tcp](const QString &line) {
+            const QStringList bytes = line.section(QStringLiteral(": "), -1).split(QLatin1Char(' '));
+            const int at = tcp ? 6 : 0;
+            return bytes.size() > at ? bytes.at(at).toInt(nullptr, 16) : -1;
+        };
+        QVERIFY2(own.filter(QStringLiteral("RX dropped")).isEmpty(), qPrintable(own.join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(!other->messages().mid(otherLines).filter(QStringLiteral("RX dropped")).isEmpty(),
+                                 10000);
+        const QStringList dropped = other->messages().mid(otherLines).filter(QStringLiteral("RX dropped"));
+        for (const QString &line : dropped)
+            QVERIFY2(unitOf(line) == otherSlave, qPrintable(line));
+        QVERIFY(droppedDuringRead > 0);
+    }
+
     // The link lost at the first tag ends the read there: the rest are not
     // requested, and no further connection is tried.
     void aLostLinkEndsTheRead_data()
