@@ -4,6 +4,7 @@
 #include "core/device.h"
 #include "core/exchangelease.h"
 #include "core/modbuslogger.h"
+#include "core/serialline.h"
 #include "core/server.h"
 #include "core/tag.h"
 #include "core/utils.h"
@@ -770,14 +771,15 @@ void Port::setClearQueueIfTimeout(bool on) { storeSetting(&Settings::clearQueueI
 
 bool Port::isSerialNameFree(const QString &name) const
 {
-    const ServerItem *parent = parentItem();
-    if (!parent)
-        return serialName() != name;
-    for (ServerItem *item : parent->children()) {
-        if (auto *port = qobject_cast<Port *>(item); port && port->serialName() == name)
-            return false;
+    // Another name of the line a port uses (a link to it) is taken too.
+    const SerialLine line(name);
+    if (const ServerItem *parent = parentItem()) {
+        for (ServerItem *item : parent->children()) {
+            auto *port = qobject_cast<Port *>(item);
+            if (port && port != this && line.isNamedBy(port->serialName()))
+                return false;
+        }
     }
-    // This port may not be indexed yet (during construction).
     return serialName() != name;
 }
 

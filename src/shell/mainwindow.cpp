@@ -4,11 +4,11 @@
 #include "core/debugqt.h"
 #include "core/device.h"
 #include "core/port.h"
+#include "core/serialline.h"
 #include "core/server.h"
 #include "core/tag.h"
 #include "editors/editorscrollarea.h"
 #include "editors/serveritemeditor.h"
-#include "platform/serialports.h"
 #include "settings/appsettings.h"
 #include "settings/deviceadddialog.h"
 #include "settings/devicetemplatecatalog.h"
@@ -1068,10 +1068,10 @@ void MainWindow::saveAsTemplate()
 
 Port *MainWindow::portForLine(const SerialPortSettings &line)
 {
-    // Two spellings of one line ("ttyUSB0", "/dev/ttyUSB0") are one port.
-    const QString device = platform::serialDevicePath(line.portName);
+    // The names of one line ("ttyUSB0", "/dev/ttyUSB0", a link to it) are one port.
+    const SerialLine serialLine(line.portName);
     for (Port *port : ports()) {
-        if (platform::serialDevicePath(port->serialName()) == device)
+        if (serialLine.isNamedBy(port->serialName()))
             return port;
     }
     if (line.portName.isEmpty())

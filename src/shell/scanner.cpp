@@ -3,7 +3,7 @@
 #include "core/debugqt.h"
 #include "core/port.h"
 #include "core/server.h"
-#include "platform/serialports.h"
+#include "core/serialline.h"
 #include "shell/scanthread.h"
 
 #include <QEventLoop>
@@ -15,19 +15,13 @@
 namespace {
 
 // The tree's serial ports on each scanned line, found by the line they use
-// whatever the tree calls them.
+// whatever the tree calls it.
 ScanThread::TreePorts treePortsOn(const Server *server, const QStringList &portNames)
 {
     ScanThread::TreePorts result;
-    if (!server)
-        return result;
-    const QList<Port *> ports = server->ports();
     for (const QString &portName : portNames) {
-        const QString device = platform::serialDevicePath(portName);
-        for (Port *port : ports) {
-            if (port->portType() == Port::ModbusRtu && platform::serialDevicePath(port->serialName()) == device)
-                result[portName].append({port->name(), port->link()});
-        }
+        if (const QList<SerialLine::User> users = SerialLine(portName).usersIn(server); !users.isEmpty())
+            result.insert(portName, users);
     }
     return result;
 }

@@ -7,6 +7,7 @@
 #include "platform/modbusext.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QScopeGuard>
 
@@ -22,10 +23,14 @@ namespace {
 constexpr int ReplyCapacity = 256;
 // How often a wait of the scan looks whether it was cancelled.
 constexpr int CancelLookMs = 20;
-// Between two probes of a line the tree uses, an exchange that waits for
-// the line's lock takes it first (a released lock otherwise goes back to
-// the scan, which is already asking again); this long at most.
+// Between two probes of a line the tree uses, the exchanges that wait for
+// the line's locks take them first (a released lock otherwise goes back to
+// the scan, which is already asking again), however short the probe was;
+// this long at most.
 constexpr int TreeTurnMs = 200;
+// The tree's turn ends early once no exchange of it has been on the line or
+// waited for it this long: it has nothing due.
+constexpr int TreeIdleMs = 20;
 
 // The end of the latest scan's line (GUI thread): each scan follows the one before.
 std::shared_ptr<HandOver> &latestScanEnd()
@@ -57,47 +62,6 @@ QString progressText(const SerialPortSettings &line, int address, int founds)
 }
 
 } // namespace
-
-// The locks of the tree's ports on one line, taken in the list's order,
-// with those ports closed under them: while it lives, no exchange of the
-// tree is on the line. Only the scan takes several locks, so the order
-// cannot cross another holder's. The wait for a lock gives up when the scan
-// is cancelled; a free lock is taken all the same.
-class ScanThread::LineHold
-{
-public:
-    LineHold(const QList<TreePort> &ports, const std::atomic<bool> &cancelled)
-    {
-        m_lockers.reserve(size_t(ports.size()));
-        for (const TreePort &port : ports) {
-            auto locker = std::make_unique<PortLocker>(port.link, CancelLookMs);
-            while (!locker->isLocked() && !cancelled.load())
-                locker = std::make_unique<PortLocker>(port.link, CancelLookMs);
-            if (!locker->isLocked()) {
-                m_held = false;
-                return;
-            }
-            if (port.link->ctx.load()) {
-                LOG_INFO << "closing" << port.name << "for the scan";
-                port.link->close();
-                m_closedAny = true;
-            }
-            m_lockers.push_back(std::move(locker));
-        }
-    }
-    Q_DISABLE_COPY_MOVE(LineHold)
-
-    bool isHeld() const { return m_held; }
-    bool hasTreePorts() const { return !m_lockers.empty(); }
-    // A tree port had the line open since the last hold: it may have left
-    // its line settings, or a late reply, on it.
-    bool closedAny() const { return m_closedAny; }
-
-private:
-    std::vector<std::unique_ptr<PortLocker>> m_lockers;
-    bool m_held = true;
-    bool m_closedAny = false;
-};
 
 ScanThread::ScanThread(const ScannerSettings &settings, const TreePorts &treePorts)
     : m_settings(settings)
@@ -157,6 +121,7 @@ void ScanThread::scan()
     int probes = 0;
     int founds = 0;
     for (const QString &portName : std::as_const(m_settings.ports)) {
+        const QList<SerialLine::User> users = m_treePorts.value(portName);
         for (int baudRate : std::as_const(speeds)) {
             closeContext();
             for (const SerialPortProtocol &protocol : std::as_const(m_settings.protocols)) {
@@ -175,15 +140,20 @@ void ScanThread::scan()
                     const QString text = progressText(line, address, founds);
                     LOG_INFO << text;
                     emit probing(text, probes);
+                    QElapsedTimer held;
                     {
-                        const LineHold hold(m_treePorts.value(portName), m_cancelled);
+                        const SerialLine::Hold hold(users, m_cancelled);
                         if (!hold.isHeld())
                             return;
-                        if (lineIsOurs(hold))
+                        held.start();
+                        if (connectLine())
                             probe(line, address, probes, founds);
+                        // The tree opens the line between two probes.
+                        if (hold.hasUsers())
+                            disconnectLine();
                     }
                     ++probes;
-                    letTreeExchangesGo(portName);
+                    letTreeExchangesGo(users, held.elapsed());
                 }
             }
         }
@@ -199,14 +169,16 @@ ScanThread::Connection ScanThread::connectTo(const QString &portName, int baudRa
     m_portName = portName;
     int error = m_ctx ? 0 : errno;
     {
-        const LineHold hold(m_treePorts.value(portName), m_cancelled);
-        if (!hold.isHeld() || isCancelled())
+        const SerialLine::Hold hold(m_treePorts.value(portName), m_cancelled);
+        if (!hold.isHeld())
             return Connection::Abandoned;
         if (m_ctx && ftmodbus_connect(m_ctx) == -1) {
             error = errno;
             ftmodbus_free(std::exchange(m_ctx, nullptr));
         }
         m_connected = m_ctx != nullptr;
+        if (m_connected && hold.hasUsers())
+            disconnectLine();
     }
 
     if (m_ctx) {
@@ -237,30 +209,50 @@ bool ScanThread::awaitAnswer()
     return goOn;
 }
 
-void ScanThread::letTreeExchangesGo(const QString &portName)
+void ScanThread::letTreeExchangesGo(const QList<SerialLine::User> &users, qint64 heldMs)
 {
-    const QList<TreePort> ports = m_treePorts.value(portName);
-    const auto waiting = [&ports] {
-        return std::any_of(ports.cbegin(), ports.cend(), [](const TreePort &port) { return port.link->waiting.load() > 0; });
-    };
-    const QDeadlineTimer deadline(TreeTurnMs);
-    while (!ports.isEmpty() && waiting() && !isCancelled() && !deadline.hasExpired())
+    if (users.isEmpty())
+        return;
+    const QDeadlineTimer firstGo(TreeTurnMs);
+    while (SerialLine::hasWaiting(users) && !isCancelled() && !firstGo.hasExpired())
         msleep(1);
+    // Then the tree keeps the line while it has something to do, as long as
+    // the probe had it: polling keeps at least half of the line.
+    const QDeadlineTimer turn(heldMs);
+    QElapsedTimer idle;
+    while (!isCancelled() && !turn.hasExpired()) {
+        if (SerialLine::isBusy(users))
+            idle.invalidate();
+        else if (!idle.isValid())
+            idle.start();
+        else if (idle.elapsed() >= TreeIdleMs)
+            return;
+        msleep(1);
+    }
 }
 
-// A tree port that opened the line between two probes set its own line
-// settings on the terminal, and closing it restores what it found there;
-// reconnecting gives the line the scan's settings again and takes over what
-// may still come on it. With no tree port on the line nothing else touches it.
-bool ScanThread::lineIsOurs(const LineHold &hold)
+// A tree port that opened the line since the last probe set its own line
+// settings on the terminal, and closing it restored what it found there;
+// another program may have changed them too. Connecting gives the line the
+// scan's settings again.
+bool ScanThread::connectLine()
 {
-    if (m_connected && !hold.closedAny() && (!hold.hasTreePorts() || ftmodbus_line_settings_kept(m_ctx)))
+    if (m_connected && ftmodbus_line_settings_kept(m_ctx))
         return true;
-    ftmodbus_close(m_ctx);
+    if (m_connected)
+        ftmodbus_close(m_ctx);
     m_connected = ftmodbus_connect(m_ctx) != -1;
     if (!m_connected)
         LOG_WARN << "cannot open" << m_portName << "again:" << modbus_strerror(errno);
     return m_connected;
+}
+
+// Closing restores the line settings found at connecting, and lets the
+// tree's ports open the line (an exclusive open keeps others out).
+void ScanThread::disconnectLine()
+{
+    ftmodbus_close(m_ctx);
+    m_connected = false;
 }
 
 void ScanThread::probe(const SerialPortSettings &line, int address, int probes, int &founds)
@@ -301,13 +293,12 @@ void ScanThread::probe(const SerialPortSettings &line, int address, int probes, 
     }
 }
 
-// Closing restores the line settings found at connecting: a tree port open
-// meanwhile is closed first, to open again with its own.
+// Connected only while no tree port uses the line, or under the line's
+// hold: closing touches no tree port's settings.
 void ScanThread::closeContext()
 {
     if (!m_ctx)
         return;
-    const LineHold hold(m_treePorts.value(m_portName), m_cancelled);
     ftmodbus_free(std::exchange(m_ctx, nullptr));
     m_connected = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serialline.h"
 #include "shell/scanner.h"
 
 #include <QHash>
@@ -14,15 +15,15 @@
 #include <modbus/modbus.h>
 
 class HandOver;
-struct PortLink;
 
 // The probing of one bus scan, on a thread of its own so that the window
 // never waits for the line: for every port, baud rate and protocol it opens
 // the line and probes each slave address, and reports what it does with its
 // signals. The window shows them and answers the question of a line that
-// does not open. Polling goes on during a scan, but each probe holds the
-// locks of the tree's ports on its line and closes them: no exchange of the
-// tree is on the line while a probe is.
+// does not open. Polling goes on during a scan: each probe holds the line
+// (SerialLine::Hold, the tree's ports on it closed), and between two probes
+// the scan lets go of the line and the tree's exchanges have it for as long
+// as the probe held it.
 //
 // A scan the window gives up (Cancel) is left to end on its own: it stops
 // before its next probe, closes its line and deletes itself; a later scan
@@ -31,14 +32,8 @@ class ScanThread : public QThread
 {
     Q_OBJECT
 public:
-    // A port of the configuration tree on a scanned line, reached through
-    // its connection and lock (which outlive the port), never the port.
-    struct TreePort {
-        QString name;
-        std::shared_ptr<PortLink> link;
-    };
     // The tree's serial ports by the scanned port name whose line they use.
-    using TreePorts = QHash<QString, QList<TreePort>>;
+    using TreePorts = QHash<QString, QList<SerialLine::User>>;
 
     ScanThread(const ScannerSettings &settings, const TreePorts &treePorts);
     ~ScanThread() override;
@@ -64,14 +59,15 @@ protected:
 
 private:
     enum class Connection { Open, Failed, Abandoned };
-    class LineHold;
 
     void scan();
     Connection connectTo(const QString &portName, int baudRate, const SerialPortProtocol &protocol);
-    bool lineIsOurs(const LineHold &hold);
-    // Waits until the tree's exchanges blocked on the line's locks have
-    // taken them.
-    void letTreeExchangesGo(const QString &portName);
+    // Under the line's hold: the scan's context connected, with the scan's
+    // line settings on the line.
+    bool connectLine();
+    void disconnectLine();
+    // Gives the tree's exchanges the line for as long as the probe held it.
+    void letTreeExchangesGo(const QList<SerialLine::User> &users, qint64 heldMs);
     void probe(const SerialPortSettings &line, int address, int probes, int &founds);
     bool awaitAnswer();
     void awaitPredecessor();

@@ -5,19 +5,24 @@
 #include "polling/portthread.h"
 #include "polling/worker.h"
 #include "shell/scanner.h"
+#include "shell/scanthread.h"
 #include "support/modbussimulator.h"
 #include "support/portlockholder.h"
 #include "support/stallprobe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -113,8 +118,13 @@ private slots:
     void cancelEndsScan();
     void probesOffSendNothing();
     void closesTreePortOnScannedLine();
+    void scansBesidePolling_data();
     void scansBesidePolling();
+    void aTreePortOnAnotherNameOfTheLineIsOne();
     void probesGoOutWithTheScansLineSettings();
+    void anotherOpenerBetweenProbesLeavesTheScansSpeed();
+    void aLateProbeReplyIsNoPolledValue();
+    void aScanCancelledWhileItWaitsForTheLineSendsNothing();
     void silentProbesLeaveTheWindowLive_data();
     void silentProbesLeaveTheWindowLive();
 
@@ -495,32 +505,54 @@ void TestScanner::closesTreePortOnScannedLine()
 
 // A device of the tree polls the scanned line throughout: the two never
 // talk on it at once, so each scan finds both units, the instrument never
-// receives a garbled frame, and the polling neither fails nor stops.
+// receives a garbled frame, and the polling neither fails nor stops. Also
+// when the tree's port or the scan names the line through a link. After a
+// silent probe the polled reads that fell due meanwhile go first, all of
+// them: the tree has the line as long as the probe had it.
+void TestScanner::scansBesidePolling_data()
+{
+    QTest::addColumn<bool>("treeThroughLink");
+    QTest::addColumn<bool>("scanThroughLink");
+    QTest::newRow("one name") << false << false;
+    QTest::newRow("tree port through a link") << true << false;
+    QTest::newRow("scan through a link") << false << true;
+}
+
 void TestScanner::scansBesidePolling()
 {
+    QFETCH(bool, treeThroughLink);
+    QFETCH(bool, scanThroughLink);
     constexpr int Runs = 3;
+    constexpr int Channels = 4;
     constexpr quint16 Polled = 0x5a3c;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    m_sim.stop();
+    QVERIFY(m_sim.startRtu(folder.filePath(QStringLiteral("ttyUSB0"))));
     m_sim.setSlaveAddresses({1, 2});
     m_sim.setIdentification(1, identification("QL-7201"));
     m_sim.setRegister(200, Polled);
 
     Server server;
     Port *port = server.addPort(QStringLiteral("Line"));
-    QVERIFY(port->setSerialName(m_sim.portPath()));
+    QVERIFY(port->setSerialName(treeThroughLink ? m_sim.portPath() : m_sim.terminalPath()));
     Device *d1 = port->addDevice(QStringLiteral("D1"));
     d1->setAddress(1);
     d1->setResponseTimeout(TimeoutMs);
     d1->setRequestTimeout(0);
     d1->setEnabled(true);
     Tag *polled = PollingTree::addChannel(d1, QStringLiteral("A"), 200, 10, 20);
+    for (int i = 1; i < Channels; ++i)
+        PollingTree::addChannel(d1, QStringLiteral("A%1").arg(i), 200 + i, 10, 20);
     QVERIFY(port->attachDeviceToPeriodRequest(d1));
     QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled), 10000);
     Worker *worker = port->portThread()->worker();
 
     ScannerSettings settings = baseSettings();
+    settings.ports = {scanThroughLink ? m_sim.portPath() : m_sim.terminalPath()};
     settings.use3Func = false;
     settings.addressFrom = 1;
-    settings.addressTo = 4;
+    settings.addressTo = 5;
     for (int run = 0; run < Runs; ++run) {
         Scanner scanner;
         scanner.setSettings(settings);
@@ -533,31 +565,60 @@ void TestScanner::scansBesidePolling()
     QCOMPARE(requestsOf(m_sim, 3, 17), Runs);
     QCOMPARE(m_sim.garbledRequestCount(), 0);
     QCOMPARE(worker->failedCount(), qint64(0));
-    // Polling was not stopped for the scans: each had polled reads between
-    // its probes. It goes on after them.
-    QList<int> readsDuringScans;
-    bool scanning = false;
+    // Polling was not stopped for the scans: after each silent probe (held
+    // up a time-out, a dozen polling periods) polled reads went before the
+    // next probe, in each run once at least a read of every channel. It
+    // goes on after the scans.
+    QList<int> readsAfter; // polled reads after each silent probe
+    QList<int> mostInRun;
     for (const QByteArray &request : m_sim.requests()) {
         const int slave = quint8(request.at(0));
         if (quint8(request.at(1)) == 17) {
             if (slave == 1)
-                readsDuringScans.append(0);
-            scanning = slave < settings.addressTo;
-        } else if (scanning) {
-            ++readsDuringScans.last();
+                mostInRun.append(0);
+            if (!readsAfter.isEmpty())
+                QVERIFY2(readsAfter.last() > 0, "no polled read between a silent probe and the next one");
+            if (slave > 2)
+                readsAfter.append(0);
+            else
+                readsAfter.clear();
+        } else if (!readsAfter.isEmpty() && !mostInRun.isEmpty()) {
+            ++readsAfter.last();
+            mostInRun.last() = qMax(mostInRun.last(), readsAfter.last());
         }
     }
-    QCOMPARE(readsDuringScans.size(), Runs);
-    QVERIFY2(!readsDuringScans.contains(0), qPrintable(QString::number(readsDuringScans.first())));
+    QCOMPARE(mostInRun.size(), Runs);
+    for (int most : std::as_const(mostInRun))
+        QVERIFY2(most >= Channels, qPrintable(QString::number(most)));
     m_sim.setRegister(200, Polled + 1);
     QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled) + 1, 10000);
     QCOMPARE(worker->failedCount(), qint64(0));
 }
 
-// Every opener of a serial line sets its settings on the one terminal, and
-// closing restores what the opener found there. Two tree ports opened one
-// after the other and closed for a probe leave the first one's settings
-// behind; the probe goes out with the scan's all the same, and the polled
+// A line named through a link is the line it names: no second port of the
+// tree takes it under another name.
+void TestScanner::aTreePortOnAnotherNameOfTheLineIsOne()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString link = folder.filePath(QStringLiteral("by-id-adapter"));
+    QVERIFY(QFile::link(m_sim.portPath(), link));
+    Server server;
+    Port *first = server.addPort(QStringLiteral("First"));
+    QVERIFY(first->setSerialName(link));
+    Port *second = server.addPort(QStringLiteral("Second"));
+    for (const QString &name : {m_sim.portPath(), m_sim.portPath().mid(int(qstrlen("/dev/"))), link}) {
+        QVERIFY2(!second->isSerialNameFree(name), qPrintable(name));
+        QVERIFY2(!second->setSerialName(name), qPrintable(name));
+    }
+    // The port itself may name its line another way.
+    QVERIFY(first->setSerialName(m_sim.portPath()));
+    QVERIFY(!second->setSerialName(link));
+}
+
+// Every opener of a serial line sets its settings on the one terminal. A
+// tree port that opens the line between two probes leaves its own settings
+// on it; the probes go out with the scan's all the same, and the polled
 // reads after the scan with their port's.
 void TestScanner::probesGoOutWithTheScansLineSettings()
 {
@@ -567,10 +628,6 @@ void TestScanner::probesGoOutWithTheScansLineSettings()
     QVERIFY(polling->setSerialName(m_sim.portPath()));
     polling->setBaudrate(9600);
     polling->setParity(QLatin1Char('E'));
-    Port *idle = server.addPort(QStringLiteral("Idle"));
-    // The same line under its other spelling: the tree refuses one name twice.
-    QVERIFY(idle->setSerialName(m_sim.portPath().mid(int(qstrlen("/dev/")))));
-    idle->setBaudrate(19200);
     Device *d1 = polling->addDevice(QStringLiteral("D1"));
     d1->setAddress(1);
     d1->setResponseTimeout(TimeoutMs);
@@ -586,16 +643,15 @@ void TestScanner::probesGoOutWithTheScansLineSettings()
     Scanner scanner;
     scanner.setSettings(settings);
     scanner.setServer(&server);
-    // Between two probes, with silent addresses still to probe, both
-    // tree ports open the line in the order the scan closes them.
+    // Between two probes, with silent addresses still to probe, the tree
+    // port opens the line with its settings.
     bool opened = false;
     int openedAt = 0;
     const QList<Find> finds = scan(scanner, [&](const Find &find) {
         if (find.device.address != 1)
             return;
-        const PortLocker first(polling);
-        const PortLocker second(idle);
-        opened = (polling->isOpen() || polling->open()) && idle->open();
+        const PortLocker locker(polling);
+        opened = polling->isOpen() || polling->open();
         openedAt = m_sim.requestCount();
     });
     QVERIFY(opened);
@@ -617,8 +673,119 @@ void TestScanner::probesGoOutWithTheScansLineSettings()
         }
     }
     QCOMPARE(probes, 8);
-    // The last probe went out after both tree ports had opened the line.
+    // The last probe went out after the tree port had opened the line.
     QVERIFY(requests.indexOf(ModbusSimulator::withCrc(QByteArray("\x08\x11", 2))) >= openedAt);
+}
+
+// With no port of the tree on the line, another opener (a terminal
+// program, say) that sets another speed between two probes changes none of
+// the probes that follow.
+void TestScanner::anotherOpenerBetweenProbesLeavesTheScansSpeed()
+{
+    m_sim.setSlaveAddresses({1});
+    ScannerSettings settings = baseSettings();
+    settings.addressFrom = 1;
+    settings.addressTo = 4;
+    ScanThread thread(settings, {});
+    std::atomic<bool> changed{false};
+    // On the scan's thread between two probes, before the third.
+    connect(&thread, &ScanThread::probing, &thread, [&](const QString &, int probes) {
+        if (probes == 2)
+            changed = m_sim.setLineSpeed(9600);
+    }, Qt::DirectConnection);
+    thread.start();
+    QVERIFY(thread.wait(20000));
+    QVERIFY(changed);
+    QCOMPARE(m_sim.requestLineSpeeds(), QList<int>(4, 115200));
+}
+
+// An instrument that answers later than the scan waits: the late answer to
+// a probe of register 0 is never taken for a polled read of another
+// register of that unit, whichever connection of the line asks next.
+void TestScanner::aLateProbeReplyIsNoPolledValue()
+{
+    constexpr int Runs = 5;
+    constexpr quint16 Polled = 0x5a3c;
+    constexpr quint16 Probed = 100;
+    m_sim.setSlaveAddresses({1});
+    m_sim.setReplyFilter({});
+    m_sim.setRegister(0, Probed);
+    m_sim.setRegister(200, Polled);
+    m_sim.setDelay(120);
+
+    Server server;
+    Port *port = server.addPort(QStringLiteral("Line"));
+    QVERIFY(port->setSerialName(m_sim.portPath()));
+    Device *d1 = port->addDevice(QStringLiteral("D1"));
+    d1->setAddress(1);
+    d1->setResponseTimeout(1000);
+    d1->setRequestTimeout(0);
+    d1->setEnabled(true);
+    Tag *polled = PollingTree::addChannel(d1, QStringLiteral("A"), 200, 10, 20);
+    QList<int> values;
+    connect(polled, &Tag::valueChanged, this, [&] { values.append(polled->value().toInt()); });
+    QVERIFY(port->attachDeviceToPeriodRequest(d1));
+    QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled), 10000);
+    Worker *worker = port->portThread()->worker();
+
+    ScannerSettings settings = baseSettings();
+    settings.use17Func = false;
+    settings.use3Func = true;
+    settings.func3Addr = 0;
+    settings.addressFrom = 1;
+    settings.addressTo = 1;
+    settings.responseTimeout = 50;
+    for (int run = 0; run < Runs; ++run) {
+        Scanner scanner;
+        scanner.setSettings(settings);
+        scanner.setServer(&server);
+        QVERIFY(scan(scanner).isEmpty());
+        // A polled read after each late answer.
+        const int replies = m_sim.replyCount();
+        QVERIFY(m_sim.waitForReplies(replies + 2, 10000));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(worker->processedCount() > Runs, 10000);
+    QVERIFY(port->detachDeviceFromPeriodRequest(d1));
+    QCoreApplication::processEvents();
+    QVERIFY(!values.isEmpty());
+    QCOMPARE(values, QList<int>(values.size(), int(Polled)));
+    QCOMPARE(polled->value().toInt(), int(Polled));
+    QCOMPARE(worker->failedCount(), qint64(0));
+}
+
+// A scan cancelled while it waits for a tree port's lock sends nothing
+// once it gets the lock, however soon after the Cancel that is.
+void TestScanner::aScanCancelledWhileItWaitsForTheLineSendsNothing()
+{
+    m_sim.setSlaveAddresses({1});
+    Server server;
+    Port *port = server.addPort(QStringLiteral("Line"));
+    QVERIFY(port->setSerialName(m_sim.portPath()));
+    ScannerSettings settings = baseSettings();
+    settings.addressFrom = 1;
+    settings.addressTo = 1;
+    const ScanThread::TreePorts treePorts{{m_sim.portPath(), SerialLine(m_sim.portPath()).usersIn(&server)}};
+    QCOMPARE(treePorts.value(m_sim.portPath()).size(), 1);
+    for (int round = 0; round < 5; ++round) {
+        ScanThread thread(settings, treePorts);
+        QSemaphore probing;
+        QSemaphore go;
+        // On the scan's thread, before the probe takes the line.
+        connect(&thread, &ScanThread::probing, &thread, [&] {
+            probing.release();
+            go.acquire();
+        }, Qt::DirectConnection);
+        thread.start();
+        QVERIFY(probing.tryAcquire(1, 10000));
+        testsupport::PortLockHolder exchange(port);
+        go.release();
+        thread.cancel();
+        QVERIFY(exchange.endedByLetGo());
+        QVERIFY(thread.wait(10000));
+        QCOMPARE(m_sim.requestCount(), 0);
+    }
+    m_sim.setSlaveAddresses({2});
+    QVERIFY(lineIsFree());
 }
 
 void TestScanner::silentProbesLeaveTheWindowLive_data()

@@ -164,6 +164,7 @@ struct ModbusSimulator::Private
     int wakePipe[2] = {-1, -1};
     QString path;
     QString linkPath; // the link to the terminal the product opens, if any
+    QString terminalPath; // the terminal's own name
     quint16 port = 0;
     std::unique_ptr<QThread> thread;
     std::atomic<bool> stopping{false};
@@ -590,6 +591,7 @@ bool ModbusSimulator::startRtu(const QString &linkPath)
         return false;
     }
     d->path = QString::fromLocal8Bit(name);
+    d->terminalPath = d->path;
     if (!linkPath.isEmpty()) {
         const QByteArray link = linkPath.toLocal8Bit();
         ::unlink(link.constData());
@@ -675,6 +677,24 @@ bool ModbusSimulator::isTcp() const
 QString ModbusSimulator::portPath() const
 {
     return d->path;
+}
+
+QString ModbusSimulator::terminalPath() const
+{
+    return d->terminalPath;
+}
+
+bool ModbusSimulator::setLineSpeed(int baud)
+{
+    static const QHash<int, speed_t> speeds{{1200, B1200},   {2400, B2400},   {4800, B4800},
+                                            {9600, B9600},   {19200, B19200}, {38400, B38400},
+                                            {57600, B57600}, {115200, B115200}};
+    termios settings{};
+    if (d->tcp || !speeds.contains(baud) || tcgetattr(d->slaveFd, &settings) == -1)
+        return false;
+    cfsetispeed(&settings, speeds.value(baud));
+    cfsetospeed(&settings, speeds.value(baud));
+    return tcsetattr(d->slaveFd, TCSANOW, &settings) == 0;
 }
 
 quint16 ModbusSimulator::tcpPort() const

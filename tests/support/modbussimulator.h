@@ -46,6 +46,9 @@ public:
     void stopWithReset();
     bool isTcp() const;
     QString portPath() const; // e.g. /dev/pts/3, or the link path
+    QString terminalPath() const; // the terminal's own name, also when a link names it
+    // RTU: sets the line's speed as another opener of the terminal would.
+    bool setLineSpeed(int baud);
     quint16 tcpPort() const;
 
     // ---- Data ------------------------------------------------------------

@@ -1,0 +1,78 @@
+#include "core/serialline.h"
+
+#include "core/debugqt.h"
+#include "core/port.h"
+#include "core/server.h"
+#include "platform/serialports.h"
+
+#include <algorithm>
+
+namespace {
+
+// How often a wait for a lock looks whether it was cancelled.
+constexpr int CancelLookMs = 20;
+
+} // namespace
+
+SerialLine::SerialLine(const QString &portName)
+    : m_name(platform::canonicalSerialPath(portName))
+{
+}
+
+bool SerialLine::isNamedBy(const QString &portName) const
+{
+    return !portName.isEmpty() && platform::canonicalSerialPath(portName) == m_name;
+}
+
+QList<SerialLine::User> SerialLine::usersIn(const Server *server) const
+{
+    QList<User> users;
+    if (!server || m_name.isEmpty())
+        return users;
+    const QList<Port *> ports = server->ports();
+    for (Port *port : ports) {
+        if (port->portType() == Port::ModbusRtu && isNamedBy(port->serialName()))
+            users.append({port->name(), port->link()});
+    }
+    return users;
+}
+
+bool SerialLine::isBusy(const QList<User> &users)
+{
+    return std::any_of(users.cbegin(), users.cend(), [](const User &user) {
+        return user.link->lock.available() == 0 || user.link->waiting.load() > 0;
+    });
+}
+
+bool SerialLine::hasWaiting(const QList<User> &users)
+{
+    return std::any_of(users.cbegin(), users.cend(),
+                       [](const User &user) { return user.link->waiting.load() > 0; });
+}
+
+SerialLine::Hold::Hold(const QList<User> &users, const std::atomic<bool> &cancelled)
+{
+    m_lockers.reserve(size_t(users.size()));
+    for (const User &user : users) {
+        auto locker = std::make_unique<PortLocker>(user.link, CancelLookMs);
+        while (!locker->isLocked() && !cancelled.load())
+            locker = std::make_unique<PortLocker>(user.link, CancelLookMs);
+        if (!locker->isLocked() || cancelled.load()) {
+            m_held = false;
+            m_lockers.clear();
+            return;
+        }
+        if (user.link->ctx.load()) {
+            LOG_INFO << "closing" << user.portName << "for the scan";
+            user.link->close();
+        }
+        m_lockers.push_back(std::move(locker));
+    }
+    // Cancelled while the last lock came: nothing goes on the line.
+    if (cancelled.load()) {
+        m_held = false;
+        m_lockers.clear();
+    }
+}
+
+SerialLine::Hold::~Hold() = default;
