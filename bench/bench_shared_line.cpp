@@ -11,6 +11,12 @@
 //   three devices of 35 channel tags polled every 1 s, which need three
 //   times what the line carries. Prints the click's time both ways (target:
 //   within 2.5x of alone).
+// Then a bus scan beside polling on a serial line (a pseudo-terminal):
+// two devices of 10 channel tags polled every 1 s, answers ANSWER_MS late,
+// a scan of addresses 1-30 (26 of them silent, 100 ms scan time-out).
+// Prints the scan's time alone and beside polling (target: within 2.5x),
+// the polled tags' largest gap during the scan (target: two periods) and
+// the requests dropped meanwhile.
 //
 // Usage: bench_shared_line [ANSWER_MS] [ROUNDS]   (default 10 ms, 3 rounds)
 
@@ -22,6 +28,7 @@
 #include "editors/device/deviceeditor.h"
 #include "editors/serveritemeditor.h"
 #include "polling/worker.h"
+#include "shell/scanner.h"
 #include "support/datafolder.h"
 #include "support/modbussimulator.h"
 
@@ -246,6 +253,109 @@ private:
     Arrivals m_arrivals;
 };
 
+struct ScanOutcome {
+    double alone = 0;  // median ms
+    double beside = 0; // median ms
+    qint64 worstGap = 0;
+    qint64 dropped = 0;
+};
+
+// One scan of the line; its time in ms, or -1 when it did not find the
+// answering units.
+qint64 timedScan(const ScannerSettings &settings, Server *server, int expectedFinds)
+{
+    Scanner scanner;
+    scanner.setSettings(settings);
+    scanner.setServer(server);
+    int finds = 0;
+    QObject::connect(&scanner, &Scanner::deviceFounded, [&finds] { ++finds; });
+    QElapsedTimer timer;
+    timer.start();
+    scanner.start();
+    const qint64 ms = timer.elapsed();
+    return finds == expectedFinds ? ms : -1;
+}
+
+bool runScanCase(int answerMs, int rounds, ScanOutcome &outcome)
+{
+    constexpr int kAnswering = 4;
+    constexpr int kPolledTags = 10;
+    ModbusSimulator simulator;
+    if (!simulator.startRtu()) {
+        std::fprintf(stderr, "scan: simulator did not start\n");
+        return false;
+    }
+    simulator.setSlaveAddresses({1, 2, 3, 4});
+    simulator.setDelay(answerMs);
+
+    Server server(nullptr);
+    Port *port = server.addPort(QStringLiteral("Line"));
+    port->setSerialName(simulator.portPath());
+    port->setEnabled(true);
+    Arrivals arrivals;
+    std::vector<Device *> polled;
+    for (int slave = 1; slave <= 2; ++slave) {
+        Device *device = addDevice(port, QStringLiteral("D%1").arg(slave), slave);
+        for (int i = 0; i < kPolledTags; ++i) {
+            Tag *tag = addRegisterTag(device, QStringLiteral("ch%1").arg(i), 1000 + i);
+            tag->setConfigGroup({QStringLiteral("channel"), QStringLiteral("Channels")});
+            tag->setPeriod(kPeriodMs);
+            device->addChannel(tag);
+            arrivals.watch(tag);
+        }
+        polled.push_back(device);
+    }
+
+    ScannerSettings settings;
+    settings.ports = {simulator.portPath()};
+    settings.speeds = {115200};
+    settings.protocols = {SerialPortProtocol{8, 'N', 1}};
+    settings.use17Func = true;
+    settings.addressFrom = 1;
+    settings.addressTo = 30;
+    settings.responseTimeout = 100;
+
+    std::vector<double> alone;
+    std::vector<double> beside;
+    for (int round = 0; round < rounds; ++round) {
+        const qint64 aloneMs = timedScan(settings, &server, kAnswering);
+        if (aloneMs < 0) {
+            std::fprintf(stderr, "scan: the scan with nothing polled did not find every unit\n");
+            return false;
+        }
+        alone.push_back(double(aloneMs));
+
+        for (Device *device : polled) {
+            if (!port->attachDeviceToPeriodRequest(device)) {
+                std::fprintf(stderr, "scan: polling did not start\n");
+                return false;
+            }
+        }
+        letEventsRunFor(2 * kPeriodMs);
+        const qint64 droppedBefore = port->worker()->droppedCount();
+        const qint64 start = arrivals.now();
+        const qint64 besideMs = timedScan(settings, &server, kAnswering);
+        const qint64 end = arrivals.now();
+        const qint64 droppedDuring = port->worker()->droppedCount() - droppedBefore;
+        for (Device *device : polled)
+            port->detachDeviceFromPeriodRequest(device);
+        if (besideMs < 0) {
+            std::fprintf(stderr, "scan: the scan beside polling did not find every unit\n");
+            return false;
+        }
+        if (arrivals.valuesBetween(start, end) == 0) {
+            std::fprintf(stderr, "scan: no polled value during the scan: nothing measured\n");
+            return false;
+        }
+        beside.push_back(double(besideMs));
+        outcome.worstGap = std::max(outcome.worstGap, arrivals.largestGap(start - kPeriodMs, end));
+        outcome.dropped += droppedDuring;
+    }
+    outcome.alone = median(alone);
+    outcome.beside = median(beside);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -306,5 +416,17 @@ int main(int argc, char *argv[])
     std::printf("click beside that polling   %8.0f ms (median), %.2fx (target 2.5x); requests dropped meanwhile: "
                 "%lld\n",
                 onFull.beside, onFull.beside / onFull.alone, static_cast<long long>(onFull.dropped));
+
+    ScanOutcome scan;
+    if (!runScanCase(answerMs, rounds, scan))
+        return 1;
+    std::printf("\na serial line, answers %d ms late; a scan of addresses 1-30 (26 silent, 100 ms time-out) beside "
+                "2 devices of 10 channel tags polled every %d ms, %d rounds\n",
+                answerMs, kPeriodMs, rounds);
+    std::printf("scan with nothing polled    %8.0f ms (median)\n", scan.alone);
+    std::printf("scan beside that polling    %8.0f ms (median), %.2fx (target 2.5x)\n", scan.beside,
+                scan.beside / scan.alone);
+    std::printf("polled tags' largest gap during the scans %lld ms (target %d ms); requests dropped meanwhile: %lld\n",
+                static_cast<long long>(scan.worstGap), 2 * kPeriodMs, static_cast<long long>(scan.dropped));
     return 0;
 }
