@@ -1,5 +1,6 @@
 #include "core/debugqt.h"
 #include "core/exchangelease.h"
+#include "core/modbuslogger.h"
 #include "core/utils.h"
 #include "polling/pollingtree.h"
 #include "polling/portthread.h"
@@ -56,9 +57,10 @@ private:
     }
 
     // The device's log after the reading of reg, cancelled on the line:
-    // the request sent, the answer that came after the Cancel (when the
-    // instrument answered) and the cancellation, nothing else.
-    static void verifyCancelledTraffic(PollingTree &tree, Device *device, Tag *reg, bool answered)
+    // the request sent, the answer when the instrument gave one (dropped
+    // when it came "after the cancel", the read's own when it came "before
+    // the cancel") and the cancellation, nothing else.
+    static void verifyCancelledTraffic(PollingTree &tree, Device *device, Tag *reg, const QString &answer)
     {
         const QString ending = QStringLiteral("reading %1 cancelled").arg(reg->path());
         QTRY_VERIFY_WITH_TIMEOUT(!device->messages().filter(ending).isEmpty(), 10000);
@@ -67,10 +69,12 @@ private:
         const int reading = int(lines.indexOf(QStringLiteral("reading %1 (0x14h)...").arg(reg->path())));
         QVERIFY2(reading >= 0, qPrintable(lines.join('\n')));
         QStringList expected{QStringLiteral(" TX("), QStringLiteral(" ") + ending};
+        const bool answered = answer != QLatin1String("none");
         if (answered) {
             QVERIFY(tree.sim.waitForReplies(1, 5000));
-            expected.insert(1, QStringLiteral(" RX dropped (no request awaits it): ")
-                                   + to_hex(tree.sim.replies().constFirst()));
+            expected.insert(1, answer == QLatin1String("before the cancel")
+                                   ? QStringLiteral(" RX(")
+                                   : QStringLiteral(" RX dropped (no request awaits it): "));
         }
         const QStringList after = lines.mid(reading + 1);
         QCOMPARE(after.size(), expected.size());
@@ -78,6 +82,9 @@ private:
             QVERIFY2(after.at(i).contains(expected.at(i)), qPrintable(after.join('\n')));
         QVERIFY2(after.constFirst().endsWith(QStringLiteral("): ") + to_hex(tree.sim.requests().constFirst())),
                  qPrintable(after.constFirst()));
+        if (answered)
+            QVERIFY2(after.at(1).endsWith(QStringLiteral(": ") + to_hex(tree.sim.replies().constFirst())),
+                     qPrintable(after.at(1)));
         QCOMPARE(reg->value().toInt(), 1);
     }
 
@@ -417,36 +424,56 @@ private slots:
     }
 
     // A read cancelled while it waits on the line: the device's traffic log
-    // holds the request that went, an answer that came after the Cancel as
-    // dropped, and the read's end as cancelled; the tag keeps its value.
+    // holds the request that went, the answer (as dropped when it came after
+    // the Cancel, as the read's own when it came before), and the read's end
+    // as cancelled; the tag keeps its value.
     void aCancelledReadTellsWhatWentOnTheLine_data()
     {
         QTest::addColumn<bool>("tcp");
-        QTest::addColumn<bool>("answered");
-        QTest::newRow("tcp silent") << true << false;
-        QTest::newRow("tcp answer after the cancel") << true << true;
-        QTest::newRow("rtu silent") << false << false;
-        QTest::newRow("rtu answer after the cancel") << false << true;
+        QTest::addColumn<QString>("answer");
+        for (const bool tcp : {true, false}) {
+            const char *line = tcp ? "tcp" : "rtu";
+            QTest::addRow("%s silent", line) << tcp << QStringLiteral("none");
+            QTest::addRow("%s answer after the cancel", line) << tcp << QStringLiteral("after the cancel");
+            QTest::addRow("%s answer before the cancel", line) << tcp << QStringLiteral("before the cancel");
+        }
     }
     void aCancelledReadTellsWhatWentOnTheLine()
     {
         QFETCH(bool, tcp);
-        QFETCH(bool, answered);
+        QFETCH(QString, answer);
         PollingTree tree(tcp);
         QVERIFY(tree.ok());
         tree.sim.setRegister(20, 4242);
-        if (answered)
+        const bool before = answer == QLatin1String("before the cancel");
+        if (answer == QLatin1String("after the cancel"))
             tree.sim.setDelay(800);
-        else
+        else if (!before)
             tree.sim.setSilent(true);
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 1500);
         device->setByteTimeout(50);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
         reg->setValue(1);
-        const int result = tree.port->processTagByThread(reg, false, QVariant(),
-                                                         [&tree] { return tree.sim.requestCount() == 0; });
+
+        // The exchange thread, away from the lease with the answer in hand,
+        // holds on until the Cancel has landed.
+        QSemaphore answerIn;
+        QSemaphore cancelLanded;
+        std::atomic<bool> armed{before};
+        QObject listener;
+        connect(ModbusLogger::instance(), &ModbusLogger::rxData, &listener, [&] {
+            if (!armed.exchange(false))
+                return;
+            answerIn.release();
+            cancelLanded.tryAcquire(1, 10000);
+        }, Qt::DirectConnection);
+        const auto whileWaiting = [&] {
+            return before ? !answerIn.tryAcquire() : tree.sim.requestCount() == 0;
+        };
+        const int result = tree.port->processTagByThread(reg, false, QVariant(), whileWaiting);
+        cancelLanded.release();
         QCOMPARE(result, int(Port::HandOverCancelled));
-        verifyCancelledTraffic(tree, device, reg, answered);
+        verifyCancelledTraffic(tree, device, reg, answer);
         QCOMPARE(tree.sim.requestCount(), 1);
     }
 
@@ -481,7 +508,7 @@ private slots:
         const auto untilSent = [&tree] { return tree.sim.requestCount() == 0; };
         QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), untilSent), int(Port::HandOverCancelled));
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(polled));
-        verifyCancelledTraffic(tree, device, reg, true);
+        verifyCancelledTraffic(tree, device, reg, QStringLiteral("after the cancel"));
         QCOMPARE(tree.sim.requestCount(), 1);
     }
 

@@ -425,42 +425,64 @@ private slots:
     }
 
     // A job in turns: its first turn leaves before the polled reads, each
-    // further one right behind the oldest polled read that fell due, of its
-    // own device or another, unless the turn before it went unanswered: the
-    // job and polling alternate. The job counts once, and its waiter hears
-    // of every request that went ahead of a later turn.
+    // further one right behind the oldest polled read of its priority that
+    // fell due, of its own device or another, unless the turn before it went
+    // unanswered: the job and polling alternate. Older polled reads of a
+    // lower priority, or a window's read waiting before the polled ones,
+    // change nothing of that. The job counts once, and its waiter hears of
+    // every request that went ahead of a later turn.
     void aJobTakesItsTurnsWithThePolledReads_data()
     {
         QTest::addColumn<bool>("dueDuringATurn");
         QTest::addColumn<bool>("firstUnanswered");
+        QTest::addColumn<QString>("beside");
         QTest::addColumn<QList<int>>("order");
         QTest::addColumn<int>("letAhead");
-        QTest::newRow("due before the job") << false << false << QList<int>{50, 10, 51, 11, 52} << 2;
-        QTest::newRow("falling due during a turn") << true << false << QList<int>{50, 10, 51, 11, 52, 12} << 2;
-        QTest::newRow("after a turn without an answer") << false << true << QList<int>{50, 51, 10, 52, 11} << 1;
+        QTest::newRow("due before the job") << false << false << QString() << QList<int>{50, 10, 51, 11, 52} << 2;
+        QTest::newRow("falling due during a turn")
+            << true << false << QString() << QList<int>{50, 10, 51, 11, 52, 12} << 2;
+        QTest::newRow("after a turn without an answer")
+            << false << true << QString() << QList<int>{50, 51, 10, 52, 11} << 1;
+        // Due first, but below the job's priority: it leaves last.
+        QTest::newRow("polled reads of two priorities")
+            << false << false << QStringLiteral("lower priority") << QList<int>{50, 10, 51, 11, 52, 20} << 2;
+        // Queued after the job, before the polled reads: it leaves before
+        // them, and the next turn still waits for one of them.
+        QTest::newRow("a window read of another device waiting")
+            << false << false << QStringLiteral("window read") << QList<int>{50, 30, 10, 51, 11, 52} << 3;
     }
     void aJobTakesItsTurnsWithThePolledReads()
     {
         QFETCH(bool, dueDuringATurn);
         QFETCH(bool, firstUnanswered);
+        QFETCH(QString, beside);
         QFETCH(QList<int>, order);
         QFETCH(int, letAhead);
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setSlaveAddresses({1, 2});
-        Device *clicked = tree.addDevice(QStringLiteral("A"), 1);
-        Device *polled = tree.addDevice(QStringLiteral("B"), 2);
+        // Every request is answered: no value is lost to a slow machine.
+        Device *clicked = tree.addDevice(QStringLiteral("A"), 1, 5000);
+        Device *polled = tree.addDevice(QStringLiteral("B"), 2, 5000);
         QList<Tag *> list;
         for (int i = 0; i < 3; ++i)
             list << PollingTree::addRegister(clicked, QStringLiteral("R%1").arg(i), 50 + i);
         Tag *due1 = PollingTree::addChannel(polled, QStringLiteral("C1"), 10);
         Tag *due2 = PollingTree::addChannel(polled, QStringLiteral("C2"), 11);
         Tag *later = PollingTree::addChannel(polled, QStringLiteral("C3"), 12);
+        Tag *low = PollingTree::addChannel(polled, QStringLiteral("Low"), 20, 5);
+        Tag *window = PollingTree::addRegister(polled, QStringLiteral("W"), 30);
         tree.sim.setRegisters(50, {501, 502, 503});
         tree.sim.setRegisters(10, {101, 102, 103});
+        tree.sim.setRegister(20, 201);
+        tree.sim.setRegister(30, 301);
+        std::vector<Request> due;
+        if (beside == QLatin1String("lower priority"))
+            due.push_back(Request::read(low));
+        due.push_back(Request::read(due1));
+        due.push_back(Request::read(due2));
 
         Worker worker; // all queued before the loop takes the first
-        QCOMPARE(worker.addScheduledReads({Request::read(due1), Request::read(due2)}), 2);
         auto handOver = std::make_shared<HandOver>(HandOver::Open);
         int turns = 0;
         const auto turn = [&] {
@@ -471,7 +493,16 @@ private slots:
                 return JobTurn::AgainAtOnce;
             return turns < list.size() ? JobTurn::Again : JobTurn::Done;
         };
+        const bool windowRead = beside == QLatin1String("window read");
+        if (!windowRead)
+            QCOMPARE(worker.addScheduledReads(due), int(due.size()));
         QVERIFY(worker.addRequest(Request::job(clicked, 10, turn, handOver)));
+        if (windowRead) {
+            Request read = Request::read(window);
+            read.setHandOver(window->tagRequesting());
+            QVERIFY(worker.addRequest(read));
+            QCOMPARE(worker.addScheduledReads(due), int(due.size()));
+        }
         worker.start();
         QVERIFY(handOver->wait(QDeadlineTimer(10000)));
         QVERIFY(handOver->wasProcessed());
@@ -480,6 +511,13 @@ private slots:
         QCOMPARE(turns, 3);
         QCOMPARE(list.last()->value().toInt(), 503);
         QCOMPARE(due2->value().toInt(), 102);
+        if (windowRead) {
+            QVERIFY(window->waitTagRequested(QDeadlineTimer(10000)));
+            QVERIFY(window->wasHandOverProcessed());
+            QCOMPARE(window->value().toInt(), 301);
+        }
+        if (beside == QLatin1String("lower priority"))
+            QCOMPARE(low->value().toInt(), 201);
         QCOMPARE(handOver->takeLetAhead(), letAhead);
         QCOMPARE(worker.scheduledCount(), qint64(order.size() - 2));
         QCOMPARE(worker.droppedCount(), qint64(0));

@@ -11,6 +11,7 @@
 #include "polling/portthread.h"
 #include "polling/worker.h"
 #include "support/pageactions.h"
+#include "support/registerseeds.h"
 
 #include <QAction>
 #include <QLabel>
@@ -257,6 +258,59 @@ private slots:
         } else {
             QVERIFY(!(b.state() & Device::StateWrittenToDevice));
         }
+    }
+
+    // "Write All" after a read the instrument refused for some settings: the
+    // status line names five of them at most and counts the rest; the
+    // traffic log lists them all in one line, once. The access word grants
+    // nothing, so nothing else is sent either.
+    void writeAllNamesTheSettingsNotRead_data()
+    {
+        QTest::addColumn<QList<int>>("refused");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("logged");
+        const QList<int> five{sample::ModeReg, sample::UnitReg, sample::SetpointReg, sample::GainReg,
+                              sample::OffsetReg};
+        QTest::newRow("five") << five << QStringLiteral("mode, unit, setpoint, gain, offset.")
+                              << QStringLiteral("mode, unit, setpoint, gain, offset.");
+        QTest::newRow("six") << (QList<int>(five) << sample::TotalReg)
+                             << QStringLiteral("mode, unit, setpoint, gain, offset and 1 more (all in the traffic log).")
+                             << QStringLiteral("mode, unit, setpoint, gain, offset, total.");
+    }
+    void writeAllNamesTheSettingsNotRead()
+    {
+        QFETCH(QList<int>, refused);
+        QFETCH(QString, named);
+        QFETCH(QString, logged);
+        Bench b;
+        b.fixture.setRegisters(sample::AccessReg, {0});
+        // Every request is answered: a read that timed out on a loaded
+        // machine would add a name.
+        b.device()->setResponseTimeout(5000);
+        QVERIFY(b.check());
+        b.fixture.instrument().setReplyFilter(testsupport::exceptionsAt(refused, true, testsupport::Refused::Reads));
+        b.readAll();
+        b.fixture.instrument().setReplyFilter({});
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(b.device()->access(), 0);
+        const qsizetype lines = b.device()->messages().size();
+        b.fixture.clearRequests();
+        b.fixture.boxes().queue(QMessageBox::Yes);
+        action(b.editor, "actionWriteAll")->trigger();
+        QCoreApplication::sendPostedEvents();
+
+        QVERIFY(b.fixture.writes().isEmpty());
+        const QString sentence = QStringLiteral("Not read from the device and not set by you, so not written: ");
+        const QString status = b.editor->statusText();
+        QVERIFY2(status.contains(sentence + named), qPrintable(status));
+        if (named == logged)
+            QVERIFY2(!status.contains(QLatin1String(" more ")), qPrintable(status));
+        const QStringList since = b.device()->messages().mid(lines);
+        const QStringList full = since.filter(sentence);
+        QCOMPARE(full.size(), 1);
+        QVERIFY2(full.constFirst().endsWith(sentence + logged), qPrintable(full.constFirst()));
+        // No line of its own for a setting besides.
+        QVERIFY2(since.filter(QStringLiteral("'mode'")).isEmpty(), qPrintable(since.join(QLatin1Char('\n'))));
     }
 
     void writeChangesAllRefused()
