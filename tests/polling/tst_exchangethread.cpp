@@ -334,61 +334,46 @@ private slots:
     }
 
     // The exchange thread replaced while polling runs: the polled reads go
-    // to the new one, and their values keep coming.
+    // to the new one, and their values keep coming. Each replacement hands
+    // the ticks to the new thread before the old one may go: with a tick
+    // every millisecond, one that still reached the old thread would use it
+    // freed (the sanitizer build reports it).
+    void pollingGoesOnWithAReplacedExchangeThread_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("once") << 50 << 1;
+        QTest::newRow("forty times, a tick every millisecond") << 1 << 40;
+    }
     void pollingGoesOnWithAReplacedExchangeThread()
     {
+        QFETCH(int, period);
+        QFETCH(int, rounds);
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setRegister(10, 11);
         tree.sim.setRegister(20, 4242);
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 1000);
-        Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 50);
+        Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, period);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
         QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
         QTRY_COMPARE_WITH_TIMEOUT(a->value().toInt(), 11, 10000);
-        QPointer<Worker> first = tree.port->worker();
-        first->stop();
-        QTRY_VERIFY_WITH_TIMEOUT(first.isNull() || first->isFinished(), 10000);
-
-        // The window's next request is carried out by a new exchange thread.
-        QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverFinished));
-        QCOMPARE(reg->value().toInt(), 4242);
-        QVERIFY(tree.port->worker() != first.data());
-        QVERIFY(tree.port->isThreadRunning());
-        tree.sim.setRegister(10, 33);
-        QTRY_COMPARE_WITH_TIMEOUT(a->value().toInt(), 33, 10000);
-        const int sent = tree.sim.requestCount();
-        QTRY_VERIFY_WITH_TIMEOUT(tree.sim.requestCount() >= sent + 3, 10000);
-        QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
-    }
-
-    // Each replacement hands the polling ticks to the new exchange thread
-    // before the old one may go: with a tick every millisecond a tick that
-    // still reached the old one would use it freed (the sanitizer build
-    // reports it).
-    void aReplacedExchangeThreadIsNeverTickedOnceGone()
-    {
-        PollingTree tree;
-        QVERIFY(tree.ok());
-        tree.sim.setRegister(10, 11);
-        tree.sim.setRegister(20, 4242);
-        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1000);
-        Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 1);
-        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
-        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
-        QTRY_COMPARE_WITH_TIMEOUT(a->value().toInt(), 11, 10000);
-        for (int round = 0; round < 40; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             QPointer<Worker> old = tree.port->worker();
             old->stop();
             QTRY_VERIFY_WITH_TIMEOUT(old.isNull() || old->isFinished(), 10000);
+
+            // The window's next request is carried out by a new exchange thread.
             reg->setValue(0);
             QCOMPARE(tree.port->processTagByThread(reg, false), int(Port::HandOverFinished));
             QCOMPARE(reg->value().toInt(), 4242);
             QVERIFY(tree.port->worker() != old.data());
+            QVERIFY(tree.port->isThreadRunning());
         }
-        // Polling still goes on through the last one.
         tree.sim.setRegister(10, 33);
         QTRY_COMPARE_WITH_TIMEOUT(a->value().toInt(), 33, 10000);
+        const int sent = tree.sim.requestCount();
+        QTRY_VERIFY_WITH_TIMEOUT(tree.sim.requestCount() >= sent + 3, 10000);
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
     }
 
