@@ -189,6 +189,7 @@ private slots:
     void lineSettingsOfAnotherOpener_data();
     void lineSettingsOfAnotherOpener();
     void simulatorServesSeveralSlaves();
+    void aStoppedSimulatorsLineIsNobodysUnderItsName();
     void refusesForeignAndClosedContexts();
 
 private:
@@ -1367,8 +1368,8 @@ void TestModbusExt::contextsInSeveralThreads()
 
 void TestModbusExt::serialNameBelowDev()
 {
-    QVERIFY(m_rtu.portPath().startsWith("/dev/"));
-    const QByteArray name = m_rtu.portPath().mid(5).toLocal8Bit(); // "pts/N"
+    QVERIFY(m_rtu.terminalPath().startsWith("/dev/"));
+    const QByteArray name = m_rtu.terminalPath().mid(5).toLocal8Bit(); // "pts/N"
     Context ctx(ftmodbus_new_rtu(name.constData(), 9600, 'N', 8, 1), ftmodbus_free);
     QVERIFY(ctx);
     QCOMPARE(ftmodbus_connect(ctx.get()), 0);
@@ -1441,6 +1442,28 @@ void TestModbusExt::simulatorServesSeveralSlaves()
         }
     }
     QCOMPARE(m_rtu.requestCount(), 3);
+}
+
+// Stopped, the simulator's line is gone under the name the product opens,
+// though the kernel gives its terminal's number to the next pair made.
+void TestModbusExt::aStoppedSimulatorsLineIsNobodysUnderItsName()
+{
+    ModbusSimulator first;
+    QVERIFY(first.startRtu());
+    const QString name = first.portPath();
+    QVERIFY(name != first.terminalPath());
+    first.stop();
+    ModbusSimulator next;
+    QVERIFY(next.startRtu());
+    QVERIFY(next.portPath() != name);
+    QVERIFY(!QFileInfo::exists(name));
+    Context ctx(ftmodbus_new_rtu(name.toLocal8Bit().constData(), 115200, 'N', 8, 1), ftmodbus_free);
+    QVERIFY(ctx);
+    QCOMPARE(ftmodbus_connect(ctx.get()), -1);
+    // Started again, it is reached under a new name only.
+    QVERIFY(first.startRtu());
+    QVERIFY(first.portPath() != name);
+    QVERIFY(!QFileInfo::exists(name));
 }
 
 void TestModbusExt::refusesForeignAndClosedContexts()

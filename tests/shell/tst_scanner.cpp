@@ -150,7 +150,7 @@ void TestScanner::cleanup()
 ScannerSettings TestScanner::baseSettings() const
 {
     ScannerSettings settings;
-    settings.ports = {m_sim.portPath()};
+    settings.ports = {m_sim.terminalPath()};
     settings.speeds = {115200};
     settings.protocols = {SerialPortProtocol{8, 'N', 2}};
     settings.use17Func = true;
@@ -282,7 +282,7 @@ void TestScanner::findsAnsweringAddresses()
     scanner.setSettings(settings);
     const QList<Find> finds = scan(scanner);
 
-    const SerialPortSettings line{m_sim.portPath(), 115200, 8, 'N', 2};
+    const SerialPortSettings line{m_sim.terminalPath(), 115200, 8, 'N', 2};
     QList<int> foundAddresses;
     QList<int> foundFunctions;
     for (const Find &find : finds) {
@@ -362,7 +362,7 @@ void TestScanner::progressDialog()
                           .arg(dialog->windowModality() == Qt::WindowModal ? "modal" : "modeless")
                           .arg(dialog->font() == font ? "font" : "no font"));
         QCOMPARE(dialog->labelText(), QStringLiteral("scanning port: %1, speed: %2, slave: %3, total founded: %4")
-                                          .arg(m_sim.portPath())
+                                          .arg(m_sim.terminalPath())
                                           .arg(find.settings.baudRate)
                                           .arg(find.device.address)
                                           .arg(states.size()));
@@ -388,7 +388,7 @@ void TestScanner::unopenablePortAsks()
     QFETCH(int, questions);
 
     ScannerSettings settings = baseSettings();
-    settings.ports = {kMissingPort, m_sim.portPath()};
+    settings.ports = {kMissingPort, m_sim.terminalPath()};
     settings.speeds = {9600, 19200};
     settings.protocols = {SerialPortProtocol{8, 'N', 1}, SerialPortProtocol{8, 'E', 1},
                           SerialPortProtocol{8, 'O', 1}};
@@ -408,7 +408,7 @@ void TestScanner::unopenablePortAsks()
     // The next port is scanned all the same.
     QCOMPARE(finds.size(), 6);
     for (const Find &find : finds)
-        QCOMPARE(find.settings.portName, m_sim.portPath());
+        QCOMPARE(find.settings.portName, m_sim.terminalPath());
 }
 
 void TestScanner::cancelEndsScan()
@@ -456,8 +456,8 @@ void TestScanner::closesTreePortOnScannedLine()
     Server server;
     // Found by the line it uses, whatever the tree calls it.
     Port *onLine = server.addPort(QStringLiteral("Meters"));
-    QVERIFY(onLine->setSerialName(m_sim.portPath().mid(int(qstrlen("/dev/")))));
-    Port *elsewhere = server.addPort(m_sim.portPath());
+    QVERIFY(onLine->setSerialName(m_sim.terminalPath().mid(int(qstrlen("/dev/")))));
+    Port *elsewhere = server.addPort(m_sim.terminalPath());
     QVERIFY(elsewhere->setSerialName(other.portPath()));
     if (!onLine->open() || !elsewhere->open())
         QSKIP("the tree's ports cannot open a line in this build");
@@ -506,7 +506,7 @@ void TestScanner::scansBesidePolling()
 
     Server server;
     Port *port = server.addPort(QStringLiteral("Line"));
-    QVERIFY(port->setSerialName(m_sim.portPath()));
+    QVERIFY(port->setSerialName(m_sim.terminalPath()));
     Device *d1 = port->addDevice(QStringLiteral("D1"));
     d1->setAddress(1);
     d1->setResponseTimeout(TimeoutMs);
@@ -564,12 +564,12 @@ void TestScanner::probesGoOutWithTheScansLineSettings()
     m_sim.setSlaveAddresses({1, 2});
     Server server;
     Port *polling = server.addPort(QStringLiteral("Polling"));
-    QVERIFY(polling->setSerialName(m_sim.portPath()));
+    QVERIFY(polling->setSerialName(m_sim.terminalPath()));
     polling->setBaudrate(9600);
     polling->setParity(QLatin1Char('E'));
     Port *idle = server.addPort(QStringLiteral("Idle"));
     // The same line under its other spelling: the tree refuses one name twice.
-    QVERIFY(idle->setSerialName(m_sim.portPath().mid(int(qstrlen("/dev/")))));
+    QVERIFY(idle->setSerialName(m_sim.terminalPath().mid(int(qstrlen("/dev/")))));
     idle->setBaudrate(19200);
     Device *d1 = polling->addDevice(QStringLiteral("D1"));
     d1->setAddress(1);

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWaitCondition>
 
@@ -163,7 +164,10 @@ struct ModbusSimulator::Private
     int listenFd = -1;
     int wakePipe[2] = {-1, -1};
     QString path;
-    QString linkPath; // the link to the terminal the product opens, if any
+    QString terminal;
+    QString linkPath; // the link to the terminal the product opens
+    std::unique_ptr<QTemporaryDir> linkFolder; // for links the simulator names itself
+    int linksMade = 0;
     quint16 port = 0;
     std::unique_ptr<QThread> thread;
     std::atomic<bool> stopping{false};
@@ -589,17 +593,26 @@ bool ModbusSimulator::startRtu(const QString &linkPath)
         stop();
         return false;
     }
-    d->path = QString::fromLocal8Bit(name);
-    if (!linkPath.isEmpty()) {
-        const QByteArray link = linkPath.toLocal8Bit();
-        ::unlink(link.constData());
-        if (::symlink(name, link.constData()) != 0) {
+    d->terminal = QString::fromLocal8Bit(name);
+    QString path = linkPath;
+    if (path.isEmpty()) {
+        if (!d->linkFolder)
+            d->linkFolder = std::make_unique<QTemporaryDir>();
+        if (!d->linkFolder->isValid()) {
             stop();
             return false;
         }
-        d->linkPath = linkPath;
-        d->path = linkPath;
+        // A new name at each start: the product never reaches a later line under an old one.
+        path = d->linkFolder->filePath(QStringLiteral("tty%1").arg(++d->linksMade));
     }
+    const QByteArray link = path.toLocal8Bit();
+    ::unlink(link.constData());
+    if (::symlink(name, link.constData()) != 0) {
+        stop();
+        return false;
+    }
+    d->linkPath = path;
+    d->path = path;
     d->tcp = false;
     if (pipe2(d->wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         stop();
@@ -675,6 +688,11 @@ bool ModbusSimulator::isTcp() const
 QString ModbusSimulator::portPath() const
 {
     return d->path;
+}
+
+QString ModbusSimulator::terminalPath() const
+{
+    return d->terminal;
 }
 
 quint16 ModbusSimulator::tcpPort() const

@@ -31,10 +31,14 @@ public:
     ModbusSimulator();
     ~ModbusSimulator();
 
-    // On a pseudo-terminal pair. With linkPath the product opens that path,
-    // a symbolic link to the terminal: stop() removes it with the terminal
-    // (the line vanishes, as an unplugged adapter does) and a later
-    // startRtu(linkPath) makes a new terminal under the same name.
+    // On a pseudo-terminal pair. The product opens portPath(), a symbolic
+    // link to the terminal: stop() removes it with the terminal (the line
+    // vanishes, as an unplugged adapter does). With linkPath a later
+    // startRtu(linkPath) makes a new terminal under the same name; without
+    // it each start makes a link of its own in a folder of the simulator's.
+    // The terminal's own name is never the product's: the kernel gives a
+    // stopped terminal's number to the next pair made, often another test
+    // program's, and a product that opened it again would talk on that line.
     bool startRtu(const QString &linkPath = QString());
     // Listens on port, or on a free port for 0; a server stopped before
     // starts again on its old port with tcpPort(). Data, behaviour and the
@@ -45,7 +49,11 @@ public:
     void stop();
     void stopWithReset();
     bool isTcp() const;
-    QString portPath() const; // e.g. /dev/pts/3, or the link path
+    QString portPath() const; // the link the product opens
+    // The terminal itself, e.g. /dev/pts/3, for tests of how the product
+    // spells a line; once this simulator has stopped the name may be
+    // another's line.
+    QString terminalPath() const;
     quint16 tcpPort() const;
 
     // ---- Data ------------------------------------------------------------
