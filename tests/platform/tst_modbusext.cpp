@@ -189,6 +189,8 @@ private slots:
     void lineSettingsOfAnotherOpener_data();
     void lineSettingsOfAnotherOpener();
     void simulatorServesSeveralSlaves();
+    void simulatorHoldsAReplyUntilReleased_data();
+    void simulatorHoldsAReplyUntilReleased();
     void aStoppedSimulatorsLineIsNobodysUnderItsName();
     void refusesForeignAndClosedContexts();
 
@@ -1442,6 +1444,36 @@ void TestModbusExt::simulatorServesSeveralSlaves()
         }
     }
     QCOMPARE(m_rtu.requestCount(), 3);
+}
+
+void TestModbusExt::simulatorHoldsAReplyUntilReleased_data()
+{
+    addTransports();
+}
+
+// A reply held at its register goes when the test releases it, not
+// before, however long the product waited; the others are not held.
+void TestModbusExt::simulatorHoldsAReplyUntilReleased()
+{
+    QFETCH(bool, tcp);
+    ModbusSimulator &sim = simulator(tcp);
+    sim.setRegisters(7, {0x0707, 0x0808});
+    sim.holdRepliesAt(7);
+    Context ctx = open(tcp, 300);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    QVERIFY(readTimesOut(ctx.get(), 7));
+    QCOMPARE(sim.requestCount(), 1);
+    QCOMPARE(sim.replyCount(), 0);
+
+    sim.releaseHeld();
+    QVERIFY(sim.waitForReplies(1, 10000));
+    modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 8, 1, &value), 1);
+    QCOMPARE(value, uint16_t(0x0808));
+    // Released, the register is no longer held.
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 7, 1, &value), 1);
+    QCOMPARE(value, uint16_t(0x0707));
 }
 
 // Stopped, the simulator's line is gone under the name the product opens,

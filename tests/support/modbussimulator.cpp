@@ -155,6 +155,7 @@ struct ModbusSimulator::Private
     QByteArray answer(const QByteArray &request);
     QByteArray execute(const QByteArray &body);
     bool pause(int ms);
+    bool waitForRelease(int release);
     void writeAll(int fd, const QByteArray &data);
 
     // Line (set up before the thread starts, torn down after it ended).
@@ -189,6 +190,9 @@ struct ModbusSimulator::Private
     bool silent = false;
     int delayMs = 0;
     QHash<int, int> addressDelays;
+    QSet<int> heldAddresses;
+    int releases = 0; // counts releaseHeld(): a held reply waits for the next one
+    mutable QWaitCondition released;
     bool corruptCrc = false;
     bool wrongSlave = false;
     bool wrongTransactionId = false;
@@ -337,19 +341,26 @@ void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
 {
     QByteArray reply;
     int delay = 0;
+    int heldUntil = -1; // the release this reply waits for, -1: none
     ReplyFilter replyFilter;
     {
         QMutexLocker locker(&mutex);
         reply = answer(request);
         delay = delayMs;
         const int pdu = tcp ? TcpHeader + 1 : 1;
-        if (!addressDelays.isEmpty() && request.size() >= pdu + 3 && isAddressed(byteAt(request, pdu)))
-            delay = addressDelays.value(wordAt(request, pdu + 1), delay);
+        if (request.size() >= pdu + 3 && isAddressed(byteAt(request, pdu))) {
+            const int address = wordAt(request, pdu + 1);
+            delay = addressDelays.value(address, delay);
+            if (heldAddresses.contains(address))
+                heldUntil = releases;
+        }
         replyFilter = filter;
     }
     if (replyFilter && !reply.isEmpty())
         reply = replyFilter(request, reply);
     if (reply.isEmpty())
+        return;
+    if (heldUntil >= 0 && !waitForRelease(heldUntil))
         return;
     if (delay > 0 && !pause(delay))
         return;
@@ -544,6 +555,16 @@ bool ModbusSimulator::Private::pause(int ms)
     return !stopping;
 }
 
+// Waits until the test released the replies held at the given count of
+// releases, unless the simulator stops meanwhile.
+bool ModbusSimulator::Private::waitForRelease(int release)
+{
+    QMutexLocker locker(&mutex);
+    while (releases == release && !stopping)
+        released.wait(&mutex);
+    return !stopping;
+}
+
 void ModbusSimulator::Private::writeAll(int fd, const QByteArray &data)
 {
     int written = 0;
@@ -664,6 +685,11 @@ void ModbusSimulator::stop()
 {
     if (d->thread) {
         d->stopping = true;
+        {
+            // Under the lock: a held reply that saw it still running is waiting by now.
+            QMutexLocker locker(&d->mutex);
+            d->released.wakeAll();
+        }
         const char wake = 1;
         [[maybe_unused]] const ssize_t n = ::write(d->wakePipe[1], &wake, 1);
         d->thread->wait();
@@ -825,6 +851,20 @@ void ModbusSimulator::setRegisterDelay(int address, int ms)
         d->addressDelays.remove(address);
 }
 
+void ModbusSimulator::holdRepliesAt(int address)
+{
+    QMutexLocker locker(&d->mutex);
+    d->heldAddresses.insert(address);
+}
+
+void ModbusSimulator::releaseHeld()
+{
+    QMutexLocker locker(&d->mutex);
+    d->heldAddresses.clear();
+    ++d->releases;
+    d->released.wakeAll();
+}
+
 void ModbusSimulator::setCorruptCrc(bool on)
 {
     QMutexLocker locker(&d->mutex);
@@ -874,6 +914,9 @@ void ModbusSimulator::resetBehaviour()
     d->silent = false;
     d->delayMs = 0;
     d->addressDelays.clear();
+    d->heldAddresses.clear();
+    ++d->releases;
+    d->released.wakeAll();
     d->corruptCrc = false;
     d->wrongSlave = false;
     d->wrongTransactionId = false;

@@ -98,6 +98,13 @@ public:
     // Requests of functions 1-6, 15 and 16 that start at this address are
     // answered ms late (0: as setDelay says); the others are not held up.
     void setRegisterDelay(int address, int ms);
+    // Replies to requests of functions 1-6, 15 and 16 that start at this
+    // address are held back until releaseHeld() (or stop()): a test acts
+    // while the product waits for the answer, however slow the machine.
+    // The request is recorded when it comes; like a delay, a held reply
+    // keeps the instrument from taking the next request.
+    void holdRepliesAt(int address);
+    void releaseHeld();                    // the held replies go, the holds end
     void setCorruptCrc(bool on);           // RTU: replies with a wrong CRC
     void setWrongSlave(bool on);           // replies carry another slave address (unit id on TCP)
     void setWrongTransactionId(bool on);   // TCP: replies carry another transaction id
@@ -109,7 +116,7 @@ public:
     // would be sent and returns what is sent (empty: nothing).
     using ReplyFilter = std::function<QByteArray(const QByteArray &request, const QByteArray &reply)>;
     void setReplyFilter(ReplyFilter filter);
-    void resetBehaviour();                 // all of the above back to their defaults
+    void resetBehaviour();                 // all of the above back to their defaults (held replies go)
 
     // ---- What went over the line -------------------------------------------------
     // Requests whole as received (RTU with CRC, TCP with MBAP header), also
