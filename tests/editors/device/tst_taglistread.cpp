@@ -119,7 +119,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), 5050, 10000);
 
         b.fixture.clearRequests();
-        b.readAll();
+        {
+            const testsupport::Watchdog watchdog(60);
+            b.readAll();
+        }
         QVERIFY2(b.editor->statusText().contains(QLatin1String("completed successfully")),
                  qPrintable(b.editor->statusText()));
         QVERIFY(b.fixture.port()->detachDeviceFromPeriodRequest(other));
