@@ -473,21 +473,16 @@ private slots:
         ModelBench b{PageFixture::Transport(transport)};
         QVERIFY(b.check());
         if (cancelled) {
-            // The read stops after the first tag, the baud rate.
+            // The read stops after the first tag, the baud rate: Cancel lands
+            // while the instrument holds back its answer for the next one.
             auto *cancel = b.find<QPushButton>(QStringLiteral("btnModBusCancel"));
-            QMetaObject::Connection once;
-            once = QObject::connect(b.tag(QStringLiteral("baudrate")), &Tag::valueChanged, cancel,
-                                    [&](const QVariant &value) {
-                                        if (!value.isValid())
-                                            return;
-                                        QObject::disconnect(once);
-                                        cancel->click();
-                                    });
-            // Answers come late enough that Cancel finds the read on its way.
-            b.fixture.instrument().setDelay(150);
+            b.fixture.clearRequests();
+            b.fixture.instrument().holdRepliesAt(kParityReg);
+            b.fixture.whenAsked(kParityReg, cancel, [cancel] { cancel->click(); });
             page::readAll(b.editor);
-            b.fixture.instrument().setDelay(0);
+            b.fixture.instrument().releaseHeld();
             QVERIFY2(b.editor->statusText().contains(QLatin1String("interrupted")), qPrintable(b.editor->statusText()));
+            QVERIFY(!b.editor->isTagValueUnknown(QStringLiteral("baudrate")));
         } else {
             b.fixture.instrument().setReplyFilter(exceptionAt(kAddressReg, tcp, Refused::Reads));
             page::readAll(b.editor);
