@@ -474,13 +474,16 @@ private slots:
         QVERIFY(b.check());
         if (cancelled) {
             // The read stops after the first tag, the baud rate: Cancel lands
-            // while the instrument holds back its answer for the next one.
+            // while the instrument holds back its answer for the next one,
+            // which the read waits for however late Cancel comes.
             auto *cancel = b.find<QPushButton>(QStringLiteral("btnModBusCancel"));
             b.fixture.clearRequests();
             b.fixture.instrument().holdRepliesAt(kParityReg);
+            b.fixture.device()->setResponseTimeout(10000);
             b.fixture.whenAsked(kParityReg, cancel, [cancel] { cancel->click(); });
             page::readAll(b.editor);
             b.fixture.instrument().releaseHeld();
+            b.fixture.device()->setResponseTimeout(PageFixture::ResponseTimeoutMs);
             QVERIFY2(b.editor->statusText().contains(QLatin1String("interrupted")), qPrintable(b.editor->statusText()));
             QVERIFY(!b.editor->isTagValueUnknown(QStringLiteral("baudrate")));
         } else {
