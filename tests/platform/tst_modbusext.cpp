@@ -189,6 +189,9 @@ private slots:
     void lineSettingsOfAnotherOpener_data();
     void lineSettingsOfAnotherOpener();
     void simulatorServesSeveralSlaves();
+    void simulatorHoldsAReplyUntilReleased_data();
+    void simulatorHoldsAReplyUntilReleased();
+    void aStoppedSimulatorsLineIsNobodysUnderItsName();
     void refusesForeignAndClosedContexts();
 
 private:
@@ -1367,8 +1370,8 @@ void TestModbusExt::contextsInSeveralThreads()
 
 void TestModbusExt::serialNameBelowDev()
 {
-    QVERIFY(m_rtu.portPath().startsWith("/dev/"));
-    const QByteArray name = m_rtu.portPath().mid(5).toLocal8Bit(); // "pts/N"
+    QVERIFY(m_rtu.terminalPath().startsWith("/dev/"));
+    const QByteArray name = m_rtu.terminalPath().mid(5).toLocal8Bit(); // "pts/N"
     Context ctx(ftmodbus_new_rtu(name.constData(), 9600, 'N', 8, 1), ftmodbus_free);
     QVERIFY(ctx);
     QCOMPARE(ftmodbus_connect(ctx.get()), 0);
@@ -1441,6 +1444,58 @@ void TestModbusExt::simulatorServesSeveralSlaves()
         }
     }
     QCOMPARE(m_rtu.requestCount(), 3);
+}
+
+void TestModbusExt::simulatorHoldsAReplyUntilReleased_data()
+{
+    addTransports();
+}
+
+// A reply held at its register goes when the test releases it, not
+// before, however long the product waited; the others are not held.
+void TestModbusExt::simulatorHoldsAReplyUntilReleased()
+{
+    QFETCH(bool, tcp);
+    ModbusSimulator &sim = simulator(tcp);
+    sim.setRegisters(7, {0x0707, 0x0808});
+    sim.holdRepliesAt(7);
+    Context ctx = open(tcp, 300);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    QVERIFY(readTimesOut(ctx.get(), 7));
+    QCOMPARE(sim.requestCount(), 1);
+    QCOMPARE(sim.replyCount(), 0);
+
+    sim.releaseHeld();
+    QVERIFY(sim.waitForReplies(1, 10000));
+    modbus_clear_txrx_bufs(ctx.get());
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 8, 1, &value), 1);
+    QCOMPARE(value, uint16_t(0x0808));
+    // Released, the register is no longer held.
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 7, 1, &value), 1);
+    QCOMPARE(value, uint16_t(0x0707));
+}
+
+// Stopped, the simulator's line is gone under the name the product opens,
+// though the kernel gives its terminal's number to the next pair made.
+void TestModbusExt::aStoppedSimulatorsLineIsNobodysUnderItsName()
+{
+    ModbusSimulator first;
+    QVERIFY(first.startRtu());
+    const QString name = first.portPath();
+    QVERIFY(name != first.terminalPath());
+    first.stop();
+    ModbusSimulator next;
+    QVERIFY(next.startRtu());
+    QVERIFY(next.portPath() != name);
+    QVERIFY(!QFileInfo::exists(name));
+    Context ctx(ftmodbus_new_rtu(name.toLocal8Bit().constData(), 115200, 'N', 8, 1), ftmodbus_free);
+    QVERIFY(ctx);
+    QCOMPARE(ftmodbus_connect(ctx.get()), -1);
+    // Started again, it is reached under a new name only.
+    QVERIFY(first.startRtu());
+    QVERIFY(first.portPath() != name);
+    QVERIFY(!QFileInfo::exists(name));
 }
 
 void TestModbusExt::refusesForeignAndClosedContexts()

@@ -160,7 +160,7 @@ void TestScanner::cleanup()
 ScannerSettings TestScanner::baseSettings() const
 {
     ScannerSettings settings;
-    settings.ports = {m_sim.portPath()};
+    settings.ports = {m_sim.terminalPath()};
     settings.speeds = {115200};
     settings.protocols = {SerialPortProtocol{8, 'N', 2}};
     settings.use17Func = true;
@@ -292,7 +292,7 @@ void TestScanner::findsAnsweringAddresses()
     scanner.setSettings(settings);
     const QList<Find> finds = scan(scanner);
 
-    const SerialPortSettings line{m_sim.portPath(), 115200, 8, 'N', 2};
+    const SerialPortSettings line{m_sim.terminalPath(), 115200, 8, 'N', 2};
     QList<int> foundAddresses;
     QList<int> foundFunctions;
     for (const Find &find : finds) {
@@ -372,7 +372,7 @@ void TestScanner::progressDialog()
                           .arg(dialog->windowModality() == Qt::WindowModal ? "modal" : "modeless")
                           .arg(dialog->font() == font ? "font" : "no font"));
         QCOMPARE(dialog->labelText(), QStringLiteral("scanning port: %1, speed: %2, slave: %3, total founded: %4")
-                                          .arg(m_sim.portPath())
+                                          .arg(m_sim.terminalPath())
                                           .arg(find.settings.baudRate)
                                           .arg(find.device.address)
                                           .arg(states.size()));
@@ -398,7 +398,7 @@ void TestScanner::unopenablePortAsks()
     QFETCH(int, questions);
 
     ScannerSettings settings = baseSettings();
-    settings.ports = {kMissingPort, m_sim.portPath()};
+    settings.ports = {kMissingPort, m_sim.terminalPath()};
     settings.speeds = {9600, 19200};
     settings.protocols = {SerialPortProtocol{8, 'N', 1}, SerialPortProtocol{8, 'E', 1},
                           SerialPortProtocol{8, 'O', 1}};
@@ -418,7 +418,7 @@ void TestScanner::unopenablePortAsks()
     // The next port is scanned all the same.
     QCOMPARE(finds.size(), 6);
     for (const Find &find : finds)
-        QCOMPARE(find.settings.portName, m_sim.portPath());
+        QCOMPARE(find.settings.portName, m_sim.terminalPath());
 }
 
 void TestScanner::cancelEndsScan()
@@ -466,8 +466,8 @@ void TestScanner::closesTreePortOnScannedLine()
     Server server;
     // Found by the line it uses, whatever the tree calls it.
     Port *onLine = server.addPort(QStringLiteral("Meters"));
-    QVERIFY(onLine->setSerialName(m_sim.portPath().mid(int(qstrlen("/dev/")))));
-    Port *elsewhere = server.addPort(m_sim.portPath());
+    QVERIFY(onLine->setSerialName(m_sim.terminalPath().mid(int(qstrlen("/dev/")))));
+    Port *elsewhere = server.addPort(m_sim.terminalPath());
     QVERIFY(elsewhere->setSerialName(other.portPath()));
     if (!onLine->open() || !elsewhere->open())
         QSKIP("the tree's ports cannot open a line in this build");
@@ -602,17 +602,17 @@ void TestScanner::aTreePortOnAnotherNameOfTheLineIsOne()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString link = folder.filePath(QStringLiteral("by-id-adapter"));
-    QVERIFY(QFile::link(m_sim.portPath(), link));
+    QVERIFY(QFile::link(m_sim.terminalPath(), link));
     Server server;
     Port *first = server.addPort(QStringLiteral("First"));
     QVERIFY(first->setSerialName(link));
     Port *second = server.addPort(QStringLiteral("Second"));
-    for (const QString &name : {m_sim.portPath(), m_sim.portPath().mid(int(qstrlen("/dev/"))), link}) {
+    for (const QString &name : {m_sim.terminalPath(), m_sim.terminalPath().mid(int(qstrlen("/dev/"))), m_sim.portPath()}) {
         QVERIFY2(!second->isSerialNameFree(name), qPrintable(name));
         QVERIFY2(!second->setSerialName(name), qPrintable(name));
     }
     // The port itself may name its line another way.
-    QVERIFY(first->setSerialName(m_sim.portPath()));
+    QVERIFY(first->setSerialName(m_sim.terminalPath()));
     QVERIFY(!second->setSerialName(link));
 }
 
@@ -625,7 +625,7 @@ void TestScanner::probesGoOutWithTheScansLineSettings()
     m_sim.setSlaveAddresses({1, 2});
     Server server;
     Port *polling = server.addPort(QStringLiteral("Polling"));
-    QVERIFY(polling->setSerialName(m_sim.portPath()));
+    QVERIFY(polling->setSerialName(m_sim.terminalPath()));
     polling->setBaudrate(9600);
     polling->setParity(QLatin1Char('E'));
     Device *d1 = polling->addDevice(QStringLiteral("D1"));
@@ -764,8 +764,9 @@ void TestScanner::aScanCancelledWhileItWaitsForTheLineSendsNothing()
     ScannerSettings settings = baseSettings();
     settings.addressFrom = 1;
     settings.addressTo = 1;
-    const ScanThread::TreePorts treePorts{{m_sim.portPath(), SerialLine(m_sim.portPath()).usersIn(&server)}};
-    QCOMPARE(treePorts.value(m_sim.portPath()).size(), 1);
+    const QString scanned = settings.ports.constFirst();
+    const ScanThread::TreePorts treePorts{{scanned, SerialLine(scanned).usersIn(&server)}};
+    QCOMPARE(treePorts.value(scanned).size(), 1);
     for (int round = 0; round < 5; ++round) {
         ScanThread thread(settings, treePorts);
         QSemaphore probing;

@@ -324,7 +324,7 @@ void TestScanWidget::scanFillsTree()
     });
 
     // Pseudo-terminals offered as ports, one named below /dev.
-    const QString secondName = second.portPath().mid(int(qstrlen("/dev/")));
+    const QString secondName = second.terminalPath().mid(int(qstrlen("/dev/")));
     m_ports = {first.portPath(), secondName};
     // An answer comes in time on a busy machine.
     m_page->setResponseTimeout(250);

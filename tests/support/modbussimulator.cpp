@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWaitCondition>
 
@@ -154,6 +155,7 @@ struct ModbusSimulator::Private
     QByteArray answer(const QByteArray &request);
     QByteArray execute(const QByteArray &body);
     bool pause(int ms);
+    bool waitForRelease(int release);
     void writeAll(int fd, const QByteArray &data);
 
     // Line (set up before the thread starts, torn down after it ended).
@@ -163,8 +165,10 @@ struct ModbusSimulator::Private
     int listenFd = -1;
     int wakePipe[2] = {-1, -1};
     QString path;
-    QString linkPath; // the link to the terminal the product opens, if any
-    QString terminalPath; // the terminal's own name
+    QString terminal;
+    QString linkPath; // the link to the terminal the product opens
+    std::unique_ptr<QTemporaryDir> linkFolder; // for links the simulator names itself
+    int linksMade = 0;
     quint16 port = 0;
     std::unique_ptr<QThread> thread;
     std::atomic<bool> stopping{false};
@@ -186,6 +190,9 @@ struct ModbusSimulator::Private
     bool silent = false;
     int delayMs = 0;
     QHash<int, int> addressDelays;
+    QSet<int> heldAddresses;
+    int releases = 0; // counts releaseHeld(): a held reply waits for the next one
+    mutable QWaitCondition released;
     bool corruptCrc = false;
     bool wrongSlave = false;
     bool wrongTransactionId = false;
@@ -334,19 +341,26 @@ void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
 {
     QByteArray reply;
     int delay = 0;
+    int heldUntil = -1; // the release this reply waits for, -1: none
     ReplyFilter replyFilter;
     {
         QMutexLocker locker(&mutex);
         reply = answer(request);
         delay = delayMs;
         const int pdu = tcp ? TcpHeader + 1 : 1;
-        if (!addressDelays.isEmpty() && request.size() >= pdu + 3 && isAddressed(byteAt(request, pdu)))
-            delay = addressDelays.value(wordAt(request, pdu + 1), delay);
+        if (request.size() >= pdu + 3 && isAddressed(byteAt(request, pdu))) {
+            const int address = wordAt(request, pdu + 1);
+            delay = addressDelays.value(address, delay);
+            if (heldAddresses.contains(address))
+                heldUntil = releases;
+        }
         replyFilter = filter;
     }
     if (replyFilter && !reply.isEmpty())
         reply = replyFilter(request, reply);
     if (reply.isEmpty())
+        return;
+    if (heldUntil >= 0 && !waitForRelease(heldUntil))
         return;
     if (delay > 0 && !pause(delay))
         return;
@@ -541,6 +555,16 @@ bool ModbusSimulator::Private::pause(int ms)
     return !stopping;
 }
 
+// Waits until the test released the replies held at the given count of
+// releases, unless the simulator stops meanwhile.
+bool ModbusSimulator::Private::waitForRelease(int release)
+{
+    QMutexLocker locker(&mutex);
+    while (releases == release && !stopping)
+        released.wait(&mutex);
+    return !stopping;
+}
+
 void ModbusSimulator::Private::writeAll(int fd, const QByteArray &data)
 {
     int written = 0;
@@ -590,18 +614,26 @@ bool ModbusSimulator::startRtu(const QString &linkPath)
         stop();
         return false;
     }
-    d->path = QString::fromLocal8Bit(name);
-    d->terminalPath = d->path;
-    if (!linkPath.isEmpty()) {
-        const QByteArray link = linkPath.toLocal8Bit();
-        ::unlink(link.constData());
-        if (::symlink(name, link.constData()) != 0) {
+    d->terminal = QString::fromLocal8Bit(name);
+    QString path = linkPath;
+    if (path.isEmpty()) {
+        if (!d->linkFolder)
+            d->linkFolder = std::make_unique<QTemporaryDir>();
+        if (!d->linkFolder->isValid()) {
             stop();
             return false;
         }
-        d->linkPath = linkPath;
-        d->path = linkPath;
+        // A new name at each start: the product never reaches a later line under an old one.
+        path = d->linkFolder->filePath(QStringLiteral("tty%1").arg(++d->linksMade));
     }
+    const QByteArray link = path.toLocal8Bit();
+    ::unlink(link.constData());
+    if (::symlink(name, link.constData()) != 0) {
+        stop();
+        return false;
+    }
+    d->linkPath = path;
+    d->path = path;
     d->tcp = false;
     if (pipe2(d->wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         stop();
@@ -653,6 +685,11 @@ void ModbusSimulator::stop()
 {
     if (d->thread) {
         d->stopping = true;
+        {
+            // Under the lock: a held reply that saw it still running is waiting by now.
+            QMutexLocker locker(&d->mutex);
+            d->released.wakeAll();
+        }
         const char wake = 1;
         [[maybe_unused]] const ssize_t n = ::write(d->wakePipe[1], &wake, 1);
         d->thread->wait();
@@ -681,7 +718,7 @@ QString ModbusSimulator::portPath() const
 
 QString ModbusSimulator::terminalPath() const
 {
-    return d->terminalPath;
+    return d->terminal;
 }
 
 bool ModbusSimulator::setLineSpeed(int baud)
@@ -827,6 +864,20 @@ void ModbusSimulator::setRegisterDelay(int address, int ms)
         d->addressDelays.remove(address);
 }
 
+void ModbusSimulator::holdRepliesAt(int address)
+{
+    QMutexLocker locker(&d->mutex);
+    d->heldAddresses.insert(address);
+}
+
+void ModbusSimulator::releaseHeld()
+{
+    QMutexLocker locker(&d->mutex);
+    d->heldAddresses.clear();
+    ++d->releases;
+    d->released.wakeAll();
+}
+
 void ModbusSimulator::setCorruptCrc(bool on)
 {
     QMutexLocker locker(&d->mutex);
@@ -876,6 +927,9 @@ void ModbusSimulator::resetBehaviour()
     d->silent = false;
     d->delayMs = 0;
     d->addressDelays.clear();
+    d->heldAddresses.clear();
+    ++d->releases;
+    d->released.wakeAll();
     d->corruptCrc = false;
     d->wrongSlave = false;
     d->wrongTransactionId = false;

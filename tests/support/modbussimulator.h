@@ -31,10 +31,14 @@ public:
     ModbusSimulator();
     ~ModbusSimulator();
 
-    // On a pseudo-terminal pair. With linkPath the product opens that path,
-    // a symbolic link to the terminal: stop() removes it with the terminal
-    // (the line vanishes, as an unplugged adapter does) and a later
-    // startRtu(linkPath) makes a new terminal under the same name.
+    // On a pseudo-terminal pair. The product opens portPath(), a symbolic
+    // link to the terminal: stop() removes it with the terminal (the line
+    // vanishes, as an unplugged adapter does). With linkPath a later
+    // startRtu(linkPath) makes a new terminal under the same name; without
+    // it each start makes a link of its own in a folder of the simulator's.
+    // The terminal's own name is never the product's: the kernel gives a
+    // stopped terminal's number to the next pair made, often another test
+    // program's, and a product that opened it again would talk on that line.
     bool startRtu(const QString &linkPath = QString());
     // Listens on port, or on a free port for 0; a server stopped before
     // starts again on its old port with tcpPort(). Data, behaviour and the
@@ -45,8 +49,11 @@ public:
     void stop();
     void stopWithReset();
     bool isTcp() const;
-    QString portPath() const; // e.g. /dev/pts/3, or the link path
-    QString terminalPath() const; // the terminal's own name, also when a link names it
+    QString portPath() const; // the link the product opens
+    // The terminal itself, e.g. /dev/pts/3, for tests of how the product
+    // spells a line; once this simulator has stopped the name may be
+    // another's line.
+    QString terminalPath() const;
     // RTU: sets the line's speed as another opener of the terminal would.
     bool setLineSpeed(int baud);
     quint16 tcpPort() const;
@@ -93,6 +100,13 @@ public:
     // Requests of functions 1-6, 15 and 16 that start at this address are
     // answered ms late (0: as setDelay says); the others are not held up.
     void setRegisterDelay(int address, int ms);
+    // Replies to requests of functions 1-6, 15 and 16 that start at this
+    // address are held back until releaseHeld() (or stop()): a test acts
+    // while the product waits for the answer, however slow the machine.
+    // The request is recorded when it comes; like a delay, a held reply
+    // keeps the instrument from taking the next request.
+    void holdRepliesAt(int address);
+    void releaseHeld();                    // the held replies go, the holds end
     void setCorruptCrc(bool on);           // RTU: replies with a wrong CRC
     void setWrongSlave(bool on);           // replies carry another slave address (unit id on TCP)
     void setWrongTransactionId(bool on);   // TCP: replies carry another transaction id
@@ -104,7 +118,7 @@ public:
     // would be sent and returns what is sent (empty: nothing).
     using ReplyFilter = std::function<QByteArray(const QByteArray &request, const QByteArray &reply)>;
     void setReplyFilter(ReplyFilter filter);
-    void resetBehaviour();                 // all of the above back to their defaults
+    void resetBehaviour();                 // all of the above back to their defaults (held replies go)
 
     // ---- What went over the line -------------------------------------------------
     // Requests whole as received (RTU with CRC, TCP with MBAP header), also

@@ -12,6 +12,9 @@
 #include <QCoreApplication>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -285,6 +288,21 @@ QList<ModbusRequest> PageFixture::writes() const
             result.append(r);
     }
     return result;
+}
+
+void PageFixture::whenAsked(int address, QObject *context, std::function<void()> then)
+{
+    auto *watch = new QTimer(context);
+    watch->setInterval(1);
+    QObject::connect(watch, &QTimer::timeout, context, [this, watch, address, then = std::move(then)] {
+        const QList<ModbusRequest> asked = requests();
+        if (std::none_of(asked.cbegin(), asked.cend(), [address](const ModbusRequest &r) { return r.address == address; }))
+            return;
+        watch->stop();
+        watch->deleteLater();
+        then();
+    });
+    watch->start();
 }
 
 QWidget *PageFixture::findWidget(const QString &name) const

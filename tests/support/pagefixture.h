@@ -16,6 +16,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class Device;
@@ -25,6 +26,7 @@ class Server;
 class ServerItemEditor;
 class Tag;
 
+class QObject;
 class QWidget;
 
 namespace testsupport {
@@ -120,6 +122,11 @@ public:
     QList<ModbusRequest> writes() const;
     void clearRequests() { m_instrument.clearRecords(); }
     int requestCount() const { return m_instrument.requestCount(); }
+    // Runs then() from the events of context's thread once the instrument
+    // has been asked for the register (a read or write starting there):
+    // an act that lands while the product waits for that answer, when the
+    // instrument holds it back (ModbusSimulator::holdRepliesAt).
+    void whenAsked(int address, QObject *context, std::function<void()> then);
 
     // A widget of the editor by object name (null when absent).
     template<class T>

@@ -477,9 +477,10 @@ private slots:
     {
         Bench b;
         QVERIFY(b.check());
-        // The offset's answer comes late: the read is still on the way when
-        // Cancel comes, however fast the rest goes.
-        b.fixture.instrument().setRegisterDelay(sample::OffsetReg, 300);
+        // The instrument holds the offset's answer back: the read is still
+        // on the way when Cancel comes, however fast or slow the rest goes.
+        b.fixture.instrument().holdRepliesAt(sample::OffsetReg);
+        b.device()->setResponseTimeout(10000);
         int lines = 0;
         QPushButton *cancel = button(b.editor, "btnModBusCancel");
         connect(b.editor, &DeviceEditor::appendModbusMessage, this, [&] {
@@ -490,6 +491,7 @@ private slots:
         });
         b.fixture.clearRequests();
         b.readAll();
+        b.fixture.instrument().releaseHeld();
         QVERIFY(b.editor->statusText().contains(QLatin1String("interrupted")));
         QVERIFY(b.fixture.requests().size() < b.device()->tags().size());
         QVERIFY(!b.device()->hasDeviceData());
@@ -985,8 +987,10 @@ private slots:
         QVERIFY(b.check());
         b.page()->cmbMode->setCurrentIndex(b.page()->cmbMode->findData(0));
         QVERIFY(b.fixture.tag(QStringLiteral("mode"))->isModified());
-        // The read waits at the offset until Cancel comes.
-        b.fixture.instrument().setRegisterDelay(sample::OffsetReg, 300);
+        // The read waits at the offset until Cancel comes: the instrument
+        // holds its answer back until then.
+        b.fixture.instrument().holdRepliesAt(sample::OffsetReg);
+        b.device()->setResponseTimeout(10000);
         QPushButton *cancel = button(b.editor, "btnModBusCancel");
         QMetaObject::Connection once;
         // Once gain is read (the read's start leaves it none first).
@@ -997,6 +1001,7 @@ private slots:
             cancel->click();
         });
         b.readAll();
+        b.fixture.instrument().releaseHeld();
         QVERIFY(b.editor->statusText().contains(QLatin1String("interrupted")));
         QCOMPARE(b.page()->cmbMode->currentText(), QStringLiteral("high"));
         QVERIFY(!b.fixture.tag(QStringLiteral("mode"))->isModified());
@@ -1027,7 +1032,9 @@ private slots:
         const QString offset = QStringLiteral("offset");
         const QVariant before = b.fixture.tag(offset)->value();
         QVERIFY(before != QVariant(-0.5f)); // the instrument holds -0.5
-        b.fixture.instrument().setRegisterDelay(sample::OffsetReg, 300);
+        // The answer comes once Cancel has given the read up.
+        b.fixture.instrument().holdRepliesAt(sample::OffsetReg);
+        b.device()->setResponseTimeout(10000);
         const int replies = b.fixture.instrument().replyCount();
         QPushButton *cancel = button(b.editor, "btnModBusCancel");
         const int asked = b.fixture.instrument().requestCount();
@@ -1041,6 +1048,7 @@ private slots:
         });
         probe.start();
         QVERIFY(!b.editor->readTag(offset));
+        b.fixture.instrument().releaseHeld();
         QCOMPARE(b.fixture.tag(offset)->errorText(), QStringLiteral("Request cancelled"));
         QVERIFY(b.fixture.instrument().waitForReplies(replies + 1, 5000));
         // The worker has let go of the line once a next exchange is through.

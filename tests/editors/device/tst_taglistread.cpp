@@ -85,20 +85,7 @@ private:
         using sample::Bench::Bench;
         // Runs then() from the window's events once the instrument has been
         // asked for the register.
-        void whenAsked(int address, std::function<void()> then)
-        {
-            auto *watch = new QTimer(editor);
-            watch->setInterval(2);
-            QObject::connect(watch, &QTimer::timeout, editor, [this, watch, address, then = std::move(then)] {
-                const QList<int> asked = readAddresses(fixture.requests());
-                if (!asked.contains(address))
-                    return;
-                watch->stop();
-                watch->deleteLater();
-                then();
-            });
-            watch->start();
-        }
+        void whenAsked(int address, std::function<void()> then) { fixture.whenAsked(address, editor, std::move(then)); }
     };
 
 private slots:
@@ -119,7 +106,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), 5050, 10000);
 
         b.fixture.clearRequests();
-        b.readAll();
+        {
+            const testsupport::Watchdog watchdog(60);
+            b.readAll();
+        }
         QVERIFY2(b.editor->statusText().contains(QLatin1String("completed successfully")),
                  qPrintable(b.editor->statusText()));
         QVERIFY(b.fixture.port()->detachDeviceFromPeriodRequest(other));
@@ -249,6 +239,15 @@ private slots:
             b.readAll();
         }
         const QString status = b.editor->statusText();
+        // Polling goes on after the read: a polled read follows the last
+        // silent one, however late the machine lets it come.
+        const auto polledAfterTheRead = [&b] {
+            const QList<ModbusRequest> asked = b.fixture.requests();
+            const auto last = std::find_if(asked.crbegin(), asked.crend(),
+                                           [](const ModbusRequest &r) { return r.slave == PageFixture::Slave; });
+            return last != asked.crend() && last != asked.crbegin();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(polledAfterTheRead(), 10000);
         QVERIFY(b.fixture.port()->detachDeviceFromPeriodRequest(other));
         QVERIFY2(!status.contains(QLatin1String("completed successfully")), qPrintable(status));
         const QList<ModbusRequest> asked = b.fixture.requests();
@@ -260,8 +259,8 @@ private slots:
         QCOMPARE(silentAt.size(), 2);
         QVERIFY2(silentAt.at(1) == silentAt.at(0) + 1,
                  qPrintable(QStringLiteral("requests %1 and %2").arg(silentAt.at(0)).arg(silentAt.at(1))));
-        // Polling went on meanwhile, before and after.
-        QVERIFY(asked.size() > 2);
+        // Polling went on after the read.
+        QVERIFY(silentAt.at(1) < asked.size() - 1);
     }
 
     // A late answer belongs to the unit that sent it. Beside a polled device
@@ -379,7 +378,10 @@ private slots:
         QVERIFY(b.check());
         Device *other = addOther(b.fixture);
         b.fixture.instrument().setRegisters(0x50, {5050});
-        b.fixture.instrument().setRegisterDelay(sample::GainReg, 300);
+        // The answer is held until the window has given up, and it comes
+        // while the given-up exchange still waits for it.
+        b.fixture.instrument().holdRepliesAt(sample::GainReg);
+        b.device()->setResponseTimeout(10000);
         QPointer<Device> device = b.device();
         const Worker *worker = b.fixture.port()->worker();
         const qint64 cancelled = worker->cancelledCount();
@@ -396,6 +398,7 @@ private slots:
             delete device.data();
         });
         b.readAll();
+        b.fixture.instrument().releaseHeld();
         QCOMPARE(device.isNull(), remove);
         QVERIFY(sent > 0);
         // The late answer comes.

@@ -473,21 +473,19 @@ private slots:
         ModelBench b{PageFixture::Transport(transport)};
         QVERIFY(b.check());
         if (cancelled) {
-            // The read stops after the first tag, the baud rate.
+            // The read stops after the first tag, the baud rate: Cancel lands
+            // while the instrument holds back its answer for the next one,
+            // which the read waits for however late Cancel comes.
             auto *cancel = b.find<QPushButton>(QStringLiteral("btnModBusCancel"));
-            QMetaObject::Connection once;
-            once = QObject::connect(b.tag(QStringLiteral("baudrate")), &Tag::valueChanged, cancel,
-                                    [&](const QVariant &value) {
-                                        if (!value.isValid())
-                                            return;
-                                        QObject::disconnect(once);
-                                        cancel->click();
-                                    });
-            // Answers come late enough that Cancel finds the read on its way.
-            b.fixture.instrument().setDelay(150);
+            b.fixture.clearRequests();
+            b.fixture.instrument().holdRepliesAt(kParityReg);
+            b.fixture.device()->setResponseTimeout(10000);
+            b.fixture.whenAsked(kParityReg, cancel, [cancel] { cancel->click(); });
             page::readAll(b.editor);
-            b.fixture.instrument().setDelay(0);
+            b.fixture.instrument().releaseHeld();
+            b.fixture.device()->setResponseTimeout(PageFixture::ResponseTimeoutMs);
             QVERIFY2(b.editor->statusText().contains(QLatin1String("interrupted")), qPrintable(b.editor->statusText()));
+            QVERIFY(!b.editor->isTagValueUnknown(QStringLiteral("baudrate")));
         } else {
             b.fixture.instrument().setReplyFilter(exceptionAt(kAddressReg, tcp, Refused::Reads));
             page::readAll(b.editor);
@@ -826,6 +824,57 @@ private slots:
         QCOMPARE(device->responseTimeout(), 500);
         QCOMPARE(device->requestTimeout(), 15000);
         QCOMPARE(modified.count(), 1);
+    }
+
+    // Check on the line chosen here keeps the device's own time-outs, not
+    // those the port's context had: another device's 200 ms when the line
+    // stays, libmodbus's 500 ms of a context opened anew for another. An
+    // instrument that answers in 600 ms is found within the device's 3 s.
+    void aCheckOnAChosenLineKeepsTheDevicesTimeouts_data()
+    {
+        QTest::addColumn<bool>("sameLine");
+        QTest::newRow("the port's line") << true;
+        QTest::newRow("another line") << false;
+    }
+    void aCheckOnAChosenLineKeepsTheDevicesTimeouts()
+    {
+        QFETCH(bool, sameLine);
+        Bench b{PageFixture::Rtu};
+        Port *port = b.fixture.port();
+        Device *other = port->addDevice(QStringLiteral("other"), -1);
+        testsupport::TagDef def;
+        def.name = QStringLiteral("other_value");
+        def.address = 0x50;
+        other->load(testsupport::deviceMap(QStringLiteral("OTHER-1"), {def}));
+        other->setAddress(5);
+        other->setResponseTimeout(200);
+        other->setEnabled(true);
+        b.fixture.instrument().setRegisters(0x50, {5050});
+        Tag *otherTag = other->tag(def.name);
+        otherTag->setRequestDelay(0);
+        QCOMPARE(port->processTagByThread(otherTag, false), int(Port::HandOverFinished));
+        QCOMPARE(otherTag->value().toInt(), 5050);
+        QCOMPARE(port->responseTimeout(), 200);
+
+        const int baudIndex = sameLine ? port->baudrateIndex() : Port::indexOfBaudrate(9600);
+        const int parityIndex = sameLine ? port->parityIndex() : Port::indexOfParity(QLatin1Char('E'));
+        QCOMPARE(baudIndex == port->baudrateIndex() && parityIndex == port->parityIndex(), sameLine);
+        b.widget<QComboBox>("cmbBaudrate")->setCurrentIndex(baudIndex);
+        b.widget<QComboBox>("cmbParity")->setCurrentIndex(parityIndex);
+        b.widget<QSpinBox>("spnResponceTimeout")->setValue(3000);
+        b.fixture.instrument().setDelay(600);
+        b.fixture.clearRequests();
+        b.checkButton()->click();
+        QCoreApplication::sendPostedEvents();
+
+        QVERIFY2(b.editor->isDeviceChecked(), qPrintable(b.editor->statusText()));
+        // Found at the first asking, on the line chosen.
+        const QList<ModbusRequest> asked = b.fixture.requests();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().function, 17);
+        QCOMPARE(b.fixture.instrument().requestLineSpeeds(), QList<int>{Port::baudrateAt(baudIndex)});
+        QCOMPARE(port->parityIndex(), parityIndex);
+        QCOMPARE(port->responseTimeout(), 3000);
     }
 
     void lineWithoutValueTablesIsNotWritten()
