@@ -57,19 +57,16 @@ SerialLine::Hold::Hold(const QList<User> &users, const std::atomic<bool> &cancel
         auto locker = std::make_unique<PortLocker>(user.link, CancelLookMs);
         while (!locker->isLocked() && !cancelled.load())
             locker = std::make_unique<PortLocker>(user.link, CancelLookMs);
-        if (!locker->isLocked() || cancelled.load()) {
-            m_held = false;
-            m_lockers.clear();
-            return;
-        }
+        if (!locker->isLocked() || cancelled.load())
+            break;
         if (user.link->ctx.load()) {
             LOG_INFO << "closing" << user.portName << "for the scan";
             user.link->close();
         }
         m_lockers.push_back(std::move(locker));
     }
-    // Cancelled while the last lock came: nothing goes on the line.
-    if (cancelled.load()) {
+    // Cancelled by the time the locks came: nothing goes on the line.
+    if (cancelled.load() || m_lockers.size() != size_t(users.size())) {
         m_held = false;
         m_lockers.clear();
     }

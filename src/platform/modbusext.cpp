@@ -216,12 +216,16 @@ modbus_t *registered(modbus_t *ctx, bool tcp, int baud = 0, const std::string &l
     return ctx;
 }
 
-void copyMsg(const modbus_msg_t &from, modbus_msg_t *to)
+void copyBytes(const uint8_t *bytes, int length, modbus_msg_t *to)
 {
-    const int length = from.length;
-    std::memcpy(to->data, from.data, size_t(length));
+    std::memcpy(to->data, bytes, size_t(length));
     std::memset(to->data + length, 0, size_t(ModbusMsgCapacity - length));
     to->length = length;
+}
+
+void copyMsg(const modbus_msg_t &from, modbus_msg_t *to)
+{
+    copyBytes(from.data, from.length, to);
 }
 
 int64_t timeoutUs(int (*getter)(modbus_t *, uint32_t *, uint32_t *), modbus_t *ctx)
@@ -1099,8 +1103,7 @@ int ftmodbus_get_dropped_reply(modbus_t *ctx, int index, modbus_msg_t *msg)
 {
     ContextState *state = stateOf(ctx);
     if (!state || !msg || index < 0) {
-        if (state)
-            errno = EINVAL;
+        errno = EINVAL;
         return -1;
     }
     msg->length = 0;
@@ -1108,9 +1111,7 @@ int ftmodbus_get_dropped_reply(modbus_t *ctx, int index, modbus_msg_t *msg)
     if (size_t(index) >= spans.size())
         return -1;
     const auto [offset, length] = spans[size_t(index)];
-    std::memcpy(msg->data, state->dropped.data + offset, size_t(length));
-    std::memset(msg->data + length, 0, size_t(ModbusMsgCapacity - length));
-    msg->length = length;
+    copyBytes(state->dropped.data + offset, length, msg);
     const int unitAt = state->tcp ? TcpHeader : 0;
     return length > unitAt ? msg->data[unitAt] : -1;
 }
