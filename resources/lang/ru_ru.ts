@@ -5171,6 +5171,10 @@ for calculating the sensor constant to %2?</source>
         <source>*** Not found %1 at address %2 via %3. It&apos;s was found %4</source>
         <translation>*** Не найден %1 по адресу %2 через %3. Найден %4</translation>
     </message>
+    <message>
+        <source>Serial port %1 is open by port %2</source>
+        <translation>Последовательный порт %1 открыт портом %2</translation>
+    </message>
 </context>
 <context>
     <name>PortEditor</name>
@@ -6971,6 +6975,10 @@ for calculating the sensor constant to %2?</source>
     <message>
         <source>__</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port %1 is already used by port %2 as %3!</source>
+        <translation>Последовательный порт %1 уже используется портом %2 как %3!</translation>
     </message>
 </context>
 <context>
