@@ -3199,6 +3199,16 @@ To fix them to Null before saving template?</source>
         <translation>Некоторые значения файла конфигурации &apos;%1&apos; имеют неверный тип и пропущены:
 %2</translation>
     </message>
+    <message>
+        <source>port %1: serial port %2 is used by port %3</source>
+        <translation>порт %1: последовательный порт %2 используется портом %3</translation>
+    </message>
+    <message>
+        <source>Ports of the configuration file &apos;%1&apos; were left without their serial port, as another port uses that line:
+%2</source>
+        <translation>Порты файла конфигурации &apos;%1&apos; оставлены без своего последовательного порта, так как эту линию использует другой порт:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MeasureWidget</name>
