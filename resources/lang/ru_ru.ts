@@ -3199,6 +3199,16 @@ To fix them to Null before saving template?</source>
         <translation>Некоторые значения файла конфигурации &apos;%1&apos; имеют неверный тип и пропущены:
 %2</translation>
     </message>
+    <message>
+        <source>port %1: serial port %2 is used by port %3</source>
+        <translation>порт %1: последовательный порт %2 используется портом %3</translation>
+    </message>
+    <message>
+        <source>Ports of the configuration file &apos;%1&apos; were left without their serial port, as another port uses that line:
+%2</source>
+        <translation>Порты файла конфигурации &apos;%1&apos; оставлены без своего последовательного порта, так как эту линию использует другой порт:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>MeasureWidget</name>
@@ -5171,6 +5181,10 @@ for calculating the sensor constant to %2?</source>
         <source>*** Not found %1 at address %2 via %3. It&apos;s was found %4</source>
         <translation>*** Не найден %1 по адресу %2 через %3. Найден %4</translation>
     </message>
+    <message>
+        <source>Serial port %1 is open by port %2</source>
+        <translation>Последовательный порт %1 открыт портом %2</translation>
+    </message>
 </context>
 <context>
     <name>PortEditor</name>
@@ -6971,6 +6985,10 @@ for calculating the sensor constant to %2?</source>
     <message>
         <source>__</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial port %1 is already used by port %2 as %3!</source>
+        <translation>Последовательный порт %1 уже используется портом %2 как %3!</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,23 @@ void Device::setPortSettings(const SerialPortSettings &settings)
     storeSetting(&Settings::portSettings, settings);
 }
 
+void Device::followPortLine(const SerialPortSettings &former, const SerialPortSettings &line)
+{
+    // Under the check lock: an exchange that remembers the port's line for
+    // the first time takes either the former line (and follows here) or
+    // the new one.
+    const QMutexLocker locker(&m_checkLock);
+    SerialPortSettings s = portSettings();
+    if (s.isEmpty() || s.baudRate != former.baudRate || s.dataBits != former.dataBits || s.parity != former.parity
+        || s.stopBits != former.stopBits)
+        return;
+    s.baudRate = line.baudRate;
+    s.dataBits = line.dataBits;
+    s.parity = line.parity;
+    s.stopBits = line.stopBits;
+    setPortSettings(s);
+}
+
 void Device::storeCheckResult(int deviceCode, const QString &reply, bool checked)
 {
     storeSetting(&Settings::checkReply, reply);
@@ -1055,12 +1072,12 @@ bool Device::openPort(int baudIndex, int parityIndex)
     if (!isChecked() && baudIndex != -1 && parityIndex != -1) {
         // Check mode: the line settings chosen for the check.
         LOG_INFO << baudIndex << "/" << parityIndex;
-        if (p->isOpen() && (p->baudrateIndex() != baudIndex || p->parityIndex() != parityIndex))
+        SerialPortSettings line = p->lineSettings();
+        line.baudRate = Port::baudrateAt(baudIndex);
+        line.parity = Port::parityAt(parityIndex).toLatin1();
+        if (p->isOpen() && !p->isOpenWith(line))
             p->close();
         if (!p->isOpen()) {
-            SerialPortSettings line = p->lineSettings();
-            line.baudRate = Port::baudrateAt(baudIndex);
-            line.parity = Port::parityAt(parityIndex).toLatin1();
             p->applyLineSettings(line);
             if (!p->open())
                 return !ExchangeLease::isAbandoned() && openFailed(p);
@@ -1081,13 +1098,13 @@ bool Device::openPort(int baudIndex, int parityIndex)
             setPortSettings(remembered);
         }
     }
-    if (p->isOpen()) {
-        if (p->lineSettings() == remembered) {
-            // Another device of the port may have opened it with its own.
-            applyTimeouts();
-            return true;
-        }
+    // A connection opened otherwise (by another device of the port, or
+    // before the port's settings changed) is opened anew.
+    if (p->isOpen() && !p->isOpenWith(remembered))
         p->close();
+    if (p->isOpen()) {
+        applyTimeouts();
+        return true;
     }
     p->applyLineSettings(remembered);
     if (!p->open())

@@ -124,6 +124,10 @@ public:
     QString checkReply() const;
     SerialPortSettings portSettings() const;
     void setPortSettings(const SerialPortSettings &settings);
+    // The user set the port's line from former to line (GUI thread): a
+    // device that remembers the former line's baud rate, data bits, parity
+    // and stop bits takes the new ones; one found on another line keeps it.
+    void followPortLine(const SerialPortSettings &former, const SerialPortSettings &line);
     void recordCheckResult(int deviceCode, const QString &reply);
     void resetCheckResult();
     int lastProcessingTime() const { return m_lastProcessingTime.load(); }

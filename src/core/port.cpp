@@ -9,6 +9,7 @@
 #include "core/tag.h"
 #include "core/utils.h"
 #include "platform/modbusext.h"
+#include "platform/serialports.h"
 #include "platform/system.h"
 #include "polling/portthread.h"
 #include "polling/worker.h"
@@ -19,7 +20,6 @@
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QReadLocker>
-#include <QSerialPortInfo>
 #include <QThread>
 #include <QVarLengthArray>
 #include <QWriteLocker>
@@ -124,15 +124,6 @@ QString portTypeName(int type)
 int portTypeFromName(const QString &name)
 {
     return name == QLatin1String("MODBUS_TCP") ? Port::ModbusTcp : Port::ModbusRtu;
-}
-
-QStringList availableSerialPorts()
-{
-    QStringList names;
-    const auto ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : ports)
-        names.append(info.portName());
-    return names;
 }
 
 PortLink::~PortLink()
@@ -464,28 +455,25 @@ int Port::processTagByThread(Tag *tag, bool write)
 namespace {
 
 // No tick of the polling thread clears the queue while a request of the
-// window waits in it; the setting comes back however the wait ends.
+// window waits in it, whatever the setting is or becomes meanwhile.
 class ClearQueuePause
 {
 public:
     explicit ClearQueuePause(PortThread *thread)
         : m_thread(thread)
     {
-        if (!thread)
-            return;
-        m_clear = thread->clearQueueIfTimeout();
-        thread->setClearQueueIfTimeout(false);
+        if (thread)
+            thread->pauseQueueClearing();
     }
     ~ClearQueuePause()
     {
         if (m_thread)
-            m_thread->setClearQueueIfTimeout(m_clear);
+            m_thread->resumeQueueClearing();
     }
     Q_DISABLE_COPY(ClearQueuePause)
 
 private:
     QPointer<PortThread> m_thread;
-    bool m_clear = false;
 };
 
 } // namespace
@@ -749,38 +737,56 @@ void Port::storeSetting(T Settings::*member, const T &value, const char *propert
     setCopiedProperty(property, QVariant::fromValue(value));
 }
 
+// Stored, it reaches the open connection on the port's thread, which
+// closes it between two exchanges: the next one opens it as the settings
+// say. The window never waits for an exchange on the old connection.
+template<typename T>
+void Port::storeConnectionSetting(T Settings::*member, const T &value, const char *property)
+{
+    const bool changed = setting(member) != value;
+    storeSetting(member, value, property);
+    if (changed)
+        settingOfConnectionChanged();
+}
+
+void Port::settingOfConnectionChanged()
+{
+    if (isOpen())
+        closeOnPortThread();
+}
+
 int Port::portType() const { return setting(&Settings::portType); }
-void Port::setPortType(int type) { storeSetting(&Settings::portType, type, "port_type"); }
+void Port::setPortType(int type) { storeConnectionSetting(&Settings::portType, type, "port_type"); }
 int Port::pollingPeriod() const { return setting(&Settings::pollingPeriod); }
 void Port::setPollingPeriod(int ms) { storeSetting(&Settings::pollingPeriod, ms, "polling_period"); }
 int Port::priority() const { return setting(&Settings::priority); }
 void Port::setPriority(int priority) { storeSetting(&Settings::priority, priority, "priority"); }
 QString Port::serialName() const { return setting(&Settings::serialName); }
 int Port::baudrate() const { return setting(&Settings::baudrate); }
-void Port::setBaudrate(int baudrate) { storeSetting(&Settings::baudrate, baudrate, "baudrate"); }
+void Port::setBaudrate(int baudrate) { storeConnectionSetting(&Settings::baudrate, baudrate, "baudrate"); }
 QChar Port::parity() const { return setting(&Settings::parity); }
-void Port::setParity(QChar parity) { storeSetting(&Settings::parity, parity, "parity"); }
+void Port::setParity(QChar parity) { storeConnectionSetting(&Settings::parity, parity, "parity"); }
 int Port::dataBits() const { return setting(&Settings::dataBits); }
-void Port::setDataBits(int bits) { storeSetting(&Settings::dataBits, bits, "databits"); }
+void Port::setDataBits(int bits) { storeConnectionSetting(&Settings::dataBits, bits, "databits"); }
 int Port::stopBits() const { return setting(&Settings::stopBits); }
-void Port::setStopBits(int bits) { storeSetting(&Settings::stopBits, bits, "stopbits"); }
+void Port::setStopBits(int bits) { storeConnectionSetting(&Settings::stopBits, bits, "stopbits"); }
 QString Port::ipAddress() const { return setting(&Settings::ipAddress); }
-void Port::setIpAddress(const QString &address) { storeSetting(&Settings::ipAddress, address, "ip_address"); }
+void Port::setIpAddress(const QString &address) { storeConnectionSetting(&Settings::ipAddress, address, "ip_address"); }
 bool Port::clearQueueIfTimeout() const { return setting(&Settings::clearQueueIfTimeout); }
-void Port::setClearQueueIfTimeout(bool on) { storeSetting(&Settings::clearQueueIfTimeout, on, "clear_queue_if_timeout"); }
+
+void Port::setClearQueueIfTimeout(bool on)
+{
+    storeSetting(&Settings::clearQueueIfTimeout, on, "clear_queue_if_timeout");
+    // The polling that runs follows at once.
+    if (m_thread)
+        m_thread->setClearQueueIfTimeout(on);
+}
 
 bool Port::isSerialNameFree(const QString &name) const
 {
-    // Another name of the line a port uses (a link to it) is taken too.
-    const SerialLine line(name);
-    if (const ServerItem *parent = parentItem()) {
-        for (ServerItem *item : parent->children()) {
-            auto *port = qobject_cast<Port *>(item);
-            if (port && port != this && line.isNamedBy(port->serialName()))
-                return false;
-        }
-    }
-    return serialName() != name;
+    // Another name of the line a port uses (a link to it), or the line
+    // another port has open, is taken too.
+    return !SerialLine(name).portIn(server(), this) && serialName() != name;
 }
 
 bool Port::setSerialName(const QString &name)
@@ -788,18 +794,7 @@ bool Port::setSerialName(const QString &name)
     LOG_INFO << serialName() << " - " << name;
     if (name.isEmpty() || name == serialName() || !isSerialNameFree(name))
         return false;
-    storeSetting(&Settings::serialName, name, "serial_name");
-    // An open line is opened again on the new device when the port's thread
-    // gets to it; the window never waits for an exchange on the old one.
-    if (isOpen()) {
-        postToPortThread([this] {
-            PortLocker locker(this);
-            if (ExchangeLease::isAbandoned() || !isOpen())
-                return false;
-            close();
-            return open();
-        });
-    }
+    storeConnectionSetting(&Settings::serialName, name, "serial_name");
     return true;
 }
 
@@ -834,11 +829,12 @@ void Port::applyLineSettings(const SerialPortSettings &settings)
 
 void Port::publishLineProperties()
 {
+    // The copy holds them already; the connection was opened with them.
     const SerialPortSettings s = lineSettings();
-    setProperty("baudrate", s.baudRate);
-    setProperty("parity", QChar(QLatin1Char(s.parity)));
-    setProperty("databits", s.dataBits);
-    setProperty("stopbits", s.stopBits);
+    setCopiedProperty("baudrate", s.baudRate);
+    setCopiedProperty("parity", QChar(QLatin1Char(s.parity)));
+    setCopiedProperty("databits", s.dataBits);
+    setCopiedProperty("stopbits", s.stopBits);
 }
 
 QString Port::settingsText() const
@@ -924,27 +920,39 @@ void Port::syncProperty(const QByteArray &name)
 {
     ServerItem::syncProperty(name);
     const QVariant v = property(name.constData());
-    QWriteLocker locker(&m_settingsLock);
-    if (name == "port_type")
-        m_settings.portType = v.toInt();
-    else if (name == "polling_period")
-        m_settings.pollingPeriod = v.toInt();
-    else if (name == "priority")
-        m_settings.priority = v.toInt();
-    else if (name == "serial_name")
-        m_settings.serialName = v.toString();
-    else if (name == "baudrate")
-        m_settings.baudrate = v.toInt();
-    else if (name == "parity")
-        m_settings.parity = parityFromVariant(v);
-    else if (name == "databits")
-        m_settings.dataBits = v.toInt();
-    else if (name == "stopbits")
-        m_settings.stopBits = v.toInt();
-    else if (name == "ip_address")
-        m_settings.ipAddress = v.toString();
-    else if (name == "clear_queue_if_timeout")
-        m_settings.clearQueueIfTimeout = v.toBool();
+    bool connectionChanged = false;
+    {
+        QWriteLocker locker(&m_settingsLock);
+        const auto sync = [&connectionChanged](auto &member, const auto &value) {
+            connectionChanged = connectionChanged || member != value;
+            member = value;
+        };
+        if (name == "port_type")
+            sync(m_settings.portType, v.toInt());
+        else if (name == "polling_period")
+            m_settings.pollingPeriod = v.toInt();
+        else if (name == "priority")
+            m_settings.priority = v.toInt();
+        else if (name == "serial_name")
+            sync(m_settings.serialName, v.toString());
+        else if (name == "baudrate")
+            sync(m_settings.baudrate, v.toInt());
+        else if (name == "parity")
+            sync(m_settings.parity, parityFromVariant(v));
+        else if (name == "databits")
+            sync(m_settings.dataBits, v.toInt());
+        else if (name == "stopbits")
+            sync(m_settings.stopBits, v.toInt());
+        else if (name == "ip_address")
+            sync(m_settings.ipAddress, v.toString());
+        else if (name == "clear_queue_if_timeout")
+            m_settings.clearQueueIfTimeout = v.toBool();
+    }
+    // Set as a property, a setting takes the setters' road.
+    if (connectionChanged)
+        settingOfConnectionChanged();
+    if (name == "clear_queue_if_timeout" && m_thread)
+        m_thread->setClearQueueIfTimeout(v.toBool());
 }
 
 // --- port lock ------------------------------------------------------------
@@ -1146,25 +1154,40 @@ bool Port::open()
         return false;
     }
 
+    // One snapshot of the settings: the connection keeps what it opened with.
+    const OpenedConnection::Settings settings = connectionSettings(nullptr);
     modbus_t *ctx = nullptr;
-    if (portType() != ModbusRtu) {
+    if (settings.portType != ModbusRtu) {
         QString host;
         int portNumber = 0;
         QString portText;
-        if (!splitIpAddress(ipAddress(), &host, &portNumber, &portText)) {
-            const QString text = QStringLiteral("invalid TCP port '%1' in '%2'").arg(portText, ipAddress());
+        if (!splitIpAddress(settings.ipAddress, &host, &portNumber, &portText)) {
+            const QString text = QStringLiteral("invalid TCP port '%1' in '%2'").arg(portText, settings.ipAddress);
             setErrorText(text);
             setStateCode(LinkError);
             LOG_INFO << text;
             return false;
         }
+        m_link->opened.open(settings, QString(), name());
         ctx = ftmodbus_new_tcp(host.toLocal8Bit().constData(), portNumber);
     } else {
-        const SerialPortSettings s = lineSettings();
-        ctx = ftmodbus_new_rtu(s.portName.toLocal8Bit().constData(), s.baudRate, s.parity, s.dataBits, s.stopBits);
+        // The device the name stands for now is the line opened and held,
+        // however the name resolves later.
+        const SerialPortSettings &s = settings.line;
+        const QString line = platform::canonicalSerialPath(s.portName);
+        QString holder;
+        if (!m_link->opened.open(settings, line, name(), &holder)) {
+            const QString text = tr("Serial port %1 is open by port %2").arg(s.portName, holder);
+            setErrorText(text);
+            setStateCode(LinkError);
+            LOG_INFO << QStringLiteral("port '%1': %2 is held by port '%3'").arg(name(), line, holder);
+            return false;
+        }
+        ctx = ftmodbus_new_rtu(line.toLocal8Bit().constData(), s.baudRate, s.parity, s.dataBits, s.stopBits);
     }
     if (!ctx) {
-        const QString text = QStringLiteral("fail create port for '%1'").arg(serialName());
+        m_link->opened.close();
+        const QString text = QStringLiteral("fail create port for '%1'").arg(settings.line.portName);
         setErrorText(text);
         setStateCode(LinkError);
         LOG_INFO << text;
@@ -1180,10 +1203,12 @@ bool Port::open()
     }
     if (ExchangeLease::isAbandoned()) {
         ftmodbus_free(ctx);
+        m_link->opened.close();
         return false;
     }
     if (rc == -1) {
         ftmodbus_free(ctx);
+        m_link->opened.close();
         const QString text = modbusErrorText(error);
         setErrorText(text);
         LOG_INFO << QStringLiteral("port '%1', mbrc=%2, modbus_connect error: %3").arg(name(), QString::number(rc), text);
@@ -1198,6 +1223,28 @@ bool Port::open()
     setStateCode(NoError);
     LOG_INFO << "responseTimeOut-" << responseTimeout() << "byteTimeout-" << byteTimeout();
     return true;
+}
+
+bool Port::isOpenWith(const SerialPortSettings &line) const
+{
+    return isOpen() && m_link->opened.isOpenWith(connectionSettings(&line));
+}
+
+OpenedConnection::Settings Port::connectionSettings(const SerialPortSettings *line) const
+{
+    QReadLocker locker(&m_settingsLock);
+    OpenedConnection::Settings s;
+    s.portType = m_settings.portType;
+    if (s.portType != ModbusRtu) {
+        s.ipAddress = m_settings.ipAddress;
+        return s;
+    }
+    s.line.portName = m_settings.serialName;
+    s.line.baudRate = line ? line->baudRate : m_settings.baudrate;
+    s.line.dataBits = line ? line->dataBits : m_settings.dataBits;
+    s.line.parity = line ? line->parity : m_settings.parity.toLatin1();
+    s.line.stopBits = line ? line->stopBits : m_settings.stopBits;
+    return s;
 }
 
 void Port::close()

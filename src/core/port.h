@@ -2,6 +2,7 @@
 
 #include "core/droppedreplies.h"
 #include "core/jobturn.h"
+#include "core/openedconnection.h"
 #include "core/serialportsettings.h"
 #include "core/serveritem.h"
 
@@ -26,7 +27,6 @@ class Worker;
 
 QString portTypeName(int type);
 int portTypeFromName(const QString &name);
-QStringList availableSerialPorts();
 
 // The connection of a port and its lock, shared with whoever holds the lock
 // (PortLocker): a port that goes while its exchange thread waits for the
@@ -39,10 +39,16 @@ struct PortLink {
     // Closes and frees a context of the port.
     static void free(modbus_t *ctx);
     // Closes the connection; the caller holds the lock.
-    void close() { free(ctx.exchange(nullptr)); }
+    void close()
+    {
+        free(ctx.exchange(nullptr));
+        opened.close();
+    }
 
     QSemaphore lock{1};
     std::atomic<modbus_t *> ctx{nullptr};
+    // What ctx was opened with, and the serial line it holds.
+    OpenedConnection opened;
     // Exchanges blocked on the lock right now: a scan lets them go first.
     std::atomic<int> waiting{0};
 };
@@ -137,8 +143,14 @@ public:
     bool isOpen() const { return m_link->ctx.load() != nullptr; }
     modbus_t *context() const { return m_link->ctx.load(); }
     const std::shared_ptr<PortLink> &link() const { return m_link; }
+    // Opens the connection with the settings of this moment; a serial one
+    // is refused while another connection holds its line.
     bool open();
     void close();
+    // Open, and opened as the settings say now with the baud rate, data
+    // bits, parity and stop bits of line (a serial port's): an exchange
+    // may use it as it is.
+    bool isOpenWith(const SerialPortSettings &line) const;
     // The peer has closed or reset the TCP connection since it was made (a
     // restarted instrument, say), or the serial line has hung up (adapter
     // unplugged); the port then needs opening again.
@@ -309,6 +321,13 @@ private:
     T setting(T Settings::*member) const;
     template<typename T>
     void storeSetting(T Settings::*member, const T &value, const char *property);
+    // A setting the open connection depends on.
+    template<typename T>
+    void storeConnectionSetting(T Settings::*member, const T &value, const char *property);
+    void settingOfConnectionChanged();
+    // The settings the connection opens with; a serial port's line
+    // settings those of line when given.
+    OpenedConnection::Settings connectionSettings(const SerialPortSettings *line) const;
     void publishLineProperties();
 
     std::shared_ptr<PortLink> m_link = std::make_shared<PortLink>();

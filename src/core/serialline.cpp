@@ -24,17 +24,40 @@ bool SerialLine::isNamedBy(const QString &portName) const
     return !portName.isEmpty() && platform::canonicalSerialPath(portName) == m_name;
 }
 
+bool SerialLine::isHeldBy(const Port *port) const
+{
+    return port && !m_name.isEmpty() && port->link()->opened.line() == m_name;
+}
+
+bool SerialLine::isUsedBy(const Port *port) const
+{
+    return isHeldBy(port) || (port && isNamedBy(port->serialName()));
+}
+
 QList<SerialLine::User> SerialLine::usersIn(const Server *server) const
 {
     QList<User> users;
-    if (!server || m_name.isEmpty())
+    if (!server)
         return users;
     const QList<Port *> ports = server->ports();
     for (Port *port : ports) {
-        if (port->portType() == Port::ModbusRtu && isNamedBy(port->serialName()))
+        // A TCP port opens no serial line, whatever its serial name says.
+        if (isHeldBy(port) || (port->portType() == Port::ModbusRtu && isNamedBy(port->serialName())))
             users.append({port->name(), port->link()});
     }
     return users;
+}
+
+Port *SerialLine::portIn(const Server *server, const Port *except) const
+{
+    if (!server)
+        return nullptr;
+    const QList<Port *> ports = server->ports();
+    for (Port *port : ports) {
+        if (port != except && isUsedBy(port))
+            return port;
+    }
+    return nullptr;
 }
 
 bool SerialLine::isBusy(const QList<User> &users)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class Port;
 class PortLocker;
 class Server;
 struct PortLink;
@@ -16,9 +17,12 @@ struct PortLink;
 // /dev/serial/by-id/...), the line is the device the name resolves to, and
 // one talker at a time speaks on it: the tree's serial ports on it take
 // turns through their locks, and the scan holds all of them, in the line's
-// one order, while it probes. What may still come on the line after a
-// request timed out is kept by the Modbus layer under the same name, so
-// whichever connection talks next honours it, whoever sent the request.
+// one order, while it probes. A port is on the line its connection holds
+// (the device it opened, OpenedConnection) and on the one its name
+// resolves to now, which it opens next. What may still come on the line
+// after a request timed out is kept by the Modbus layer under the same
+// name, so whichever connection talks next honours it, whoever sent the
+// request.
 class SerialLine
 {
 public:
@@ -36,9 +40,18 @@ public:
     // it resolves to nothing (an adapter not plugged in).
     const QString &name() const { return m_name; }
     bool isNamedBy(const QString &portName) const;
+    // The port's connection holds this line: the line it opened, however
+    // its name resolves now (a link re-pointed meanwhile).
+    bool isHeldBy(const Port *port) const;
+    // The port holds this line, or its serial name resolves to it now (its
+    // next connection opens it).
+    bool isUsedBy(const Port *port) const;
     // The serial ports of the tree on this line, in the order their locks
     // are taken (GUI thread).
     QList<User> usersIn(const Server *server) const;
+    // The first port of the server on this line, whatever its type, other
+    // than except; null when there is none (GUI thread).
+    Port *portIn(const Server *server, const Port *except = nullptr) const;
 
     // Tree exchanges on the line or blocked on its locks right now.
     static bool isBusy(const QList<User> &users);

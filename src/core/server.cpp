@@ -3,6 +3,7 @@
 #include "core/debugqt.h"
 #include "core/device.h"
 #include "core/port.h"
+#include "core/serialline.h"
 #include "core/tag.h"
 
 Server::Server(ServerItem *parent)
@@ -179,6 +180,7 @@ QVariantMap Server::save()
 bool Server::load(const QVariantMap &map)
 {
     LOG_INFO << "begin";
+    m_refusedLines.clear();
     if (!map.contains(QStringLiteral("ports")))
         return false;
     const QVariantList list = map.value(QStringLiteral("ports")).toList();
@@ -189,8 +191,18 @@ bool Server::load(const QVariantMap &map)
     removeAllChildren();
     for (const QVariant &entry : list) {
         const QVariantMap portMap = entry.toMap();
-        if (Port *port = addPort(portMap.value(QStringLiteral("name")).toString(), -1))
-            port->load(portMap);
+        Port *port = addPort(portMap.value(QStringLiteral("name")).toString(), -1);
+        if (!port)
+            continue;
+        port->load(portMap);
+        const QString serialName = portMap.value(QStringLiteral("serial_name")).toString();
+        if (serialName.isEmpty() || port->serialName() == serialName)
+            continue;
+        if (const Port *holder = SerialLine(serialName).portIn(this, port)) {
+            LOG_WARN << QStringLiteral("port '%1': serial port '%2' is used by port '%3', not taken")
+                            .arg(port->name(), serialName, holder->name());
+            m_refusedLines.append({port->name(), serialName, holder->name()});
+        }
     }
     for (Tag *tag : tags())
         tag->setModified(false);

@@ -2,6 +2,7 @@
 
 #include "core/serveritem.h"
 
+#include <QList>
 #include <QStringList>
 
 class Port;
@@ -20,6 +21,14 @@ public:
     QString path() const override;
     QIcon icon() const override;
     bool load(const QVariantMap &map) override;
+    // A port that the last load() left without the serial line its map
+    // names, as a port loaded before it uses that line: one talker a line.
+    struct RefusedLine {
+        QString port;
+        QString serialName;
+        QString holder; // the port that keeps the line
+    };
+    QList<RefusedLine> refusedLines() const { return m_refusedLines; }
     QVariantMap save() override;
     int type() const override { return ServerKind; }
     ServerItem *newChild() override;
@@ -42,4 +51,7 @@ public:
 
 signals:
     void loaded();
+
+private:
+    QList<RefusedLine> m_refusedLines;
 };

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -57,6 +59,21 @@ QString canonicalSerialPath(const QString &portName)
         return path;
     const QString resolved = QFileInfo(path).canonicalFilePath();
     return resolved.isEmpty() ? path : resolved;
+#endif
+}
+
+bool isSerialLinePresent(const QString &portName)
+{
+    if (portName.trimmed().isEmpty())
+        return false;
+#ifdef Q_OS_WIN
+    const QString path = serialDevicePath(portName);
+    const QStringList names = serialPortNames();
+    return std::any_of(names.cbegin(), names.cend(),
+                       [&path](const QString &name) { return serialDevicePath(name) == path; });
+#else
+    // A link is followed: one that points nowhere is no line.
+    return QFileInfo::exists(serialDevicePath(portName));
 #endif
 }
 

@@ -28,4 +28,8 @@ QString serialDevicePath(const QString &portName);
 // absent (an adapter unplugged) the device path as it is.
 QString canonicalSerialPath(const QString &portName);
 
+// The name resolves to a device that is there now (a link such as
+// /dev/serial/by-id/... while its adapter is plugged in).
+bool isSerialLinePresent(const QString &portName);
+
 } // namespace platform

@@ -158,6 +158,16 @@ void PortThread::setClearQueueIfTimeout(bool on)
     m_scheduler->setClearQueueIfTimeout(on);
 }
 
+void PortThread::pauseQueueClearing()
+{
+    m_scheduler->pauseQueueClearing();
+}
+
+void PortThread::resumeQueueClearing()
+{
+    m_scheduler->resumeQueueClearing();
+}
+
 void PortThread::updateWindow()
 {
     m_window = m_scheduler->minPeriod();

@@ -54,6 +54,9 @@ public:
 
     bool clearQueueIfTimeout() const;
     void setClearQueueIfTimeout(bool on);
+    // No tick clears the queue until each pause has been resumed.
+    void pauseQueueClearing();
+    void resumeQueueClearing();
 
     // After the port thread has ended; idempotent.
     void shutdown();

@@ -181,7 +181,7 @@ void Scheduler::timerEvent(QTimerEvent *event)
     const int period = found.value();
     LOG_INFO << QStringLiteral("###processing tags with %1 period###").arg(period);
     const QList<Tag *> tags = m_tagsByPeriod.value(period);
-    if (m_clearQueue.load())
+    if (clearQueueIfTimeout())
         m_worker->clearQueue();
     std::vector<Request> reads;
     reads.reserve(size_t(tags.size()));

@@ -45,8 +45,13 @@ public:
     int timerCount() const;
     bool isRunning() const;
 
-    bool clearQueueIfTimeout() const { return m_clearQueue.load(); }
+    // Whether a tick clears the queue now: the setting is on and no pause
+    // holds it off.
+    bool clearQueueIfTimeout() const { return m_clearQueue.load() && m_clearPauses.load() == 0; }
     void setClearQueueIfTimeout(bool on) { m_clearQueue.store(on); }
+    // Pauses nest: the ticks clear the queue again once each is resumed.
+    void pauseQueueClearing() { ++m_clearPauses; }
+    void resumeQueueClearing() { --m_clearPauses; }
 
 public slots:
     void start();
@@ -67,6 +72,7 @@ private:
     void requestTimerSync();
 
     std::atomic<bool> m_clearQueue{false};
+    std::atomic<int> m_clearPauses{0};
 
     mutable QMutex m_mutex;
     Worker *m_worker;

@@ -465,10 +465,12 @@ void MainWindow::updateActions()
 
 void MainWindow::onFirstEvent()
 {
-    if (!m_refusedFile.isEmpty())
+    if (!m_refusedFile.isEmpty()) {
         reportRefusedStartupFile();
-    else
+    } else {
         reportIgnoredValues(AppSettings::configFileName());
+        reportRefusedLines(AppSettings::configFileName());
+    }
 
     const QString wanted = m_settings->current_item;
     if (!wanted.isEmpty()) {
@@ -533,6 +535,20 @@ void MainWindow::reportIgnoredValues(const QString &fileName)
     QMessageBox::warning(this, kProgramName,
                          tr("Parts of the configuration file '%1' were ignored, as their values are of the wrong "
                             "type:\n%2")
+                             .arg(fileName, lines.join(QLatin1Char('\n'))));
+}
+
+void MainWindow::reportRefusedLines(const QString &fileName)
+{
+    const QList<Server::RefusedLine> refused = m_server->refusedLines();
+    if (refused.isEmpty())
+        return;
+    QStringList lines;
+    for (const Server::RefusedLine &line : refused)
+        lines << tr("port %1: serial port %2 is used by port %3").arg(line.port, line.serialName, line.holder);
+    QMessageBox::warning(this, kProgramName,
+                         tr("Ports of the configuration file '%1' were left without their serial port, as another "
+                            "port uses that line:\n%2")
                              .arg(fileName, lines.join(QLatin1Char('\n'))));
 }
 
@@ -870,6 +886,7 @@ bool MainWindow::loadConfigFile(const QString &fileName)
         ui->txtConfigComment->setPlainText(m_settings->config_comment);
     }
     reportIgnoredValues(fileName);
+    reportRefusedLines(fileName);
     return loaded;
 }
 
@@ -1068,12 +1085,10 @@ void MainWindow::saveAsTemplate()
 
 Port *MainWindow::portForLine(const SerialPortSettings &line)
 {
-    // The names of one line ("ttyUSB0", "/dev/ttyUSB0", a link to it) are one port.
-    const SerialLine serialLine(line.portName);
-    for (Port *port : ports()) {
-        if (serialLine.isNamedBy(port->serialName()))
-            return port;
-    }
+    // The names of one line ("ttyUSB0", "/dev/ttyUSB0", a link to it) are
+    // one port, and so is the port that has the line open.
+    if (Port *port = SerialLine(line.portName).portIn(m_server))
+        return port;
     if (line.portName.isEmpty())
         return nullptr;
 

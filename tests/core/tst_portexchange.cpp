@@ -6,8 +6,10 @@
 
 #include "platform/modbusext.h"
 #include "support/portlockholder.h"
+#include "support/watchdog.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -847,9 +849,109 @@ private slots:
                  qPrintable(dropped.constFirst()));
     }
 
+    // One line, one talker: a port whose name comes to stand for a line
+    // another port of the tree has open (a link made, or moved, after the
+    // port was named) does not open it, and its device says which port has
+    // it; the port with the line talks on. Once the line is free, the
+    // other port opens it.
+    void aLineOpenByAPortIsNoOtherPorts_data()
+    {
+        QTest::addColumn<bool>("linkMoved");
+        QTest::newRow("a link made after the port was named") << false;
+        QTest::newRow("a link moved onto the line") << true;
+    }
+    void aLineOpenByAPortIsNoOtherPorts()
+    {
+        QFETCH(bool, linkMoved);
+        const testsupport::Watchdog watchdog(60);
+        constexpr quint16 Value = 0x2b3c;
+        ModbusSimulator other;
+        QVERIFY(other.startRtu());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString link = folder.filePath(QStringLiteral("usb-Adapter_51F0-if00-port0"));
+        if (linkMoved)
+            QVERIFY(QFile::link(other.terminalPath(), link));
+        m_rtu.setRegister(40, Value);
+
+        SimulatedLine line(m_rtu, false);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        Port *second = line.server.addPort(QStringLiteral("Second"));
+        QVERIFY(second->setSerialName(link));
+        Device *device = second->addDevice(QStringLiteral("E"));
+        device->setAddress(1);
+        device->setResponseTimeout(SimulatedLine::ResponseTimeoutMs);
+        device->setRequestTimeout(0);
+        Tag *secondTag = device->createTag(QStringLiteral("T"));
+        secondTag->setDeviceType(TypeUInt16);
+        secondTag->setAddressText(QStringLiteral("40"));
+        secondTag->setAccess(AccessReadWrite);
+        secondTag->setReadFunc(3);
+        secondTag->setRequestDelay(0);
+        QCOMPARE(line.port->processTagByThread(tag, false), int(Port::HandOverFinished));
+        QCOMPARE(tag->value().toInt(), int(Value));
+        QVERIFY(line.port->isOpen());
+
+        // Now the link names the line the first port has open.
+        if (linkMoved)
+            QVERIFY(QFile::remove(link));
+        QVERIFY(QFile::link(m_rtu.terminalPath(), link));
+        const int requests = m_rtu.requestCount();
+        QCOMPARE(second->processTagByThread(secondTag, false), int(Port::HandOverFinished));
+        QCOMPARE(secondTag->state(), int(ServerItem::LinkError));
+        QCOMPARE(device->errorText(), QStringLiteral("Serial port %1 is open by port P").arg(link));
+        QVERIFY(!second->isOpen());
+        QCOMPARE(m_rtu.requestCount(), requests);
+        QCOMPARE(line.port->processTagByThread(tag, false), int(Port::HandOverFinished));
+        QCOMPARE(tag->state(), int(ServerItem::NoError));
+        QCOMPARE(m_rtu.requestCount(), requests + 1);
+
+        line.port->closeOnPortThread();
+        QCOMPARE(line.port->runOnPortThread(nullptr, [] { return true; }), int(Port::HandOverFinished));
+        QVERIFY(!line.port->isOpen());
+        QCOMPARE(second->processTagByThread(secondTag, false), int(Port::HandOverFinished));
+        QCOMPARE(secondTag->state(), int(ServerItem::NoError));
+        QCOMPARE(secondTag->value().toInt(), int(Value));
+        QCOMPARE(m_rtu.requestCount(), requests + 2);
+        QCOMPARE(m_rtu.garbledRequestCount(), 0);
+        QCOMPARE(other.requestCount(), 0);
+    }
+
+    // A port given another serial device lets go of the line it had open
+    // between two exchanges of its thread, not at its next exchange: another
+    // port may take that line at once.
+    void aPortGivenAnotherLineLetsGoOfItsOwn()
+    {
+        const testsupport::Watchdog watchdog(60);
+        constexpr quint16 Value = 0x6a7b;
+        ModbusSimulator other;
+        QVERIFY(other.startRtu());
+        m_rtu.setRegister(40, Value);
+        SimulatedLine line(m_rtu, false);
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        QCOMPARE(line.port->processTagByThread(tag, false), int(Port::HandOverFinished));
+        QVERIFY(line.port->isOpen());
+
+        QVERIFY(line.port->setSerialName(other.portPath()));
+        QCOMPARE(line.port->runOnPortThread(nullptr, [] { return true; }), int(Port::HandOverFinished));
+        Port *second = line.server.addPort(QStringLiteral("Second"));
+        QVERIFY(second->setSerialName(m_rtu.portPath()));
+        Device *device = second->addDevice(QStringLiteral("E"));
+        device->setAddress(1);
+        device->setResponseTimeout(SimulatedLine::ResponseTimeoutMs);
+        device->setRequestTimeout(0);
+        QByteArray data;
+        QCOMPARE(device->read(QStringLiteral("Second/E/T"), 40, 3, 2, data), int(ServerItem::NoError));
+        QCOMPARE(data, QByteArray::fromHex("7b6a"));
+        QCOMPARE(m_rtu.requestCount(), 2);
+        QCOMPARE(other.requestCount(), 0);
+    }
+
     // What the window asks of an open line (a close after a download, a new
     // serial device) is done by the port's thread between its exchanges:
-    // the caller never waits for the lock an exchange of another thread holds.
+    // the caller never waits for the lock an exchange of another thread
+    // holds. A new serial device closes the line there; the next exchange
+    // opens the new one.
     void lineChangesNeverWaitForTheLock_data()
     {
         QTest::addColumn<bool>("newDevice");
@@ -878,15 +980,12 @@ private slots:
 
         // A job of the port's own leaves after the ones queued before it.
         QCOMPARE(port->runOnPortThread(nullptr, [] { return true; }), int(Port::HandOverFinished));
-        QCOMPARE(port->isOpen(), newDevice);
+        QVERIFY(!port->isOpen());
         if (!newDevice)
             return;
-        // Open again, on the new device.
+        // Opened again by the next exchange, on the new device.
         QByteArray data;
-        {
-            const PortLocker locker(port);
-            QVERIFY(port->readRegisters(QStringLiteral("L"), 1, 0, 3, 2, data, nullptr, nullptr));
-        }
+        QCOMPARE(line.device->read(QStringLiteral("P/D/L"), 0, 3, 2, data), int(ServerItem::NoError));
         QCOMPARE(other.requestCount(), 1);
         QCOMPARE(m_rtu.requestCount(), 0);
     }

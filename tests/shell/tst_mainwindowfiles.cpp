@@ -59,6 +59,8 @@ private slots:
     void startupRefusalSpeaksTheUsersLanguage();
     void writePastFileSizeLimitIsReported();
     void wrongTypedValuesReportedOnce();
+    void aLineNamedTwiceIsReportedAtLoad_data();
+    void aLineNamedTwiceIsReportedAtLoad();
     void closeModified_data();
     void closeModified();
     void refusesWhileBusy_data();
@@ -990,6 +992,91 @@ void TestMainWindowFiles::wrongTypedValuesReportedOnce()
                                            "of the wrong type:").arg(other));
     QCOMPARE(lines.last(), QStringLiteral("... and 1 more"));
     QVERIFY(m_window->port(QStringLiteral("COM7")));
+}
+
+// Two ports of a file that name one serial line (two spellings of it, a
+// link and its device, or one name twice): the port named first keeps the
+// line, the other is loaded without it and the user is told which port's
+// line was not taken and which port has it, at start-up as at Open. Nothing
+// else of the file is lost.
+void TestMainWindowFiles::aLineNamedTwiceIsReportedAtLoad_data()
+{
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("secondName");
+    QTest::addColumn<bool>("atStartup");
+    for (bool atStartup : {true, false}) {
+        const char *when = atStartup ? "start-up" : "open";
+        QTest::addRow("%s, two spellings", when) << "ttyS0" << "/dev/ttyS0" << atStartup;
+        QTest::addRow("%s, a link and its device", when) << "@link" << "@device" << atStartup;
+        QTest::addRow("%s, one name twice", when) << "ttyUSB3" << "ttyUSB3" << atStartup;
+    }
+}
+
+void TestMainWindowFiles::aLineNamedTwiceIsReportedAtLoad()
+{
+    QFETCH(QString, firstName);
+    QFETCH(QString, secondName);
+    QFETCH(bool, atStartup);
+    QTemporaryDir lines;
+    QVERIFY(lines.isValid());
+    const QString device = lines.filePath(QStringLiteral("ttyACM4"));
+    const QString link = lines.filePath(QStringLiteral("usb-Adapter_7F3A-if00-port0"));
+    QVERIFY(writeFile(device, QByteArray()));
+    QVERIFY(QFile::link(device, link));
+    const auto named = [&](const QString &name) {
+        return name == QLatin1String("@link") ? link : name == QLatin1String("@device") ? device : name;
+    };
+    firstName = named(firstName);
+    secondName = named(secondName);
+
+    QVariantMap srv = treeMap({{"Meters", {"M1"}}, {"Pumps", {"P1", "P2"}}});
+    QVariantList ports = srv.value("ports").toList();
+    QVariantMap meters = ports[0].toMap();
+    meters.insert("serial_name", firstName);
+    ports[0] = meters;
+    QVariantMap pumps = ports[1].toMap();
+    pumps.insert("serial_name", secondName);
+    pumps.insert("baudrate", 9600);
+    pumps.insert("parity", int('E'));
+    pumps.insert("polling_period", 700);
+    ports[1] = pumps;
+    srv.insert("ports", ports);
+
+    ModalAnswerer answerer(QMessageBox::Ok);
+    QString fileName = config();
+    if (atStartup) {
+        startWith(srv);
+    } else {
+        startWith(treeMap({{"COM1", {"A"}}}));
+        QVERIFY(answerer.boxes.isEmpty());
+        fileName = config(QStringLiteral("other.cfg"));
+        writeConfig(fileName, srv);
+        answerer.queueDialog(chooseFile(fileName));
+        action(*m_window, "actionOpen")->trigger();
+    }
+    QTRY_COMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes.first().title, QStringLiteral("fieldtune"));
+    QCOMPARE(answerer.boxes.first().text,
+             QStringLiteral("Ports of the configuration file '%1' were left without their serial port, as another "
+                            "port uses that line:\nport Pumps: serial port %2 is used by port Meters")
+                 .arg(fileName, secondName));
+
+    // One talker: the line stays the first port's.
+    Port *first = m_window->port(QStringLiteral("Meters"));
+    Port *second = m_window->port(QStringLiteral("Pumps"));
+    QVERIFY(first && second);
+    QCOMPARE(first->serialName(), firstName);
+    QVERIFY(second->serialName() != secondName);
+    // The rest of the file is there.
+    QCOMPARE(second->deviceNames().size(), 2);
+    QVERIFY(second->deviceByName(QStringLiteral("P2")));
+    QCOMPARE(second->baudrate(), 9600);
+    QCOMPARE(second->parity(), QChar(QLatin1Char('E')));
+    QCOMPARE(second->pollingPeriod(), 700);
+    QVERIFY(first->deviceByName(QStringLiteral("M1")));
+    QVERIFY(!m_window->isWindowModified());
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.boxes.size(), 1);
 }
 
 void TestMainWindowFiles::closeModified_data()

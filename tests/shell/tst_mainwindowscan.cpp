@@ -3,6 +3,7 @@
 #include "shell/configfile.h"
 #include "shell/deviceidentity.h"
 #include "shell/scanwidget.h"
+#include "support/modbussimulator.h"
 
 using namespace fixture;
 
@@ -52,6 +53,7 @@ private slots:
     void appendCreatesPort();
     void appendFindsPortBySerialDevice();
     void appendAvoidsSameNamedPortOfAnotherLine();
+    void appendFindsThePortThatHasTheLineOpen();
     void addressCollision_data();
     void addressCollision();
     void threeDevicesOneBackup();
@@ -245,6 +247,38 @@ void TestMainWindowScan::appendAvoidsSameNamedPortOfAnotherLine()
     QCOMPARE(created->serialName(), QStringLiteral("ttyUSB1"));
     QCOMPARE(created->deviceCount(), 1);
     QCOMPARE(itemOf(*m_window, created)->text(0), QStringLiteral("ttyUSB1_n0"));
+}
+
+// A port is on the line it has open, though its link now points elsewhere:
+// the devices found on that line are its own.
+void TestMainWindowScan::appendFindsThePortThatHasTheLineOpen()
+{
+    ModbusSimulator instrument;
+    QVERIFY(instrument.startRtu());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString link = folder.filePath(QStringLiteral("usb-Adapter_C4D5-if00-port0"));
+    QVERIFY(QFile::link(instrument.terminalPath(), link));
+    Server server;
+    QVERIFY(server.addPort(QStringLiteral("Line1"), -1)->setSerialName(link));
+    startWith(server.save());
+    Port *line = m_window->port(QStringLiteral("Line1"));
+    {
+        const PortLocker locker(line);
+        QVERIFY(line->open());
+    }
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("unplugged")), link));
+
+    const SerialPortSettings scanned{instrument.terminalPath(), 9600, 8, 'N', 1};
+    ModalAnswerer answerer(QMessageBox::Ok);
+    append({{scanned, {{3, found(scanned, 3, reply17(1, "BFJ-3333 x"))}}}});
+    QCOMPARE(answerer.texts(), QStringList{"1 device(s) appended"});
+    QCOMPARE(m_window->server()->portNames(), QStringList{"Line1"});
+    QCOMPARE(line->deviceCount(), 1);
+    QCOMPARE(line->serialName(), link);
+    const PortLocker locker(line);
+    line->close();
 }
 
 void TestMainWindowScan::addressCollision_data()

@@ -9,6 +9,7 @@
 #include "support/modbussimulator.h"
 #include "support/portlockholder.h"
 #include "support/stallprobe.h"
+#include "support/watchdog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -121,6 +122,8 @@ private slots:
     void scansBesidePolling_data();
     void scansBesidePolling();
     void aTreePortOnAnotherNameOfTheLineIsOne();
+    void aPortKeepsTheLineItOpenedWhenItsLinkMoves();
+    void aTcpPortNamingTheLineIsLeftAlone();
     void probesGoOutWithTheScansLineSettings();
     void anotherOpenerBetweenProbesLeavesTheScansSpeed();
     void aLateProbeReplyIsNoPolledValue();
@@ -614,6 +617,105 @@ void TestScanner::aTreePortOnAnotherNameOfTheLineIsOne()
     // The port itself may name its line another way.
     QVERIFY(first->setSerialName(m_sim.terminalPath()));
     QVERIFY(!second->setSerialName(link));
+}
+
+// A port keeps the line it opened: once its link points to another line,
+// the scan of the line it has open still holds it (it closes the port for
+// each probe), and no other port takes that line, while polling goes on.
+// Closed by the scan, the port opens what its name stands for now.
+void TestScanner::aPortKeepsTheLineItOpenedWhenItsLinkMoves()
+{
+    const testsupport::Watchdog watchdog(120);
+    constexpr int Channels = 4;
+    constexpr quint16 Polled = 0x5a3c;
+    constexpr quint16 Elsewhere = 0x0f1e;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString link = folder.filePath(QStringLiteral("usb-Adapter_9C2D-if00-port0"));
+    QVERIFY(QFile::link(m_sim.terminalPath(), link));
+    ModbusSimulator other;
+    QVERIFY(other.startRtu());
+    other.setRegister(200, Elsewhere);
+    m_sim.setSlaveAddresses({1, 2});
+    m_sim.setIdentification(1, identification("QL-7201"));
+    m_sim.setRegister(200, Polled);
+
+    Server server;
+    Port *port = server.addPort(QStringLiteral("Line"));
+    QVERIFY(port->setSerialName(link));
+    Device *d1 = port->addDevice(QStringLiteral("D1"));
+    d1->setAddress(1);
+    d1->setResponseTimeout(TimeoutMs);
+    d1->setRequestTimeout(0);
+    d1->setEnabled(true);
+    Tag *polled = PollingTree::addChannel(d1, QStringLiteral("A"), 200, 10, 20);
+    for (int i = 1; i < Channels; ++i)
+        PollingTree::addChannel(d1, QStringLiteral("A%1").arg(i), 200 + i, 10, 20);
+    QVERIFY(port->attachDeviceToPeriodRequest(d1));
+    QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled), 10000);
+
+    // The adapter's link is moved to another line; the port's connection
+    // stays on the one it opened.
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::link(other.terminalPath(), link));
+    QVERIFY(port->isOpen());
+    const QList<SerialLine::User> users = SerialLine(m_sim.terminalPath()).usersIn(&server);
+    QCOMPARE(users.size(), 1);
+    QCOMPARE(users.constFirst().portName, port->name());
+    Port *second = server.addPort(QStringLiteral("Second"));
+    QVERIFY(!second->isSerialNameFree(m_sim.terminalPath()));
+    QVERIFY(!second->setSerialName(m_sim.terminalPath()));
+
+    ScannerSettings settings = baseSettings();
+    settings.use3Func = false;
+    settings.addressFrom = 1;
+    settings.addressTo = 3;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    scanner.setServer(&server);
+    QList<int> found;
+    for (const Find &find : scan(scanner))
+        found.append(find.device.address);
+    QCOMPARE(found, (QList<int>{1, 2}));
+    QCOMPARE(m_sim.garbledRequestCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Elsewhere), 10000);
+    QVERIFY(port->detachDeviceFromPeriodRequest(d1));
+    QCOMPARE(other.garbledRequestCount(), 0);
+}
+
+// A TCP port opens no serial line: one whose serial name is the scanned
+// line is no user of it, and the scan leaves its connection alone.
+void TestScanner::aTcpPortNamingTheLineIsLeftAlone()
+{
+    const testsupport::Watchdog watchdog(120);
+    constexpr quint16 Remote = 0x4d2e;
+    ModbusSimulator tcp;
+    QVERIFY(tcp.startTcp());
+    tcp.setRegister(40, Remote);
+    Server server;
+    Port *port = server.addPort(QStringLiteral("Net"));
+    QVERIFY(port->setSerialName(m_sim.terminalPath()));
+    port->setPortType(Port::ModbusTcp);
+    port->setIpAddress(QStringLiteral("127.0.0.1:%1").arg(tcp.tcpPort()));
+    Device *device = port->addDevice(QStringLiteral("D"));
+    device->setAddress(1);
+    device->setResponseTimeout(TimeoutMs);
+    device->setRequestTimeout(0);
+    Tag *tag = PollingTree::addRegister(device, QStringLiteral("R"), 40);
+    QCOMPARE(port->processTagByThread(tag, false), int(Port::HandOverFinished));
+    QCOMPARE(tag->value().toInt(), int(Remote));
+    QVERIFY(port->isOpen());
+    QVERIFY(SerialLine(m_sim.terminalPath()).usersIn(&server).isEmpty());
+
+    ScannerSettings settings = baseSettings();
+    settings.addressFrom = 2;
+    settings.addressTo = 2;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    scanner.setServer(&server);
+    QCOMPARE(scan(scanner).size(), 1);
+    QVERIFY(port->isOpen());
+    QCOMPARE(tcp.requestCount(), 1);
 }
 
 // Every opener of a serial line sets its settings on the one terminal. A

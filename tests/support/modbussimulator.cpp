@@ -201,12 +201,15 @@ struct ModbusSimulator::Private
     int emptyReplies = 0;
     ReplyFilter filter;
 
-    // The line's speed when the request came; the settings of a
-    // pseudo-terminal are those its last opener gave it.
+    // The line's speed and character format ("8N1") when the request
+    // came; the settings of a pseudo-terminal are those its last opener
+    // gave it.
     int lineSpeed() const;
+    QString lineFormat() const;
 
     QList<QByteArray> requests;
     QList<int> requestSpeeds;
+    QStringList requestFormats;
     QList<QByteArray> replies;
     int garbled = 0;
 };
@@ -217,6 +220,22 @@ int ModbusSimulator::Private::lineSpeed() const
     if (tcp || tcgetattr(slaveFd, &settings) == -1)
         return 0;
     return baudOf(cfgetospeed(&settings));
+}
+
+QString ModbusSimulator::Private::lineFormat() const
+{
+    termios settings{};
+    if (tcp || tcgetattr(slaveFd, &settings) == -1)
+        return QString();
+    int bits = 8;
+    switch (settings.c_cflag & CSIZE) {
+    case CS5: bits = 5; break;
+    case CS6: bits = 6; break;
+    case CS7: bits = 7; break;
+    default: break;
+    }
+    const char parity = !(settings.c_cflag & PARENB) ? 'N' : (settings.c_cflag & PARODD) ? 'O' : 'E';
+    return QStringLiteral("%1%2%3").arg(bits).arg(QLatin1Char(parity)).arg(settings.c_cflag & CSTOPB ? 2 : 1);
 }
 
 void ModbusSimulator::Private::run()
@@ -332,6 +351,7 @@ void ModbusSimulator::Private::recordFragment(QByteArray &buffer)
     QMutexLocker locker(&mutex);
     requests.append(buffer);
     requestSpeeds.append(lineSpeed());
+    requestFormats.append(lineFormat());
     ++garbled;
     recorded.wakeAll();
     buffer.clear();
@@ -378,6 +398,7 @@ QByteArray ModbusSimulator::Private::answer(const QByteArray &request)
 {
     requests.append(request);
     requestSpeeds.append(lineSpeed());
+    requestFormats.append(lineFormat());
     recorded.wakeAll();
     const bool crcOk = tcp || (request.size() >= 4 && withCrc(request.left(request.size() - 2)) == request);
     if (!crcOk)
@@ -963,6 +984,12 @@ QList<int> ModbusSimulator::requestLineSpeeds() const
     return d->requestSpeeds;
 }
 
+QStringList ModbusSimulator::requestLineFormats() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->requestFormats;
+}
+
 int ModbusSimulator::garbledRequestCount() const
 {
     QMutexLocker locker(&d->mutex);
@@ -980,6 +1007,7 @@ void ModbusSimulator::clearRecords()
     QMutexLocker locker(&d->mutex);
     d->requests.clear();
     d->requestSpeeds.clear();
+    d->requestFormats.clear();
     d->replies.clear();
     d->garbled = 0;
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -128,6 +129,9 @@ public:
     // RTU: the line's speed in baud when each request of requests() came,
     // as the product's last opening set it (0 on TCP).
     QList<int> requestLineSpeeds() const;
+    // RTU: the line's data bits, parity and stop bits ("8N1") when each
+    // request came, likewise (empty on TCP).
+    QStringList requestLineFormats() const;
     int requestCount() const;
     int replyCount() const;
     // Requests that were no frame: a wrong CRC (RTU), or bytes the

@@ -2,9 +2,12 @@
 #include "ui_rtuporteditor.h"
 
 #include "core/debugqt.h"
+#include "core/device.h"
 #include "core/port.h"
+#include "core/serialline.h"
 #include "editors/device/deviceeditor.h"
 #include "editors/port/porttest.h"
+#include "platform/serialports.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -65,8 +68,15 @@ void RTUPortEditor::setAttrNames()
 
 void RTUPortEditor::update_serials(const QStringList &)
 {
-    QStringList names = availableSerialPorts();
+    QStringList names = platform::serialPortNames();
     LOG_INFO << "list1 =" << names;
+    // The port's own name stands for its line while it resolves to one: a
+    // link such as /dev/serial/by-id/..., which the system never lists.
+    if (const Port *p = m_port.data()) {
+        const QString own = p->serialName();
+        if (!names.contains(own) && platform::isSerialLinePresent(own))
+            names.append(own);
+    }
     const QString current = ui->portChoiceComboBox->currentText();
     names.sort();
     names.removeDuplicates();
@@ -83,8 +93,8 @@ void RTUPortEditor::setItem(ServerItem *item)
     auto *newPort = qobject_cast<Port *>(item);
     if (!newPort)
         return;
-    update_serials();
     m_port = newPort;
+    update_serials();
     const QString serial = newPort->serialName();
     LOG_INFO << "finding port: " << quoted(serial);
     // Selecting the port's device runs the device choice as a user's choice
@@ -119,8 +129,7 @@ void RTUPortEditor::choosePortDevice(const QString &text)
                 p->setName(text);
                 emit changed();
             } else {
-                QMessageBox::warning(this, QStringLiteral("fieldtune"), tr("Serial port %1 already exists!").arg(text),
-                                     QMessageBox::Cancel);
+                QMessageBox::warning(this, QStringLiteral("fieldtune"), refusalText(p, text), QMessageBox::Cancel);
                 if (m_port) {
                     const QSignalBlocker blocker(ui->portChoiceComboBox);
                     ui->portChoiceComboBox->setCurrentIndex(ui->portChoiceComboBox->findText(m_port->serialName()));
@@ -137,41 +146,63 @@ void RTUPortEditor::choosePortDevice(const QString &text)
     ui->b_check->setEnabled(!text.isEmpty());
 }
 
+QString RTUPortEditor::refusalText(const Port *port, const QString &name) const
+{
+    // Another port holds that line under another name: it is named.
+    const Port *holder = SerialLine(name).portIn(port->server(), port);
+    if (!holder || holder->serialName() == name)
+        return tr("Serial port %1 already exists!").arg(name);
+    return tr("Serial port %1 is already used by port %2 as %3!").arg(name, holder->name(), holder->serialName());
+}
+
 bool RTUPortEditor::canEdit() const
 {
     return m_port && !m_filling;
+}
+
+void RTUPortEditor::changeLine(const std::function<void(Port *)> &change)
+{
+    Port *p = m_port.data();
+    const SerialPortSettings former = p->lineSettings();
+    change(p);
+    // The port's devices that used its line as it was follow it: otherwise
+    // their next exchange would open the line as they remember it.
+    const SerialPortSettings line = p->lineSettings();
+    for (Device *device : p->devices())
+        device->followPortLine(former, line);
+    emit changed();
 }
 
 void RTUPortEditor::on_baudrateComboBox_currentIndexChanged(int index)
 {
     if (!canEdit() || index < 0)
         return;
-    m_port->setBaudrate(ui->baudrateComboBox->itemData(index).toInt());
-    emit changed();
+    const int baudrate = ui->baudrateComboBox->itemData(index).toInt();
+    changeLine([baudrate](Port *p) { p->setBaudrate(baudrate); });
 }
 
 void RTUPortEditor::on_databitsComboBox_currentIndexChanged(int index)
 {
     if (!canEdit() || index < 0)
         return;
-    m_port->setDataBits(ui->databitsComboBox->itemData(index).toInt());
-    emit changed();
+    const int bits = ui->databitsComboBox->itemData(index).toInt();
+    changeLine([bits](Port *p) { p->setDataBits(bits); });
 }
 
 void RTUPortEditor::on_parityComboBox_currentIndexChanged(int index)
 {
     if (!canEdit() || index < 0)
         return;
-    m_port->setParity(ui->parityComboBox->itemData(index).toChar());
-    emit changed();
+    const QChar parity = ui->parityComboBox->itemData(index).toChar();
+    changeLine([parity](Port *p) { p->setParity(parity); });
 }
 
 void RTUPortEditor::on_stopbitsComboBox_currentIndexChanged(int index)
 {
     if (!canEdit() || index < 0)
         return;
-    m_port->setStopBits(ui->stopbitsComboBox->itemData(index).toInt());
-    emit changed();
+    const int bits = ui->stopbitsComboBox->itemData(index).toInt();
+    changeLine([bits](Port *p) { p->setStopBits(bits); });
 }
 
 void RTUPortEditor::on_b_check_toggled(bool checked)

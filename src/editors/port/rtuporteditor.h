@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class Port;
 class ServerItem;
 
@@ -45,7 +47,11 @@ private slots:
 
 private:
     void choosePortDevice(const QString &text);
+    // Why the port cannot take the serial port name.
+    QString refusalText(const Port *port, const QString &name) const;
     bool canEdit() const;
+    // A line setting the user changed: the port and its devices on its line.
+    void changeLine(const std::function<void(Port *)> &change);
     void setAttrNames();
 
     Ui::RTUPortEditor *ui;

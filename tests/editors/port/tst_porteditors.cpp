@@ -17,11 +17,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -208,9 +210,10 @@ private slots:
         QCOMPARE(child<QComboBox>(&editor, "typeComboBox")->currentText(), QStringLiteral("Serial"));
         QCOMPARE(child<QComboBox>(page, "baudrateComboBox")->currentData().toInt(), 115200);
         QCOMPARE(child<QComboBox>(page, "parityComboBox")->currentData().toChar(), QLatin1Char('N'));
-        // The pseudo-terminal is no serial port of the computer: reported.
-        QVERIFY(fixture.boxes().texts().last().startsWith(QLatin1String("Serial port ")));
-        QVERIFY(fixture.boxes().texts().last().endsWith(QLatin1String(" not exists!")));
+        // The instrument's line is named by a link, which no list of the
+        // system's serial ports holds: the port's own name stands for it.
+        QCOMPARE(child<QComboBox>(page, "portChoiceComboBox")->currentText(), fixture.port()->serialName());
+        QVERIFY(fixture.boxes().boxes.isEmpty());
 
         QSignalSpy changed(&editor, &IServerItemEditor::changed);
         auto *baud = child<QComboBox>(page, "baudrateComboBox");
@@ -262,6 +265,73 @@ private slots:
         QCOMPARE(port->serialName(), QStringLiteral("ttyFREE0"));
         QCOMPARE(devices->currentText(), QStringLiteral("ttyFREE0"));
         QCOMPARE(changed.count(), 1);
+    }
+
+    // The serial device box shows the port's own name while it stands for
+    // a line, though the system lists its lines under their own names (a
+    // link such as /dev/serial/by-id/... never); "not exists" only when the
+    // name stands for nothing.
+    void serialDeviceShownByTheNameThatStandsForIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("a link to the line") << "@link" << true;
+        QTest::newRow("the line's device path") << "@terminal" << true;
+        QTest::newRow("a link that points nowhere") << "@dangling" << false;
+    }
+    void serialDeviceShownByTheNameThatStandsForIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, present);
+        PageFixture fixture(PageFixture::Rtu);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString terminal = fixture.instrument().terminalPath();
+        if (name == QLatin1String("@link")) {
+            name = folder.filePath(QStringLiteral("usb-Adapter_3E1B-if00-port0"));
+            QVERIFY(QFile::link(terminal, name));
+        } else if (name == QLatin1String("@dangling")) {
+            name = folder.filePath(QStringLiteral("usb-Adapter_0000-if00-port0"));
+            QVERIFY(QFile::link(folder.filePath(QStringLiteral("unplugged")), name));
+        } else {
+            name = terminal;
+        }
+        QVERIFY(fixture.port()->setSerialName(QStringLiteral("/dev/fieldtune-no-such-line")));
+        Port *port = fixture.server()->addPort(QStringLiteral("Other"), -1);
+        QVERIFY(port->setSerialName(name));
+        PortEditor editor;
+        editor.setItem(port);
+        auto *devices = child<QComboBox>(editor.rtuPage(), "portChoiceComboBox");
+        if (present) {
+            QCOMPARE(devices->currentText(), name);
+            QVERIFY(fixture.boxes().boxes.isEmpty());
+            QVERIFY(child<QPushButton>(editor.rtuPage(), "b_check")->isEnabled());
+        } else {
+            QCOMPARE(devices->currentIndex(), -1);
+            QCOMPARE(fixture.boxes().texts(), QStringList{QStringLiteral("Serial port %1 not exists!").arg(name)});
+        }
+        QCOMPARE(port->serialName(), name);
+    }
+
+    // A line another port has under another name is refused, naming that
+    // port and the name it gives the line.
+    void anotherPortsLineIsRefusedNamingThePort()
+    {
+        PageFixture fixture(PageFixture::Rtu);
+        Port *port = fixture.server()->addPort(QStringLiteral("Port7"), -1);
+        PortEditor editor;
+        editor.setItem(port);
+        QVERIFY(fixture.boxes().boxes.isEmpty());
+        auto *devices = child<QComboBox>(editor.rtuPage(), "portChoiceComboBox");
+        // The fixture's port is on the line through the simulator's link.
+        const QString terminal = fixture.instrument().terminalPath();
+        devices->addItem(terminal);
+        devices->setCurrentIndex(devices->findText(terminal));
+        QCOMPARE(fixture.boxes().texts(),
+                 QStringList{QStringLiteral("Serial port %1 is already used by port %2 as %3!")
+                                 .arg(terminal, fixture.port()->name(), fixture.port()->serialName())});
+        QVERIFY(port->serialName() != terminal);
+        QCOMPARE(devices->currentIndex(), -1);
     }
 
     void serialTestTakesThePortLock()
