@@ -75,12 +75,12 @@ struct LineState
         uint8_t slave;
         uint8_t function;
         bool holdsLine; // its reply can only be framed by its own request
-        int64_t sentAtUs;
-        int64_t untilUs; // a response time-out of its sender after its time-out
+        int64_t timedOutAtUs;
+        int64_t timeoutUs; // its sender's response time-out
 
-        // Its reply may come as late as its sender waited after giving up,
-        // or as late as the asker would wait for an answer of its own.
-        int64_t until(int64_t askerTimeoutUs) const { return std::max(untilUs, sentAtUs + askerTimeoutUs); }
+        // Its reply may come up to a response time-out after it timed out:
+        // its sender's, or the asker's when that is longer.
+        int64_t until(int64_t askerTimeoutUs) const { return timedOutAtUs + std::max(timeoutUs, askerTimeoutUs); }
     };
 
     QMutex mutex;
@@ -337,13 +337,14 @@ void rememberLateRequest(modbus_t *ctx, ContextState &state)
     // An archive reply may come in its short "not ready" form, which only
     // the exchange of that very request can tell from a complete one.
     const bool holdsLine = ModbusFrame::archiveBodyLength(state.request, state.requestLength) > 0;
-    const int64_t until = nowUs() + timeoutUs(modbus_get_response_timeout, ctx);
+    const int64_t timedOutAt = nowUs();
+    const int64_t timeout = timeoutUs(modbus_get_response_timeout, ctx);
     const QMutexLocker locker(&state.line->mutex);
     auto &late = state.line->late;
     late.erase(std::remove_if(late.begin(), late.end(),
                               [&](const auto &r) { return r.slave == slave && r.function == function; }),
                late.end());
-    late.push_back({slave, function, holdsLine, state.sentAtUs, until});
+    late.push_back({slave, function, holdsLine, timedOutAt, timeout});
 }
 
 // Until when the line must stay silent before this request goes, because a

@@ -24,14 +24,14 @@
 //
 // A reply that answers no waiting request is never taken for an answer: on
 // TCP one with another transaction id is dropped. On RTU, after a time-out
-// the reply may still come, up to a response time-out late (the sender's,
-// or the asker's when that is longer): the next request to the same slave
-// with the same function (after an archive request: any request) first
-// waits until the line has fallen silent, and what came before it goes; a
-// request to another slave or with another function goes at once, and the
-// late reply, told by its slave and function, is dropped when it comes
-// while the exchange waits for its own. After a broken reply the next
-// request waits until the line has fallen silent. This belongs to the
+// the reply may still come, up to a response time-out after the time-out
+// (the sender's, or the asker's when that is longer): the next request to
+// the same slave with the same function (after an archive request: any
+// request) first waits until the line has fallen silent, and what came
+// before it goes; a request to another slave or with another function goes
+// at once, and the late reply, told by its slave and function, is dropped
+// when it comes while the exchange waits for its own. After a broken reply
+// the next request waits until the line has fallen silent. This belongs to the
 // serial line, not to the context: every context connected to the line,
 // however it names it (links resolved), honours what any of them left on
 // it, also one connected while the sender's context stays open. Such bytes

@@ -1,6 +1,7 @@
 #include "platform/modbusext.h"
 #include "platform/system.h"
 #include "support/modbussimulator.h"
+#include "support/watchdog.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -15,6 +16,8 @@
 #include <atomic>
 #include <cerrno>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -132,6 +135,7 @@ class TestModbusExt : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void standardFunctions_data();
     void standardFunctions();
@@ -173,6 +177,8 @@ private slots:
     void lateReplyDuringAnotherExchangeIsDropped_data();
     void lateReplyDuringAnotherExchangeIsDropped();
     void onlyTheLateSlaveWaitsForSilence();
+    void lateWindowCountsFromTheTimeout_data();
+    void lateWindowCountsFromTheTimeout();
     void aLateReplyThatCameIsWaitedForNoLonger();
     void aBroadcastLeavesNothingToWaitFor();
     void lateArchiveReplyHoldsTheLine_data();
@@ -201,6 +207,7 @@ private:
 
     ModbusSimulator m_rtu;
     ModbusSimulator m_tcp;
+    std::optional<testsupport::Watchdog> m_watchdog;
 };
 
 void TestModbusExt::initTestCase()
@@ -211,11 +218,18 @@ void TestModbusExt::initTestCase()
 
 void TestModbusExt::init()
 {
+    // Every function drives the line: a hang fails at once.
+    m_watchdog.emplace(120);
     for (ModbusSimulator *sim : {&m_rtu, &m_tcp}) {
         sim->resetBehaviour();
         sim->clearRecords();
     }
     clearTrace();
+}
+
+void TestModbusExt::cleanup()
+{
+    m_watchdog.reset();
 }
 
 Context TestModbusExt::open(bool tcp, int responseMs, int byteMs, int baud)
@@ -1000,36 +1014,92 @@ void TestModbusExt::lateReplyDuringAnotherExchangeIsDropped()
     }
 }
 
-// After slave 1 timed out, a probe to another slave goes at once, but the
-// next request that slave 1's late reply could answer waits for the line to
+// After slave 1 timed out, a probe to another slave goes at once, while
+// slave 1's reply is still held back, and drops that reply when it comes;
+// but slave 1's next request of the same function waits for the line to
 // fall silent and gets its own answer.
 void TestModbusExt::onlyTheLateSlaveWaitsForSilence()
 {
-    constexpr int TimeoutMs = 300;
+    constexpr int TimeoutMs = 1000;
+    const QByteArray identification = QByteArray("\x07\xff", 2) + "SLAVE SEVEN";
+    m_rtu.setSlaveAddresses({1, 7});
     m_rtu.setRegister(900, 898);
     m_rtu.setRegister(6, 606);
-    m_rtu.setRegisterDelay(900, 500);
+    m_rtu.setIdentification(7, identification);
+    m_rtu.holdRepliesAt(900);
     Context ctx = open(false, TimeoutMs, 50);
     QVERIFY(ctx);
     QVERIFY(readTimesOut(ctx.get(), 900));
-    uint16_t value = 0;
-    QElapsedTimer sinceTimeout;
-    sinceTimeout.start();
 
+    // Slave 7's time-out is the longer: waiting for slave 1's reply, its
+    // probe would wait for 20 s.
     QCOMPARE(modbus_set_slave(ctx.get(), 7), 0);
-    modbus_set_response_timeout(ctx.get(), 0, 10000);
-    uint8_t id[64];
-    QCOMPARE(ftmodbus_report_slave_id(ctx.get(), int(sizeof id), id), -1);
-    QCOMPARE(errno, ETIMEDOUT);
-    // Waiting for slave 1's silence would take 200 ms and more.
-    const qint64 probe = sinceTimeout.elapsed();
-    QVERIFY2(probe < 150, qPrintable(QString::number(probe)));
+    modbus_set_response_timeout(ctx.get(), 20, 0);
+    int probed = 0;
+    uint8_t id[64] = {};
+    std::thread probe([&] { probed = ftmodbus_report_slave_id(ctx.get(), int(sizeof id), id); });
+    const auto sent = [] {
+        QMutexLocker locker(&trace().mutex);
+        return trace().tx.size();
+    };
+    const bool sentAtOnce = QTest::qWaitFor([&] { return sent() == 2; }, 10000);
+    const int repliesBefore = m_rtu.replyCount();
+    m_rtu.releaseHeld();
+    probe.join();
+    QVERIFY(sentAtOnce);
+    QCOMPARE(repliesBefore, 0);
+    QCOMPARE(probed, int(identification.size()));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(id), probed), identification);
+    QVERIFY(m_rtu.waitForReplies(2, 2000));
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
 
+    // Slave 1 asked again, its reply held back again and let go at once:
+    // the next read of slave 1 lets it come first.
+    m_rtu.holdRepliesAt(900);
     QCOMPARE(modbus_set_slave(ctx.get(), 1), 0);
-    modbus_set_response_timeout(ctx.get(), 0, TimeoutMs * 1000);
+    modbus_set_response_timeout(ctx.get(), 1, 0);
+    QVERIFY(readTimesOut(ctx.get(), 900));
+    m_rtu.releaseHeld();
+    uint16_t value = 0;
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
     QCOMPARE(value, uint16_t(606));
-    QVERIFY2(sinceTimeout.elapsed() >= 190, qPrintable(QString::number(sinceTimeout.elapsed())));
+    QVERIFY(m_rtu.waitForReplies(4, 2000));
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(2), 1));
+    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(3));
+}
+
+void TestModbusExt::lateWindowCountsFromTheTimeout_data()
+{
+    QTest::addColumn<int>("senderMs");
+    QTest::addColumn<int>("askerMs");
+    QTest::addColumn<int>("lateMs"); // after the request went
+    // Counted from the sending, the asker's window would end at 600 ms.
+    QTest::newRow("the asker's time-out the longer") << 300 << 600 << 750;
+    QTest::newRow("the sender's time-out the longer") << 600 << 300 << 1050;
+}
+
+// A probe on a connection of its own (as a scan's) times out and closes;
+// its reply comes late, within a response time-out after the time-out (the
+// longer of the two connections'). The next read of the same slave and
+// function on the line never takes it for its own answer.
+void TestModbusExt::lateWindowCountsFromTheTimeout()
+{
+    QFETCH(int, senderMs);
+    QFETCH(int, askerMs);
+    QFETCH(int, lateMs);
+    m_rtu.setRegister(900, 898);
+    m_rtu.setRegister(6, 606);
+    m_rtu.setRegisterDelay(900, lateMs);
+    {
+        Context probe = open(false, senderMs, 50);
+        QVERIFY(probe);
+        QVERIFY(readTimesOut(probe.get(), 900));
+    }
+    Context ctx = open(false, askerMs, 50);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(value, uint16_t(606));
     QVERIFY(m_rtu.waitForReplies(2, 2000));
     QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
     QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
