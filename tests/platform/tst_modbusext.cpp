@@ -184,6 +184,8 @@ private slots:
     void lateArchiveReplyHoldsTheLine_data();
     void lateArchiveReplyHoldsTheLine();
     void strayBytesFoundWhenClearingAreDroppedAndWaitedOut();
+    void droppedBytesAreCutIntoFrames_data();
+    void droppedBytesAreCutIntoFrames();
     void lineGoneWhileSettlingEndsTheWait_data();
     void lineGoneWhileSettlingEndsTheWait();
     void hungUpSerialLineIsLost();
@@ -1232,6 +1234,135 @@ void TestModbusExt::strayBytesFoundWhenClearingAreDroppedAndWaitedOut()
     QVERIFY2(clock.elapsed() >= 120, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(value, uint16_t(606));
     QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
+}
+
+namespace {
+
+// What one dropped piece is: the unit its frame names (ModbusDroppedNoise
+// for bytes that are no frame) and its bytes.
+struct DroppedPiece
+{
+    int unit;
+    QByteArray bytes;
+    bool operator==(const DroppedPiece &other) const { return unit == other.unit && bytes == other.bytes; }
+};
+
+char *toString(const DroppedPiece &piece)
+{
+    return qstrdup(QStringLiteral("%1: %2")
+                       .arg(piece.unit)
+                       .arg(QString::fromLatin1(piece.bytes.toHex(' ')))
+                       .toLatin1()
+                       .constData());
+}
+
+using DroppedPieces = QList<DroppedPiece>;
+
+DroppedPieces droppedPiecesOf(modbus_t *ctx)
+{
+    DroppedPieces pieces;
+    const int count = ftmodbus_get_dropped_msg(ctx, nullptr);
+    for (int i = 0; i < count; ++i) {
+        modbus_msg_t msg;
+        const int unit = ftmodbus_get_dropped_reply(ctx, i, &msg);
+        pieces.append({unit, QByteArray(reinterpret_cast<const char *>(msg.data), msg.length)});
+    }
+    modbus_msg_t past;
+    if (ftmodbus_get_dropped_reply(ctx, count, &past) != -1 || past.length != 0)
+        pieces.append({-100, QByteArray("a piece beyond the count")});
+    return pieces;
+}
+
+// A TCP reply frame of a unit with a transaction id no request has.
+QByteArray tcpFrame(const QByteArray &body, int protocol = 0)
+{
+    QByteArray frame = QByteArray::fromHex("7a01");
+    frame.append(char(protocol >> 8)).append(char(protocol & 0xff));
+    frame.append(char(body.size() >> 8)).append(char(body.size() & 0xff));
+    return frame + body;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DroppedPiece)
+
+void TestModbusExt::droppedBytesAreCutIntoFrames_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<QByteArray>("extra"); // sent right after an answer
+    QTest::addColumn<bool>("inTwoReads"); // its first 3 bytes read before the rest has come
+    QTest::addColumn<DroppedPieces>("pieces");
+    constexpr int Noise = ModbusDroppedNoise;
+    const QByteArray burst = QByteArray::fromHex("02ff13");
+    const QByteArray two = ModbusSimulator::withCrc(QByteArray::fromHex("0203020007"));
+    const QByteArray three = ModbusSimulator::withCrc(QByteArray::fromHex("0311030aff41"));
+    QByteArray brokenTwo = two;
+    brokenTwo[brokenTwo.size() - 1] = char(brokenTwo.at(brokenTwo.size() - 1) ^ 0x5a);
+    const QByteArray exception = ModbusSimulator::withCrc(QByteArray::fromHex("028302"));
+    const QByteArray notReady = ModbusSimulator::withCrc(QByteArray::fromHex("0241a5"));
+    QTest::newRow("rtu, a noise burst") << false << burst << false << DroppedPieces{{Noise, burst}};
+    QTest::newRow("rtu, a reply with a broken CRC") << false << brokenTwo << false << DroppedPieces{{Noise, brokenTwo}};
+    QTest::newRow("rtu, replies of two slaves") << false << two + three << false << DroppedPieces{{2, two}, {3, three}};
+    QTest::newRow("rtu, noise around a reply")
+        << false << burst + three + burst << false << DroppedPieces{{Noise, burst}, {3, three}, {Noise, burst}};
+    QTest::newRow("rtu, a broken reply, then a whole one")
+        << false << brokenTwo + two << false << DroppedPieces{{Noise, brokenTwo}, {2, two}};
+    QTest::newRow("rtu, an exception and a short archive reply")
+        << false << exception + notReady << false << DroppedPieces{{2, exception}, {2, notReady}};
+    QTest::newRow("rtu, a reply read in two reads") << false << two << true << DroppedPieces{{2, two}};
+    QTest::newRow("rtu, two replies read in two reads")
+        << false << two + three << true << DroppedPieces{{2, two}, {3, three}};
+
+    const QByteArray tcpTwo = tcpFrame(QByteArray::fromHex("0203020007"));
+    const QByteArray tcpThree = tcpFrame(QByteArray::fromHex("0311030aff41"));
+    const QByteArray otherProtocol = tcpFrame(QByteArray::fromHex("0203020007"), 1);
+    QTest::newRow("tcp, a noise burst") << true << burst << false << DroppedPieces{{Noise, burst}};
+    QTest::newRow("tcp, replies of two units")
+        << true << tcpTwo + tcpThree << false << DroppedPieces{{2, tcpTwo}, {3, tcpThree}};
+    QTest::newRow("tcp, a reply, then noise")
+        << true << tcpThree + burst << false << DroppedPieces{{3, tcpThree}, {Noise, burst}};
+    QTest::newRow("tcp, a header of another protocol")
+        << true << otherProtocol + tcpTwo << false << DroppedPieces{{Noise, otherProtocol + tcpTwo}};
+}
+
+// Bytes found on the line that answer no request are cut into the whole
+// frames they hold, each naming its unit (a valid CRC on RTU, a proper
+// MBAP header on TCP), and the noise between them, which names nobody;
+// also when they took two reads.
+void TestModbusExt::droppedBytesAreCutIntoFrames()
+{
+    QFETCH(bool, tcp);
+    QFETCH(QByteArray, extra);
+    QFETCH(bool, inTwoReads);
+    QFETCH(DroppedPieces, pieces);
+    ModbusSimulator &sim = simulator(tcp);
+    sim.setRegister(77, 707);
+    sim.setRegister(6, 606);
+    sim.setReplyFilter([extra](const QByteArray &request, const QByteArray &reply) {
+        const int at = request.size() == 12 ? 8 : 2; // the register of an RTU or TCP read
+        return request.mid(at, 2) == QByteArray::fromHex("004d") ? reply + extra : reply;
+    });
+    const int answerLength = tcp ? 11 : 7;
+    if (inTwoReads) {
+        sim.holdRepliesAt(77);
+        sim.setHeldReplyHead(answerLength + 3);
+    }
+    // At 110 baud the line counts as silent after 350 ms without a byte.
+    Context ctx = open(tcp, 1000, 50, 110);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 77, 1, &value), 1);
+    QCOMPARE(value, uint16_t(707));
+    DroppedPieces found = droppedPiecesOf(ctx.get()); // what came with the answer (TCP)
+
+    modbus_clear_txrx_bufs(ctx.get()); // takes what has come so far
+    if (inTwoReads)
+        sim.releaseHeld(); // the rest comes while the next request waits for silence
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(value, uint16_t(606));
+    found += droppedPiecesOf(ctx.get());
+    QCOMPARE(found, pieces);
+    QCOMPARE(rxFrame(ctx.get()), sim.replies().last());
 }
 
 void TestModbusExt::lineGoneWhileSettlingEndsTheWait_data()
