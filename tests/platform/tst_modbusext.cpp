@@ -184,6 +184,7 @@ private slots:
     void lateArchiveReplyHoldsTheLine_data();
     void lateArchiveReplyHoldsTheLine();
     void strayBytesFoundWhenClearingAreDroppedAndWaitedOut();
+    void theRestOfACutReplyIsWaitedOut();
     void droppedBytesAreCutIntoFrames_data();
     void droppedBytesAreCutIntoFrames();
     void lineGoneWhileSettlingEndsTheWait_data();
@@ -1234,6 +1235,38 @@ void TestModbusExt::strayBytesFoundWhenClearingAreDroppedAndWaitedOut()
     QVERIFY2(clock.elapsed() >= 120, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(value, uint16_t(606));
     QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
+}
+
+// A reply cut short fails its exchange; its rest, come meanwhile, is let
+// come and dropped before the next request, which gets its own answer
+// rather than the rest (at 110 baud the line counts as silent after 350 ms
+// without a byte).
+void TestModbusExt::theRestOfACutReplyIsWaitedOut()
+{
+    m_rtu.setRegister(5, 505);
+    m_rtu.setRegister(6, 606);
+    m_rtu.holdRepliesAt(5);
+    m_rtu.setHeldReplyHead(3);
+    Context ctx = open(false, 1000, 20, 110);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 5, 1, &value), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+    QCOMPARE(rxFrame(ctx.get()).size(), 3);
+
+    m_rtu.releaseHeld();
+    QVERIFY(m_rtu.waitForReplies(1, 5000)); // the rest is on the line
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(value, uint16_t(606));
+    QVERIFY(m_rtu.waitForReplies(2, 5000));
+    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
+    // The rest is no frame: noise, of nobody.
+    const QByteArray rest = m_rtu.replies().at(0).mid(3);
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(rest, 1));
+    modbus_msg_t msg;
+    QCOMPARE(ftmodbus_get_dropped_reply(ctx.get(), 0, &msg), ModbusDroppedNoise);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(msg.data), msg.length), rest);
 }
 
 namespace {
