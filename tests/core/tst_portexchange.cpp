@@ -755,8 +755,10 @@ private slots:
             line.device->setResponseTimeout(5000);
             line.port->setResponseTimeout(5000); // the port is open already
             s.setSilent(true);
+            // The request goes once the line has been silent for the
+            // longer time-out after the last one timed out.
             std::unique_ptr<QThread> unplug(QThread::create([&s] {
-                if (s.waitForRequests(3, 5000))
+                if (s.waitForRequests(3, 20000))
                     s.stop();
             }));
             unplug->start();

@@ -1017,26 +1017,27 @@ void TestModbusExt::lateReplyDuringAnotherExchangeIsDropped()
     }
 }
 
-// After slave 1 timed out, a probe to another slave goes at once, while
-// slave 1's reply is still held back, and drops that reply when it comes;
+// After slave 1 timed out, a probe to another slave (one no other test
+// asks, whose late requests would hold it up) goes at once, while slave
+// 1's reply is still held back, and drops that reply when it comes;
 // but slave 1's next request of the same function waits for the line to
 // fall silent and gets its own answer.
 void TestModbusExt::onlyTheLateSlaveWaitsForSilence()
 {
     constexpr int TimeoutMs = 1000;
-    const QByteArray identification = QByteArray("\x07\xff", 2) + "SLAVE SEVEN";
-    m_rtu.setSlaveAddresses({1, 7});
+    const QByteArray identification = QByteArray("\x09\xff", 2) + "SLAVE NINE";
+    m_rtu.setSlaveAddresses({1, 9});
     m_rtu.setRegister(900, 898);
     m_rtu.setRegister(6, 606);
-    m_rtu.setIdentification(7, identification);
+    m_rtu.setIdentification(9, identification);
     m_rtu.holdRepliesAt(900);
     Context ctx = open(false, TimeoutMs, 50);
     QVERIFY(ctx);
     QVERIFY(readTimesOut(ctx.get(), 900));
 
-    // Slave 7's time-out is the longer: waiting for slave 1's reply, its
+    // Slave 9's time-out is the longer: waiting for slave 1's reply, its
     // probe would wait for 20 s.
-    QCOMPARE(modbus_set_slave(ctx.get(), 7), 0);
+    QCOMPARE(modbus_set_slave(ctx.get(), 9), 0);
     modbus_set_response_timeout(ctx.get(), 20, 0);
     int probed = 0;
     uint8_t id[64] = {};
