@@ -983,7 +983,7 @@ void TestModbusExt::lateReplyDuringAnotherExchangeIsDropped()
     m_rtu.setRegister(900, 898);
     m_rtu.setRegister(6, 606);
     m_rtu.setIdentification(1, QByteArray("\x01\xff", 2) + "SLAVE ONE");
-    m_rtu.setRegisterDelay(900, 300);
+    m_rtu.setRegisterDelay(900, 600);
     Context ctx = open(false, 200, 50);
     QVERIFY(ctx);
     QVERIFY(readTimesOut(ctx.get(), 900));
