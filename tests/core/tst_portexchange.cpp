@@ -977,7 +977,8 @@ private slots:
 
     // A unit's dropped replies wait for its device's next exchange, the
     // newest 32 of them: of 40 replies that came while its device did not
-    // exchange, its next exchange posts the last 32; the port counts all.
+    // exchange, its next exchange posts the last 32. Noise among them is
+    // nobody's line. The port counts all, and the program's log holds each.
     void aUnitKeepsItsNewestDroppedReplies_data() { addTransportColumn(); addTransports(); }
     void aUnitKeepsItsNewestDroppedReplies()
     {
@@ -987,9 +988,11 @@ private slots:
         ModbusSimulator &s = sim(tcp);
         s.setSlaveAddresses({1, 2});
         s.setRegister(6, 606);
-        // After each answer to slave 2, ten replies of slave 1 of values of their own.
+        // After each answer to slave 2, ten replies of slave 1 of values of
+        // their own, then noise.
+        const QByteArray noise = QByteArray::fromHex("01ff13");
         auto sent = std::make_shared<QList<QByteArray>>();
-        s.setReplyFilter([tcp, sent](const QByteArray &request, const QByteArray &reply) {
+        s.setReplyFilter([tcp, sent, noise](const QByteArray &request, const QByteArray &reply) {
             if (quint8(request.at(tcp ? 6 : 0)) != 2)
                 return reply;
             QByteArray extra;
@@ -1003,7 +1006,7 @@ private slots:
                 sent->append(frame);
                 extra += frame;
             }
-            return reply + extra;
+            return reply + extra + noise;
         });
         LogCapture log;
         SimulatedLine line(s, tcp);
@@ -1019,7 +1022,8 @@ private slots:
         QVERIFY(s.waitForReplies(Batches + 2, 5000));
         const QList<QByteArray> frames = *sent;
         QCOMPARE(frames.size(), Batches * PerBatch);
-        QCOMPARE(line.port->droppedReplyCount(), quint64(frames.size()));
+        QCOMPARE(line.port->droppedReplyCount(), quint64(frames.size() + Batches));
+        QVERIFY(log.contains(to_hex(noise)));
         QStringList expected;
         for (const QByteArray &frame : frames.mid(frames.size() - 32))
             expected << to_hex(frame);
