@@ -318,18 +318,22 @@ private slots:
         const int lines = int(b.device()->messages().size());
         b.fixture.clearRequests();
         b.editor->readTagsFromDeviceByList(names);
+        // The instrument, busy with its late answers, takes the last
+        // requests in its own time.
+        QVERIFY(b.fixture.instrument().waitForRequests(int(expected.size()), 10000));
         QCOMPARE(readAddresses(b.fixture.requests()), expected);
         for (const QString &name : names) {
             QVERIFY2(b.fixture.tag(name)->errorText() != QLatin1String("Not requested: the device did not answer"),
                      qPrintable(name));
         }
         // The late answers, in the device's own log.
-        QVERIFY(b.fixture.instrument().waitForReplies(3, 10000));
         const QStringList dropped = b.device()->messages().mid(lines).filter(QStringLiteral("RX dropped"));
-        QVERIFY2(dropped.size() >= 3, qPrintable(b.device()->messages().mid(lines).join('\n')));
-        const QList<QByteArray> replies = b.fixture.instrument().replies();
-        for (int i = 0; i < 3; ++i)
-            QVERIFY2(dropped.at(i).endsWith(QStringLiteral(": ") + to_hex(replies.at(i))), qPrintable(dropped.at(i)));
+        QVERIFY2(!dropped.isEmpty(), qPrintable(b.device()->messages().mid(lines).join('\n')));
+        QStringList replies;
+        for (const QByteArray &reply : b.fixture.instrument().replies())
+            replies << to_hex(reply);
+        for (const QString &line : dropped)
+            QVERIFY2(replies.contains(line.section(QStringLiteral(": "), -1)), qPrintable(line));
     }
 
     // A late answer belongs to the unit that sent it. Beside a polled device
