@@ -9,15 +9,16 @@
 
 #include <atomic>
 
-// The replies a port's exchanges dropped as answering no request (late
-// replies, answers to nobody): counted for the port, written to the
-// program's log, and kept as traffic lines for the unit each names (the
-// slave address of an RTU frame, the unit id of a TCP one). The device of
-// that unit takes them with its next exchange: they are its instrument's
-// answers, however late, whichever device's exchange met them. Lines are
-// kept only for the units a device of the port exchanges with (one asked,
-// or one whose lines were taken); the others' go to the program's log
-// alone. Any thread.
+// What a port's exchanges dropped as answering no request (late replies,
+// answers to nobody, noise on the line): counted for the port and written
+// to the program's log. A whole reply frame is also kept as a traffic line
+// for the unit it names (the slave address of an RTU frame, the unit id of
+// a TCP one), one line a reply. The device of that unit takes them with its
+// next exchange: they are its instrument's answers, however late,
+// whichever device's exchange met them. Lines are kept only for the units a
+// device of the port exchanges with (one asked, or one whose lines were
+// taken); the others' go to the program's log alone, as noise does. Any
+// thread.
 class DroppedReplies
 {
 public:

@@ -75,18 +75,35 @@ struct LineState
         uint8_t slave;
         uint8_t function;
         bool holdsLine; // its reply can only be framed by its own request
-        int64_t sentAtUs;
-        int64_t untilUs; // a response time-out of its sender after its time-out
+        int64_t timedOutAtUs;
+        int64_t timeoutUs; // its sender's response time-out
 
-        // Its reply may come as late as its sender waited after giving up,
-        // or as late as the asker would wait for an answer of its own.
-        int64_t until(int64_t askerTimeoutUs) const { return std::max(untilUs, sentAtUs + askerTimeoutUs); }
+        // Its reply may come up to a response time-out after it timed out:
+        // its sender's, or the asker's when that is longer.
+        int64_t until(int64_t askerTimeoutUs) const { return timedOutAtUs + std::max(timeoutUs, askerTimeoutUs); }
     };
 
     QMutex mutex;
     bool settling = false;
     int64_t quietUntilUs = 0;
     std::vector<LateRequest> late;
+};
+
+// Bytes that answered no request: a whole frame met while a reply was
+// awaited, or a run of bytes found on the line between two exchanges, cut
+// into its frames (and the noise between them) when asked.
+struct DroppedPiece
+{
+    int offset;
+    bool framed;
+};
+
+// A dropped reply, or noise: where its bytes are and the unit it names.
+struct DroppedSpan
+{
+    int offset;
+    int length;
+    int unit; // ModbusDroppedNoise: no whole frame
 };
 
 // What our layer keeps beside a libmodbus context.
@@ -109,9 +126,10 @@ struct ContextState
     void resetDropped()
     {
         dropped.length = 0;
-        droppedStarts.clear();
-        droppedReplies = 0;
-        droppedBeforeRequest = false;
+        droppedPieces.clear();
+        droppedSpans.clear();
+        droppedSpansKnown = true;
+        runBeforeRequest = false;
     }
 
     const bool tcp;
@@ -133,13 +151,14 @@ struct ContextState
     uint16_t transactionId = 0; // of the request in flight (TCP)
     uint16_t lastTransactionId = 0;
 
-    // Bytes of the current exchange that answered no request, and where
-    // each reply among them starts (what was found before the request is
-    // one; on TCP it is told apart by its headers when asked).
+    // Bytes of the current exchange that answered no request, piece by
+    // piece; what was found before the request is one run, however many
+    // reads it took. The spans are the pieces cut up, once asked for.
     modbus_msg_t dropped{};
-    std::vector<int> droppedStarts;
-    int droppedReplies = 0;
-    bool droppedBeforeRequest = false;
+    std::vector<DroppedPiece> droppedPieces;
+    std::vector<DroppedSpan> droppedSpans;
+    bool droppedSpansKnown = true;
+    bool runBeforeRequest = false;
     bool sent = false; // a request went out since the buffers were last cleared
 
     // RTU, while connected: the line's state, shared with its other connections.
@@ -236,50 +255,83 @@ int64_t timeoutUs(int (*getter)(modbus_t *, uint32_t *, uint32_t *), modbus_t *c
     return int64_t(sec) * 1000000 + usec;
 }
 
-// Keeps bytes that answer no request for the exchange's record; a reply
-// of their own, or the continuation of the last one.
-void keepDropped(ContextState &state, const uint8_t *bytes, int length, bool startsReply)
+enum class Dropped
+{
+    Frame, // a whole frame
+    Run, // bytes found on the line, the start of a run
+    MoreOfRun, // bytes found on the line right after the last ones
+};
+
+// Keeps bytes that answer no request for the exchange's record.
+void keepDropped(ContextState &state, const uint8_t *bytes, int length, Dropped kind)
 {
     const int n = std::min(length, ModbusMsgCapacity - int(state.dropped.length));
     if (n <= 0)
         return;
-    if (startsReply || state.droppedStarts.empty())
-        state.droppedStarts.push_back(state.dropped.length);
+    if (kind != Dropped::MoreOfRun || state.droppedPieces.empty())
+        state.droppedPieces.push_back({state.dropped.length, kind == Dropped::Frame});
     std::memcpy(state.dropped.data + state.dropped.length, bytes, size_t(n));
     state.dropped.length += n;
+    state.droppedSpansKnown = false;
 }
 
-// Something came before the request went out: one reply dropped, however
-// many reads it took.
-void noteDroppedBeforeRequest(ContextState &state)
+// The unit a whole dropped frame names, or noise when it is none.
+int unitOfFrame(bool tcp, const uint8_t *bytes, int length)
 {
-    if (!state.droppedBeforeRequest) {
-        state.droppedBeforeRequest = true;
-        ++state.droppedReplies;
-    }
+    const int frame = tcp ? ModbusFrame::tcpFrameLength(bytes, length) : ModbusFrame::rtuFrameLength(bytes, length);
+    if (frame != length)
+        return ModbusDroppedNoise;
+    return bytes[tcp ? TcpHeader : 0];
 }
 
-// The dropped replies of the last exchange as (offset, length) in its
-// dropped bytes; on TCP what came before the request is cut at its headers,
-// as it may hold the late replies of several requests.
-std::vector<std::pair<int, int>> droppedReplySpans(const ContextState &state)
+// Cuts a run of bytes found on the line into the whole frames it holds,
+// each naming its unit, and the noise around them. A serial line finds
+// the next frame after noise byte by byte; a TCP stream that lost its
+// headers has nothing more to tell.
+void cutRun(bool tcp, const uint8_t *bytes, int begin, int end, std::vector<DroppedSpan> &spans)
 {
-    std::vector<std::pair<int, int>> spans;
-    const int total = state.dropped.length;
-    for (size_t i = 0; i < state.droppedStarts.size(); ++i) {
-        const int start = state.droppedStarts[i];
-        const int end = i + 1 < state.droppedStarts.size() ? state.droppedStarts[i + 1] : total;
-        int at = start;
-        while (state.tcp && at < end) {
-            const int length = ModbusFrame::tcpReplyLength(state.dropped.data + at, end - at);
-            if (length == ModbusFrame::Invalid || length >= end - at)
-                break;
-            spans.emplace_back(at, length);
+    int noiseFrom = -1;
+    const auto endNoise = [&](int at) {
+        if (noiseFrom >= 0)
+            spans.push_back({noiseFrom, at - noiseFrom, ModbusDroppedNoise});
+        noiseFrom = -1;
+    };
+    int at = begin;
+    while (at < end) {
+        const int length = tcp ? ModbusFrame::tcpFrameLength(bytes + at, end - at)
+                               : ModbusFrame::rtuFrameLength(bytes + at, end - at);
+        if (length > 0) {
+            endNoise(at);
+            spans.push_back({at, length, bytes[at + (tcp ? TcpHeader : 0)]});
             at += length;
+            continue;
         }
-        if (at < end)
-            spans.emplace_back(at, end - at);
+        if (noiseFrom < 0)
+            noiseFrom = at;
+        at = tcp ? end : at + 1;
     }
+    endNoise(end);
+}
+
+// The dropped bytes of the last exchange as replies and noise, in the order
+// they came.
+const std::vector<DroppedSpan> &droppedSpansOf(ContextState &state)
+{
+    if (state.droppedSpansKnown)
+        return state.droppedSpans;
+    std::vector<DroppedSpan> &spans = state.droppedSpans;
+    spans.clear();
+    const auto &pieces = state.droppedPieces;
+    const uint8_t *bytes = state.dropped.data;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const int begin = pieces[i].offset;
+        const int end = i + 1 < pieces.size() ? pieces[i + 1].offset : int(state.dropped.length);
+        if (pieces[i].framed)
+            spans.push_back({begin, end - begin, unitOfFrame(state.tcp, bytes + begin, end - begin)});
+        else
+            cutRun(state.tcp, bytes, begin, end, spans);
+    }
+    state.droppedSpansKnown = true;
     return spans;
 }
 
@@ -292,8 +344,8 @@ bool isHungUp(int fd)
 }
 
 // Reads what waits on the line, without waiting, into the dropped bytes
-// (one reply dropped before the request): the count read. gone: the line
-// hung up or failed.
+// (the run found before the request): the count read. gone: the line hung
+// up or failed.
 int drainLine(int fd, ContextState &state, bool &gone)
 {
     uint8_t sink[512];
@@ -301,8 +353,8 @@ int drainLine(int fd, ContextState &state, bool &gone)
     for (;;) {
         const ssize_t n = state.tcp ? recv(fd, sink, sizeof sink, MSG_DONTWAIT) : read(fd, sink, sizeof sink);
         if (n > 0) {
-            keepDropped(state, sink, int(n), !state.droppedBeforeRequest && total == 0);
-            noteDroppedBeforeRequest(state);
+            keepDropped(state, sink, int(n), state.runBeforeRequest ? Dropped::MoreOfRun : Dropped::Run);
+            state.runBeforeRequest = true;
             total += int(n);
             continue;
         }
@@ -337,13 +389,14 @@ void rememberLateRequest(modbus_t *ctx, ContextState &state)
     // An archive reply may come in its short "not ready" form, which only
     // the exchange of that very request can tell from a complete one.
     const bool holdsLine = ModbusFrame::archiveBodyLength(state.request, state.requestLength) > 0;
-    const int64_t until = nowUs() + timeoutUs(modbus_get_response_timeout, ctx);
+    const int64_t timedOutAt = nowUs();
+    const int64_t timeout = timeoutUs(modbus_get_response_timeout, ctx);
     const QMutexLocker locker(&state.line->mutex);
     auto &late = state.line->late;
     late.erase(std::remove_if(late.begin(), late.end(),
                               [&](const auto &r) { return r.slave == slave && r.function == function; }),
                late.end());
-    late.push_back({slave, function, holdsLine, state.sentAtUs, until});
+    late.push_back({slave, function, holdsLine, timedOutAt, timeout});
 }
 
 // Until when the line must stay silent before this request goes, because a
@@ -636,7 +689,7 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
 
     for (;;) {
         const int needed = neededLength(state, frame, received);
-        if (needed == ModbusFrame::Invalid || (needed < received && !state.tcp)) {
+        if (needed == ModbusFrame::Invalid || needed < received) {
             error = EMBBADDATA;
             break;
         }
@@ -646,8 +699,7 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
                 : takeLateReply(state, frame, needed);
             if (late) {
                 logLateReply(state, frame);
-                keepDropped(state, frame, needed, true);
-                ++state.droppedReplies;
+                keepDropped(state, frame, needed, Dropped::Frame);
                 received -= needed;
                 std::memmove(frame, frame + needed, size_t(received));
                 state.firstByteUs = received > 0 ? state.lastByteUs : 0;
@@ -655,8 +707,6 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
                 dataExpected = received > 0;
                 continue;
             }
-            // What follows a TCP frame is stale, and the next request drops it anyway.
-            received = needed;
             break;
         }
 
@@ -684,9 +734,9 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
                 break;
             }
         }
-        // A TCP reply nearly always waits whole: one call takes it.
-        const int wanted = state.tcp ? MODBUS_MAX_ADU_LENGTH - received : needed - received;
-        const ssize_t n = read(fd, frame + received, size_t(wanted));
+        // No further than the frame: what follows is found on the line by
+        // the next exchange, whole, however many frames it holds.
+        const ssize_t n = read(fd, frame + received, size_t(needed - received));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -1091,29 +1141,32 @@ int ftmodbus_link_lost(modbus_t *ctx, int error)
 
 int ftmodbus_get_dropped_msg(modbus_t *ctx, modbus_msg_t *msg)
 {
+    if (msg)
+        msg->length = 0;
     ContextState *state = stateOf(ctx);
     if (!state)
         return -1;
     if (msg)
         copyMsg(state->dropped, msg);
-    return state->droppedReplies;
+    // Nearly always nothing: then nothing is cut.
+    return state->dropped.length > 0 ? int(droppedSpansOf(*state).size()) : 0;
 }
 
 int ftmodbus_get_dropped_reply(modbus_t *ctx, int index, modbus_msg_t *msg)
 {
+    if (msg)
+        msg->length = 0;
     ContextState *state = stateOf(ctx);
     if (!state || !msg || index < 0) {
         errno = EINVAL;
         return -1;
     }
-    msg->length = 0;
-    const auto spans = droppedReplySpans(*state);
+    const auto &spans = droppedSpansOf(*state);
     if (size_t(index) >= spans.size())
         return -1;
-    const auto [offset, length] = spans[size_t(index)];
-    copyBytes(state->dropped.data + offset, length, msg);
-    const int unitAt = state->tcp ? TcpHeader : 0;
-    return length > unitAt ? msg->data[unitAt] : -1;
+    const DroppedSpan &span = spans[size_t(index)];
+    copyBytes(state->dropped.data + span.offset, span.length, msg);
+    return span.unit;
 }
 
 int ftmodbus_receive_confirmation(modbus_t *ctx, uint8_t *rsp)

@@ -24,18 +24,19 @@
 //
 // A reply that answers no waiting request is never taken for an answer: on
 // TCP one with another transaction id is dropped. On RTU, after a time-out
-// the reply may still come, up to a response time-out late (the sender's,
-// or the asker's when that is longer): the next request to the same slave
-// with the same function (after an archive request: any request) first
-// waits until the line has fallen silent, and what came before it goes; a
-// request to another slave or with another function goes at once, and the
-// late reply, told by its slave and function, is dropped when it comes
-// while the exchange waits for its own. After a broken reply the next
-// request waits until the line has fallen silent. This belongs to the
+// the reply may still come, up to a response time-out after the time-out
+// (the sender's, or the asker's when that is longer): the next request to
+// the same slave with the same function (after an archive request: any
+// request) first waits until the line has fallen silent, and what came
+// before it goes; a request to another slave or with another function goes
+// at once, and the late reply, told by its slave and function, is dropped
+// when it comes while the exchange waits for its own. After a broken reply
+// the next request waits until the line has fallen silent. This belongs to the
 // serial line, not to the context: every context connected to the line,
 // however it names it (links resolved), honours what any of them left on
-// it, also one connected while the sender's context stays open. Such bytes
-// are kept per exchange (ftmodbus_get_dropped_msg).
+// it, also one connected while the sender's context stays open. Such bytes,
+// and any others found on the line between exchanges, are kept per
+// exchange (ftmodbus_get_dropped_msg).
 //
 // All functions keep libmodbus's conventions: -1 and errno on failure (a
 // time-out is ETIMEDOUT, a Modbus exception MODBUS_ENOBASE + code, i.e.
@@ -125,16 +126,21 @@ int ftmodbus_send_raw_request(modbus_t *ctx, const uint8_t *raw_req, int raw_req
 // delivered as the instrument's "not ready yet".
 int ftmodbus_receive_confirmation(modbus_t *ctx, uint8_t *rsp);
 // The bytes of the context's last exchange that answered no request: found
-// on the line before the request went out (a late reply, noise) or late
-// replies to earlier requests that came while it waited. Copies them to msg unless it is null (at
-// most ModbusMsgCapacity bytes; length 0 when none) and returns how many
-// replies were dropped, -1 for a bad context.
+// on the line before the request went out (late replies, noise), late
+// replies to earlier requests that came while it waited, and on TCP what
+// followed the answer. Copies them to msg unless it is null (at most
+// ModbusMsgCapacity bytes; length 0 when none) and returns how many pieces
+// they are (see ftmodbus_get_dropped_reply), -1 for a bad context.
 int ftmodbus_get_dropped_msg(modbus_t *ctx, modbus_msg_t *msg);
-// One of those replies (index from 0): copies its bytes to msg and returns
-// the unit it names, the slave address of an RTU frame or the unit id of a
-// TCP one; -1 when there is no such reply (msg then has length 0) or for a
-// bad context. What was found on the line before the request counts as one
-// reply on RTU; on TCP it is cut at its headers into the replies it holds.
+// ftmodbus_get_dropped_reply's answer for bytes that are no whole frame.
+constexpr int ModbusDroppedNoise = -2;
+// One of those pieces (index from 0, in the order they came): copies its
+// bytes to msg and returns the unit it names, the slave address of an RTU
+// frame or the unit id of a TCP one. Only a whole frame names a unit: on
+// RTU one with a valid CRC, on TCP one with a proper MBAP header; the bytes
+// between such frames are noise (ModbusDroppedNoise). What was found on the
+// line is cut into the frames it holds, however many reads it took. -1 when
+// there is no such piece (msg then has length 0) or for a bad context.
 int ftmodbus_get_dropped_reply(modbus_t *ctx, int index, modbus_msg_t *msg);
 
 // ---- Extensions ----------------------------------------------------------------

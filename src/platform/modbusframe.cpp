@@ -1,5 +1,6 @@
 #include "platform/modbusframe.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -97,6 +98,35 @@ int ModbusFrame::tcpReplyLength(const uint8_t *frame, int available)
     if (length < MinBodyLength || TcpHeaderLength + length > TcpMaxLength)
         return Invalid;
     return TcpHeaderLength + length;
+}
+
+int ModbusFrame::rtuFrameLength(const uint8_t *bytes, int available)
+{
+    constexpr int MaxSlave = 247;
+    if (available < MinBodyLength + CrcLength || bytes[0] == 0 || bytes[0] > MaxSlave)
+        return 0;
+    const auto whole = [&](int length) { return length <= available && hasValidCrc(bytes, length); };
+    const int body = replyBodyLength(bytes, available);
+    if (body != Invalid)
+        return body + CrcLength <= RtuMaxLength && whole(body + CrcLength) ? body + CrcLength : 0;
+    const uint8_t function = bytes[1];
+    if (function != 0x41 && function != 0x42)
+        return 0;
+    if (whole(NotReadyBodyLength + CrcLength))
+        return NotReadyBodyLength + CrcLength;
+    const int full = function == 0x42 ? ArchiveStructureBodyLength + CrcLength : available;
+    return full <= RtuMaxLength && whole(full) ? full : 0;
+}
+
+int ModbusFrame::tcpFrameLength(const uint8_t *bytes, int available)
+{
+    if (available < TcpHeaderLength + 2 || bytes[2] != 0 || bytes[3] != 0)
+        return 0;
+    const int length = (bytes[4] << 8) | bytes[5];
+    if (length < MinBodyLength || TcpHeaderLength + length > std::min(available, TcpMaxLength))
+        return 0;
+    const int body = replyBodyLength(bytes + TcpHeaderLength, length);
+    return body == Invalid || body == length ? TcpHeaderLength + length : 0;
 }
 
 uint16_t ModbusFrame::crc16(const uint8_t *data, int length)

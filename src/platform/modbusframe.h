@@ -51,6 +51,16 @@ public:
     static int rtuReplyLength(const uint8_t *request, int requestLength, const uint8_t *frame, int available);
     static int tcpReplyLength(const uint8_t *frame, int available);
 
+    // The length of the whole reply frame that starts at bytes, judged by
+    // the frame alone (no request is known): on RTU a reply of a slave
+    // address (1-247) whose CRC holds, on TCP one whose MBAP header has
+    // protocol id 0 and a length that fits its function. 0 when the bytes
+    // start no such frame, or only part of one. The archive replies, which
+    // only their request frames, count as whole in their short "not ready"
+    // form, as the archive structure, or (0x41) when they end the bytes.
+    static int rtuFrameLength(const uint8_t *bytes, int available);
+    static int tcpFrameLength(const uint8_t *bytes, int available);
+
     // CRC-16 of Modbus RTU; sent low byte first.
     static uint16_t crc16(const uint8_t *data, int length);
     static bool hasValidCrc(const uint8_t *frame, int length);

@@ -31,18 +31,31 @@ struct SimulatedLine {
         } else {
             port->setSerialName(sim.portPath());
         }
-        device = port->addDevice(QStringLiteral("D"));
-        device->setAddress(1);
-        device->setModbusId(QStringLiteral("SIMULATOR"));
-        device->setResponseTimeout(ResponseTimeoutMs);
-        device->setByteTimeout(ByteTimeoutMs);
-        device->setRequestTimeout(0);
+        device = addDevice(QStringLiteral("D"), 1);
+    }
+
+    // A device of the port at the slave address, with the line's time-outs.
+    Device *addDevice(const QString &name, int address)
+    {
+        Device *added = port->addDevice(name);
+        added->setAddress(address);
+        added->setModbusId(QStringLiteral("SIMULATOR"));
+        added->setResponseTimeout(ResponseTimeoutMs);
+        added->setByteTimeout(ByteTimeoutMs);
+        added->setRequestTimeout(0);
+        return added;
     }
 
     Tag *addTag(const QString &name, int type, const QString &address, int access = AccessReadWrite,
                 int readFunc = 3, int writeFunc = 16)
     {
-        Tag *tag = device->createTag(name);
+        return addTag(device, name, type, address, access, readFunc, writeFunc);
+    }
+
+    static Tag *addTag(Device *owner, const QString &name, int type, const QString &address,
+                       int access = AccessReadWrite, int readFunc = 3, int writeFunc = 16)
+    {
+        Tag *tag = owner->createTag(name);
         tag->setDeviceType(type);
         tag->setAddressText(address);
         tag->setAccess(access);

@@ -10,6 +10,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 class TstPortExchange : public QObject
 {
@@ -32,12 +35,16 @@ private slots:
 
     void init()
     {
+        // Every function drives the line: a hang fails at once.
+        m_watchdog.emplace(120);
         for (ModbusSimulator *sim : {&m_rtu, &m_tcp}) {
             sim->resetBehaviour();
             sim->setSlaveAddresses({1});
             sim->clearRecords();
         }
     }
+
+    void cleanup() { m_watchdog.reset(); }
 
     void openAndClose_data() { addTransportColumn(); addTransports(); }
     void openAndClose()
@@ -749,8 +756,10 @@ private slots:
             line.device->setResponseTimeout(5000);
             line.port->setResponseTimeout(5000); // the port is open already
             s.setSilent(true);
+            // The request goes once the line has been silent for the
+            // longer time-out after the last one timed out.
             std::unique_ptr<QThread> unplug(QThread::create([&s] {
-                if (s.waitForRequests(3, 5000))
+                if (s.waitForRequests(3, 20000))
                     s.stop();
             }));
             unplug->start();
@@ -844,9 +853,190 @@ private slots:
         QCOMPARE(line.port->droppedReplyCount(), quint64(2));
         QVERIFY(m_tcp.waitForReplies(3, 2000));
         const QStringList dropped = line.port->takeDroppedLines(1);
-        QCOMPARE(dropped.size(), 1);
-        QVERIFY2(dropped.constFirst().endsWith(to_hex(m_tcp.replies().at(0) + m_tcp.replies().at(1))),
-                 qPrintable(dropped.constFirst()));
+        QCOMPARE(dropped.size(), 2); // one line a reply
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(dropped.at(i).endsWith(QStringLiteral(": ") + to_hex(m_tcp.replies().at(i))), qPrintable(dropped.at(i)));
+    }
+
+    // Each unit's late replies reach its own device's traffic log, one line
+    // a reply in the order they came, whichever device's exchange met them:
+    // while it waited for its answer, or left on the line after it (several
+    // units' at once, on RTU and on a TCP gateway). A device whose only
+    // answer was its late reply counts as answered; a Check posts them too.
+    // A removed unit's replies, met after it went, reach no device added
+    // later at its address. The port counts them all and the program's log
+    // holds each.
+    void eachUnitsDroppedRepliesReachItsDevice_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<bool>("afterTheAnswer");
+        QTest::newRow("rtu, while an answer is awaited") << false << false;
+        QTest::newRow("rtu, left on the line") << false << true;
+        QTest::newRow("tcp gateway, while an answer is awaited") << true << false;
+        QTest::newRow("tcp gateway, left on the line") << true << true;
+    }
+    void eachUnitsDroppedRepliesReachItsDevice()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(bool, afterTheAnswer);
+        constexpr int LateReg = 0x100; // its replies are held back...
+        constexpr int CarryReg = 0x200; // ...and come with the answer to this one
+        constexpr int PlainReg = 0x300;
+        ModbusSimulator &s = sim(tcp);
+        s.setSlaveAddresses({1, 2, 3, 4});
+        s.setRegister(LateReg, 0x1111);
+        s.setRegister(CarryReg, 0x2222);
+        s.setRegister(PlainReg, 0x3333);
+        s.setIdentification(1, QByteArray("\x01\xff", 2) + "SIMULATOR 1.0"); // for the Check
+        HeldReplies held(tcp, LateReg, CarryReg, afterTheAnswer);
+        s.setReplyFilter(held.filter());
+        LogCapture log;
+
+        SimulatedLine line(s, tcp);
+        QList<Device *> devices{line.device};
+        for (int unit = 2; unit <= 4; ++unit)
+            devices << line.addDevice(QStringLiteral("D%1").arg(unit), unit);
+        const auto addTags = [&](Device *device) {
+            SimulatedLine::addTag(device, QStringLiteral("late"), TypeUInt16, QString::number(LateReg));
+            SimulatedLine::addTag(device, QStringLiteral("carry"), TypeUInt16, QString::number(CarryReg));
+            SimulatedLine::addTag(device, QStringLiteral("plain"), TypeUInt16, QString::number(PlainReg));
+        };
+        for (Device *device : devices)
+            addTags(device);
+
+        struct Step
+        {
+            int unit;
+            const char *act; // a tag to read, "check", "remove" or "add"
+            bool answered; // the read counts as the instrument's answer
+        };
+        // A late reply comes with the next answer, within a second of its
+        // time-out (the carrier's time-out); never with its own unit's.
+        const QList<Step> steps{
+            {1, "late", false},  {3, "late", false}, {2, "carry", true},  {4, "late", false}, {1, "carry", true},
+            {4, "remove", false}, {3, "late", true},  {2, "late", false},  {1, "carry", true}, {3, "plain", true},
+            {1, "late", false},  {2, "carry", true}, {3, "plain", true},  {1, "check", true}, {4, "add", false},
+            {1, "plain", true},  {2, "plain", true}, {3, "plain", true},  {4, "plain", true}, {1, "plain", true},
+            {2, "plain", true},  {3, "plain", true}, {4, "plain", true},
+        };
+        for (const Step &step : steps) {
+            Device *device = devices.at(step.unit - 1);
+            const QString act = QLatin1String(step.act);
+            const QString where = QStringLiteral("%1 of unit %2").arg(act).arg(step.unit);
+            if (act == QLatin1String("remove")) {
+                line.port->removeDevice(device->name());
+                continue;
+            }
+            if (act == QLatin1String("add")) {
+                devices[step.unit - 1] = line.addDevice(QStringLiteral("D%1 again").arg(step.unit), step.unit);
+                addTags(devices.at(step.unit - 1));
+                continue;
+            }
+            const auto droppedLines = [device] { return device->messages().filter(QStringLiteral(" RX dropped (")).size(); };
+            if (act == QLatin1String("check")) {
+                const qsizetype before = droppedLines();
+                QVERIFY2(device->check(-1, -1), qPrintable(where));
+                QVERIFY2(droppedLines() > before, qPrintable(where)); // the Check posted them
+                continue;
+            }
+            const bool late = act == QLatin1String("late");
+            device->setResponseTimeout(late ? 200 : 1000);
+            const quint64 answers = device->answerCount();
+            Tag *tag = device->tag(act);
+            tag->read();
+            QVERIFY2(tag->state() == (late ? int(ServerItem::TimeoutError) : int(ServerItem::NoError)),
+                     qPrintable(where + QStringLiteral(": ") + tag->errorText()));
+            QVERIFY2(device->answerCount() - answers == (step.answered ? 1u : 0u), qPrintable(where));
+        }
+
+        // Every late reply came, to be dropped.
+        const QList<QByteArray> late = held.all();
+        QCOMPARE(late.size(), 6);
+        QCOMPARE(line.port->droppedReplyCount(), quint64(late.size()));
+        const int unitAt = tcp ? 6 : 0;
+        for (int unit = 1; unit <= 4; ++unit) {
+            QStringList expected;
+            for (const QByteArray &reply : late) {
+                if (quint8(reply.at(unitAt)) == unit && unit != 4) // the removed unit's go to nobody
+                    expected << to_hex(reply);
+            }
+            const QStringList messages = devices.at(unit - 1)->messages();
+            QStringList dropped;
+            for (const QString &message : messages) {
+                if (message.contains(QLatin1String(" RX dropped (no request awaits it): ")))
+                    dropped << message.section(QStringLiteral(": "), -1);
+                // Its own answers are its unit's.
+                const QString answer = trafficFrame(message, QStringLiteral("RX"));
+                if (!answer.isEmpty())
+                    QVERIFY2(answer.split(QLatin1Char(' ')).at(unitAt).toInt(nullptr, 16) == unit, qPrintable(message));
+            }
+            QVERIFY2(dropped == expected, qPrintable(QStringLiteral("unit %1:\n%2").arg(unit).arg(messages.join('\n'))));
+        }
+        for (const QByteArray &reply : late)
+            QVERIFY2(log.contains(to_hex(reply)), qPrintable(to_hex(reply)));
+    }
+
+    // A unit's dropped replies wait for its device's next exchange, the
+    // newest 32 of them: of 40 replies that came while its device did not
+    // exchange, its next exchange posts the last 32. Noise among them is
+    // nobody's line. The port counts all, and the program's log holds each.
+    void aUnitKeepsItsNewestDroppedReplies_data() { addTransportColumn(); addTransports(); }
+    void aUnitKeepsItsNewestDroppedReplies()
+    {
+        QFETCH(bool, tcp);
+        constexpr int Batches = 4;
+        constexpr int PerBatch = 10;
+        ModbusSimulator &s = sim(tcp);
+        s.setSlaveAddresses({1, 2});
+        s.setRegister(6, 606);
+        // After each answer to slave 2, ten replies of slave 1 of values of
+        // their own, then noise.
+        const QByteArray noise = QByteArray::fromHex("01ff13");
+        auto sent = std::make_shared<QList<QByteArray>>();
+        s.setReplyFilter([tcp, sent, noise](const QByteArray &request, const QByteArray &reply) {
+            if (quint8(request.at(tcp ? 6 : 0)) != 2)
+                return reply;
+            QByteArray extra;
+            for (int i = 0; i < PerBatch; ++i) {
+                const int value = 0x5000 + int(sent->size());
+                const QByteArray body = QByteArray::fromHex("010302") + QByteArray(1, char(value >> 8))
+                    + QByteArray(1, char(value & 0xff));
+                const QByteArray frame = tcp ? QByteArray::fromHex("7b000000") + QByteArray(1, 0)
+                                                   + QByteArray(1, char(body.size())) + body
+                                             : ModbusSimulator::withCrc(body);
+                sent->append(frame);
+                extra += frame;
+            }
+            return reply + extra + noise;
+        });
+        LogCapture log;
+        SimulatedLine line(s, tcp);
+        Device *other = line.addDevice(QStringLiteral("D2"), 2);
+        Tag *own = line.addTag(QStringLiteral("own"), TypeUInt16, QStringLiteral("6"));
+        Tag *carrier = SimulatedLine::addTag(other, QStringLiteral("carrier"), TypeUInt16, QStringLiteral("6"));
+        QCOMPARE(own->read().toInt(), 606); // slave 1's device exchanges: its lines are kept
+        for (int i = 0; i < Batches; ++i)
+            QCOMPARE(carrier->read().toInt(), 606);
+        const int lines = int(line.device->messages().size());
+        QCOMPARE(own->read().toInt(), 606); // finds the last batch, posts the newest 32
+
+        QVERIFY(s.waitForReplies(Batches + 2, 5000));
+        const QList<QByteArray> frames = *sent;
+        QCOMPARE(frames.size(), Batches * PerBatch);
+        QCOMPARE(line.port->droppedReplyCount(), quint64(frames.size() + Batches));
+        QVERIFY(log.contains(to_hex(noise)));
+        QStringList expected;
+        for (const QByteArray &frame : frames.mid(frames.size() - 32))
+            expected << to_hex(frame);
+        QStringList posted;
+        for (const QString &message : line.device->messages().mid(lines)) {
+            if (message.contains(QLatin1String(" RX dropped (no request awaits it): ")))
+                posted << message.section(QStringLiteral(": "), -1);
+        }
+        QCOMPARE(posted, expected);
+        QVERIFY(other->messages().filter(QStringLiteral("RX dropped")).isEmpty());
+        for (const QByteArray &frame : frames)
+            QVERIFY2(log.contains(to_hex(frame)), qPrintable(to_hex(frame)));
     }
 
     // One line, one talker: a port whose name comes to stand for a line
@@ -993,6 +1183,55 @@ private slots:
 private:
     ModbusSimulator &sim(bool tcp) { return tcp ? m_tcp : m_rtu; }
 
+    // The instrument's replies to reads of one register held back, each to
+    // come with the next answer to reads of another: before it, or after.
+    class HeldReplies
+    {
+    public:
+        HeldReplies(bool tcp, int lateRegister, int carryRegister, bool after)
+            : m_state(std::make_shared<State>()), m_tcp(tcp), m_late(lateRegister), m_carry(carryRegister), m_after(after)
+        {
+        }
+        ModbusSimulator::ReplyFilter filter() const
+        {
+            return [state = m_state, tcp = m_tcp, late = m_late, carry = m_carry, after = m_after](
+                       const QByteArray &request, const QByteArray &reply) {
+                const int at = tcp ? 8 : 2;
+                const int reg = request.size() >= at + 2 ? (quint8(request.at(at)) << 8) | quint8(request.at(at + 1)) : -1;
+                const QMutexLocker locker(&state->mutex);
+                if (reg == late) {
+                    state->waiting.append(reply);
+                    state->all.append(reply);
+                    return QByteArray();
+                }
+                if (reg != carry)
+                    return reply;
+                const QByteArray carried = state->waiting.join();
+                state->waiting.clear();
+                return after ? reply + carried : carried + reply;
+            };
+        }
+        // Every reply held back, in order.
+        QList<QByteArray> all() const
+        {
+            const QMutexLocker locker(&m_state->mutex);
+            return m_state->all;
+        }
+
+    private:
+        struct State
+        {
+            QMutex mutex;
+            QList<QByteArray> waiting;
+            QList<QByteArray> all;
+        };
+        std::shared_ptr<State> m_state;
+        bool m_tcp;
+        int m_late;
+        int m_carry;
+        bool m_after;
+    };
+
     static void addTransports()
     {
         QTest::newRow("rtu") << false;
@@ -1022,6 +1261,7 @@ private:
 
     ModbusSimulator m_rtu;
     ModbusSimulator m_tcp;
+    std::optional<testsupport::Watchdog> m_watchdog;
 };
 
 QTEST_GUILESS_MAIN(TstPortExchange)

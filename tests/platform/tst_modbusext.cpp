@@ -1,6 +1,7 @@
 #include "platform/modbusext.h"
 #include "platform/system.h"
 #include "support/modbussimulator.h"
+#include "support/watchdog.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -15,6 +16,8 @@
 #include <atomic>
 #include <cerrno>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -132,6 +135,7 @@ class TestModbusExt : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void standardFunctions_data();
     void standardFunctions();
@@ -173,11 +177,16 @@ private slots:
     void lateReplyDuringAnotherExchangeIsDropped_data();
     void lateReplyDuringAnotherExchangeIsDropped();
     void onlyTheLateSlaveWaitsForSilence();
+    void lateWindowCountsFromTheTimeout_data();
+    void lateWindowCountsFromTheTimeout();
     void aLateReplyThatCameIsWaitedForNoLonger();
     void aBroadcastLeavesNothingToWaitFor();
     void lateArchiveReplyHoldsTheLine_data();
     void lateArchiveReplyHoldsTheLine();
     void strayBytesFoundWhenClearingAreDroppedAndWaitedOut();
+    void theRestOfACutReplyIsWaitedOut();
+    void droppedBytesAreCutIntoFrames_data();
+    void droppedBytesAreCutIntoFrames();
     void lineGoneWhileSettlingEndsTheWait_data();
     void lineGoneWhileSettlingEndsTheWait();
     void hungUpSerialLineIsLost();
@@ -201,6 +210,7 @@ private:
 
     ModbusSimulator m_rtu;
     ModbusSimulator m_tcp;
+    std::optional<testsupport::Watchdog> m_watchdog;
 };
 
 void TestModbusExt::initTestCase()
@@ -211,11 +221,18 @@ void TestModbusExt::initTestCase()
 
 void TestModbusExt::init()
 {
+    // Every function drives the line: a hang fails at once.
+    m_watchdog.emplace(120);
     for (ModbusSimulator *sim : {&m_rtu, &m_tcp}) {
         sim->resetBehaviour();
         sim->clearRecords();
     }
     clearTrace();
+}
+
+void TestModbusExt::cleanup()
+{
+    m_watchdog.reset();
 }
 
 Context TestModbusExt::open(bool tcp, int responseMs, int byteMs, int baud)
@@ -966,7 +983,7 @@ void TestModbusExt::lateReplyDuringAnotherExchangeIsDropped()
     m_rtu.setRegister(900, 898);
     m_rtu.setRegister(6, 606);
     m_rtu.setIdentification(1, QByteArray("\x01\xff", 2) + "SLAVE ONE");
-    m_rtu.setRegisterDelay(900, 300);
+    m_rtu.setRegisterDelay(900, 600);
     Context ctx = open(false, 200, 50);
     QVERIFY(ctx);
     QVERIFY(readTimesOut(ctx.get(), 900));
@@ -1000,36 +1017,93 @@ void TestModbusExt::lateReplyDuringAnotherExchangeIsDropped()
     }
 }
 
-// After slave 1 timed out, a probe to another slave goes at once, but the
-// next request that slave 1's late reply could answer waits for the line to
+// After slave 1 timed out, a probe to another slave (one no other test
+// asks, whose late requests would hold it up) goes at once, while slave
+// 1's reply is still held back, and drops that reply when it comes;
+// but slave 1's next request of the same function waits for the line to
 // fall silent and gets its own answer.
 void TestModbusExt::onlyTheLateSlaveWaitsForSilence()
 {
-    constexpr int TimeoutMs = 300;
+    constexpr int TimeoutMs = 1000;
+    const QByteArray identification = QByteArray("\x09\xff", 2) + "SLAVE NINE";
+    m_rtu.setSlaveAddresses({1, 9});
     m_rtu.setRegister(900, 898);
     m_rtu.setRegister(6, 606);
-    m_rtu.setRegisterDelay(900, 500);
+    m_rtu.setIdentification(9, identification);
+    m_rtu.holdRepliesAt(900);
     Context ctx = open(false, TimeoutMs, 50);
     QVERIFY(ctx);
     QVERIFY(readTimesOut(ctx.get(), 900));
-    uint16_t value = 0;
-    QElapsedTimer sinceTimeout;
-    sinceTimeout.start();
 
-    QCOMPARE(modbus_set_slave(ctx.get(), 7), 0);
-    modbus_set_response_timeout(ctx.get(), 0, 10000);
-    uint8_t id[64];
-    QCOMPARE(ftmodbus_report_slave_id(ctx.get(), int(sizeof id), id), -1);
-    QCOMPARE(errno, ETIMEDOUT);
-    // Waiting for slave 1's silence would take 200 ms and more.
-    const qint64 probe = sinceTimeout.elapsed();
-    QVERIFY2(probe < 150, qPrintable(QString::number(probe)));
+    // Slave 9's time-out is the longer: waiting for slave 1's reply, its
+    // probe would wait for 20 s.
+    QCOMPARE(modbus_set_slave(ctx.get(), 9), 0);
+    modbus_set_response_timeout(ctx.get(), 20, 0);
+    int probed = 0;
+    uint8_t id[64] = {};
+    std::thread probe([&] { probed = ftmodbus_report_slave_id(ctx.get(), int(sizeof id), id); });
+    const auto sent = [] {
+        QMutexLocker locker(&trace().mutex);
+        return trace().tx.size();
+    };
+    const bool sentAtOnce = QTest::qWaitFor([&] { return sent() == 2; }, 10000);
+    const int repliesBefore = m_rtu.replyCount();
+    m_rtu.releaseHeld();
+    probe.join();
+    QVERIFY(sentAtOnce);
+    QCOMPARE(repliesBefore, 0);
+    QCOMPARE(probed, int(identification.size()));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(id), probed), identification);
+    QVERIFY(m_rtu.waitForReplies(2, 2000));
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
 
+    // Slave 1 asked again, its reply held back again and let go at once:
+    // the next read of slave 1 lets it come first.
+    m_rtu.holdRepliesAt(900);
     QCOMPARE(modbus_set_slave(ctx.get(), 1), 0);
-    modbus_set_response_timeout(ctx.get(), 0, TimeoutMs * 1000);
+    modbus_set_response_timeout(ctx.get(), 1, 0);
+    QVERIFY(readTimesOut(ctx.get(), 900));
+    m_rtu.releaseHeld();
+    uint16_t value = 0;
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
     QCOMPARE(value, uint16_t(606));
-    QVERIFY2(sinceTimeout.elapsed() >= 190, qPrintable(QString::number(sinceTimeout.elapsed())));
+    QVERIFY(m_rtu.waitForReplies(4, 2000));
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(2), 1));
+    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(3));
+}
+
+void TestModbusExt::lateWindowCountsFromTheTimeout_data()
+{
+    QTest::addColumn<int>("senderMs");
+    QTest::addColumn<int>("askerMs");
+    QTest::addColumn<int>("lateMs"); // after the request went
+    // Counted from the sending, the asker's window would end at 600 ms.
+    QTest::newRow("the asker's time-out the longer") << 300 << 600 << 750;
+    QTest::newRow("the sender's time-out the longer") << 600 << 300 << 1050;
+}
+
+// A probe on a connection of its own (as a scan's) times out and closes;
+// its reply comes late, within a response time-out after the time-out (the
+// longer of the two connections'). The next read of the same slave and
+// function on the line never takes it for its own answer.
+void TestModbusExt::lateWindowCountsFromTheTimeout()
+{
+    QFETCH(int, senderMs);
+    QFETCH(int, askerMs);
+    QFETCH(int, lateMs);
+    m_rtu.setRegister(900, 898);
+    m_rtu.setRegister(6, 606);
+    m_rtu.setRegisterDelay(900, lateMs);
+    {
+        Context probe = open(false, senderMs, 50);
+        QVERIFY(probe);
+        QVERIFY(readTimesOut(probe.get(), 900));
+    }
+    Context ctx = open(false, askerMs, 50);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(value, uint16_t(606));
     QVERIFY(m_rtu.waitForReplies(2, 2000));
     QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
     QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
@@ -1162,6 +1236,167 @@ void TestModbusExt::strayBytesFoundWhenClearingAreDroppedAndWaitedOut()
     QVERIFY2(clock.elapsed() >= 120, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(value, uint16_t(606));
     QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0), 1));
+}
+
+// A reply cut short fails its exchange; its rest, come meanwhile, is let
+// come and dropped before the next request, which gets its own answer
+// rather than the rest (at 110 baud the line counts as silent after 350 ms
+// without a byte).
+void TestModbusExt::theRestOfACutReplyIsWaitedOut()
+{
+    m_rtu.setRegister(5, 505);
+    m_rtu.setRegister(6, 606);
+    m_rtu.holdRepliesAt(5);
+    m_rtu.setHeldReplyHead(3);
+    Context ctx = open(false, 1000, 20, 110);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 5, 1, &value), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+    QCOMPARE(rxFrame(ctx.get()).size(), 3);
+
+    m_rtu.releaseHeld();
+    QVERIFY(m_rtu.waitForReplies(1, 5000)); // the rest is on the line
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(value, uint16_t(606));
+    QVERIFY(m_rtu.waitForReplies(2, 5000));
+    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
+    // The rest is no frame: noise, of nobody.
+    const QByteArray rest = m_rtu.replies().at(0).mid(3);
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(rest, 1));
+    modbus_msg_t msg;
+    QCOMPARE(ftmodbus_get_dropped_reply(ctx.get(), 0, &msg), ModbusDroppedNoise);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(msg.data), msg.length), rest);
+}
+
+namespace {
+
+// What one dropped piece is: the unit its frame names (ModbusDroppedNoise
+// for bytes that are no frame) and its bytes.
+struct DroppedPiece
+{
+    int unit;
+    QByteArray bytes;
+    bool operator==(const DroppedPiece &other) const { return unit == other.unit && bytes == other.bytes; }
+};
+
+char *toString(const DroppedPiece &piece)
+{
+    return qstrdup(QStringLiteral("%1: %2")
+                       .arg(piece.unit)
+                       .arg(QString::fromLatin1(piece.bytes.toHex(' ')))
+                       .toLatin1()
+                       .constData());
+}
+
+using DroppedPieces = QList<DroppedPiece>;
+
+DroppedPieces droppedPiecesOf(modbus_t *ctx)
+{
+    DroppedPieces pieces;
+    const int count = ftmodbus_get_dropped_msg(ctx, nullptr);
+    for (int i = 0; i < count; ++i) {
+        modbus_msg_t msg;
+        const int unit = ftmodbus_get_dropped_reply(ctx, i, &msg);
+        pieces.append({unit, QByteArray(reinterpret_cast<const char *>(msg.data), msg.length)});
+    }
+    modbus_msg_t past;
+    if (ftmodbus_get_dropped_reply(ctx, count, &past) != -1 || past.length != 0)
+        pieces.append({-100, QByteArray("a piece beyond the count")});
+    return pieces;
+}
+
+// A TCP reply frame of a unit with a transaction id no request has.
+QByteArray tcpFrame(const QByteArray &body, int protocol = 0)
+{
+    QByteArray frame = QByteArray::fromHex("7a01");
+    frame.append(char(protocol >> 8)).append(char(protocol & 0xff));
+    frame.append(char(body.size() >> 8)).append(char(body.size() & 0xff));
+    return frame + body;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DroppedPiece)
+
+void TestModbusExt::droppedBytesAreCutIntoFrames_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<QByteArray>("extra"); // sent right after an answer
+    QTest::addColumn<bool>("inTwoReads"); // its first 3 bytes read before the rest has come
+    QTest::addColumn<DroppedPieces>("pieces");
+    constexpr int Noise = ModbusDroppedNoise;
+    const QByteArray burst = QByteArray::fromHex("02ff13");
+    const QByteArray two = ModbusSimulator::withCrc(QByteArray::fromHex("0203020007"));
+    const QByteArray three = ModbusSimulator::withCrc(QByteArray::fromHex("0311030aff41"));
+    QByteArray brokenTwo = two;
+    brokenTwo[brokenTwo.size() - 1] = char(brokenTwo.at(brokenTwo.size() - 1) ^ 0x5a);
+    const QByteArray exception = ModbusSimulator::withCrc(QByteArray::fromHex("028302"));
+    const QByteArray notReady = ModbusSimulator::withCrc(QByteArray::fromHex("0241a5"));
+    QTest::newRow("rtu, a noise burst") << false << burst << false << DroppedPieces{{Noise, burst}};
+    QTest::newRow("rtu, a reply with a broken CRC") << false << brokenTwo << false << DroppedPieces{{Noise, brokenTwo}};
+    QTest::newRow("rtu, replies of two slaves") << false << two + three << false << DroppedPieces{{2, two}, {3, three}};
+    QTest::newRow("rtu, noise around a reply")
+        << false << burst + three + burst << false << DroppedPieces{{Noise, burst}, {3, three}, {Noise, burst}};
+    QTest::newRow("rtu, a broken reply, then a whole one")
+        << false << brokenTwo + two << false << DroppedPieces{{Noise, brokenTwo}, {2, two}};
+    QTest::newRow("rtu, an exception and a short archive reply")
+        << false << exception + notReady << false << DroppedPieces{{2, exception}, {2, notReady}};
+    QTest::newRow("rtu, a reply read in two reads") << false << two << true << DroppedPieces{{2, two}};
+    QTest::newRow("rtu, two replies read in two reads")
+        << false << two + three << true << DroppedPieces{{2, two}, {3, three}};
+
+    const QByteArray tcpTwo = tcpFrame(QByteArray::fromHex("0203020007"));
+    const QByteArray tcpThree = tcpFrame(QByteArray::fromHex("0311030aff41"));
+    const QByteArray otherProtocol = tcpFrame(QByteArray::fromHex("0203020007"), 1);
+    QTest::newRow("tcp, a noise burst") << true << burst << false << DroppedPieces{{Noise, burst}};
+    QTest::newRow("tcp, replies of two units")
+        << true << tcpTwo + tcpThree << false << DroppedPieces{{2, tcpTwo}, {3, tcpThree}};
+    QTest::newRow("tcp, a reply, then noise")
+        << true << tcpThree + burst << false << DroppedPieces{{3, tcpThree}, {Noise, burst}};
+    QTest::newRow("tcp, a header of another protocol")
+        << true << otherProtocol + tcpTwo << false << DroppedPieces{{Noise, otherProtocol + tcpTwo}};
+}
+
+// Bytes found on the line that answer no request are cut into the whole
+// frames they hold, each naming its unit (a valid CRC on RTU, a proper
+// MBAP header on TCP), and the noise between them, which names nobody;
+// also when they took two reads.
+void TestModbusExt::droppedBytesAreCutIntoFrames()
+{
+    QFETCH(bool, tcp);
+    QFETCH(QByteArray, extra);
+    QFETCH(bool, inTwoReads);
+    QFETCH(DroppedPieces, pieces);
+    ModbusSimulator &sim = simulator(tcp);
+    sim.setRegister(77, 707);
+    sim.setRegister(6, 606);
+    sim.setReplyFilter([extra](const QByteArray &request, const QByteArray &reply) {
+        const int at = request.size() == 12 ? 8 : 2; // the register of an RTU or TCP read
+        return request.mid(at, 2) == QByteArray::fromHex("004d") ? reply + extra : reply;
+    });
+    const int answerLength = tcp ? 11 : 7;
+    if (inTwoReads) {
+        sim.holdRepliesAt(77);
+        sim.setHeldReplyHead(answerLength + 3);
+    }
+    // At 110 baud the line counts as silent after 350 ms without a byte.
+    Context ctx = open(tcp, 1000, 50, 110);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 77, 1, &value), 1);
+    QCOMPARE(value, uint16_t(707));
+    DroppedPieces found = droppedPiecesOf(ctx.get()); // what came with the answer (TCP)
+
+    modbus_clear_txrx_bufs(ctx.get()); // takes what has come so far
+    if (inTwoReads)
+        sim.releaseHeld(); // the rest comes while the next request waits for silence
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
+    QCOMPARE(value, uint16_t(606));
+    found += droppedPiecesOf(ctx.get());
+    QCOMPARE(found, pieces);
+    QCOMPARE(rxFrame(ctx.get()), sim.replies().last());
 }
 
 void TestModbusExt::lineGoneWhileSettlingEndsTheWait_data()

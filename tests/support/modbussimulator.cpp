@@ -191,6 +191,7 @@ struct ModbusSimulator::Private
     int delayMs = 0;
     QHash<int, int> addressDelays;
     QSet<int> heldAddresses;
+    int heldHead = 0; // bytes of a held reply that go at once
     int releases = 0; // counts releaseHeld(): a held reply waits for the next one
     mutable QWaitCondition released;
     bool corruptCrc = false;
@@ -362,6 +363,7 @@ void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
     QByteArray reply;
     int delay = 0;
     int heldUntil = -1; // the release this reply waits for, -1: none
+    int head = 0;
     ReplyFilter replyFilter;
     {
         QMutexLocker locker(&mutex);
@@ -371,8 +373,10 @@ void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
         if (request.size() >= pdu + 3 && isAddressed(byteAt(request, pdu))) {
             const int address = wordAt(request, pdu + 1);
             delay = addressDelays.value(address, delay);
-            if (heldAddresses.contains(address))
+            if (heldAddresses.contains(address)) {
                 heldUntil = releases;
+                head = heldHead;
+            }
         }
         replyFilter = filter;
     }
@@ -380,6 +384,11 @@ void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
         reply = replyFilter(request, reply);
     if (reply.isEmpty())
         return;
+    head = qBound(0, head, int(reply.size()));
+    if (head > 0) {
+        QMutexLocker locker(&mutex);
+        writeAll(fd, reply.left(head));
+    }
     if (heldUntil >= 0 && !waitForRelease(heldUntil))
         return;
     if (delay > 0 && !pause(delay))
@@ -387,7 +396,7 @@ void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
     // Written and recorded under one lock: a test that has read the reply
     // and clears the records never finds it recorded afterwards.
     QMutexLocker locker(&mutex);
-    writeAll(fd, reply);
+    writeAll(fd, reply.mid(head));
     replies.append(reply);
     recorded.wakeAll();
 }
@@ -891,6 +900,12 @@ void ModbusSimulator::holdRepliesAt(int address)
     d->heldAddresses.insert(address);
 }
 
+void ModbusSimulator::setHeldReplyHead(int bytes)
+{
+    QMutexLocker locker(&d->mutex);
+    d->heldHead = bytes;
+}
+
 void ModbusSimulator::releaseHeld()
 {
     QMutexLocker locker(&d->mutex);
@@ -949,6 +964,7 @@ void ModbusSimulator::resetBehaviour()
     d->delayMs = 0;
     d->addressDelays.clear();
     d->heldAddresses.clear();
+    d->heldHead = 0;
     ++d->releases;
     d->released.wakeAll();
     d->corruptCrc = false;

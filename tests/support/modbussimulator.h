@@ -108,6 +108,10 @@ public:
     // keeps the instrument from taking the next request.
     void holdRepliesAt(int address);
     void releaseHeld();                    // the held replies go, the holds end
+    // A held reply's first bytes go at once and only its rest waits for
+    // releaseHeld(): a reply cut on the line whose rest comes when the test
+    // lets it (0, the default: the whole reply waits).
+    void setHeldReplyHead(int bytes);
     void setCorruptCrc(bool on);           // RTU: replies with a wrong CRC
     void setWrongSlave(bool on);           // replies carry another slave address (unit id on TCP)
     void setWrongTransactionId(bool on);   // TCP: replies carry another transaction id

@@ -9,6 +9,7 @@
 #include "core/exchangelease.h"
 #include "core/port.h"
 #include "core/tag.h"
+#include "core/utils.h"
 #include "polling/portthread.h"
 #include "polling/worker.h"
 #include "support/pageactions.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <optional>
 
 using testsupport::ModbusRequest;
 using testsupport::PageFixture;
@@ -88,8 +90,13 @@ private:
         void whenAsked(int address, std::function<void()> then) { fixture.whenAsked(address, editor, std::move(then)); }
     };
 
+    std::optional<testsupport::Watchdog> m_watchdog;
+
 private slots:
     void initTestCase() { DebugQt::instance(DebugQt::FormatFlags | DebugQt::LevelError); }
+    // Every function drives the line: a hang fails at once.
+    void init() { m_watchdog.emplace(120); }
+    void cleanup() { m_watchdog.reset(); }
 
     // While the list is read, the port's polled reads that fall due go
     // between two of its tags: the other device keeps its values, and the
@@ -214,21 +221,37 @@ private slots:
     // A silent instrument ends "From device" after two unanswered tags, also
     // while another device of the port polls: a tag left unanswered is
     // followed at once by the next, not by the polled reads due meanwhile.
+    // Noise on the line after each polled answer (bytes that are no reply,
+    // or a reply of the silent unit with a broken CRC) is nobody's answer:
+    // the silent device's log shows none of it.
     void aSilentInstrumentEndsTheReadBesidePolling_data()
     {
         QTest::addColumn<bool>("tcp");
-        QTest::newRow("tcp") << true;
-        QTest::newRow("rtu") << false;
+        QTest::addColumn<QByteArray>("noise"); // after each answer of the polled device
+        QByteArray broken = ModbusSimulator::withCrc(QByteArray::fromHex("0103020007")); // the silent unit's
+        broken[broken.size() - 1] = char(broken.at(broken.size() - 1) ^ 0x5a);
+        const QByteArray burst = QByteArray::fromHex("01ff13");
+        QTest::newRow("tcp") << true << QByteArray();
+        QTest::newRow("rtu") << false << QByteArray();
+        QTest::newRow("tcp, a noise burst after each answer") << true << burst;
+        QTest::newRow("rtu, a noise burst after each answer") << false << burst;
+        QTest::newRow("rtu, a broken reply of the silent unit after each answer") << false << broken;
     }
     void aSilentInstrumentEndsTheReadBesidePolling()
     {
         QFETCH(bool, tcp);
+        QFETCH(QByteArray, noise);
         Bench b(tcp ? PageFixture::Tcp : PageFixture::Rtu);
         QVERIFY(b.check());
         constexpr int otherSlave = PageFixture::Slave + 1;
         Device *other = addOther(b.fixture, 40, otherSlave);
         b.fixture.instrument().setSlaveAddresses({otherSlave});
         b.fixture.instrument().setRegisters(0x50, {5050});
+        if (!noise.isEmpty()) {
+            b.fixture.instrument().setReplyFilter(
+                [noise](const QByteArray &, const QByteArray &reply) { return reply + noise; });
+        }
+        const int ownLines = int(b.device()->messages().size());
         QVERIFY(b.fixture.port()->attachDeviceToPeriodRequest(other));
         Tag *polled = other->tag(QStringLiteral("other_value"));
         QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), 5050, 10000);
@@ -261,6 +284,56 @@ private slots:
                  qPrintable(QStringLiteral("requests %1 and %2").arg(silentAt.at(0)).arg(silentAt.at(1))));
         // Polling went on after the read.
         QVERIFY(silentAt.at(1) < asked.size() - 1);
+        const QStringList own = b.device()->messages().mid(ownLines);
+        QVERIFY2(own.filter(QStringLiteral("RX dropped")).isEmpty(), qPrintable(own.join('\n')));
+        if (!noise.isEmpty()) // dropped all the same, and counted
+            QVERIFY(b.fixture.port()->droppedReplyCount() > 0);
+    }
+
+    // An instrument that answers every request after its time-out is no
+    // silent one: each late answer, dropped, counts as its answer, and
+    // "From device" asks every tag of the list.
+    void anInstrumentThatAlwaysAnswersLateIsNotSilent_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("tcp") << true;
+        QTest::newRow("rtu") << false;
+    }
+    void anInstrumentThatAlwaysAnswersLateIsNotSilent()
+    {
+        QFETCH(bool, tcp);
+        Bench b(tcp ? PageFixture::Tcp : PageFixture::Rtu);
+        QVERIFY(b.check());
+        QStringList names;
+        QList<int> expected;
+        for (const QString &name : b.editor->settingsTagList()) {
+            const int address = int(b.fixture.tag(name)->registerAddress());
+            if (!expected.contains(address) && expected.size() < 4) {
+                names << name;
+                expected << address;
+            }
+        }
+        QCOMPARE(expected.size(), 4);
+        b.fixture.instrument().setDelay(PageFixture::ResponseTimeoutMs + 100);
+        const int lines = int(b.device()->messages().size());
+        b.fixture.clearRequests();
+        b.editor->readTagsFromDeviceByList(names);
+        // The instrument, busy with its late answers, takes the last
+        // requests in its own time.
+        QVERIFY(b.fixture.instrument().waitForRequests(int(expected.size()), 10000));
+        QCOMPARE(readAddresses(b.fixture.requests()), expected);
+        for (const QString &name : names) {
+            QVERIFY2(b.fixture.tag(name)->errorText() != QLatin1String("Not requested: the device did not answer"),
+                     qPrintable(name));
+        }
+        // The late answers, in the device's own log.
+        const QStringList dropped = b.device()->messages().mid(lines).filter(QStringLiteral("RX dropped"));
+        QVERIFY2(!dropped.isEmpty(), qPrintable(b.device()->messages().mid(lines).join('\n')));
+        QStringList replies;
+        for (const QByteArray &reply : b.fixture.instrument().replies())
+            replies << to_hex(reply);
+        for (const QString &line : dropped)
+            QVERIFY2(replies.contains(line.section(QStringLiteral(": "), -1)), qPrintable(line));
     }
 
     // A late answer belongs to the unit that sent it. Beside a polled device
