@@ -6,14 +6,17 @@
 #include "support/pagefixture.h"
 #include "support/pagebench.h"
 #include "support/stallprobe.h"
+#include "support/watchdog.h"
 
 #include "core/device.h"
 #include "core/port.h"
+#include "core/server.h"
 #include "core/tag.h"
 #include "editors/device/deviceeditor.h"
 #include "models/ql7201/ql7201editor.h"
 #include "polling/portthread.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
@@ -172,6 +175,58 @@ private slots:
         for (const char *lcd : {"lcd_pH_Value", "lcd_T_Value", "lcd_U_Value", "lcd_R_Value"})
             QCOMPARE(b.find<QLCDNumber>(lcd)->value(), 0.0);
         QCOMPARE(b.text("lbErrorCode"), QStringLiteral(" "));
+    }
+
+    // The line lost while polled (the peer gone, the adapter pulled out):
+    // Stop asks nothing of the instrument, so it stops at once and says so,
+    // nothing is polled once the line is back, and the window has no
+    // polling left that would refuse to close. A Start still checks the
+    // device first.
+    void stopWithTheLineGoneStops_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::newRow("tcp") << int(PageFixture::Tcp);
+        QTest::newRow("rtu") << int(PageFixture::Rtu);
+    }
+    void stopWithTheLineGoneStops()
+    {
+        QFETCH(int, transport);
+        const testsupport::Watchdog watchdog(90);
+        Bench b{PageFixture::Transport(transport)};
+        QVERIFY(b.fixture.isValid());
+        ModbusSimulator &instrument = b.fixture.instrument();
+        const QString line = instrument.portPath();
+        QAbstractButton *startStop = page::startPolling(b, 200);
+        QVERIFY(b.editor->isDeviceChecked());
+        QVERIFY(b.editor->isAttachedToPeriodRequest());
+        QVERIFY(instrument.waitForReplies(instrument.replyCount() + 2, 10000));
+
+        instrument.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!b.editor->isDeviceChecked(), 10000);
+        QVERIFY(b.fixture.server()->isAnyThreadRunning());
+        startStop->click();
+        QCOMPARE(b.editor->statusText(),
+                 QStringLiteral("<p style=\"color: green;\">Periodic update of measurement results stopped.</p>"));
+        QVERIFY(!b.editor->isAttachedToPeriodRequest());
+        QVERIFY(!b.fixture.port()->isThreadRunning());
+        QVERIFY(!b.fixture.server()->isAnyThreadRunning());
+        QVERIFY(!(b.fixture.device()->tagState() & Device::StatePolled));
+        QVERIFY(!startStop->isChecked());
+        QCOMPARE(startStop->text(), QStringLiteral("Start"));
+
+        instrument.clearRecords();
+        QVERIFY(b.fixture.isTcp() ? instrument.startTcp(instrument.tcpPort()) : instrument.startRtu(line));
+        QVERIFY(instrument.waitUntilQuiet(1000, 10000));
+        QCOMPARE(instrument.requestCount(), 0);
+
+        // The check before a Start stays: the identification is asked first.
+        startStop->click();
+        QVERIFY(b.editor->isDeviceChecked());
+        QVERIFY(b.editor->isAttachedToPeriodRequest());
+        QVERIFY(instrument.waitForRequests(2, 10000));
+        QCOMPARE(b.fixture.requests().constFirst().function, 17);
+        startStop->click();
+        QVERIFY(!b.fixture.server()->isAnyThreadRunning());
     }
 
     // Polled every 100 ms, four channels of 150 ms time-outs each: once the

@@ -10,6 +10,7 @@
 #include "editors/serveritemeditor.h"
 #include "support/pagebench.h"
 #include "support/pagefixture.h"
+#include "support/watchdog.h"
 
 #include <QElapsedTimer>
 
@@ -32,31 +33,7 @@ class TestMainWindowRoads : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        // The fixture's data folder is the program's.
-        m_instrument = std::make_unique<PageFixture>();
-        QVERIFY(m_instrument->isValid());
-        Device *device = m_instrument->addDeviceFromTemplate(QStringLiteral("QL-7201"));
-        QVERIFY(device);
-        device->setResponseTimeout(kTimeoutMs);
-        device->updateInterfaceTags(); // its page shows the fixture's address, not the template's
-        AppSettings::initDefaults();
-        writeConfig(AppSettings::defaultConfigFileName(), m_instrument->server()->save());
-        m_window = makeWindow();
-        m_window->resize(1039, 597);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QCOMPARE(m_window->ports().size(), 1);
-        m_device = firstDevice(*m_window);
-        QVERIFY(m_device);
-        select(*m_window, m_device);
-        QCoreApplication::processEvents();
-        m_editor = m_window->editorStack()->deviceEditor(m_device);
-        QVERIFY(m_editor);
-        QVERIFY2(m_editor->checkDevice(-1, -1), qPrintable(m_editor->statusText()));
-        m_instrument->clearRequests();
-    }
+    void init() { open(PageFixture::Tcp); }
     void cleanup()
     {
         m_window.reset();
@@ -242,7 +219,75 @@ private slots:
         QVERIFY(!editor);
     }
 
+    // The line lost while a device is polled through its page (the peer
+    // gone, the adapter pulled out): Stop stops at once, without the
+    // instrument, and then New and closing the window are not refused.
+    void stopWithTheLineGoneLetsTheWindowGo_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::newRow("tcp") << int(PageFixture::Tcp);
+        QTest::newRow("rtu") << int(PageFixture::Rtu);
+    }
+    void stopWithTheLineGoneLetsTheWindowGo()
+    {
+        QFETCH(int, transport);
+        const testsupport::Watchdog watchdog(90);
+        if (transport != PageFixture::Tcp) {
+            cleanup();
+            open(PageFixture::Transport(transport));
+        }
+        ModbusSimulator &sim = m_instrument->instrument();
+        QAbstractButton *startStop = testsupport::page::startPolling(m_editor, 200);
+        QVERIFY(m_window->server()->isAnyThreadRunning());
+        QVERIFY(sim.waitForReplies(sim.replyCount() + 2, 10000));
+        sim.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_editor->isDeviceChecked(), 10000);
+
+        startStop->click();
+        QVERIFY(!m_window->server()->isAnyThreadRunning());
+        QVERIFY2(!m_editor->statusText().contains(QLatin1String("checking error")), qPrintable(m_editor->statusText()));
+        testsupport::ModalAnswerer &boxes = m_instrument->boxes();
+        boxes.clear();
+        // Nothing saved; everything deleted.
+        boxes.setDecider([](const testsupport::ModalAnswerer::Box &box) {
+            return box.text.contains(QLatin1String("delete ALL items")) ? QMessageBox::Yes : QMessageBox::No;
+        });
+        action(*m_window, "actionNew")->trigger();
+        QVERIFY(m_window->ports().isEmpty());
+        QVERIFY(m_window->close());
+        const QString refusal = QStringLiteral("You have periodically requested devices!\nStop devices requesting and try again.");
+        QVERIFY2(!boxes.texts().contains(refusal), qPrintable(boxes.texts().join('\n')));
+    }
+
 private:
+    // The window on the instrument's configuration, the device's page open
+    // and its device checked.
+    void open(PageFixture::Transport transport)
+    {
+        // The fixture's data folder is the program's.
+        m_instrument = std::make_unique<PageFixture>(transport);
+        QVERIFY(m_instrument->isValid());
+        Device *device = m_instrument->addDeviceFromTemplate(QStringLiteral("QL-7201"));
+        QVERIFY(device);
+        device->setResponseTimeout(kTimeoutMs);
+        device->updateInterfaceTags(); // its page shows the fixture's address, not the template's
+        AppSettings::initDefaults();
+        writeConfig(AppSettings::defaultConfigFileName(), m_instrument->server()->save());
+        m_window = makeWindow();
+        m_window->resize(1039, 597);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(m_window->ports().size(), 1);
+        m_device = firstDevice(*m_window);
+        QVERIFY(m_device);
+        select(*m_window, m_device);
+        QCoreApplication::processEvents();
+        m_editor = m_window->editorStack()->deviceEditor(m_device);
+        QVERIFY(m_editor);
+        QVERIFY2(m_editor->checkDevice(-1, -1), qPrintable(m_editor->statusText()));
+        m_instrument->clearRequests();
+    }
+
     // Runs then() from the window's events once the instrument has received
     // more than `before` requests.
     void whenSent(int before, std::function<void()> then)

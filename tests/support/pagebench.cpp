@@ -16,6 +16,20 @@
 
 namespace testsupport::page {
 
+namespace {
+
+// A widget of the editor or its pages by object name (the test fails hard without it).
+template<class T>
+T *child(const QWidget *root, const char *name)
+{
+    auto *found = root ? root->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+
+} // namespace
+
 PageBench::PageBench(const QString &templateName, PageFixture::Transport transport,
                      const std::function<void(PageFixture &, Device *)> &prepare)
     : PageBench(templateName, transport, Unopened{})
@@ -65,10 +79,15 @@ bool PageBench::check() const
 
 QAbstractButton *startPolling(const PageBench &bench, int periodMs)
 {
-    bench.find<QCheckBox>(QStringLiteral("chkPeriod"))->setChecked(true);
-    bench.find<QComboBox>(QStringLiteral("cmbTimes"))->setCurrentIndex(0); // milliseconds
-    bench.find<QSpinBox>(QStringLiteral("spnPeriod"))->setValue(periodMs);
-    auto *startStop = bench.find<QAbstractButton>(QStringLiteral("btnStartStop"));
+    return startPolling(bench.editor, periodMs);
+}
+
+QAbstractButton *startPolling(DeviceEditor *editor, int periodMs)
+{
+    child<QCheckBox>(editor, "chkPeriod")->setChecked(true);
+    child<QComboBox>(editor, "cmbTimes")->setCurrentIndex(0); // milliseconds
+    child<QSpinBox>(editor, "spnPeriod")->setValue(periodMs);
+    QAbstractButton *startStop = button(editor, "btnStartStop");
     startStop->click();
     return startStop;
 }

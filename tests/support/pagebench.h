@@ -71,6 +71,8 @@ void refresh(DeviceEditor *editor);
 // The start/stop page's Start with a period in milliseconds: the device's
 // channels are polled; the button is returned (its next click stops).
 QAbstractButton *startPolling(const PageBench &bench, int periodMs);
+// The same on the page of an editor (one the main window made, say).
+QAbstractButton *startPolling(DeviceEditor *editor, int periodMs);
 // "From device": reads every tag into the form.
 void readAll(DeviceEditor *editor);
 // "Write All" and "Write changes" with one Yes queued, for the write

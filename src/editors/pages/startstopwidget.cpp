@@ -200,20 +200,24 @@ void StartStopWidget::on_btnStartStop_clicked()
         btnStartStop->setChecked(editor->isAttachedToPeriodRequest());
         return;
     }
+    // Stopping asks nothing of the instrument: it goes also while the line
+    // is gone, whatever the switch and the period show.
+    if (editor->isAttachedToPeriodRequest()) {
+        editor->StopReadChannels();
+        editor->updateButtons();
+        return;
+    }
     if (!editor->isDeviceChecked())
         emit connecting();
-    if (editor->isDeviceChecked()) {
-        if (chkPeriod->isChecked() && spnPeriod->value() != 0) {
-            const int period = spnPeriod->value() * unitFactor(cmbTimes->currentIndex());
-            if (editor->isAttachedToPeriodRequest())
-                editor->StopReadChannels();
-            else
-                startPolling(period);
-            editor->updateButtons();
-            return;
-        }
-    } else {
+    if (!editor->isDeviceChecked()) {
         editor->showMessage(tr("<p style=\"color: red;\">Device %1 checking error.</p>").arg(editor->deviceName()));
+        btnStartStop->setChecked(false);
+        return;
+    }
+    if (chkPeriod->isChecked() && spnPeriod->value() != 0) {
+        startPolling(spnPeriod->value() * unitFactor(cmbTimes->currentIndex()));
+        editor->updateButtons();
+        return;
     }
     btnStartStop->setChecked(false);
 }
