@@ -43,6 +43,9 @@ public:
     const HandOver *jobHandOver() const { return m_jobHandOver.get(); }
     // The tag's device, or the job's.
     const Device *device() const;
+    // A read or write of a tag, or a job with a device: what the polling
+    // statistics count. A job of the port's own (a close) asks no device.
+    bool asksDevice() const { return m_tag || m_device; }
     void setType(int type) { m_type = type; }
     int type() const { return m_type; }
     void setValue(const QVariant &value) { m_value = value; }

@@ -10,6 +10,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// The polling statistics count what asks a device: a job of the port's own
+// (a close after a scan) is no request of any instrument.
+qint64 countedIn(const std::vector<Request> &requests)
+{
+    return std::count_if(requests.cbegin(), requests.cend(), [](const Request &r) { return r.asksDevice(); });
+}
+
+} // namespace
+
 Worker::Worker(QObject *parent)
     : QThread(parent)
 {
@@ -39,7 +50,6 @@ int Worker::addScheduledReads(const std::vector<Request> &reads)
 
 int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag *> *ahead, bool skipWaitingReads)
 {
-    const int offered = int(requests.size());
     int queued = 0;
     std::vector<const Request *> refused;
     {
@@ -60,6 +70,7 @@ int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag 
         const QSet<const Tag *> woken = skipWaitingReads ? wakeLocked(requests) : QSet<const Tag *>();
         const quint64 batch = m_nextSequence;
         int rested = 0;
+        int queuedCounted = 0;
         for (const Request &request : requests) {
             if (skipWaitingReads && hasWaitingRead(request.tag(), batch)) {
                 if (woken.contains(request.tag()))
@@ -79,12 +90,15 @@ int Worker::enqueue(const std::vector<Request> &requests, std::vector<const Tag 
                 m_waitingReads.insert(added.tag(), added.sequence());
             std::push_heap(m_queue.begin(), m_queue.end(), requestLessThan);
             ++queued;
+            if (added.asksDevice())
+                ++queuedCounted;
         }
         if (queued > 0)
             m_permits.release(queued);
+        const qint64 offered = countedIn(requests);
         QWriteLocker counters(&m_countersLock);
         m_scheduled += offered - rested;
-        m_dropped += offered - rested - queued;
+        m_dropped += offered - rested - queuedCounted;
     }
     // The refused ones: their waiters go on at once.
     for (const Request *request : refused)
@@ -203,11 +217,10 @@ int Worker::clearQueue()
         doomed.insert(doomed.end(), std::make_move_iterator(m_resting.begin()),
                       std::make_move_iterator(m_resting.end()));
         m_resting.clear();
-        const int n = int(doomed.size());
-        LOG_INFO << QStringLiteral("*** dropping %1 requests").arg(n);
+        LOG_INFO << QStringLiteral("*** dropping %1 requests").arg(doomed.size());
         {
             QWriteLocker counters(&m_countersLock);
-            m_dropped += n;
+            m_dropped += countedIn(doomed);
         }
         m_waitingReads.clear();
     }
@@ -274,7 +287,7 @@ int Worker::drop(Predicate doomed, DropKind kind)
     }
     if (!dropped.empty()) {
         LOG_INFO << QStringLiteral("*** dropping %1 requests").arg(dropped.size());
-        recordCancelled(qint64(dropped.size()));
+        recordCancelled(countedIn(dropped));
     }
     finishHandOvers(dropped);
     return int(dropped.size());
@@ -406,14 +419,17 @@ void Worker::execute()
             } else if (again && !abandoned && m_running) {
                 letAhead = queueNextTurnLocked(request, !atOnce);
                 ended = false;
-            } else if (!wanted && !abandoned) {
-                // Its waiter gave up on it.
-                recordCancelled(1);
-            } else if (!abandoned) {
-                // A job cut short by stop() did not run to its end.
-                const bool processed = !again;
-                const Device *device = request.device();
-                recordOutcome(processed, ok, ok && device ? qint64(device->lastProcessingTime()) : 0);
+            } else if (!abandoned && request.asksDevice()) {
+                // A job of the port's own counts nowhere.
+                if (!wanted) {
+                    // Its waiter gave up on it.
+                    recordCancelled(1);
+                } else {
+                    // A job cut short by stop() did not run to its end.
+                    const bool processed = !again;
+                    const Device *device = request.device();
+                    recordOutcome(processed, ok, ok && device ? qint64(device->lastProcessingTime()) : 0);
+                }
             }
         }
         // Whoever abandoned the request counted it and let its waiter go.
@@ -523,7 +539,7 @@ void Worker::resetStatistics()
     // its end is counted in the new statistics too.
     QMutexLocker locker(&m_queueMutex);
     QWriteLocker counters(&m_countersLock);
-    m_scheduled = qint64(m_queue.size() + m_resting.size()) + (m_busy ? 1 : 0);
+    m_scheduled = countedIn(m_queue) + countedIn(m_resting) + (m_busy && m_current.asksDevice() ? 1 : 0);
     m_processed = 0;
     m_failed = 0;
     m_dropped = 0;

@@ -105,6 +105,8 @@ public:
     // the worker then deletes itself (at once when it does not run).
     static void retire(Worker *worker);
 
+    // The counters take the requests that ask a device (Request::asksDevice):
+    // a job of the port's own, such as the close a scan posts, counts nowhere.
     qint64 scheduledCount() const;
     qint64 processedCount() const;
     qint64 failedCount() const;

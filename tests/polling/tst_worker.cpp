@@ -5,6 +5,7 @@
 #include "polling/pollingtree.h"
 #include "polling/request.h"
 #include "polling/worker.h"
+#include "support/watchdog.h"
 
 #include <QElapsedTimer>
 #include <QSemaphore>
@@ -310,13 +311,16 @@ private slots:
     void handOversGivenUpAsTheyAreTaken()
     {
         constexpr int kCount = 2000;
+        // Jobs with a device: the counters take them.
+        Server server;
+        const Device *device = server.addPort(QStringLiteral("P"))->addDevice(QStringLiteral("D"));
         Worker worker;
         worker.start();
         std::atomic<int> ran{0};
         const auto ended = [&worker] { return worker.processedCount() + worker.cancelledCount(); };
         for (int i = 0; i < kCount; ++i) {
             auto handOver = std::make_shared<HandOver>(HandOver::Open);
-            QVERIFY(worker.addRequest(Request::job(nullptr, 0, [&ran] { return ++ran > 0; }, handOver)));
+            QVERIFY(worker.addRequest(Request::job(device, 0, [&ran] { return ++ran > 0; }, handOver)));
             handOver->abandon();
             // Nothing else passes between the two threads meanwhile.
             const QDeadlineTimer deadline(5000);
@@ -535,6 +539,9 @@ private slots:
     void aJobEndsBetweenItsTurns()
     {
         QFETCH(bool, givenUp);
+        // Jobs with a device: the counters take them.
+        Server server;
+        const Device *device = server.addPort(QStringLiteral("P"))->addDevice(QStringLiteral("D"));
         Worker worker;
         auto handOver = std::make_shared<HandOver>(HandOver::Open);
         std::atomic<int> turns{0};
@@ -548,7 +555,7 @@ private slots:
             goOn.tryAcquire(1, 10000);
             return JobTurn::Again;
         };
-        QVERIFY(worker.addRequest(Request::job(nullptr, 0, turn, handOver)));
+        QVERIFY(worker.addRequest(Request::job(device, 0, turn, handOver)));
         worker.start();
         QVERIFY(inTurn.tryAcquire(1, 10000));
         if (givenUp) {
@@ -556,7 +563,7 @@ private slots:
             auto other = std::make_shared<HandOver>(HandOver::Open);
             QSemaphore otherRuns;
             QSemaphore otherGoesOn;
-            QVERIFY(worker.addRequest(Request::job(nullptr, 0, [&] {
+            QVERIFY(worker.addRequest(Request::job(device, 0, [&] {
                 otherRuns.release();
                 const ExchangeLease::Away away;
                 return otherGoesOn.tryAcquire(1, 10000);
@@ -743,6 +750,99 @@ private slots:
         QCOMPARE(worker.minTime(), qint64(*std::min_element(times.cbegin(), times.cend())));
         QCOMPARE(worker.maxTime(), qint64(*std::max_element(times.cbegin(), times.cend())));
         QCOMPARE(worker.avgTime(), sum / times.size());
+    }
+
+    // A job of the port's own asks no instrument: the close that a scan or
+    // an archive download posts counts nowhere in the statistics, whether
+    // it ran, failed or was dropped from the queue. The instrument answers
+    // 300 ms late, so a job counted as a 0 ms answer would be the minimum.
+    void aJobOfThePortsOwnCountsNowhere_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::newRow("the port closed") << QStringLiteral("close");
+        QTest::newRow("a job that fails") << QStringLiteral("fails");
+        QTest::newRow("a close dropped from the queue") << QStringLiteral("dropped");
+    }
+    void aJobOfThePortsOwnCountsNowhere()
+    {
+        QFETCH(QString, job);
+        const testsupport::Watchdog watchdog(60);
+        constexpr int kLateMs = 300;
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(7, 4242);
+        tree.sim.setDelay(kLateMs);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 5000);
+        Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7);
+        Worker *worker = tree.port->worker();
+        QVERIFY(worker->addRequest(Request::read(tag)));
+        runAndWait(*worker, 1);
+        QVERIFY(tree.port->isOpen());
+
+        if (job == QLatin1String("close")) {
+            tree.port->closeOnPortThread();
+            QTRY_VERIFY_WITH_TIMEOUT(!tree.port->isOpen(), 10000);
+        } else if (job == QLatin1String("fails")) {
+            QSemaphore ran;
+            tree.port->postToPortThread([&ran] {
+                ran.release();
+                return false;
+            });
+            QVERIFY(ran.tryAcquire(1, 10000));
+        } else {
+            // Behind a read the instrument holds, the close waits in the queue.
+            tree.sim.holdRepliesAt(7);
+            QVERIFY(worker->addRequest(Request::read(tag)));
+            QVERIFY(tree.sim.waitForRequests(2, 10000));
+            tree.port->closeOnPortThread();
+            QCOMPARE(worker->clearQueue(), 1);
+            tree.sim.releaseHeld();
+        }
+        // A read after the job ends after it, on the same thread.
+        if (job != QLatin1String("dropped"))
+            QVERIFY(worker->addRequest(Request::read(tag)));
+        QTRY_COMPARE_WITH_TIMEOUT(tree.sim.replyCount(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(worker->processedCount(), 2, 10000);
+        QCOMPARE(tree.sim.requestCount(), 2);
+        QCOMPARE(worker->scheduledCount(), 2);
+        QCOMPARE(worker->failedCount(), 0);
+        QCOMPARE(worker->droppedCount(), 0);
+        QCOMPARE(worker->cancelledCount(), 0);
+        QVERIFY2(worker->minTime() >= kLateMs, qPrintable(QString::number(worker->minTime())));
+        QVERIFY2(worker->avgTime() >= kLateMs, qPrintable(QString::number(worker->avgTime())));
+        QCOMPARE(tag->value().toInt(), 4242);
+    }
+
+    // After a reset the times are those of the answers that follow: the
+    // minimum too, when they are slower than every answer before it.
+    void aResetStartsTheTimesAnew()
+    {
+        const testsupport::Watchdog watchdog(60);
+        constexpr int kLateMs = 300;
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 5000);
+        Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7);
+        Worker worker;
+        QVERIFY(worker.addRequest(Request::read(tag)));
+        runAndWait(worker, 1);
+        QVERIFY(worker.minTime() < kLateMs);
+
+        worker.resetStatistics();
+        QCOMPARE(worker.processedCount(), 0);
+        QCOMPARE(worker.scheduledCount(), 0);
+        QCOMPARE(worker.minTime(), 0);
+        QCOMPARE(worker.maxTime(), 0);
+        QCOMPARE(worker.avgTime(), 0);
+
+        tree.sim.setDelay(kLateMs);
+        QVERIFY(worker.addRequest(Request::read(tag)));
+        QVERIFY(worker.addRequest(Request::read(tag)));
+        runAndWait(worker, 2);
+        QCOMPARE(worker.scheduledCount(), 2);
+        QVERIFY2(worker.minTime() >= kLateMs, qPrintable(QString::number(worker.minTime())));
+        QVERIFY(worker.maxTime() >= worker.minTime());
+        QVERIFY(worker.avgTime() >= kLateMs);
     }
 
     void runOnceEndsWithAnEmptyQueue()
