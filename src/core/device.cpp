@@ -390,9 +390,10 @@ void Device::releasedFromPolling()
 
 void Device::releaseFromPolling()
 {
-    // The polling engine must be done with the tags before they go.
+    // The polling engine must be done with the tags before they go; the
+    // device stays, and a read on the line still tells its log how it ended.
     if (Port *p = port())
-        p->releaseDevice(this);
+        p->releaseDevice(this, DeviceFate::Stays);
 }
 
 bool Device::addTag(Tag *tag)
@@ -963,6 +964,15 @@ QString stamped(const QString &text)
     return ModbusLogger::timeOfDay() + QLatin1Char(' ') + text;
 }
 
+// What an exchange put on the line and what came back, as far as either went.
+void postTraffic(Device *device, const QString &txLine, const QString &rxLine)
+{
+    for (const QString *line : {&txLine, &rxLine}) {
+        if (!line->isEmpty())
+            device->postMessage(*line);
+    }
+}
+
 QString hexAddress(int address)
 {
     if (address < 0)
@@ -1172,13 +1182,11 @@ int Device::exchange(bool write, const QString &path, int address, int function,
             else
                 p->readRegisters(label, s.address, address, function, size, data, &rxLine, &txLine);
             if (ExchangeLease::isAbandoned()) {
-                // Cancelled, the device stays: its log holds what went on
-                // the line and how the request ended.
+                // Given up while the device stays (Cancel, polling let go of
+                // it): its log holds what went on the line and how the
+                // request ended.
                 if (ExchangeLease::isCancelled()) {
-                    for (const QString &line : {txLine, rxLine}) {
-                        if (!line.isEmpty())
-                            postMessage(line);
-                    }
+                    postTraffic(this, txLine, rxLine);
                     postMessage(stamped(write ? tr("writing %1 cancelled").arg(path)
                                               : tr("reading %1 cancelled").arg(path)));
                 }

@@ -4,6 +4,12 @@
 
 #include <atomic>
 
+// What stays of a request given up on the line: its device (the waiter gave
+// up, polling let go of it, its tags go), so the exchange thread may still
+// write the device's traffic log; or nothing, as the device may go with
+// the release (its removal, the port's).
+enum class DeviceFate { Stays, MayGo };
+
 // What a port's exchange thread may touch of the tree while it runs one
 // request. The thread holds the request's lease whenever it reads or
 // changes the tag, its device or the port, and lets go of it while it waits:
@@ -27,10 +33,10 @@ public:
     // Under a Hold, or on the exchange thread itself.
     void abandon();
     bool isAbandonedRequest() const { return m_abandoned.load(); }
-    // Under a Hold: abandoned by its waiter (Cancel), while its device
-    // stays. Until forgetCancelled() the thread may still tell that
-    // device's traffic log what the request put on the line and how it
-    // ended.
+    // Under a Hold: abandoned while its device stays (DeviceFate::Stays):
+    // its waiter cancelled it, or polling let go of it. Until
+    // forgetCancelled() the thread may still tell that device's traffic log
+    // what the request put on the line and how it ended ("cancelled").
     void cancel();
     bool isCancelledRequest() const { return m_cancelled.load(); }
     // Under a Hold: the device of a cancelled request may go now.

@@ -434,7 +434,7 @@ bool Port::detachDeviceFromPeriodRequest(Device *device)
     return true;
 }
 
-void Port::releaseDevice(Device *device)
+void Port::releaseDevice(Device *device, DeviceFate fate)
 {
     if (!device)
         return;
@@ -443,7 +443,7 @@ void Port::releaseDevice(Device *device)
         device->releasedFromPolling();
     }
     if (m_worker)
-        m_worker->releaseDevice(device);
+        m_worker->releaseDevice(device, fate);
     m_droppedReplies.forget(device->address());
 }
 

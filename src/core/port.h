@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/droppedreplies.h"
+#include "core/exchangelease.h"
 #include "core/jobturn.h"
 #include "core/openedconnection.h"
 #include "core/serialportsettings.h"
@@ -244,8 +245,10 @@ public:
     int processTagByThread(Tag *tag, bool write);
     // Before a device's tags go (load, removal): detaches it when attached,
     // drops its queued requests and abandons one on the line. Afterwards no
-    // thread of the port touches the device; never waits for the line.
-    void releaseDevice(Device *device);
+    // thread of the port touches the device's tags, nor the device itself
+    // unless it stays (DeviceFate::Stays): then a request on the line still
+    // writes its traffic to the device's log. Never waits for the line.
+    void releaseDevice(Device *device, DeviceFate fate = DeviceFate::MayGo);
     bool isThreadRunning() const;
     bool isAttachedToPeriodRequest(Device *device) const;
     int attachedDeviceCount() const;

@@ -42,11 +42,6 @@ Request Request::job(const Device *device, int priority, std::function<JobTurn()
     return request;
 }
 
-const Device *Request::device() const
-{
-    return m_tag ? m_tag->device() : m_device;
-}
-
 bool Request::isAwaited() const
 {
     if (m_jobHandOver)
@@ -71,6 +66,7 @@ void Request::letAhead(int count) const
 void Request::setTag(Tag *tag)
 {
     m_tag = tag;
+    m_device = tag ? tag->device() : nullptr;
     m_priority = tag ? tag->priority() : 0;
 }
 

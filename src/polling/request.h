@@ -41,8 +41,9 @@ public:
     Tag *tag() const { return m_tag; }
     // The hand-over a job is waited for through; null for a tag's request.
     const HandOver *jobHandOver() const { return m_jobHandOver.get(); }
-    // The tag's device, or the job's.
-    const Device *device() const;
+    // The tag's device (as it was when the tag was given), or the job's:
+    // never looked up through a tag that may be gone.
+    const Device *device() const { return m_device; }
     // A read or write of a tag, or a job with a device: what the polling
     // statistics count. A job of the port's own (a close) asks no device.
     bool asksDevice() const { return m_tag || m_device; }
@@ -124,7 +125,7 @@ private:
     quint64 m_ticket = 0;
     quint64 m_sequence = 0;
     bool m_behind = false; // placed right after the request of m_sequence
-    const Device *m_device = nullptr; // a job's
+    const Device *m_device = nullptr; // the tag's or the job's
     std::function<JobTurn()> m_turn;
     std::shared_ptr<HandOver> m_jobHandOver;
 };

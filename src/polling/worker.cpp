@@ -230,13 +230,13 @@ int Worker::clearQueue()
 }
 
 template<class Predicate>
-int Worker::drop(Predicate doomed, DropKind kind)
+int Worker::drop(Predicate doomed, DeviceFate fate)
 {
     const QMutexLocker dropping(&m_dropMutex);
-    // A cancelled request still on the line writes to its device's traffic
-    // log: no longer once its device or the port may go. Other releases
-    // leave it its log.
-    if (kind == DropKind::Release && m_lease.isCancelledRequest()) {
+    // A request given up on the line while its device stayed still writes
+    // to the device's traffic log: no longer once its device or the port
+    // may go. Other releases leave it its log.
+    if (fate == DeviceFate::MayGo && m_lease.isCancelledRequest()) {
         const ExchangeLease::Hold hold(m_lease);
         QMutexLocker locker(&m_queueMutex);
         if (!m_busy || doomed(m_current))
@@ -274,7 +274,7 @@ int Worker::drop(Predicate doomed, DropKind kind)
             // Still waiting: it goes on without its subject, its answer is
             // dropped, and its waiter is let go here rather than by the
             // thread, which touches nothing of it any more.
-            if (kind == DropKind::Cancel)
+            if (fate == DeviceFate::Stays)
                 m_lease.cancel();
             else
                 m_lease.abandon();
@@ -293,27 +293,28 @@ int Worker::drop(Predicate doomed, DropKind kind)
     return int(dropped.size());
 }
 
-int Worker::releaseDevice(const Device *device)
+int Worker::releaseDevice(const Device *device, DeviceFate fate)
 {
-    return drop([device](const Request &r) { return r.device() == device; });
+    return drop([device](const Request &r) { return r.device() == device; }, fate);
 }
 
 int Worker::abandonJob(const HandOver *handOver)
 {
     return drop([handOver](const Request &r) { return r.type() == Request::Job && r.jobHandOver() == handOver; },
-                DropKind::Cancel);
+                DeviceFate::Stays);
 }
 
 int Worker::abandonHandOver(const Tag *tag, quint64 ticket)
 {
     return drop([tag, ticket](const Request &r) {
         return r.type() != Request::Job && r.tag() == tag && r.handOver() && r.handOverTicket() == ticket;
-    }, DropKind::Cancel);
+    }, DeviceFate::Stays);
 }
 
 int Worker::releasePolledReads(const Device *device)
 {
-    return drop([device](const Request &r) { return r.isPolled() && (!device || r.device() == device); });
+    return drop([device](const Request &r) { return r.isPolled() && (!device || r.device() == device); },
+                DeviceFate::Stays);
 }
 
 void Worker::follow(const Worker &predecessor)
@@ -326,7 +327,7 @@ void Worker::retire(Worker *worker)
     if (!worker)
         return;
     worker->m_running = false;
-    worker->drop([](const Request &) { return true; });
+    worker->drop([](const Request &) { return true; }, DeviceFate::MayGo);
     worker->m_permits.release();
     // Deleted by the window's thread once its own has ended; a worker that
     // never ran, or has ended already, goes now (a pending deletion with it).

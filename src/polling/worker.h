@@ -83,14 +83,18 @@ public:
     // This and the other releases below take out requests that their device,
     // port or waiter gave up: they count as cancelled, not as dropped, which
     // only a line that cannot keep up has (a full queue, a cleared one).
-    int releaseDevice(const Device *device);
+    // A request abandoned on the line while its device stays still writes
+    // its traffic and its end ("cancelled") to the device's log; one whose
+    // device may go writes nothing (nor does a kept one once a later
+    // release takes its device).
+    int releaseDevice(const Device *device, DeviceFate fate = DeviceFate::MayGo);
     // Drops the job waited for through handOver, or abandons it on the line
     // (it touches nothing more); never waits for the line.
     int abandonJob(const HandOver *handOver);
     // The same for the window's request of the tag under this hand-over ticket.
     int abandonHandOver(const Tag *tag, quint64 ticket);
     // The same for the polled reads of the device, or of every device when
-    // device is null; the window's requests stay.
+    // device is null; the window's requests stay, and so do the devices.
     int releasePolledReads(const Device *device = nullptr);
 
     // Takes over only once the thread of predecessor (the port's worker
@@ -152,12 +156,11 @@ private:
     void forgetWaitingRead(const Request &request);
     // Takes the queued requests for which doomed() holds out of the queue
     // (counted as cancelled) and abandons the one in progress if it holds
-    // for it; the hand-overs end unprocessed. A waiter that gives up
-    // cancels: the devices stay. Any other drop may precede a device's
-    // removal.
-    enum class DropKind { Release, Cancel };
+    // for it; the hand-overs end unprocessed. The fate says whether their
+    // devices stay (the one on the line still writes its traffic log) or
+    // may go.
     template<class Predicate>
-    int drop(Predicate doomed, DropKind kind = DropKind::Release);
+    int drop(Predicate doomed, DeviceFate fate);
     void finishHandOvers(const std::vector<Request> &requests);
     void recordOutcome(bool processed, bool ok, qint64 responseMs);
     void recordCancelled(qint64 count);

@@ -6,6 +6,8 @@
 #include "polling/portthread.h"
 #include "polling/request.h"
 #include "polling/worker.h"
+#include "support/traffictrace.h"
+#include "support/watchdog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -526,28 +528,129 @@ private slots:
         QCOMPARE(tree.sim.requestCount(), 1);
     }
 
-    // A cancelled read on the line, then its device removed: the read's
-    // end touches the removed device no more.
-    void aCancelledReadOfARemovedDeviceTellsNothing()
+    // A read given up on the line while its device stayed (cancelled, or
+    // its polling stopped), then the device removed: the read's end
+    // touches the removed device no more.
+    void aReadGivenUpOfARemovedDeviceTellsNothing_data()
     {
+        QTest::addColumn<bool>("polled");
+        QTest::newRow("cancelled read") << false;
+        QTest::newRow("polled read, polling stopped") << true;
+    }
+    void aReadGivenUpOfARemovedDeviceTellsNothing()
+    {
+        QFETCH(bool, polled);
+        const testsupport::Watchdog watchdog(60);
         PollingTree tree;
         QVERIFY(tree.ok());
-        tree.sim.setDelay(800);
-        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1500);
-        Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
-        const auto untilSent = [&tree] { return tree.sim.requestCount() == 0; };
-        QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), untilSent), int(Port::HandOverCancelled));
+        tree.sim.holdRepliesAt(20);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
+        if (polled) {
+            PollingTree::addChannel(device, QStringLiteral("A"), 20, 10, 250);
+            QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+            QVERIFY(tree.sim.waitForRequests(1, 5000));
+            QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+        } else {
+            Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
+            const auto untilSent = [&tree] { return tree.sim.requestCount() == 0; };
+            QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), untilSent), int(Port::HandOverCancelled));
+        }
         // Removed from the tree, not yet deleted: whatever reaches it shows.
         const QPointer<Device> removed(device);
         tree.port->removeDevice(QStringLiteral("D"));
         const qsizetype lines = removed->messages().size();
+        tree.sim.releaseHeld();
         QVERIFY(tree.sim.waitForReplies(1, 5000));
         // The port's thread has let go of the line once another request of the port went.
-        Device *other = tree.addDevice(QStringLiteral("E"), 1, 1500);
+        Device *other = tree.addDevice(QStringLiteral("E"), 1, 2000);
         Tag *next = PollingTree::addRegister(other, QStringLiteral("R"), 20);
         QCOMPARE(tree.port->processTagByThread(next, false), int(Port::HandOverFinished));
         QVERIFY(removed);
         QCOMPARE(removed->messages().size(), lines);
+        deleteLaterNow();
+    }
+
+    // Polling of a device stopped or changed while its read is on the line
+    // (stopped, its period changed, the polling thread ended, one of its
+    // tags removed, the device loaded anew: it stays): the frame that went
+    // has its TX line in the device's traffic log, followed by its end,
+    // the answer that came when nothing awaited it or the read cancelled.
+    // The instrument is silent, or holds its answer until the act is done.
+    void aPolledReadLetGoOnTheLineKeepsItsTraffic_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("act");
+        for (const bool tcp : {true, false}) {
+            for (const bool held : {true, false}) {
+                for (const char *act : {"stop", "period changed", "polling thread ended", "a tag removed",
+                                        "device loaded anew"}) {
+                    QTest::addRow("%s, %s, %s", tcp ? "tcp" : "rtu", held ? "held answer" : "silent", act)
+                        << tcp << held << QString::fromLatin1(act);
+                }
+            }
+        }
+    }
+    void aPolledReadLetGoOnTheLineKeepsItsTraffic()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(bool, held);
+        QFETCH(QString, act);
+        const testsupport::Watchdog watchdog(120);
+        PollingTree tree(tcp);
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(10, 1234);
+        if (held)
+            tree.sim.holdRepliesAt(10);
+        else
+            tree.sim.setSilent(true);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
+        device->setByteTimeout(50);
+        Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 250);
+        const QString path = a->path();
+        PollingTree::addRegister(device, QStringLiteral("B"), 30);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        QVERIFY(tree.sim.waitForRequests(1, 5000));
+
+        if (act == QLatin1String("stop")) {
+            QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+        } else if (act == QLatin1String("period changed")) {
+            QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+            a->setPeriod(400);
+            QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+        } else if (act == QLatin1String("polling thread ended")) {
+            tree.port->stopThread();
+        } else if (act == QLatin1String("a tag removed")) {
+            device->removeTag(QStringLiteral("B"));
+            QVERIFY(!tree.port->isAttachedToPeriodRequest(device));
+        } else {
+            device->load(device->save());
+            deleteLaterNow();
+        }
+        if (held)
+            tree.sim.releaseHeld();
+        if (act == QLatin1String("period changed")) {
+            // Polling goes on with the new period, then stops with a read on the line.
+            QVERIFY(tree.sim.waitForRequests(2, 10000));
+            QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+        }
+        tree.port->detachDeviceFromPeriodRequest(device);
+        const auto untraced = [&] { return testsupport::untracedFrames(tree.sim.requests(), device->messages()); };
+        QTRY_VERIFY2_WITH_TIMEOUT(untraced().isEmpty(),
+                                  qPrintable(QStringLiteral("no TX line with an end for %1 in\n%2")
+                                                 .arg(untraced().join(QStringLiteral(", ")), device->messages().join('\n'))),
+                                  15000);
+        // The first read ended as cancelled, its answer (when one came) dropped.
+        const QStringList lines = device->messages();
+        const qsizetype first = lines.indexOf(QStringLiteral("reading %1 (0x0Ah)...").arg(path));
+        QVERIFY2(first >= 0, qPrintable(lines.join('\n')));
+        QStringList expected{QStringLiteral(" TX("), QStringLiteral(" reading %1 cancelled").arg(path)};
+        if (held)
+            expected.insert(1, QStringLiteral(" RX dropped (no request awaits it): "));
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY2(first + 1 + i < lines.size() && lines.at(first + 1 + i).contains(expected.at(i)),
+                     qPrintable(lines.mid(first).join('\n')));
+        }
         deleteLaterNow();
     }
 
