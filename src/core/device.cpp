@@ -1264,14 +1264,20 @@ bool Device::check(int baudrateIndex, int parityIndex)
 
     int code = 0;
     QString reply;
-    const bool ok = p->checkDevice(s.modbusId, s.address, &code, &reply);
+    QString rxLine;
+    QString txLine;
+    const bool ok = p->checkDevice(s.modbusId, s.address, &code, &reply, &rxLine, &txLine);
     if (ExchangeLease::isAbandoned()) {
-        // Cancelled, the device stays: its log says how the check ended.
-        if (ExchangeLease::isCancelled())
+        // Cancelled, the device stays: its log holds what went on the line
+        // and how the check ended.
+        if (ExchangeLease::isCancelled()) {
+            postTraffic(this, txLine, rxLine);
             postMessage(stamped(tr("check of %1 cancelled").arg(name())));
+        }
         return false;
     }
     postDroppedReplies(p, s.address);
+    postTraffic(this, txLine, rxLine);
     // The device reads like its port: the code with its text.
     const ItemState outcome = p->stateSnapshot();
     {

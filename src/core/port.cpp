@@ -1325,6 +1325,11 @@ void Port::setLastError(int errorNumber, QString *rxLine, QString *txLine)
     if (!ctx)
         return;
     m_droppedReplies.note(ctx, name());
+    traceExchange(ctx, rxLine, txLine);
+}
+
+void Port::traceExchange(modbus_t *ctx, QString *rxLine, QString *txLine)
+{
     modbus_msg_t msg;
     if (txLine) {
         msg.length = 0;
@@ -1533,7 +1538,8 @@ QByteArray Port::sendRawRequest(const QByteArray &request, QString *rxLine, QStr
     return reply;
 }
 
-bool Port::checkDevice(const QString &modbusId, int address, int *deviceCode, QString *replyText)
+bool Port::checkDevice(const QString &modbusId, int address, int *deviceCode, QString *replyText, QString *rxLine,
+                       QString *txLine)
 {
     modbus_t *ctx = context();
     if (!ctx) {
@@ -1557,9 +1563,15 @@ bool Port::checkDevice(const QString &modbusId, int address, int *deviceCode, QS
         count = ftmodbus_report_slave_id(ctx, int(sizeof buffer), buffer);
         error = count < 1 ? failureErrno() : 0;
     }
-    if (ExchangeLease::isAbandoned())
+    // Abandoned meanwhile: the port may be gone, the answer is nobody's.
+    // Cancelled, the port is still there, and what went on the line is told.
+    if (ExchangeLease::isAbandoned()) {
+        if (ExchangeLease::isCancelled())
+            traceCancelled(ctx, rxLine, txLine);
         return false;
+    }
     m_droppedReplies.note(ctx, name());
+    traceExchange(ctx, rxLine, txLine);
     if (count < 1) {
         if (platform::isTimeoutError(error)) {
             setState(TimeoutError,

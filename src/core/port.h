@@ -171,7 +171,10 @@ public:
     bool writeRegisters(const QString &label, int slave, int address, int function, const QByteArray &data,
                         QString *rxLine, QString *txLine);
     QByteArray sendRawRequest(const QByteArray &request, QString *rxLine, QString *txLine, bool setError);
-    bool checkDevice(const QString &modbusId, int address, int *deviceCode, QString *replyText);
+    // The identification (function 17) of the slave at address; the lines
+    // receive the exchange's traffic as the reads and writes give theirs.
+    bool checkDevice(const QString &modbusId, int address, int *deviceCode, QString *replyText,
+                     QString *rxLine = nullptr, QString *txLine = nullptr);
     // The traffic lines of what the port's exchanges found on the line that
     // answered no request (a late reply, noise) and named the unit, since
     // the unit's last exchange; they are forgotten. Empty when nothing was
@@ -307,6 +310,8 @@ private:
     // state: the frame sent, and the answer, which is nobody's when it came
     // after the Cancel.
     static void traceCancelled(modbus_t *ctx, QString *rxLine, QString *txLine);
+    // The traffic lines of the exchange just done on ctx.
+    static void traceExchange(modbus_t *ctx, QString *rxLine, QString *txLine);
 
     struct Settings {
         int portType = ModbusRtu;

@@ -91,10 +91,21 @@ private slots:
         QVERIFY(line.port->isOpen()); // a check never closes the port it opened
         const QString settings = line.port->settingsText();
         const QStringList texts = device->messages();
-        QCOMPARE(texts.size(), 2);
+        // The request that went and the answer that came, as a read's.
+        const bool answered = behaviour != QLatin1String("silent");
+        QCOMPARE(texts.size(), answered ? 4 : 3);
         QCOMPARE(texts.at(0), QStringLiteral("Try to check D at address 1 via %1 ...").arg(settings));
+        QCOMPARE(s.requestCount(), 1);
+        QVERIFY2(texts.at(1).contains(QLatin1String(" TX(")) && texts.at(1).endsWith(QStringLiteral("): ") + to_hex(s.requests().constFirst())),
+                 qPrintable(texts.at(1)));
+        if (answered) {
+            QCOMPARE(s.replyCount(), 1);
+            QVERIFY2(texts.at(2).contains(QLatin1String(" RX(")) && texts.at(2).endsWith(QStringLiteral("): ") + to_hex(s.replies().constFirst())),
+                     qPrintable(texts.at(2)));
+        }
         // A failure carries its time.
-        QCOMPARE(checked ? texts.at(1) : stampedText(texts.at(1)), QString(posted).replace(QLatin1String("%S"), settings));
+        QCOMPARE(checked ? texts.constLast() : stampedText(texts.constLast()),
+                 QString(posted).replace(QLatin1String("%S"), settings));
         if (checked) {
             QCOMPARE(device->checkReply(), QString::fromLatin1(identification.mid(2)));
             QCOMPARE(device->portSettings(), line.port->lineSettings());

@@ -500,7 +500,7 @@ private slots:
     }
 
     // A check cancelled while it waits on the line ends its lines in the
-    // device's traffic log as cancelled.
+    // device's traffic log as cancelled, after the request that went.
     void aCancelledCheckSaysSo_data()
     {
         QTest::addColumn<bool>("tcp");
@@ -523,9 +523,13 @@ private slots:
         while (trying >= 0 && !lines.at(trying).contains(QLatin1String("Try to check ")))
             --trying;
         QVERIFY2(trying >= 0, qPrintable(lines.join('\n')));
-        QVERIFY2(lines.size() == trying + 2, qPrintable(lines.mid(trying).join('\n')));
-        QVERIFY2(lines.constLast().endsWith(ending), qPrintable(lines.constLast()));
+        // The request that went, then the end.
+        QVERIFY2(lines.size() == trying + 3, qPrintable(lines.mid(trying).join('\n')));
         QCOMPARE(tree.sim.requestCount(), 1);
+        QVERIFY2(lines.at(trying + 1).contains(QLatin1String(" TX("))
+                     && lines.at(trying + 1).endsWith(QStringLiteral("): ") + to_hex(tree.sim.requests().constFirst())),
+                 qPrintable(lines.at(trying + 1)));
+        QVERIFY2(lines.constLast().endsWith(ending), qPrintable(lines.constLast()));
     }
 
     // A read given up on the line while its device stayed (cancelled, or

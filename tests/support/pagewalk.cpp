@@ -6,6 +6,7 @@
 #include "support/pageinspect.h"
 #include "support/registermap.h"
 #include "support/registerseeds.h"
+#include "support/traffictrace.h"
 #include "support/walkbench.h"
 #include "support/walktable.h"
 
@@ -28,6 +29,7 @@
 #include <QDoubleSpinBox>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -35,6 +37,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -348,6 +351,7 @@ public:
             followSession();
             trace();
             checkRequests();
+            checkTraffic();
             endAct();
             checkFields();
             checkRegisterMap();
@@ -696,6 +700,8 @@ private:
         unexpected.clear();
         writesCancelled = false;
         bench->instrument().clearRecords();
+        trafficDevice = device();
+        trafficFrom = device()->messages().size();
     }
 
     // ---- sessions and snapshots ---------------------------------------------------------------
@@ -809,6 +815,7 @@ private:
     }
 
     void checkRequests();
+    void checkTraffic();
     void endAct()
     {
         // What the registers hold now, the instrument held.
@@ -900,6 +907,10 @@ private:
     bool savedReadings = false;
     bool russian = false;
     bool writesCancelled = false;
+    // The device whose traffic log holds the act's exchanges, and its
+    // lines before the act.
+    QPointer<Device> trafficDevice;
+    qsizetype trafficFrom = 0;
     QList<int> refusable;
     QString firstRefusals;
     QSet<int> refusedReads;
@@ -1053,6 +1064,29 @@ void PageWalk::Walker::checkRequests()
     }
     if (writesCancelled && writes > 0)
         fail("cancel", QStringLiteral("answered Cancel, yet %1 writes went out").arg(writes));
+}
+
+// Every request the instrument received in the act went from the walked
+// device: its traffic log holds the frame's TX line and, after it, how the
+// request ended. A request given up on the line ends there once the line
+// gives it back.
+void PageWalk::Walker::checkTraffic()
+{
+    // Open made another device: the act's traffic went to the one before it.
+    if (!trafficDevice || trafficDevice != device())
+        return;
+    const QList<QByteArray> frames = bench->instrument().requests();
+    const auto untraced = [this, &frames] {
+        const QStringList lines = trafficDevice->messages();
+        // A log that dropped its oldest lines no longer holds the act's first.
+        if (lines.size() >= trafficDevice->messageLimit() || lines.size() < trafficFrom)
+            return QStringList();
+        return untracedFrames(frames, lines.mid(trafficFrom));
+    };
+    if (QTest::qWaitFor([&untraced] { return untraced().isEmpty(); }, 4 * WalkBench::ResponseTimeoutMs))
+        return;
+    fail("traffic", QStringLiteral("no TX line with its end in the device's log for %1")
+                        .arg(untraced().join(QStringLiteral(", "))));
 }
 
 void PageWalk::Walker::checkFields()
