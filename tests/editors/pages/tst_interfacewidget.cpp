@@ -652,6 +652,50 @@ private slots:
         QCOMPARE(shownText(b.addressField()), QString());
     }
 
+    // A device never read whose address and line nobody knows (a file that
+    // saved them unknown): "Change in device" sends nothing; the address the
+    // user then types and the parity chosen go out, and the baud rate nobody
+    // gave still does not.
+    void aNeverReadDeviceSendsOnlyWhatTheUserGives_data()
+    {
+        QTest::addColumn<int>("transport");
+        QTest::newRow("TCP") << int(PageFixture::Tcp);
+        QTest::newRow("RTU") << int(PageFixture::Rtu);
+    }
+    void aNeverReadDeviceSendsOnlyWhatTheUserGives()
+    {
+        QFETCH(int, transport);
+        const QStringList interfaceTags{QStringLiteral("address"), QStringLiteral("baudrate"), QStringLiteral("parity")};
+        ModelBench b{PageFixture::Transport(transport), kOwnAddress, [&interfaceTags](Device *device) {
+                         for (const QString &name : interfaceTags)
+                             device->tag(name)->setValue(QVariant());
+                     }};
+        for (const QString &name : interfaceTags)
+            QVERIFY2(b.editor->isTagValueUnknown(name), qPrintable(name));
+        b.clickCheck();
+        QVERIFY(b.editor->isDeviceChecked());
+        QCOMPARE(b.slavesAsked(), QSet<int>{kOwnAddress});
+        b.fixture.clearRequests();
+
+        b.clickChangeInDevice();
+        QCOMPARE(b.fixture.requestCount(), 0);
+        QCOMPARE(b.fixture.registerValue(kBaudrateReg), quint16(5));
+        QCOMPARE(b.fixture.registerValue(kParityReg), quint16(3));
+        QCOMPARE(b.fixture.registerValue(kAddressReg), quint16(kOwnAddress));
+        for (const QString &name : interfaceTags)
+            QVERIFY2(b.editor->isTagValueUnknown(name), qPrintable(name));
+
+        typeInto(b.addressField(), QStringLiteral("17"));
+        testsupport::origins::pick(b.parityField(), b.parityField()->findData(2));
+        b.fixture.clearRequests();
+        b.clickChangeInDevice();
+        QCOMPARE(b.writes(), QStringLiteral("16 0003 11,16 0001 2"));
+        QCOMPARE(b.slavesAsked(), QSet<int>{kOwnAddress});
+        QCOMPARE(b.fixture.registerValue(kParityReg), quint16(2));
+        QCOMPARE(b.fixture.registerValue(kBaudrateReg), quint16(5));
+        QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("baudrate")));
+    }
+
     // Without an "address" tag the field alone holds where the device is:
     // nothing for a device without an address, until the user types one.
     void withoutAnAddressTagTheFieldHoldsTheDevicesAddress()
