@@ -379,6 +379,37 @@ private slots:
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
     }
 
+    // Devices taken from polling and removed, one after another, while
+    // another device of the port keeps a tick coming every millisecond:
+    // once the stop has returned no tick queues a read of their tags (a
+    // tick holds the scheduler's lock while it reads the list and queues),
+    // so nothing reads a tag that is gone (the sanitizer build reports it).
+    void noTickReadsATagOfARemovedDevice()
+    {
+        const testsupport::Watchdog watchdog(110);
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        Device *keeper = tree.addDevice(QStringLiteral("K"), 1, 1000);
+        PollingTree::addChannel(keeper, QStringLiteral("K"), 10, 10, 1);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(keeper));
+        constexpr int kTags = 200;
+        for (int round = 0; round < 30; ++round) {
+            const QString name = QStringLiteral("D%1").arg(round);
+            Device *device = tree.addDevice(name, 1, 1000);
+            for (int i = 0; i < kTags; ++i)
+                PollingTree::addChannel(device, QStringLiteral("T%1").arg(i), 100 + i, 10, 1);
+            const qint64 before = tree.port->worker()->scheduledCount();
+            QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+            // Its ticks are queueing reads.
+            QTRY_VERIFY_WITH_TIMEOUT(tree.port->worker()->scheduledCount() > before + 2 * kTags, 10000);
+            QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
+            tree.port->removeDevice(name);
+            deleteLaterNow();
+            QVERIFY(tree.port->isThreadRunning());
+        }
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(keeper));
+    }
+
     // Cancel given the moment the answer is being taken: the reading stays,
     // and the request ends as carried out, so the tag's state, the caller's
     // result and its value agree.
