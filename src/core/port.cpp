@@ -1196,6 +1196,9 @@ bool Port::open()
 
     int rc = 0;
     int error = 0;
+    // The port may go while the connection is made: its link stays with
+    // this exchange.
+    const std::shared_ptr<PortLink> link = m_link;
     {
         const ExchangeLease::Away away;
         rc = ftmodbus_connect(ctx);
@@ -1203,7 +1206,7 @@ bool Port::open()
     }
     if (ExchangeLease::isAbandoned()) {
         ftmodbus_free(ctx);
-        m_link->opened.close();
+        link->opened.close();
         return false;
     }
     if (rc == -1) {

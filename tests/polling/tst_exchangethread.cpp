@@ -6,6 +6,7 @@
 #include "polling/portthread.h"
 #include "polling/request.h"
 #include "polling/worker.h"
+#include "support/fulllistener.h"
 #include "support/traffictrace.h"
 #include "support/watchdog.h"
 
@@ -687,6 +688,36 @@ private slots:
                      qPrintable(lines.mid(first).join('\n')));
         }
         deleteLaterNow();
+    }
+
+    // A port removed while its exchange thread waits for the connection to
+    // an instrument that takes none: the exchange ends on its own once the
+    // connect times out and touches the removed port no more (the
+    // sanitizer build reports it).
+    void aPortRemovedWhileItConnectsIsTouchedNoMore()
+    {
+        const testsupport::Watchdog watchdog(60);
+        testsupport::FullListener nobody;
+        QVERIFY(nobody.isValid());
+        Server server;
+        Port *port = server.addPort(QStringLiteral("P"));
+        port->setPortType(Port::ModbusTcp);
+        port->setIpAddress(QStringLiteral("127.0.0.1:%1").arg(nobody.port()));
+        Device *device = port->addDevice(QStringLiteral("D"));
+        device->setAddress(1);
+        device->setResponseTimeout(1000);
+        device->setRequestTimeout(0);
+        device->setEnabled(true);
+        PollingTree::addRegister(device, QStringLiteral("R"), 20);
+        QPointer<Worker> worker = port->worker();
+        port->requestDeviceTags(device);
+        // Taken: the thread is connecting.
+        QTRY_COMPARE_WITH_TIMEOUT(worker->queueSize(), 0, 5000);
+        QVERIFY(!port->isOpen());
+
+        server.removePort(QStringLiteral("P"));
+        // The thread ends once the connect has timed out, and goes.
+        QTRY_VERIFY_WITH_TIMEOUT(worker.isNull(), 10000);
     }
 
     // A port that goes with requests queued and one on the line: it does
