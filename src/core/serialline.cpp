@@ -40,7 +40,7 @@ QList<SerialLine::User> SerialLine::usersIn(const Server *server) const
 bool SerialLine::isBusy(const QList<User> &users)
 {
     return std::any_of(users.cbegin(), users.cend(), [](const User &user) {
-        return user.link->lock.available() == 0 || user.link->waiting.load() > 0;
+        return user.link->lock.available() == 0 || user.link->waiting.load() > 0 || user.link->pausing.load() > 0;
     });
 }
 

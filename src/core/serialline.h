@@ -40,7 +40,8 @@ public:
     // are taken (GUI thread).
     QList<User> usersIn(const Server *server) const;
 
-    // Tree exchanges on the line or blocked on its locks right now.
+    // Tree exchanges on the line, blocked on its locks or in their
+    // device's pause after a request right now.
     static bool isBusy(const QList<User> &users);
     static bool hasWaiting(const QList<User> &users);
 
