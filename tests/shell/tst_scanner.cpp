@@ -166,8 +166,8 @@ private slots:
     void probesGoOutWithTheScansLineSettings();
     void anotherOpenerBetweenProbesLeavesTheScansSpeed();
     void aLateProbeReplyIsNoPolledValue();
-    void aScanCancelledWhileItWaitsForTheLineSendsNothing();
-    void aScanCancelledWhileItWaitsForTheLineEndsAtOnce();
+    void aScanCancelledWhileItWaitsForTheLine_data();
+    void aScanCancelledWhileItWaitsForTheLine();
     void theFirstProbeFindsTheLineLeftToTheTree_data();
     void theFirstProbeFindsTheLineLeftToTheTree();
     void pollingKeepsItsPeriodBesideSilentProbes();
@@ -178,6 +178,12 @@ private slots:
 
 private:
     ScannerSettings baseSettings() const;
+    // The base settings for the addresses from..to.
+    ScannerSettings settingsFor(int from, int to) const;
+    // A port of the tree on the simulator's line.
+    Port *addLinePort(Server &server) const;
+    // The tree's ports on the scanned line, as the scanner finds them.
+    static ScanThread::TreePorts treePortsOf(const Server &server, const ScannerSettings &settings);
     // A scan of slave 2 finds it: no scan before holds the line.
     bool lineIsFree();
     QList<Find> scan(Scanner &scanner, std::function<void(const Find &)> onFind = {});
@@ -217,6 +223,28 @@ ScannerSettings TestScanner::baseSettings() const
     settings.addressTo = 5;
     settings.responseTimeout = TimeoutMs;
     return settings;
+}
+
+ScannerSettings TestScanner::settingsFor(int from, int to) const
+{
+    ScannerSettings settings = baseSettings();
+    settings.addressFrom = from;
+    settings.addressTo = to;
+    return settings;
+}
+
+Port *TestScanner::addLinePort(Server &server) const
+{
+    Port *port = server.addPort(QStringLiteral("Line"));
+    if (!port->setSerialName(m_sim.portPath()))
+        qFatal("the simulator's line is taken");
+    return port;
+}
+
+ScanThread::TreePorts TestScanner::treePortsOf(const Server &server, const ScannerSettings &settings)
+{
+    const QString scanned = settings.ports.constFirst();
+    return {{scanned, SerialLine(scanned).usersIn(&server)}};
 }
 
 bool TestScanner::lineIsFree()
@@ -798,20 +826,27 @@ void TestScanner::aLateProbeReplyIsNoPolledValue()
     QCOMPARE(worker->failedCount(), qint64(0));
 }
 
-// A scan cancelled while it waits for a tree port's lock sends nothing
-// once it gets the lock, however soon after the Cancel that is.
-void TestScanner::aScanCancelledWhileItWaitsForTheLineSendsNothing()
+void TestScanner::aScanCancelledWhileItWaitsForTheLine_data()
 {
+    QTest::addColumn<bool>("exchangeKeepsTheLine");
+    QTest::newRow("the exchange lets go at once") << false;
+    QTest::newRow("the exchange keeps the line") << true;
+}
+
+// A scan cancelled while it waits for a tree port's lock sends nothing
+// once it gets the lock, however soon after the Cancel that is. It ends at
+// once, not once the exchange lets go of the line: a scan after it (with
+// no tree port on the line it needs no lock) probes meanwhile.
+void TestScanner::aScanCancelledWhileItWaitsForTheLine()
+{
+    QFETCH(bool, exchangeKeepsTheLine);
+    const testsupport::Watchdog watchdog(120);
     m_sim.setSlaveAddresses({1});
     Server server;
-    Port *port = server.addPort(QStringLiteral("Line"));
-    QVERIFY(port->setSerialName(m_sim.portPath()));
-    ScannerSettings settings = baseSettings();
-    settings.addressFrom = 1;
-    settings.addressTo = 1;
-    const QString scanned = settings.ports.constFirst();
-    const ScanThread::TreePorts treePorts{{scanned, SerialLine(scanned).usersIn(&server)}};
-    QCOMPARE(treePorts.value(scanned).size(), 1);
+    Port *port = addLinePort(server);
+    const ScannerSettings settings = settingsFor(1, 1);
+    const ScanThread::TreePorts treePorts = treePortsOf(server, settings);
+    QCOMPARE(treePorts.value(settings.ports.constFirst()).size(), 1);
     for (int round = 0; round < 5; ++round) {
         ScanThread thread(settings, treePorts);
         QSemaphore probing;
@@ -826,51 +861,19 @@ void TestScanner::aScanCancelledWhileItWaitsForTheLineSendsNothing()
         testsupport::PortLockHolder exchange(port);
         go.release();
         thread.cancel();
+        if (exchangeKeepsTheLine) {
+            Scanner next;
+            next.setSettings(settings);
+            QCOMPARE(scan(next).size(), 1);
+            QVERIFY(thread.wait(20000));
+        }
+        // Let go by the test, not after its time.
         QVERIFY(exchange.endedByLetGo());
         QVERIFY(thread.wait(10000));
-        QCOMPARE(m_sim.requestCount(), 0);
+        QCOMPARE(m_sim.requestCount(), exchangeKeepsTheLine ? round + 1 : 0);
     }
     m_sim.setSlaveAddresses({2});
     QVERIFY(lineIsFree());
-}
-
-// A scan cancelled while a tree port's exchange holds the line ends at
-// once, not once the exchange lets go; a scan after it probes at once
-// (with no tree port on the line it needs no lock).
-void TestScanner::aScanCancelledWhileItWaitsForTheLineEndsAtOnce()
-{
-    const testsupport::Watchdog watchdog(60);
-    m_sim.setSlaveAddresses({1});
-    Server server;
-    Port *port = server.addPort(QStringLiteral("Line"));
-    QVERIFY(port->setSerialName(m_sim.portPath()));
-    ScannerSettings settings = baseSettings();
-    settings.addressFrom = 1;
-    settings.addressTo = 1;
-    const QString scanned = settings.ports.constFirst();
-    ScanThread cancelled(settings, {{scanned, SerialLine(scanned).usersIn(&server)}});
-    QSemaphore probing;
-    QSemaphore go;
-    // On the scan's thread, before the probe takes the line.
-    connect(&cancelled, &ScanThread::probing, &cancelled, [&] {
-        probing.release();
-        go.acquire();
-    }, Qt::DirectConnection);
-    cancelled.start();
-    QVERIFY(probing.tryAcquire(1, 10000));
-    // The exchange holds the line until the test lets go of it.
-    testsupport::PortLockHolder exchange(port);
-    go.release();
-    cancelled.cancel();
-
-    Scanner next;
-    next.setSettings(settings);
-    const QList<Find> finds = scan(next);
-    QCOMPARE(finds.size(), 1);
-    QVERIFY(cancelled.wait(20000));
-    // Both ended while the exchange still held the line.
-    QVERIFY(exchange.endedByLetGo());
-    QCOMPARE(requestsOf(m_sim, 1, 17), 1);
 }
 
 void TestScanner::theFirstProbeFindsTheLineLeftToTheTree_data()
@@ -891,16 +894,9 @@ void TestScanner::theFirstProbeFindsTheLineLeftToTheTree()
     QFETCH(bool, taken);
     m_sim.setSlaveAddresses({1});
     Server server;
-    Port *port = server.addPort(QStringLiteral("Line"));
-    QVERIFY(port->setSerialName(m_sim.portPath()));
-    ScannerSettings settings = baseSettings();
-    settings.addressFrom = 1;
-    settings.addressTo = 2;
-    const QString scanned = settings.ports.constFirst();
-    ScanThread::TreePorts treePorts;
-    if (treePort)
-        treePorts.insert(scanned, SerialLine(scanned).usersIn(&server));
-    ScanThread thread(settings, treePorts);
+    addLinePort(server);
+    const ScannerSettings settings = settingsFor(1, 2);
+    ScanThread thread(settings, treePort ? treePortsOf(server, settings) : ScanThread::TreePorts());
     QList<bool> takenBeforeProbe;
     // On the scan's thread, before each probe takes the line.
     connect(&thread, &ScanThread::probing, &thread, [&] {
@@ -924,17 +920,14 @@ void TestScanner::pollingKeepsItsPeriodBesideSilentProbes()
     constexpr int First = 300;
     m_sim.setSlaveAddresses({1});
     Server server;
-    Port *port = server.addPort(QStringLiteral("Line"));
-    QVERIFY(port->setSerialName(m_sim.portPath()));
+    Port *port = addLinePort(server);
     Device *d1 = addSlowPolledDevice(m_sim, port, 1, Channels, First, PeriodMs);
     QVERIFY(port->attachDeviceToPeriodRequest(d1));
     for (Tag *tag : d1->tags())
         QTRY_VERIFY_WITH_TIMEOUT(tag->value().isValid(), 10000);
     Worker *worker = port->portThread()->worker();
 
-    ScannerSettings settings = baseSettings();
-    settings.addressFrom = 10; // no instrument answers there
-    settings.addressTo = 19;
+    ScannerSettings settings = settingsFor(10, 19); // no instrument answers there
     settings.responseTimeout = 500;
     Scanner scanner;
     scanner.setSettings(settings);
@@ -996,8 +989,7 @@ void TestScanner::aPolledReadGoesBetweenEveryTwoAnsweredProbes()
         units.insert(unit);
     m_sim.setSlaveAddresses(units);
     Server server;
-    Port *port = server.addPort(QStringLiteral("Line"));
-    QVERIFY(port->setSerialName(m_sim.portPath()));
+    Port *port = addLinePort(server);
     Device *d1 = addSlowPolledDevice(m_sim, port, 1, 2, 400, 20);
     d1->setRequestTimeout(0);
     for (Tag *tag : d1->tags())
@@ -1027,12 +1019,9 @@ void TestScanner::aPolledReadGoesBetweenEveryTwoAnsweredProbes()
     });
     QVERIFY(crowdedIn.tryAcquire(1, 10000));
 
-    ScannerSettings settings = baseSettings();
-    settings.addressFrom = 1;
-    settings.addressTo = Units;
     for (int run = 0; run < Runs; ++run) {
         Scanner scanner;
-        scanner.setSettings(settings);
+        scanner.setSettings(settingsFor(1, Units));
         scanner.setServer(&server);
         QCOMPARE(scan(scanner).size(), Units);
     }
@@ -1063,11 +1052,8 @@ void TestScanner::aScanBesideAnIdleTreePortTakesAboutItsTimeAlone()
 {
     const testsupport::Watchdog watchdog(120);
     Server server;
-    Port *idle = server.addPort(QStringLiteral("Line"));
-    QVERIFY(idle->setSerialName(m_sim.portPath()));
-    ScannerSettings settings = baseSettings();
-    settings.addressFrom = 10; // no instrument answers there
-    settings.addressTo = 15;
+    addLinePort(server); // nothing polled, no click
+    ScannerSettings settings = settingsFor(10, 15); // no instrument answers there
     settings.responseTimeout = 200;
     const auto timed = [&](Server *tree) {
         Scanner scanner;
