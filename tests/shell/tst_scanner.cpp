@@ -995,10 +995,11 @@ void TestScanner::aPolledReadGoesBetweenEveryTwoAnsweredProbes()
     for (Tag *tag : d1->tags())
         tag->setRequestDelay(0);
     // Each probe is answered once a polled read waits for the line, however
-    // slow the machine (at most half a time-out late).
+    // slow the machine (within half the probes' time-out).
+    constexpr int ProbeTimeoutMs = 2000;
     std::atomic<int> unwaited{0};
     m_sim.setReplyFilter([link = port->link(), &unwaited](const QByteArray &request, const QByteArray &reply) {
-        const QDeadlineTimer enough(TimeoutMs / 2);
+        const QDeadlineTimer enough(ProbeTimeoutMs / 2);
         while (isProbe(request) && link->waiting.load() == 0 && !enough.hasExpired())
             QThread::msleep(1);
         if (isProbe(request) && link->waiting.load() == 0)
@@ -1019,9 +1020,11 @@ void TestScanner::aPolledReadGoesBetweenEveryTwoAnsweredProbes()
     });
     QVERIFY(crowdedIn.tryAcquire(1, 10000));
 
+    ScannerSettings settings = settingsFor(1, Units);
+    settings.responseTimeout = ProbeTimeoutMs;
     for (int run = 0; run < Runs; ++run) {
         Scanner scanner;
-        scanner.setSettings(settingsFor(1, Units));
+        scanner.setSettings(settings);
         scanner.setServer(&server);
         QCOMPARE(scan(scanner).size(), Units);
     }

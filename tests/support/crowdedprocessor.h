@@ -38,7 +38,7 @@ public:
     void join() const
     {
         pinTo(m_cpu);
-        setpriority(PRIO_PROCESS, 0, 19);
+        setpriority(PRIO_PROCESS, 0, 10);
     }
 
 private:
