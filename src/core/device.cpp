@@ -1230,6 +1230,7 @@ int Device::exchange(bool write, const QString &path, int address, int function,
     }
     // The pause never holds the port; no pause asked, no yield either.
     if (s.requestTimeout > 0) {
+        const PortLink::Pause pause(p->link());
         const ExchangeLease::Away away;
         msleep(s.requestTimeout);
     }

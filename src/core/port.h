@@ -52,6 +52,25 @@ struct PortLink {
     OpenedConnection opened;
     // Exchanges blocked on the lock right now: a scan lets them go first.
     std::atomic<int> waiting{0};
+    // Exchanges in the pause their device keeps after each request: the
+    // port is not done with the line, though it holds no lock meanwhile.
+    std::atomic<int> pausing{0};
+
+    // Counts a pause for its scope.
+    class Pause
+    {
+    public:
+        explicit Pause(std::shared_ptr<PortLink> link)
+            : m_link(std::move(link))
+        {
+            ++m_link->pausing;
+        }
+        ~Pause() { --m_link->pausing; }
+        Q_DISABLE_COPY_MOVE(Pause)
+
+    private:
+        std::shared_ptr<PortLink> m_link;
+    };
 };
 
 // One Modbus connection (RTU on a serial line or TCP) and the devices on it.

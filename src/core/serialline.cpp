@@ -63,7 +63,7 @@ Port *SerialLine::portIn(const Server *server, const Port *except) const
 bool SerialLine::isBusy(const QList<User> &users)
 {
     return std::any_of(users.cbegin(), users.cend(), [](const User &user) {
-        return user.link->lock.available() == 0 || user.link->waiting.load() > 0;
+        return user.link->lock.available() == 0 || user.link->waiting.load() > 0 || user.link->pausing.load() > 0;
     });
 }
 

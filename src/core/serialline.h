@@ -53,7 +53,8 @@ public:
     // than except; null when there is none (GUI thread).
     Port *portIn(const Server *server, const Port *except = nullptr) const;
 
-    // Tree exchanges on the line or blocked on its locks right now.
+    // Tree exchanges on the line, blocked on its locks or in their
+    // device's pause after a request right now.
     static bool isBusy(const QList<User> &users);
     static bool hasWaiting(const QList<User> &users);
 

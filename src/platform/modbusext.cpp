@@ -711,11 +711,10 @@ int receiveReply(modbus_t *ctx, ContextState &state, uint8_t *frame)
         }
 
         if (!dataExpected) {
-            const int64_t remaining = deadline - nowUs();
-            if (remaining <= 0) {
-                error = ETIMEDOUT;
-                break;
-            }
+            // Once the time is up the line is still looked at: on a loaded
+            // machine the thread may get here only then, with the reply
+            // that came in time waiting.
+            const int64_t remaining = std::max<int64_t>(0, deadline - nowUs());
             pollfd pfd{fd, POLLIN, 0};
             const timespec wait{time_t(remaining / 1000000), long(remaining % 1000000) * 1000};
             const int rc = ppoll(&pfd, 1, &wait, nullptr);

@@ -250,9 +250,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // A click that waits for an instrument ends with the window, so that
-    // the program ends at once; what is on the line is abandoned when the
-    // ports go.
+    // A scan first: a click cancelled before it would let go of the line,
+    // and the scan would probe it once more. A click that waits for an
+    // instrument ends with the window, so that the program ends at once;
+    // what is on the line is abandoned when the ports go.
+    m_scanWidget->cancelScan();
     ServerItemEditor::cancelBusyEditors();
     event->accept();
 }

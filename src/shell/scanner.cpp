@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -39,8 +40,7 @@ Scanner::Scanner(QObject *parent)
 Scanner::~Scanner()
 {
     // Left to end on its own, as after Cancel.
-    if (m_thread)
-        m_thread->cancel();
+    giveUpThread();
 }
 
 void Scanner::setSettings(const ScannerSettings &settings)
@@ -107,16 +107,29 @@ void Scanner::doScan()
     // Queued after the thread's last report: every find is taken first.
     connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
     connect(dialog, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    const QScopedValueRollback<QEventLoop *> running(m_loop, &loop);
     const auto cleanup = qScopeGuard([this] {
-        if (m_thread) {
-            disconnect(m_thread, nullptr, this, nullptr);
-            m_thread->cancel();
-            m_thread.clear();
-        }
+        giveUpThread();
         delete m_dialog.data();
     });
     thread->start();
     loop.exec();
+}
+
+void Scanner::cancel()
+{
+    giveUpThread();
+    if (m_loop)
+        m_loop->quit();
+}
+
+void Scanner::giveUpThread()
+{
+    if (!m_thread)
+        return;
+    disconnect(m_thread, nullptr, this, nullptr);
+    m_thread->cancel();
+    m_thread.clear();
 }
 
 void Scanner::showProgress(const QString &text, int probes)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+class QEventLoop;
 class QProgressDialog;
 class ScanThread;
 class QWidget;
@@ -126,9 +127,14 @@ public slots:
     // Runs the scan and returns when it has ended, or at once on Cancel:
     // the probe then on the line is left to end on its own.
     void start();
+    // Ends a running scan as its Cancel does; no probe goes out after it
+    // but the one on the line, even before start() has returned.
+    void cancel();
 
 private:
     void doScan();
+    // Lets the scan's thread end on its own: nothing it reports is taken.
+    void giveUpThread();
     void showProgress(const QString &text, int probes);
     void takeFind(const SerialPortSettings &line, const FoundedDevice &device, const QString &text, int probes);
     void askToGoOn(const QString &portName, const QString &reason);
@@ -139,4 +145,5 @@ private:
     QPointer<Server> m_server;
     QPointer<QProgressDialog> m_dialog;
     QPointer<ScanThread> m_thread;
+    QEventLoop *m_loop = nullptr; // while start() runs
 };

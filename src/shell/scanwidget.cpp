@@ -276,9 +276,8 @@ void ScanWidget::on_startButton_clicked()
 {
     LOG_INFO;
     // The progress dialog lets events run; no second scan from one of them.
-    if (m_scanning)
+    if (m_scanner)
         return;
-    const QScopedValueRollback<bool> scanning(m_scanning, true);
 
     updateStartButton();
     ui->treeWidget->clear();
@@ -288,11 +287,18 @@ void ScanWidget::on_startButton_clicked()
     closeTreePorts();
 
     Scanner scanner;
+    const QScopedValueRollback<QPointer<Scanner>> running(m_scanner, &scanner);
     scanner.setSettings(settings);
     scanner.setParentWidget(parentWidget() ? parentWidget() : this);
     scanner.setServer(m_server);
     connect(&scanner, &Scanner::deviceFounded, this, &ScanWidget::appendFoundedDevice);
     scanner.start();
+}
+
+void ScanWidget::cancelScan()
+{
+    if (m_scanner)
+        m_scanner->cancel();
 }
 
 void ScanWidget::on_appendButton_clicked()

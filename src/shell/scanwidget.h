@@ -41,6 +41,9 @@ public:
     ScanResult checkedDevices() const;
     void setResult(const ScanResult &result);
 
+    // Ends a running scan at once, as its Cancel does.
+    void cancelScan();
+
 signals:
     void scanSettingsModified();
     void appendRequested();
@@ -79,5 +82,5 @@ private:
     QMap<QString, QCheckBox *> m_protocolBoxes;
     QMap<SerialPortSettings, QTreeWidgetItem *> m_groupItems;
     int m_responseTimeout = 0;
-    bool m_scanning = false;
+    QPointer<Scanner> m_scanner; // while a scan runs
 };

@@ -121,6 +121,27 @@ bool readTimesOut(modbus_t *ctx, int address)
     return ftmodbus_read_registers(ctx, address, 1, &value) == -1 && errno == ETIMEDOUT;
 }
 
+// A thread that goes away right after its request went: back once the
+// instrument has answered and the response time-out has run out.
+struct Away
+{
+    ModbusSimulator *sim = nullptr;
+    int replies = 0; // the instrument's reply count to wait for
+    int ms = 0;      // then away this long
+};
+
+Away &away()
+{
+    static Away instance;
+    return instance;
+}
+
+void goAwayAfterSending(modbus_t *, const uint8_t *, int)
+{
+    away().sim->waitForReplies(away().replies, 5000);
+    QThread::msleep(away().ms);
+}
+
 int sendRaw(modbus_t *ctx, const QByteArray &request)
 {
     return ftmodbus_send_raw_request(ctx, reinterpret_cast<const uint8_t *>(request.constData()), int(request.size()));
@@ -149,6 +170,8 @@ private slots:
     void responseTimesCoverTheDelay();
     void timeoutLeavesNoReceivedFrame_data();
     void timeoutLeavesNoReceivedFrame();
+    void aReplyThatCameInTimeIsTakenWhenTheThreadLooksLate_data();
+    void aReplyThatCameInTimeIsTakenWhenTheThreadLooksLate();
     void exceptions_data();
     void exceptions();
     void rawExceptionReplyIsDelivered_data();
@@ -468,6 +491,32 @@ void TestModbusExt::timeoutLeavesNoReceivedFrame()
     QCOMPARE(responseUs(ctx.get(), 1), qint64(0));
     QCOMPARE(responseUs(ctx.get(), 2), qint64(0));
     QCOMPARE(trace().rx.size(), 1); // only the first exchange received a frame
+}
+
+void TestModbusExt::aReplyThatCameInTimeIsTakenWhenTheThreadLooksLate_data()
+{
+    addTransports();
+}
+
+// On a loaded machine the exchange's thread may get to look for the reply
+// only after the response time-out has run out: a reply that came in time
+// is the answer all the same, not a time-out (and later a dropped reply).
+void TestModbusExt::aReplyThatCameInTimeIsTakenWhenTheThreadLooksLate()
+{
+    QFETCH(bool, tcp);
+    constexpr int TimeoutMs = 100;
+    ModbusSimulator &sim = simulator(tcp);
+    sim.setRegister(7, 0x6c1e);
+    Context ctx = open(tcp, TimeoutMs);
+    QVERIFY(ctx);
+    away() = {&sim, sim.replyCount() + 1, TimeoutMs + 50};
+    modbus_set_tx_dbg_handler(ctx.get(), goAwayAfterSending);
+    uint16_t value = 0;
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 7, 1, &value), 1);
+    QCOMPARE(value, quint16(0x6c1e));
+    QCOMPARE(rxFrame(ctx.get()), sim.replies().constLast());
+    QCOMPARE(droppedOf(ctx.get()).second, 0);
 }
 
 void TestModbusExt::exceptions_data()

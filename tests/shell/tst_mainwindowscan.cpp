@@ -1,9 +1,16 @@
 #include "tst_mainwindowfixture.h"
 
+#include "editors/device/deviceeditor.h"
+#include "editors/serveritemeditor.h"
+#include "platform/serialports.h"
 #include "shell/configfile.h"
 #include "shell/deviceidentity.h"
 #include "shell/scanwidget.h"
 #include "support/modbussimulator.h"
+#include "support/pagefixture.h"
+#include "support/watchdog.h"
+
+#include <QProgressDialog>
 
 using namespace fixture;
 
@@ -59,6 +66,7 @@ private slots:
     void threeDevicesOneBackup();
     void function3FindHasNoTemplate();
     void nothingTicked();
+    void closingTheWindowEndsTheScanBeforeTheClick();
 
 private:
     QString config() const { return m_folder->path(QStringLiteral("cfg/fldtune.cfg")); }
@@ -350,6 +358,126 @@ void TestMainWindowScan::nothingTicked()
     QCOMPARE(answerer.boxes.first().title, QStringLiteral("Warning"));
     QCOMPARE(answerer.boxes.first().text, QStringLiteral("No devices were appended"));
     QVERIFY(!m_window->isWindowModified());
+}
+
+// A scan beside polling waits for the line behind a click's read that the
+// instrument holds back; the user stops polling and closes the window. The
+// scan ends first: once the click's read lets go of the line, no probe goes
+// out.
+void TestMainWindowScan::closingTheWindowEndsTheScanBeforeTheClick()
+{
+    const testsupport::Watchdog watchdog(120);
+    constexpr int Polled = 0x100;
+    constexpr int Held = 0x120;
+    testsupport::PageFixture line(testsupport::PageFixture::Rtu);
+    QVERIFY(line.isValid());
+    ModbusSimulator &instrument = line.instrument();
+    instrument.setRegister(Polled, 0x2b67);
+    instrument.setRegister(Held, 0x0d15);
+    using testsupport::TagDef;
+    TagDef level;
+    level.name = QStringLiteral("level");
+    level.address = Polled;
+    level.configGroup = {QStringLiteral("channel"), QStringLiteral("Channels")};
+    TagDef setpoint;
+    setpoint.name = QStringLiteral("setpoint");
+    setpoint.address = Held;
+    Device *made = line.addDevice(testsupport::deviceMap(QStringLiteral("Meter"), {level, setpoint}));
+    QVERIFY(made);
+    // The held read keeps the line until the test lets the answer go.
+    made->setResponseTimeout(60000);
+    // The fixture's data folder is the program's now.
+    m_window = makeWindowAtFirstStartSize(line.server()->save());
+
+    Port *port = m_window->server()->ports().constFirst();
+    Device *device = port->devices().constFirst();
+    // The tree takes a device's address from its "address" tag; this one has none.
+    device->setAddress(testsupport::PageFixture::Slave);
+    QVERIFY(port->attachDeviceToPeriodRequest(device));
+    QVERIFY(instrument.waitForRequests(1, 10000));
+
+    const QString scanned = instrument.portPath();
+    platform::setSerialPortProvider([scanned] { return QStringList{scanned}; });
+    const auto restoreProvider = qScopeGuard([] { platform::setSerialPortProvider({}); });
+    auto *page = m_window->findChild<ScanWidget *>();
+    QVERIFY(page);
+    page->setScanSettings({
+        {"ports", QStringList{scanned}},
+        {"speeds", QStringList{"115200"}},
+        {"protocols", QStringList{"8N1"}},
+        {"use_17_func", true},
+        {"address_from", 2}, // the device's own address is asked by nobody but the scan
+        {"address_to", 11},
+    });
+    auto *startScan = page->findChild<QPushButton *>(QStringLiteral("startButton"));
+    QVERIFY(startScan && startScan->isEnabled());
+
+    select(*m_window, device);
+    QCoreApplication::processEvents();
+    DeviceEditor *editor = m_window->editorStack()->deviceEditor(device);
+    QVERIFY(editor);
+    auto *fromDevice = editor->findChild<QAbstractButton *>(QStringLiteral("btnGetTagsFromDevice"));
+    QVERIFY(fromDevice);
+
+    const auto heldReadCame = [&instrument] {
+        for (const testsupport::ModbusRequest &request : testsupport::decodeRequests(instrument.requests(), false)) {
+            if (request.isRead() && request.address == Held)
+                return true;
+        }
+        return false;
+    };
+    instrument.holdRepliesAt(Held);
+    line.boxes().setDefaultAnswer(QMessageBox::No);
+    // Each step from a timer of its own, as the click and the scan wait in
+    // event loops of their own.
+    bool clicked = false;
+    bool scanning = false;
+    bool closed = false;
+    QTimer click;
+    QTimer scan;
+    QTimer close;
+    connect(&click, &QTimer::timeout, this, [&] {
+        click.stop();
+        clicked = true;
+        fromDevice->click();
+    });
+    connect(&scan, &QTimer::timeout, this, [&] {
+        if (!heldReadCame())
+            return;
+        scan.stop();
+        scanning = true;
+        startScan->click();
+    });
+    connect(&close, &QTimer::timeout, this, [&] {
+        // The scan's progress dialog is there while it runs.
+        if (!scanning || !m_window->findChild<QProgressDialog *>())
+            return;
+        close.stop();
+        QVERIFY(port->detachDeviceFromPeriodRequest(device));
+        QVERIFY(m_window->close());
+        closed = true;
+        // The click's read lets go of the line.
+        instrument.releaseHeld();
+    });
+    for (QTimer *timer : {&click, &scan, &close})
+        timer->start(5);
+    // Each wait has ended once the test gets here again.
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 30000);
+    QVERIFY(clicked);
+    QVERIFY(!editor->isBusy());
+    QVERIFY(!page->findChild<QProgressDialog *>());
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(instrument.waitUntilQuiet(1000, 30000));
+    int probes = 0;
+    int polled = 0;
+    for (const testsupport::ModbusRequest &request : testsupport::decodeRequests(instrument.requests(), false)) {
+        probes += request.function == 17 && request.slave >= 2 ? 1 : 0;
+        polled += request.isRead() && request.address == Polled ? 1 : 0;
+    }
+    QVERIFY(polled > 0);
+    QCOMPARE(probes, 0);
 }
 
 QTEST_MAIN(TestMainWindowScan)

@@ -6,12 +6,14 @@
 #include "polling/worker.h"
 #include "shell/scanner.h"
 #include "shell/scanthread.h"
+#include "support/crowdedprocessor.h"
 #include "support/modbussimulator.h"
 #include "support/portlockholder.h"
 #include "support/stallprobe.h"
 #include "support/watchdog.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -93,6 +96,44 @@ struct Find
     FoundedDevice device;
 };
 
+// Polled reads that take longer than the scan's look for an idle tree; the
+// pause their device keeps after each of them, longer too; and the short
+// pause before each of them, while the tree is idle.
+constexpr int SlowReadMs = 30;
+constexpr int PauseMs = 25;
+constexpr int TagPauseMs = 5;
+
+// A device of the tree at this address, polling channels at the registers
+// from first on every periodMs; the instrument answers each read SlowReadMs
+// late, never too late for the device however busy the machine.
+Device *addSlowPolledDevice(ModbusSimulator &sim, Port *port, int address, int channels, int first, int periodMs)
+{
+    Device *device = port->addDevice(QStringLiteral("D%1").arg(address));
+    device->setAddress(address);
+    device->setResponseTimeout(3 * TimeoutMs);
+    device->setRequestTimeout(PauseMs);
+    device->setEnabled(true);
+    for (int i = 0; i < channels; ++i) {
+        sim.setRegister(first + i, quint16(0x4100 + i));
+        sim.setRegisterDelay(first + i, SlowReadMs);
+        PollingTree::addChannel(device, QStringLiteral("A%1").arg(i), first + i, 10, periodMs)->setRequestDelay(TagPauseMs);
+    }
+    return device;
+}
+
+bool isProbe(const QByteArray &request)
+{
+    return quint8(request.at(1)) == 17;
+}
+
+// The register a read of function 3 starts at, -1 for any other request.
+int readRegister(const QByteArray &request)
+{
+    if (request.size() < 8 || quint8(request.at(1)) != 3)
+        return -1;
+    return (quint8(request.at(2)) << 8) | quint8(request.at(3));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -127,12 +168,24 @@ private slots:
     void probesGoOutWithTheScansLineSettings();
     void anotherOpenerBetweenProbesLeavesTheScansSpeed();
     void aLateProbeReplyIsNoPolledValue();
-    void aScanCancelledWhileItWaitsForTheLineSendsNothing();
+    void aScanCancelledWhileItWaitsForTheLine_data();
+    void aScanCancelledWhileItWaitsForTheLine();
+    void theFirstProbeFindsTheLineLeftToTheTree_data();
+    void theFirstProbeFindsTheLineLeftToTheTree();
+    void pollingKeepsItsPeriodBesideSilentProbes();
+    void aPolledReadGoesBetweenEveryTwoAnsweredProbes();
+    void aScanBesideAnIdleTreePortTakesAboutItsTimeAlone();
     void silentProbesLeaveTheWindowLive_data();
     void silentProbesLeaveTheWindowLive();
 
 private:
     ScannerSettings baseSettings() const;
+    // The base settings for the addresses from..to.
+    ScannerSettings settingsFor(int from, int to) const;
+    // A port of the tree on the simulator's line.
+    Port *addLinePort(Server &server) const;
+    // The tree's ports on the scanned line, as the scanner finds them.
+    static ScanThread::TreePorts treePortsOf(const Server &server, const ScannerSettings &settings);
     // A scan of slave 2 finds it: no scan before holds the line.
     bool lineIsFree();
     QList<Find> scan(Scanner &scanner, std::function<void(const Find &)> onFind = {});
@@ -172,6 +225,28 @@ ScannerSettings TestScanner::baseSettings() const
     settings.addressTo = 5;
     settings.responseTimeout = TimeoutMs;
     return settings;
+}
+
+ScannerSettings TestScanner::settingsFor(int from, int to) const
+{
+    ScannerSettings settings = baseSettings();
+    settings.addressFrom = from;
+    settings.addressTo = to;
+    return settings;
+}
+
+Port *TestScanner::addLinePort(Server &server) const
+{
+    Port *port = server.addPort(QStringLiteral("Line"));
+    if (!port->setSerialName(m_sim.portPath()))
+        qFatal("the simulator's line is taken");
+    return port;
+}
+
+ScanThread::TreePorts TestScanner::treePortsOf(const Server &server, const ScannerSettings &settings)
+{
+    const QString scanned = settings.ports.constFirst();
+    return {{scanned, SerialLine(scanned).usersIn(&server)}};
 }
 
 bool TestScanner::lineIsFree()
@@ -511,7 +586,9 @@ void TestScanner::closesTreePortOnScannedLine()
 // receives a garbled frame, and the polling neither fails nor stops. Also
 // when the tree's port or the scan names the line through a link. After a
 // silent probe the polled reads that fell due meanwhile go first, all of
-// them: the tree has the line as long as the probe had it.
+// them: the tree has the line as long as the probe had it, also when each
+// read is slower than the scan's look for an idle tree and the device
+// pauses between two of them.
 void TestScanner::scansBesidePolling_data()
 {
     QTest::addColumn<bool>("treeThroughLink");
@@ -534,19 +611,14 @@ void TestScanner::scansBesidePolling()
     QVERIFY(m_sim.startRtu(folder.filePath(QStringLiteral("ttyUSB0"))));
     m_sim.setSlaveAddresses({1, 2});
     m_sim.setIdentification(1, identification("QL-7201"));
-    m_sim.setRegister(200, Polled);
 
     Server server;
     Port *port = server.addPort(QStringLiteral("Line"));
     QVERIFY(port->setSerialName(treeThroughLink ? m_sim.portPath() : m_sim.terminalPath()));
-    Device *d1 = port->addDevice(QStringLiteral("D1"));
-    d1->setAddress(1);
-    d1->setResponseTimeout(TimeoutMs);
-    d1->setRequestTimeout(0);
-    d1->setEnabled(true);
-    Tag *polled = PollingTree::addChannel(d1, QStringLiteral("A"), 200, 10, 20);
-    for (int i = 1; i < Channels; ++i)
-        PollingTree::addChannel(d1, QStringLiteral("A%1").arg(i), 200 + i, 10, 20);
+    Device *d1 = addSlowPolledDevice(m_sim, port, 1, Channels, 200, 20);
+    m_sim.setRegister(200, Polled);
+    auto *polled = static_cast<Tag *>(d1->childIndex().value(QStringLiteral("A0")));
+    QVERIFY(polled);
     QVERIFY(port->attachDeviceToPeriodRequest(d1));
     QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled), 10000);
     Worker *worker = port->portThread()->worker();
@@ -855,20 +927,27 @@ void TestScanner::aLateProbeReplyIsNoPolledValue()
     QCOMPARE(worker->failedCount(), qint64(0));
 }
 
-// A scan cancelled while it waits for a tree port's lock sends nothing
-// once it gets the lock, however soon after the Cancel that is.
-void TestScanner::aScanCancelledWhileItWaitsForTheLineSendsNothing()
+void TestScanner::aScanCancelledWhileItWaitsForTheLine_data()
 {
+    QTest::addColumn<bool>("exchangeKeepsTheLine");
+    QTest::newRow("the exchange lets go at once") << false;
+    QTest::newRow("the exchange keeps the line") << true;
+}
+
+// A scan cancelled while it waits for a tree port's lock sends nothing
+// once it gets the lock, however soon after the Cancel that is. It ends at
+// once, not once the exchange lets go of the line: a scan after it (with
+// no tree port on the line it needs no lock) probes meanwhile.
+void TestScanner::aScanCancelledWhileItWaitsForTheLine()
+{
+    QFETCH(bool, exchangeKeepsTheLine);
+    const testsupport::Watchdog watchdog(120);
     m_sim.setSlaveAddresses({1});
     Server server;
-    Port *port = server.addPort(QStringLiteral("Line"));
-    QVERIFY(port->setSerialName(m_sim.portPath()));
-    ScannerSettings settings = baseSettings();
-    settings.addressFrom = 1;
-    settings.addressTo = 1;
-    const QString scanned = settings.ports.constFirst();
-    const ScanThread::TreePorts treePorts{{scanned, SerialLine(scanned).usersIn(&server)}};
-    QCOMPARE(treePorts.value(scanned).size(), 1);
+    Port *port = addLinePort(server);
+    const ScannerSettings settings = settingsFor(1, 1);
+    const ScanThread::TreePorts treePorts = treePortsOf(server, settings);
+    QCOMPARE(treePorts.value(settings.ports.constFirst()).size(), 1);
     for (int round = 0; round < 5; ++round) {
         ScanThread thread(settings, treePorts);
         QSemaphore probing;
@@ -883,12 +962,221 @@ void TestScanner::aScanCancelledWhileItWaitsForTheLineSendsNothing()
         testsupport::PortLockHolder exchange(port);
         go.release();
         thread.cancel();
+        if (exchangeKeepsTheLine) {
+            Scanner next;
+            next.setSettings(settings);
+            QCOMPARE(scan(next).size(), 1);
+            QVERIFY(thread.wait(20000));
+        }
+        // Let go by the test, not after its time.
         QVERIFY(exchange.endedByLetGo());
         QVERIFY(thread.wait(10000));
-        QCOMPARE(m_sim.requestCount(), 0);
+        QCOMPARE(m_sim.requestCount(), exchangeKeepsTheLine ? round + 1 : 0);
     }
     m_sim.setSlaveAddresses({2});
     QVERIFY(lineIsFree());
+}
+
+void TestScanner::theFirstProbeFindsTheLineLeftToTheTree_data()
+{
+    QTest::addColumn<bool>("treePort");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a tree port on the line") << true << false;
+    QTest::newRow("no tree port") << false << true;
+}
+
+// The scan's first connection tries the line and lets go of it again when
+// tree ports use it: the tree opens it between that and the first probe
+// (an exclusive open keeps a user who is not root out), as between two
+// probes. With no tree port on the line the scan keeps it.
+void TestScanner::theFirstProbeFindsTheLineLeftToTheTree()
+{
+    QFETCH(bool, treePort);
+    QFETCH(bool, taken);
+    m_sim.setSlaveAddresses({1});
+    Server server;
+    addLinePort(server);
+    const ScannerSettings settings = settingsFor(1, 2);
+    ScanThread thread(settings, treePort ? treePortsOf(server, settings) : ScanThread::TreePorts());
+    QList<bool> takenBeforeProbe;
+    // On the scan's thread, before each probe takes the line.
+    connect(&thread, &ScanThread::probing, &thread, [&] {
+        takenBeforeProbe.append(m_sim.isTakenExclusively());
+    }, Qt::DirectConnection);
+    thread.start();
+    QVERIFY(thread.wait(20000));
+    QCOMPARE(takenBeforeProbe, (QList<bool>{taken, taken}));
+    QCOMPARE(requestsOf(m_sim, 1, 17), 1);
+}
+
+// Beside silent probes a polled device keeps its period: each of its
+// channels is read at least once in two periods, though each read is
+// slower than the scan's look for an idle tree and the device pauses after
+// each of them.
+void TestScanner::pollingKeepsItsPeriodBesideSilentProbes()
+{
+    const testsupport::Watchdog watchdog(120);
+    constexpr int Channels = 8;
+    constexpr int PeriodMs = 1500;
+    constexpr int First = 300;
+    m_sim.setSlaveAddresses({1});
+    Server server;
+    Port *port = addLinePort(server);
+    Device *d1 = addSlowPolledDevice(m_sim, port, 1, Channels, First, PeriodMs);
+    QVERIFY(port->attachDeviceToPeriodRequest(d1));
+    for (Tag *tag : d1->tags())
+        QTRY_VERIFY_WITH_TIMEOUT(tag->value().isValid(), 10000);
+    Worker *worker = port->portThread()->worker();
+
+    ScannerSettings settings = settingsFor(10, 19); // no instrument answers there
+    settings.responseTimeout = 500;
+    Scanner scanner;
+    scanner.setSettings(settings);
+    scanner.setServer(&server);
+    QVERIFY(scan(scanner).isEmpty());
+    QCOMPARE(requestsOf(m_sim, 19, 17), 1);
+
+    qint64 firstProbe = -1;
+    qint64 lastProbe = -1;
+    QHash<int, QList<qint64>> reads; // the times of each channel's reads
+    const auto takeRecords = [&] {
+        const QList<QByteArray> requests = m_sim.requests();
+        const QList<qint64> times = m_sim.requestTimes();
+        reads.clear();
+        for (int i = 0; i < qMin(requests.size(), times.size()); ++i) {
+            if (isProbe(requests.at(i))) {
+                firstProbe = firstProbe < 0 ? times.at(i) : firstProbe;
+                lastProbe = times.at(i);
+            } else if (const int reg = readRegister(requests.at(i)); reg >= First) {
+                reads[reg].append(times.at(i));
+            }
+        }
+    };
+    // Every channel is read once more after the scan.
+    const auto readAfterTheScan = [&] {
+        takeRecords();
+        for (int reg = First; reg < First + Channels; ++reg) {
+            if (reads.value(reg).isEmpty() || reads.value(reg).constLast() < lastProbe)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readAfterTheScan(), 20000);
+    QCOMPARE(worker->failedCount(), qint64(0));
+    QVERIFY(port->detachDeviceFromPeriodRequest(d1));
+
+    qint64 worstGapUs = 0;
+    for (int reg = First; reg < First + Channels; ++reg) {
+        const QList<qint64> &at = reads[reg];
+        QVERIFY2(at.constFirst() < firstProbe, qPrintable(QString::number(reg)));
+        for (int i = 1; i < at.size(); ++i) {
+            if (at.at(i) > firstProbe && at.at(i - 1) < lastProbe)
+                worstGapUs = qMax(worstGapUs, at.at(i) - at.at(i - 1));
+        }
+    }
+    QVERIFY2(worstGapUs <= 2 * PeriodMs * 1000, qPrintable(QStringLiteral("%1 ms").arg(worstGapUs / 1000)));
+}
+
+// After each short, answered probe a polled read that waits for the line
+// goes first, before the next probe: the scan never takes the line back
+// before the exchange it kept waiting has had it.
+void TestScanner::aPolledReadGoesBetweenEveryTwoAnsweredProbes()
+{
+    const testsupport::Watchdog watchdog(120);
+    constexpr int Units = 8;
+    constexpr int Runs = 2;
+    QSet<int> units;
+    for (int unit = 1; unit <= Units; ++unit)
+        units.insert(unit);
+    m_sim.setSlaveAddresses(units);
+    Server server;
+    Port *port = addLinePort(server);
+    Device *d1 = addSlowPolledDevice(m_sim, port, 1, 2, 400, 20);
+    d1->setRequestTimeout(0);
+    for (Tag *tag : d1->tags())
+        tag->setRequestDelay(0);
+    // Each probe is answered once a polled read waits for the line, however
+    // slow the machine (within half the probes' time-out).
+    constexpr int ProbeTimeoutMs = 2000;
+    std::atomic<int> unwaited{0};
+    m_sim.setReplyFilter([link = port->link(), &unwaited](const QByteArray &request, const QByteArray &reply) {
+        const QDeadlineTimer enough(ProbeTimeoutMs / 2);
+        while (isProbe(request) && link->waiting.load() == 0 && !enough.hasExpired())
+            QThread::msleep(1);
+        if (isProbe(request) && link->waiting.load() == 0)
+            ++unwaited;
+        return reply;
+    });
+    QVERIFY(port->attachDeviceToPeriodRequest(d1));
+    QVERIFY(m_sim.waitForRequests(1, 10000));
+    // The port's exchange thread gets a processor only once another has
+    // had its turn, as on a busy machine: woken when a probe lets go of the
+    // line, it is slower than a short probe's own turn.
+    const testsupport::CrowdedProcessor crowded;
+    QSemaphore crowdedIn;
+    port->postToPortThread([&] {
+        crowded.join();
+        crowdedIn.release();
+        return true;
+    });
+    QVERIFY(crowdedIn.tryAcquire(1, 10000));
+
+    ScannerSettings settings = settingsFor(1, Units);
+    settings.responseTimeout = ProbeTimeoutMs;
+    for (int run = 0; run < Runs; ++run) {
+        Scanner scanner;
+        scanner.setSettings(settings);
+        scanner.setServer(&server);
+        QCOMPARE(scan(scanner).size(), Units);
+    }
+    QVERIFY(port->detachDeviceFromPeriodRequest(d1));
+
+    int probes = 0;
+    int readsSinceProbe = -1; // before the first probe
+    QStringList gapsWithoutRead;
+    for (const QByteArray &request : m_sim.requests()) {
+        if (isProbe(request)) {
+            if (readsSinceProbe == 0)
+                gapsWithoutRead.append(QString::number(quint8(request.at(0))));
+            readsSinceProbe = 0;
+            ++probes;
+        } else if (readsSinceProbe >= 0) {
+            ++readsSinceProbe;
+        }
+    }
+    QCOMPARE(probes, Runs * Units);
+    QCOMPARE(unwaited.load(), 0);
+    QVERIFY2(gapsWithoutRead.isEmpty(), qPrintable(QStringLiteral("no polled read before the probes of ") + gapsWithoutRead.join(QLatin1Char(' '))));
+}
+
+// Beside a tree port that has nothing to do a scan takes about its time
+// alone: the tree's turn after each probe ends as soon as the tree stays
+// idle.
+void TestScanner::aScanBesideAnIdleTreePortTakesAboutItsTimeAlone()
+{
+    const testsupport::Watchdog watchdog(120);
+    Server server;
+    addLinePort(server); // nothing polled, no click
+    ScannerSettings settings = settingsFor(10, 15); // no instrument answers there
+    settings.responseTimeout = 200;
+    const auto timed = [&](Server *tree) {
+        Scanner scanner;
+        scanner.setSettings(settings);
+        scanner.setServer(tree);
+        QElapsedTimer clock;
+        clock.start();
+        scan(scanner);
+        return clock.elapsed();
+    };
+    // The shorter of two of each, side by side: the machine's load varies.
+    qint64 alone = std::numeric_limits<qint64>::max();
+    qint64 beside = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < 2; ++round) {
+        alone = qMin(alone, timed(nullptr));
+        beside = qMin(beside, timed(&server));
+    }
+    QCOMPARE(requestsOf(m_sim, 15, 17), 4);
+    QVERIFY2(beside < alone * 3 / 2, qPrintable(QStringLiteral("%1 ms beside, %2 ms alone").arg(beside).arg(alone)));
 }
 
 void TestScanner::silentProbesLeaveTheWindowLive_data()

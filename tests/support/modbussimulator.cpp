@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -19,6 +20,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -34,6 +36,14 @@ constexpr int TcpHeader = 6;
 // The third byte of an archive reply (0x41, 0x42) is no byte count; the
 // product must frame those replies by its request.
 constexpr char ArchiveMarker = char(0xa5);
+
+// The monotonic clock in microseconds, the clock of the product's own times.
+qint64 monotonicUs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
 
 quint8 byteAt(const QByteArray &bytes, int i)
 {
@@ -211,6 +221,8 @@ struct ModbusSimulator::Private
     QList<QByteArray> requests;
     QList<int> requestSpeeds;
     QStringList requestFormats;
+    QList<qint64> requestTimes;
+    QList<qint64> replyTimes;
     QList<QByteArray> replies;
     int garbled = 0;
 };
@@ -353,6 +365,7 @@ void ModbusSimulator::Private::recordFragment(QByteArray &buffer)
     requests.append(buffer);
     requestSpeeds.append(lineSpeed());
     requestFormats.append(lineFormat());
+    requestTimes.append(monotonicUs());
     ++garbled;
     recorded.wakeAll();
     buffer.clear();
@@ -398,6 +411,7 @@ void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
     QMutexLocker locker(&mutex);
     writeAll(fd, reply.mid(head));
     replies.append(reply);
+    replyTimes.append(monotonicUs());
     recorded.wakeAll();
 }
 
@@ -408,6 +422,7 @@ QByteArray ModbusSimulator::Private::answer(const QByteArray &request)
     requests.append(request);
     requestSpeeds.append(lineSpeed());
     requestFormats.append(lineFormat());
+    requestTimes.append(monotonicUs());
     recorded.wakeAll();
     const bool crcOk = tcp || (request.size() >= 4 && withCrc(request.left(request.size() - 2)) == request);
     if (!crcOk)
@@ -764,6 +779,12 @@ bool ModbusSimulator::setLineSpeed(int baud)
     return tcsetattr(d->slaveFd, TCSANOW, &settings) == 0;
 }
 
+bool ModbusSimulator::isTakenExclusively() const
+{
+    int exclusive = 0;
+    return !d->tcp && d->slaveFd >= 0 && ioctl(d->slaveFd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
+}
+
 quint16 ModbusSimulator::tcpPort() const
 {
     return d->port;
@@ -1006,6 +1027,18 @@ QStringList ModbusSimulator::requestLineFormats() const
     return d->requestFormats;
 }
 
+QList<qint64> ModbusSimulator::requestTimes() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->requestTimes;
+}
+
+QList<qint64> ModbusSimulator::replyTimes() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->replyTimes;
+}
+
 int ModbusSimulator::garbledRequestCount() const
 {
     QMutexLocker locker(&d->mutex);
@@ -1024,6 +1057,8 @@ void ModbusSimulator::clearRecords()
     d->requests.clear();
     d->requestSpeeds.clear();
     d->requestFormats.clear();
+    d->requestTimes.clear();
+    d->replyTimes.clear();
     d->replies.clear();
     d->garbled = 0;
 }

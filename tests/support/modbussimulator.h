@@ -57,6 +57,9 @@ public:
     QString terminalPath() const;
     // RTU: sets the line's speed as another opener of the terminal would.
     bool setLineSpeed(int baud);
+    // RTU: an opener has taken the line for exclusive use (TIOCEXCL): a
+    // user who is not root cannot open it now.
+    bool isTakenExclusively() const;
     quint16 tcpPort() const;
 
     // ---- Data ------------------------------------------------------------
@@ -136,6 +139,10 @@ public:
     // RTU: the line's data bits, parity and stop bits ("8N1") when each
     // request came, likewise (empty on TCP).
     QStringList requestLineFormats() const;
+    // When each request of requests() came and each reply of replies()
+    // went, in microseconds of the monotonic clock (CLOCK_MONOTONIC).
+    QList<qint64> requestTimes() const;
+    QList<qint64> replyTimes() const;
     int requestCount() const;
     int replyCount() const;
     // Requests that were no frame: a wrong CRC (RTU), or bytes the
