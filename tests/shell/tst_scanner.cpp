@@ -189,6 +189,9 @@ private:
     // A scan of slave 2 finds it: no scan before holds the line.
     bool lineIsFree();
     QList<Find> scan(Scanner &scanner, std::function<void(const Find &)> onFind = {});
+    // A scan with these settings beside the tree of server.
+    QList<Find> scan(const ScannerSettings &settings, Server *server, std::function<void(const Find &)> onFind = {});
+    static QList<int> addressesOf(const QList<Find> &finds);
 
     ModbusSimulator m_sim;
 };
@@ -270,6 +273,22 @@ QList<Find> TestScanner::scan(Scanner &scanner, std::function<void(const Find &)
             });
     scanner.start();
     return finds;
+}
+
+QList<Find> TestScanner::scan(const ScannerSettings &settings, Server *server, std::function<void(const Find &)> onFind)
+{
+    Scanner scanner;
+    scanner.setSettings(settings);
+    scanner.setServer(server);
+    return scan(scanner, std::move(onFind));
+}
+
+QList<int> TestScanner::addressesOf(const QList<Find> &finds)
+{
+    QList<int> addresses;
+    for (const Find &find : finds)
+        addresses.append(find.device.address);
+    return addresses;
 }
 
 void TestScanner::settingsOrder_data()
@@ -564,11 +583,8 @@ void TestScanner::closesTreePortOnScannedLine()
     ScannerSettings settings = baseSettings();
     settings.addressFrom = 2;
     settings.addressTo = 2;
-    Scanner scanner;
-    scanner.setSettings(settings);
-    scanner.setServer(&server);
     testsupport::StallProbe stalls;
-    QCOMPARE(scan(scanner).size(), 1);
+    QCOMPARE(scan(settings, &server).size(), 1);
     const double worstStall = stalls.worstMsUpToNow();
     window.stop();
     QVERIFY(exchange.endedByLetGo());
@@ -629,13 +645,7 @@ void TestScanner::scansBesidePolling()
     settings.addressFrom = 1;
     settings.addressTo = 5;
     for (int run = 0; run < Runs; ++run) {
-        Scanner scanner;
-        scanner.setSettings(settings);
-        scanner.setServer(&server);
-        QList<int> found;
-        for (const Find &find : scan(scanner))
-            found.append(find.device.address);
-        QCOMPARE(found, (QList<int>{1, 2}));
+        QCOMPARE(addressesOf(scan(settings, &server)), (QList<int>{1, 2}));
     }
     QCOMPARE(requestsOf(m_sim, 3, 17), Runs);
     QCOMPARE(m_sim.garbledRequestCount(), 0);
@@ -710,19 +720,14 @@ void TestScanner::aPortKeepsTheLineItOpenedWhenItsLinkMoves()
     other.setRegister(200, Elsewhere);
     m_sim.setSlaveAddresses({1, 2});
     m_sim.setIdentification(1, identification("QL-7201"));
-    m_sim.setRegister(200, Polled);
 
     Server server;
     Port *port = server.addPort(QStringLiteral("Line"));
     QVERIFY(port->setSerialName(link));
-    Device *d1 = port->addDevice(QStringLiteral("D1"));
-    d1->setAddress(1);
-    d1->setResponseTimeout(TimeoutMs);
-    d1->setRequestTimeout(0);
-    d1->setEnabled(true);
-    Tag *polled = PollingTree::addChannel(d1, QStringLiteral("A"), 200, 10, 20);
-    for (int i = 1; i < Channels; ++i)
-        PollingTree::addChannel(d1, QStringLiteral("A%1").arg(i), 200 + i, 10, 20);
+    Device *d1 = addSlowPolledDevice(m_sim, port, 1, Channels, 200, 20);
+    m_sim.setRegister(200, Polled);
+    auto *polled = static_cast<Tag *>(d1->childIndex().value(QStringLiteral("A0")));
+    QVERIFY(polled);
     QVERIFY(port->attachDeviceToPeriodRequest(d1));
     QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled), 10000);
 
@@ -742,13 +747,7 @@ void TestScanner::aPortKeepsTheLineItOpenedWhenItsLinkMoves()
     settings.use3Func = false;
     settings.addressFrom = 1;
     settings.addressTo = 3;
-    Scanner scanner;
-    scanner.setSettings(settings);
-    scanner.setServer(&server);
-    QList<int> found;
-    for (const Find &find : scan(scanner))
-        found.append(find.device.address);
-    QCOMPARE(found, (QList<int>{1, 2}));
+    QCOMPARE(addressesOf(scan(settings, &server)), (QList<int>{1, 2}));
     QCOMPARE(m_sim.garbledRequestCount(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Elsewhere), 10000);
     QVERIFY(port->detachDeviceFromPeriodRequest(d1));
@@ -782,10 +781,7 @@ void TestScanner::aTcpPortNamingTheLineIsLeftAlone()
     ScannerSettings settings = baseSettings();
     settings.addressFrom = 2;
     settings.addressTo = 2;
-    Scanner scanner;
-    scanner.setSettings(settings);
-    scanner.setServer(&server);
-    QCOMPARE(scan(scanner).size(), 1);
+    QCOMPARE(scan(settings, &server).size(), 1);
     QVERIFY(port->isOpen());
     QCOMPARE(tcp.requestCount(), 1);
 }
@@ -814,14 +810,11 @@ void TestScanner::probesGoOutWithTheScansLineSettings()
     ScannerSettings settings = baseSettings();
     settings.addressFrom = 1;
     settings.addressTo = 8;
-    Scanner scanner;
-    scanner.setSettings(settings);
-    scanner.setServer(&server);
     // Between two probes, with silent addresses still to probe, the tree
     // port opens the line with its settings.
     bool opened = false;
     int openedAt = 0;
-    const QList<Find> finds = scan(scanner, [&](const Find &find) {
+    const QList<Find> finds = scan(settings, &server, [&](const Find &find) {
         if (find.device.address != 1)
             return;
         const PortLocker locker(polling);
@@ -910,10 +903,7 @@ void TestScanner::aLateProbeReplyIsNoPolledValue()
     settings.addressTo = 1;
     settings.responseTimeout = 50;
     for (int run = 0; run < Runs; ++run) {
-        Scanner scanner;
-        scanner.setSettings(settings);
-        scanner.setServer(&server);
-        QVERIFY(scan(scanner).isEmpty());
+        QVERIFY(scan(settings, &server).isEmpty());
         // A polled read after each late answer.
         const int replies = m_sim.replyCount();
         QVERIFY(m_sim.waitForReplies(replies + 2, 10000));
@@ -1030,10 +1020,7 @@ void TestScanner::pollingKeepsItsPeriodBesideSilentProbes()
 
     ScannerSettings settings = settingsFor(10, 19); // no instrument answers there
     settings.responseTimeout = 500;
-    Scanner scanner;
-    scanner.setSettings(settings);
-    scanner.setServer(&server);
-    QVERIFY(scan(scanner).isEmpty());
+    QVERIFY(scan(settings, &server).isEmpty());
     QCOMPARE(requestsOf(m_sim, 19, 17), 1);
 
     qint64 firstProbe = -1;
@@ -1124,10 +1111,7 @@ void TestScanner::aPolledReadGoesBetweenEveryTwoAnsweredProbes()
     ScannerSettings settings = settingsFor(1, Units);
     settings.responseTimeout = ProbeTimeoutMs;
     for (int run = 0; run < Runs; ++run) {
-        Scanner scanner;
-        scanner.setSettings(settings);
-        scanner.setServer(&server);
-        QCOMPARE(scan(scanner).size(), Units);
+        QCOMPARE(scan(settings, &server).size(), Units);
     }
     QVERIFY(port->detachDeviceFromPeriodRequest(d1));
 
@@ -1160,12 +1144,9 @@ void TestScanner::aScanBesideAnIdleTreePortTakesAboutItsTimeAlone()
     ScannerSettings settings = settingsFor(10, 15); // no instrument answers there
     settings.responseTimeout = 200;
     const auto timed = [&](Server *tree) {
-        Scanner scanner;
-        scanner.setSettings(settings);
-        scanner.setServer(tree);
         QElapsedTimer clock;
         clock.start();
-        scan(scanner);
+        scan(settings, tree);
         return clock.elapsed();
     };
     // The shorter of two of each, side by side: the machine's load varies.
