@@ -345,19 +345,24 @@ private slots:
     {
         QTest::addColumn<int>("period");
         QTest::addColumn<int>("rounds");
-        QTest::newRow("once") << 50 << 1;
-        QTest::newRow("forty times, a tick every millisecond") << 1 << 40;
+        QTest::addColumn<int>("ticking"); // channels more in each tick
+        QTest::newRow("once") << 50 << 1 << 0;
+        // Long ticks: the replacement likely meets one under way.
+        QTest::newRow("forty times, a long tick every millisecond") << 1 << 40 << 500;
     }
     void pollingGoesOnWithAReplacedExchangeThread()
     {
         QFETCH(int, period);
         QFETCH(int, rounds);
+        QFETCH(int, ticking);
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setRegister(10, 11);
         tree.sim.setRegister(20, 4242);
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 1000);
         Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, period);
+        for (int i = 0; i < ticking; ++i)
+            PollingTree::addChannel(device, QStringLiteral("T%1").arg(i), 100 + i, 10, period);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
         QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
         QTRY_COMPARE_WITH_TIMEOUT(a->value().toInt(), 11, 10000);
@@ -391,9 +396,12 @@ private slots:
         PollingTree tree;
         QVERIFY(tree.ok());
         Device *keeper = tree.addDevice(QStringLiteral("K"), 1, 1000);
-        PollingTree::addChannel(keeper, QStringLiteral("K"), 10, 10, 1);
+        // The keeper's tags come first in each tick: many of them keep the
+        // tick on its way while the device goes.
+        for (int i = 0; i < 300; ++i)
+            PollingTree::addChannel(keeper, QStringLiteral("K%1").arg(i), 10, 10, 1);
         QVERIFY(tree.port->attachDeviceToPeriodRequest(keeper));
-        constexpr int kTags = 200;
+        constexpr int kTags = 50;
         for (int round = 0; round < 30; ++round) {
             const QString name = QStringLiteral("D%1").arg(round);
             Device *device = tree.addDevice(name, 1, 1000);
