@@ -121,6 +121,22 @@ Device *addSlowPolledDevice(ModbusSimulator &sim, Port *port, int address, int c
     return device;
 }
 
+// A port "Line" of server on serialName polling the slow device 1 from
+// register 200 on, the first register holding value: its first channel, or
+// null when the port or the polling was refused.
+Tag *addPolledLinePort(ModbusSimulator &sim, Server &server, const QString &serialName, int channels, quint16 value)
+{
+    Port *port = server.addPort(QStringLiteral("Line"));
+    if (!port->setSerialName(serialName))
+        return nullptr;
+    Device *device = addSlowPolledDevice(sim, port, 1, channels, 200, 20);
+    sim.setRegister(200, value);
+    auto *first = static_cast<Tag *>(device->childIndex().value(QStringLiteral("A0")));
+    if (!first || !port->attachDeviceToPeriodRequest(device))
+        return nullptr;
+    return first;
+}
+
 bool isProbe(const QByteArray &request)
 {
     return quint8(request.at(1)) == 17;
@@ -629,13 +645,11 @@ void TestScanner::scansBesidePolling()
     m_sim.setIdentification(1, identification("QL-7201"));
 
     Server server;
-    Port *port = server.addPort(QStringLiteral("Line"));
-    QVERIFY(port->setSerialName(treeThroughLink ? m_sim.portPath() : m_sim.terminalPath()));
-    Device *d1 = addSlowPolledDevice(m_sim, port, 1, Channels, 200, 20);
-    m_sim.setRegister(200, Polled);
-    auto *polled = static_cast<Tag *>(d1->childIndex().value(QStringLiteral("A0")));
+    Tag *polled = addPolledLinePort(m_sim, server, treeThroughLink ? m_sim.portPath() : m_sim.terminalPath(),
+                                    Channels, Polled);
     QVERIFY(polled);
-    QVERIFY(port->attachDeviceToPeriodRequest(d1));
+    Device *d1 = polled->device();
+    Port *port = d1->port();
     QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled), 10000);
     Worker *worker = port->portThread()->worker();
 
@@ -722,13 +736,10 @@ void TestScanner::aPortKeepsTheLineItOpenedWhenItsLinkMoves()
     m_sim.setIdentification(1, identification("QL-7201"));
 
     Server server;
-    Port *port = server.addPort(QStringLiteral("Line"));
-    QVERIFY(port->setSerialName(link));
-    Device *d1 = addSlowPolledDevice(m_sim, port, 1, Channels, 200, 20);
-    m_sim.setRegister(200, Polled);
-    auto *polled = static_cast<Tag *>(d1->childIndex().value(QStringLiteral("A0")));
+    Tag *polled = addPolledLinePort(m_sim, server, link, Channels, Polled);
     QVERIFY(polled);
-    QVERIFY(port->attachDeviceToPeriodRequest(d1));
+    Device *d1 = polled->device();
+    Port *port = d1->port();
     QTRY_COMPARE_WITH_TIMEOUT(polled->value().toInt(), int(Polled), 10000);
 
     // The adapter's link is moved to another line; the port's connection
