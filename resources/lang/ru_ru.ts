@@ -3204,9 +3204,9 @@ To fix them to Null before saving template?</source>
         <translation>порт %1: последовательный порт %2 используется портом %3</translation>
     </message>
     <message>
-        <source>Ports of the configuration file &apos;%1&apos; were left without their serial port, as another port uses that line:
+        <source>Ports of the configuration file &apos;%1&apos; name a serial port that another port uses too; only one of them can have the line open at a time:
 %2</source>
-        <translation>Порты файла конфигурации &apos;%1&apos; оставлены без своего последовательного порта, так как эту линию использует другой порт:
+        <translation>Порты файла конфигурации &apos;%1&apos; называют последовательный порт, который использует и другой порт; открыть линию одновременно может только один из них:
 %2</translation>
     </message>
 </context>
@@ -5184,6 +5184,10 @@ for calculating the sensor constant to %2?</source>
     <message>
         <source>Serial port %1 is open by port %2</source>
         <translation>Последовательный порт %1 открыт портом %2</translation>
+    </message>
+    <message>
+        <source>Serial port %1 is being scanned</source>
+        <translation>Последовательный порт %1 занят сканированием</translation>
     </message>
 </context>
 <context>

@@ -1085,13 +1085,8 @@ bool Device::openPort(int baudIndex, int parityIndex)
         SerialPortSettings line = p->lineSettings();
         line.baudRate = Port::baudrateAt(baudIndex);
         line.parity = Port::parityAt(parityIndex).toLatin1();
-        if (p->isOpen() && !p->isOpenWith(line))
-            p->close();
-        if (!p->isOpen()) {
-            p->applyLineSettings(line);
-            if (!p->open())
-                return !ExchangeLease::isAbandoned() && openFailed(p);
-        }
+        if (!p->openWith(line))
+            return !ExchangeLease::isAbandoned() && openFailed(p);
         setPortSettings(p->lineSettings());
         applyTimeouts();
         return true;
@@ -1110,14 +1105,7 @@ bool Device::openPort(int baudIndex, int parityIndex)
     }
     // A connection opened otherwise (by another device of the port, or
     // before the port's settings changed) is opened anew.
-    if (p->isOpen() && !p->isOpenWith(remembered))
-        p->close();
-    if (p->isOpen()) {
-        applyTimeouts();
-        return true;
-    }
-    p->applyLineSettings(remembered);
-    if (!p->open())
+    if (!p->openWith(remembered))
         return !ExchangeLease::isAbandoned() && openFailed(p);
     applyTimeouts();
     return true;

@@ -798,6 +798,15 @@ bool Port::setSerialName(const QString &name)
     return true;
 }
 
+void Port::dropSerialName()
+{
+    QString standIn;
+    for (int n = 1; standIn.isEmpty() || !isSerialNameFree(standIn); ++n)
+        standIn = namePattern().arg(n);
+    LOG_INFO << serialName() << " - " << standIn;
+    storeConnectionSetting(&Settings::serialName, standIn, "serial_name");
+}
+
 SerialPortSettings Port::lineSettings() const
 {
     QReadLocker locker(&m_settingsLock);
@@ -1058,7 +1067,10 @@ bool Port::load(const QVariantMap &map)
     setPollingPeriod(map.value(kPollingPeriod).toInt());
     setPortType(portTypeFromName(map.value(kPortType).toString()));
     setIpAddress(map.value(kIpAddress).toString());
-    setSerialName(map.value(kSerialName).toString());
+    // The file's name is kept as it is, even where another port names the
+    // same line: which of them talks is settled when a line is opened.
+    if (const QString serial = map.value(kSerialName).toString(); !serial.isEmpty())
+        storeConnectionSetting(&Settings::serialName, serial, "serial_name");
     const int baud = map.value(kBaudrate).toInt();
     setBaudrate(baud == 0 ? 115200 : baud);
     const QChar parity = parityFromVariant(map.value(kParity));
@@ -1155,7 +1167,35 @@ bool Port::open()
     }
 
     // One snapshot of the settings: the connection keeps what it opened with.
+    // The device the name stands for now is the line opened and held,
+    // however the name resolves later.
     const OpenedConnection::Settings settings = connectionSettings(nullptr);
+    const QString line =
+        settings.portType == ModbusRtu ? platform::canonicalSerialPath(settings.line.portName) : QString();
+    return openOn(settings, line);
+}
+
+bool Port::openWith(const SerialPortSettings &line)
+{
+    if (isOpenWith(line))
+        return true;
+    applyLineSettings(line);
+    const OpenedConnection::Settings settings = connectionSettings(nullptr);
+    if (isOpen() && m_link->opened.isOpenOnLineOf(settings)) {
+        // Only the line's speed or format changes: the port stays on the
+        // line it holds, wherever its name points meanwhile.
+        const QString held = m_link->opened.line();
+        LOG_INFO << QStringLiteral("port '%1': opened again on %2 as %3").arg(name(), held, settingsText());
+        PortLink::free(m_link->ctx.exchange(nullptr));
+        return openOn(settings, held);
+    }
+    if (isOpen())
+        close();
+    return open();
+}
+
+bool Port::openOn(const OpenedConnection::Settings &settings, const QString &line)
+{
     modbus_t *ctx = nullptr;
     if (settings.portType != ModbusRtu) {
         QString host;
@@ -1171,16 +1211,16 @@ bool Port::open()
         m_link->opened.open(settings, QString(), name());
         ctx = ftmodbus_new_tcp(host.toLocal8Bit().constData(), portNumber);
     } else {
-        // The device the name stands for now is the line opened and held,
-        // however the name resolves later.
         const SerialPortSettings &s = settings.line;
-        const QString line = platform::canonicalSerialPath(s.portName);
-        QString holder;
+        OpenedConnection::Holder holder;
         if (!m_link->opened.open(settings, line, name(), &holder)) {
-            const QString text = tr("Serial port %1 is open by port %2").arg(s.portName, holder);
+            const QString text = holder.scan ? tr("Serial port %1 is being scanned").arg(s.portName)
+                                             : tr("Serial port %1 is open by port %2").arg(s.portName, holder.portName);
             setErrorText(text);
             setStateCode(LinkError);
-            LOG_INFO << QStringLiteral("port '%1': %2 is held by port '%3'").arg(name(), line, holder);
+            LOG_INFO << QStringLiteral("port '%1': %2 is held by %3")
+                            .arg(name(), line,
+                                 holder.scan ? QStringLiteral("a scan") : QStringLiteral("port '%1'").arg(holder.portName));
             return false;
         }
         ctx = ftmodbus_new_rtu(line.toLocal8Bit().constData(), s.baudRate, s.parity, s.dataBits, s.stopBits);

@@ -123,6 +123,9 @@ public:
     QString serialName() const;
     bool isSerialNameFree(const QString &name) const;
     bool setSerialName(const QString &name);
+    // Leaves the port without a serial device: its serial name becomes a
+    // stand-in as a new port's ("Port%1") that no port uses.
+    void dropSerialName();
     int baudrate() const;
     void setBaudrate(int baudrate);
     QChar parity() const;
@@ -166,6 +169,12 @@ public:
     // Opens the connection with the settings of this moment; a serial one
     // is refused while another connection holds its line.
     bool open();
+    // Opened as the settings say with the baud rate, data bits, parity and
+    // stop bits of line (a serial port's), which the port takes: an open
+    // connection that differs only in those is opened again on the line it
+    // holds (a new choice of line is no part of it), any other is closed
+    // and opened anew.
+    bool openWith(const SerialPortSettings &line);
     void close();
     // Open, and opened as the settings say now with the baud rate, data
     // bits, parity and stop bits of line (a serial port's): an exchange
@@ -355,6 +364,8 @@ private:
     // The settings the connection opens with; a serial port's line
     // settings those of line when given.
     OpenedConnection::Settings connectionSettings(const SerialPortSettings *line) const;
+    // Opens a connection with settings; a serial one on line (a device path).
+    bool openOn(const OpenedConnection::Settings &settings, const QString &line);
     void publishLineProperties();
 
     std::shared_ptr<PortLink> m_link = std::make_shared<PortLink>();

@@ -31,7 +31,8 @@ bool SerialLine::isHeldBy(const Port *port) const
 
 bool SerialLine::isUsedBy(const Port *port) const
 {
-    return isHeldBy(port) || (port && isNamedBy(port->serialName()));
+    // A TCP port opens no serial line, whatever its serial name says.
+    return isHeldBy(port) || (port && port->portType() == Port::ModbusRtu && isNamedBy(port->serialName()));
 }
 
 QList<SerialLine::User> SerialLine::usersIn(const Server *server) const
@@ -41,8 +42,7 @@ QList<SerialLine::User> SerialLine::usersIn(const Server *server) const
         return users;
     const QList<Port *> ports = server->ports();
     for (Port *port : ports) {
-        // A TCP port opens no serial line, whatever its serial name says.
-        if (isHeldBy(port) || (port->portType() == Port::ModbusRtu && isNamedBy(port->serialName())))
+        if (isUsedBy(port))
             users.append({port->name(), port->link()});
     }
     return users;

@@ -43,14 +43,15 @@ public:
     // The port's connection holds this line: the line it opened, however
     // its name resolves now (a link re-pointed meanwhile).
     bool isHeldBy(const Port *port) const;
-    // The port holds this line, or its serial name resolves to it now (its
-    // next connection opens it).
+    // The port holds this line, or it is a serial port whose name resolves
+    // to it now (its next connection opens it). A TCP port's serial name
+    // stands for no line.
     bool isUsedBy(const Port *port) const;
     // The serial ports of the tree on this line, in the order their locks
     // are taken (GUI thread).
     QList<User> usersIn(const Server *server) const;
-    // The first port of the server on this line, whatever its type, other
-    // than except; null when there is none (GUI thread).
+    // The first port of the server on this line other than except; null
+    // when there is none (GUI thread).
     Port *portIn(const Server *server, const Port *except = nullptr) const;
 
     // Tree exchanges on the line, blocked on its locks or in their

@@ -180,7 +180,7 @@ QVariantMap Server::save()
 bool Server::load(const QVariantMap &map)
 {
     LOG_INFO << "begin";
-    m_refusedLines.clear();
+    m_sharedLines.clear();
     if (!map.contains(QStringLiteral("ports")))
         return false;
     const QVariantList list = map.value(QStringLiteral("ports")).toList();
@@ -195,13 +195,13 @@ bool Server::load(const QVariantMap &map)
         if (!port)
             continue;
         port->load(portMap);
-        const QString serialName = portMap.value(QStringLiteral("serial_name")).toString();
-        if (serialName.isEmpty() || port->serialName() == serialName)
+        if (port->portType() != Port::ModbusRtu)
             continue;
+        const QString serialName = port->serialName();
         if (const Port *holder = SerialLine(serialName).portIn(this, port)) {
-            LOG_WARN << QStringLiteral("port '%1': serial port '%2' is used by port '%3', not taken")
+            LOG_WARN << QStringLiteral("port '%1': serial port '%2' is used by port '%3' too")
                             .arg(port->name(), serialName, holder->name());
-            m_refusedLines.append({port->name(), serialName, holder->name()});
+            m_sharedLines.append({port->name(), serialName, holder->name()});
         }
     }
     for (Tag *tag : tags())

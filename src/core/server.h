@@ -21,14 +21,16 @@ public:
     QString path() const override;
     QIcon icon() const override;
     bool load(const QVariantMap &map) override;
-    // A port that the last load() left without the serial line its map
-    // names, as a port loaded before it uses that line: one talker a line.
-    struct RefusedLine {
+    // A serial port of the last load() whose serial line a port loaded
+    // before it names too. Each keeps the name its map gives; one talker a
+    // line: whichever opens the line first has it, the other's exchanges
+    // fail naming that port meanwhile.
+    struct SharedLine {
         QString port;
         QString serialName;
-        QString holder; // the port that keeps the line
+        QString holder; // the port named first
     };
-    QList<RefusedLine> refusedLines() const { return m_refusedLines; }
+    QList<SharedLine> sharedLines() const { return m_sharedLines; }
     QVariantMap save() override;
     int type() const override { return ServerKind; }
     ServerItem *newChild() override;
@@ -53,5 +55,5 @@ signals:
     void loaded();
 
 private:
-    QList<RefusedLine> m_refusedLines;
+    QList<SharedLine> m_sharedLines;
 };

@@ -471,7 +471,7 @@ void MainWindow::onFirstEvent()
         reportRefusedStartupFile();
     } else {
         reportIgnoredValues(AppSettings::configFileName());
-        reportRefusedLines(AppSettings::configFileName());
+        reportSharedLines(AppSettings::configFileName());
     }
 
     const QString wanted = m_settings->current_item;
@@ -540,17 +540,17 @@ void MainWindow::reportIgnoredValues(const QString &fileName)
                              .arg(fileName, lines.join(QLatin1Char('\n'))));
 }
 
-void MainWindow::reportRefusedLines(const QString &fileName)
+void MainWindow::reportSharedLines(const QString &fileName)
 {
-    const QList<Server::RefusedLine> refused = m_server->refusedLines();
-    if (refused.isEmpty())
+    const QList<Server::SharedLine> shared = m_server->sharedLines();
+    if (shared.isEmpty())
         return;
     QStringList lines;
-    for (const Server::RefusedLine &line : refused)
+    for (const Server::SharedLine &line : shared)
         lines << tr("port %1: serial port %2 is used by port %3").arg(line.port, line.serialName, line.holder);
     QMessageBox::warning(this, kProgramName,
-                         tr("Ports of the configuration file '%1' were left without their serial port, as another "
-                            "port uses that line:\n%2")
+                         tr("Ports of the configuration file '%1' name a serial port that another port uses too; "
+                            "only one of them can have the line open at a time:\n%2")
                              .arg(fileName, lines.join(QLatin1Char('\n'))));
 }
 
@@ -827,6 +827,9 @@ void MainWindow::newTree(bool force)
         if (answer != QMessageBox::Yes)
             return;
     }
+    // The server's page first: the pages of the ports and devices that go
+    // are not shown on the way (nor do they warn of a device that is gone).
+    m_tree->select(m_server);
     const QList<Port *> all = ports();
     for (Port *port : all)
         removePort(port, false);
@@ -888,7 +891,7 @@ bool MainWindow::loadConfigFile(const QString &fileName)
         ui->txtConfigComment->setPlainText(m_settings->config_comment);
     }
     reportIgnoredValues(fileName);
-    reportRefusedLines(fileName);
+    reportSharedLines(fileName);
     return loaded;
 }
 

@@ -123,7 +123,7 @@ private:
     void reportConfigFileError();
     void reportRefusedStartupFile();
     void reportIgnoredValues(const QString &fileName);
-    void reportRefusedLines(const QString &fileName);
+    void reportSharedLines(const QString &fileName);
     bool checkNaNTags();
     void markDevicesSaved();
     void gatherSettings();

@@ -5,6 +5,7 @@
 #include "core/modbuslogger.h"
 #include "core/port.h"
 #include "platform/modbusext.h"
+#include "platform/serialports.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -52,6 +53,21 @@ FoundedDevice recordFor(const SerialPortSettings &line, int address, int functio
     return device;
 }
 
+// The scanned lines for the ports it takes turns with.
+std::unique_ptr<OpenedConnection::LineClaim> claimLines(const QStringList &portNames,
+                                                        const ScanThread::TreePorts &treePorts)
+{
+    QStringList lines;
+    for (const QString &portName : portNames)
+        lines.append(platform::canonicalSerialPath(portName));
+    QList<const OpenedConnection *> admitted;
+    for (const QList<SerialLine::User> &users : treePorts) {
+        for (const SerialLine::User &user : users)
+            admitted.append(&user.link->opened);
+    }
+    return std::make_unique<OpenedConnection::LineClaim>(lines, admitted);
+}
+
 QString progressText(const SerialPortSettings &line, int address, int founds)
 {
     return QStringLiteral("scanning port: %1, speed: %2, slave: %3, total founded: %4")
@@ -66,6 +82,7 @@ QString progressText(const SerialPortSettings &line, int address, int founds)
 ScanThread::ScanThread(const ScannerSettings &settings, const TreePorts &treePorts)
     : m_settings(settings)
     , m_treePorts(treePorts)
+    , m_claim(claimLines(settings.ports, treePorts))
     , m_ended(std::make_shared<HandOver>(HandOver::Open))
     , m_predecessorEnded(std::exchange(latestScanEnd(), m_ended))
 {
@@ -77,6 +94,7 @@ ScanThread::~ScanThread()
     wait();
     closeContext();
     // A scan that never ran holds no line.
+    m_claim.reset();
     m_ended->finish(true);
 }
 
@@ -98,6 +116,7 @@ void ScanThread::run()
 {
     const auto ended = qScopeGuard([this] {
         closeContext();
+        m_claim.reset();
         m_ended->finish(true);
     });
     awaitPredecessor();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/openedconnection.h"
 #include "core/serialline.h"
 #include "shell/scanner.h"
 
@@ -24,6 +25,11 @@ class HandOver;
 // (SerialLine::Hold, the tree's ports on it closed), and between two probes
 // the scan lets go of the line and the tree's exchanges have it for as long
 // as the probe held it.
+//
+// For its whole run the scan claims its lines where the program's open
+// lines are kept: only the tree's ports it takes turns with open them
+// meanwhile, whatever they call them; any other port's exchanges fail,
+// naming the scan.
 //
 // A scan the window gives up (Cancel) is left to end on its own: it stops
 // before its next probe, closes its line and deletes itself; a later scan
@@ -74,7 +80,9 @@ private:
     void closeContext();
 
     const ScannerSettings m_settings;
+    // The users' links live as long as the claim that admits them.
     const TreePorts m_treePorts;
+    std::unique_ptr<OpenedConnection::LineClaim> m_claim;
     modbus_t *m_ctx = nullptr; // the scan's own line, this thread's alone
     QString m_portName;        // the line of m_ctx
     bool m_connected = false;

@@ -122,8 +122,20 @@ private slots:
             QVariantMap{{"name", "B"}, {"serial_name", "COM5"}},
         };
         QVERIFY(server.load(QVariantMap{{"ports", ports}}));
+        // Each keeps the file's name; the second is reported.
         QCOMPARE(server.portByName("A")->serialName(), QStringLiteral("COM5"));
-        QCOMPARE(server.portByName("B")->serialName(), QStringLiteral("Port1"));
+        QCOMPARE(server.portByName("B")->serialName(), QStringLiteral("COM5"));
+        const QList<Server::SharedLine> shared = server.sharedLines();
+        QCOMPARE(shared.size(), 1);
+        QCOMPARE(shared.first().port, QStringLiteral("B"));
+        QCOMPARE(shared.first().serialName, QStringLiteral("COM5"));
+        QCOMPARE(shared.first().holder, QStringLiteral("A"));
+        QCOMPARE(server.save().value("ports").toList().at(1).toMap().value("serial_name").toString(),
+                 QStringLiteral("COM5"));
+
+        // The next load reports its own clashes only.
+        QVERIFY(server.load(QVariantMap{{"ports", QVariantList{QVariantMap{{"name", "C"}, {"serial_name", "COM5"}}}}}));
+        QVERIFY(server.sharedLines().isEmpty());
     }
 
     void mapRoundTrip()

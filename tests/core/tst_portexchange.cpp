@@ -1107,6 +1107,50 @@ private slots:
         QCOMPARE(other.requestCount(), 0);
     }
 
+    // A device that opens its port with line settings of its own (found by a
+    // scan at another speed, say) opens it again on the line the port holds:
+    // a link moved meanwhile changes nothing until the port is closed.
+    void aReopenWithADevicesOwnSpeedKeepsTheLine()
+    {
+        const testsupport::Watchdog watchdog(60);
+        constexpr quint16 Value = 0x5e6f;
+        ModbusSimulator other;
+        QVERIFY(other.startRtu());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString link = folder.filePath(QStringLiteral("usb-Adapter_7C1D-if00-port0"));
+        QVERIFY(QFile::link(m_rtu.terminalPath(), link));
+        m_rtu.setSlaveAddresses({1, 2});
+        m_rtu.setRegister(40, Value);
+        other.setSlaveAddresses({1, 2});
+
+        SimulatedLine line(m_rtu, false);
+        QVERIFY(line.port->setSerialName(link));
+        line.port->setBaudrate(115200);
+        Device *slow = line.addDevice(QStringLiteral("Slow"), 2);
+        SerialPortSettings own = line.port->lineSettings();
+        own.baudRate = 9600;
+        slow->setPortSettings(own);
+        QByteArray data;
+        QCOMPARE(line.device->read(QStringLiteral("P/D/T"), 40, 3, 2, data), int(ServerItem::NoError));
+        QVERIFY(line.port->isOpen());
+
+        QVERIFY(QFile::remove(link));
+        QVERIFY(QFile::link(other.terminalPath(), link));
+        QCOMPARE(slow->read(QStringLiteral("P/Slow/T"), 40, 3, 2, data), int(ServerItem::NoError));
+        QCOMPARE(data, QByteArray::fromHex("6f5e"));
+        QCOMPARE(line.device->read(QStringLiteral("P/D/T"), 40, 3, 2, data), int(ServerItem::NoError));
+        QCOMPARE(m_rtu.requestLineSpeeds(), (QList<int>{115200, 9600, 115200}));
+        QCOMPARE(other.requestCount(), 0);
+        QCOMPARE(m_rtu.garbledRequestCount(), 0);
+
+        // Closed, the port opens what its name stands for now.
+        line.port->close();
+        QCOMPARE(line.device->read(QStringLiteral("P/D/T"), 40, 3, 2, data), int(ServerItem::NoError));
+        QCOMPARE(other.requestCount(), 1);
+        QCOMPARE(m_rtu.requestCount(), 3);
+    }
+
     // A port given another serial device lets go of the line it had open
     // between two exchanges of its thread, not at its next exchange: another
     // port may take that line at once.

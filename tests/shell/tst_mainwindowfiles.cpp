@@ -44,6 +44,8 @@ private slots:
     void saveAsGivesTheSuffix();
     void newTreeKeepsFile_data();
     void newTreeKeepsFile();
+    void newTreeWarnsOfNoGoneAdapter_data();
+    void newTreeWarnsOfNoGoneAdapter();
     void openReplacesConfiguration();
     void scanSettingsTravelWithTheFile();
     void openUnreadableKeepsConfiguration_data();
@@ -59,8 +61,10 @@ private slots:
     void startupRefusalSpeaksTheUsersLanguage();
     void writePastFileSizeLimitIsReported();
     void wrongTypedValuesReportedOnce();
-    void aLineNamedTwiceIsReportedAtLoad_data();
-    void aLineNamedTwiceIsReportedAtLoad();
+    void aLineNamedTwiceIsKeptAndReportedAtLoad_data();
+    void aLineNamedTwiceIsKeptAndReportedAtLoad();
+    void aTcpPortsSerialNameTakesNoLineAtLoad_data();
+    void aTcpPortsSerialNameTakesNoLineAtLoad();
     void closeModified_data();
     void closeModified();
     void refusesWhileBusy_data();
@@ -517,6 +521,51 @@ void TestMainWindowFiles::newTreeKeepsFile()
         QCOMPARE(itemCount(*m_window), 5);
         QVERIFY(!m_window->isWindowModified());
     }
+}
+
+void TestMainWindowFiles::newTreeWarnsOfNoGoneAdapter_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("a device of the port") << "A1";
+    QTest::newRow("a device of the port before") << "M1";
+    QTest::newRow("the port") << "Adapter";
+}
+
+// Emptying the tree shows no page of what goes: a port whose adapter was
+// pulled out (its link points nowhere) raises no warning that its device is
+// gone, wherever the selection was.
+void TestMainWindowFiles::newTreeWarnsOfNoGoneAdapter()
+{
+    QFETCH(QString, selected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString link = folder.filePath(QStringLiteral("usb-Adapter_0000-if00-port0"));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("unplugged")), link));
+    QVariantMap srv = treeMap({{"Port2", {"M1"}}, {"Adapter", {"A1", "A2"}}, {"Port3", {}}});
+    QVariantList ports = srv.value("ports").toList();
+    QVariantMap adapter = ports[1].toMap();
+    adapter.insert("serial_name", link);
+    ports[1] = adapter;
+    srv.insert("ports", ports);
+    startWith(srv);
+    Port *port = m_window->port(QStringLiteral("Adapter"));
+    QVERIFY(port);
+    QCOMPARE(port->serialName(), link);
+
+    ModalAnswerer answerer(QMessageBox::Cancel);
+    ServerItem *node = port;
+    for (Port *each : m_window->server()->ports()) {
+        if (Device *device = each->deviceByName(selected))
+            node = device;
+    }
+    select(*m_window, node);
+    QCoreApplication::processEvents();
+    answerer.clear();
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionNew")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.texts(), QStringList{"Do you really want to delete ALL items?"});
+    QCOMPARE(m_window->server()->portCount(), 0);
 }
 
 void TestMainWindowFiles::openReplacesConfiguration()
@@ -999,7 +1048,7 @@ void TestMainWindowFiles::wrongTypedValuesReportedOnce()
 // line, the other is loaded without it and the user is told which port's
 // line was not taken and which port has it, at start-up as at Open. Nothing
 // else of the file is lost.
-void TestMainWindowFiles::aLineNamedTwiceIsReportedAtLoad_data()
+void TestMainWindowFiles::aLineNamedTwiceIsKeptAndReportedAtLoad_data()
 {
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QString>("secondName");
@@ -1012,7 +1061,10 @@ void TestMainWindowFiles::aLineNamedTwiceIsReportedAtLoad_data()
     }
 }
 
-void TestMainWindowFiles::aLineNamedTwiceIsReportedAtLoad()
+// Two serial ports of a file name one line: each keeps its name as the file
+// has it, the window says so, and Save writes the names the file had; the
+// saved file is reported again, the next file without a clash is not.
+void TestMainWindowFiles::aLineNamedTwiceIsKeptAndReportedAtLoad()
 {
     QFETCH(QString, firstName);
     QFETCH(QString, secondName);
@@ -1054,19 +1106,21 @@ void TestMainWindowFiles::aLineNamedTwiceIsReportedAtLoad()
         answerer.queueDialog(chooseFile(fileName));
         action(*m_window, "actionOpen")->trigger();
     }
+    const auto report = [&](const QString &file) {
+        return QStringLiteral("Ports of the configuration file '%1' name a serial port that another port uses too; "
+                              "only one of them can have the line open at a time:\n"
+                              "port Pumps: serial port %2 is used by port Meters")
+            .arg(file, secondName);
+    };
     QTRY_COMPARE(answerer.boxes.size(), 1);
     QCOMPARE(answerer.boxes.first().title, QStringLiteral("fieldtune"));
-    QCOMPARE(answerer.boxes.first().text,
-             QStringLiteral("Ports of the configuration file '%1' were left without their serial port, as another "
-                            "port uses that line:\nport Pumps: serial port %2 is used by port Meters")
-                 .arg(fileName, secondName));
+    QCOMPARE(answerer.boxes.first().text, report(fileName));
 
-    // One talker: the line stays the first port's.
     Port *first = m_window->port(QStringLiteral("Meters"));
     Port *second = m_window->port(QStringLiteral("Pumps"));
     QVERIFY(first && second);
     QCOMPARE(first->serialName(), firstName);
-    QVERIFY(second->serialName() != secondName);
+    QCOMPARE(second->serialName(), secondName);
     // The rest of the file is there.
     QCOMPARE(second->deviceNames().size(), 2);
     QVERIFY(second->deviceByName(QStringLiteral("P2")));
@@ -1077,6 +1131,82 @@ void TestMainWindowFiles::aLineNamedTwiceIsReportedAtLoad()
     QVERIFY(!m_window->isWindowModified());
     QCoreApplication::processEvents();
     QCOMPARE(answerer.boxes.size(), 1);
+
+    // Save writes what each port holds: the file's names.
+    addPort();
+    answerer.clear();
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    const QSettings saved(fileName, jsonFormat());
+    const QVariantList savedPorts = saved.value(QStringLiteral("srv")).toMap().value(QStringLiteral("ports")).toList();
+    QCOMPARE(savedPorts.size(), 3);
+    QCOMPARE(savedPorts[0].toMap().value("serial_name").toString(), firstName);
+    QCOMPARE(savedPorts[1].toMap().value("serial_name").toString(), secondName);
+
+    // Opened again, the saved file is reported as the first time.
+    answerer.clear();
+    answerer.queueDialog(chooseFile(fileName));
+    action(*m_window, "actionOpen")->trigger();
+    QTRY_COMPARE(answerer.boxes.size(), 1);
+    QCOMPARE(answerer.boxes.first().text, report(fileName));
+
+    // A file without a clash after it: no report of the one before.
+    const QString clean = config(QStringLiteral("clean.cfg"));
+    writeConfig(clean, treeMap({{"COM1", {"A"}}, {"COM2", {"B"}}}));
+    answerer.clear();
+    answerer.queueDialog(chooseFile(clean));
+    action(*m_window, "actionOpen")->trigger();
+    QTRY_VERIFY(m_window->port(QStringLiteral("COM2")));
+    QCoreApplication::processEvents();
+    QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.texts().join(QLatin1Char('|'))));
+}
+
+void TestMainWindowFiles::aTcpPortsSerialNameTakesNoLineAtLoad_data()
+{
+    QTest::addColumn<QVariantList>("ports");
+    const auto port = [](const char *name, const char *type, const char *serial) {
+        QVariantMap map = treeMap({{name, {QStringLiteral("%1-D").arg(QLatin1String(name))}}})
+                              .value("ports").toList().constFirst().toMap();
+        map.insert("port_type", QLatin1String(type));
+        map.insert("serial_name", QLatin1String(serial));
+        return QVariant(map);
+    };
+    QTest::newRow("a TCP port before the serial port")
+        << QVariantList{port("Net", "MODBUS_TCP", "ttyS0"), port("ttyS0", "MODBUS_RTU", "ttyS0")};
+    QTest::newRow("a TCP port after the serial port")
+        << QVariantList{port("ttyS0", "MODBUS_RTU", "ttyS0"), port("Net", "MODBUS_TCP", "ttyS0")};
+    QTest::newRow("a TCP port with a new port's name")
+        << QVariantList{port("ttyS1", "MODBUS_RTU", "ttyS1"), port("Port_1", "MODBUS_TCP", "Port1"),
+                        port("Second", "MODBUS_RTU", "Port1")};
+}
+
+// A TCP port opens no serial line, so the serial name it keeps takes none
+// at load: no report, every port keeps its name, and Save writes them.
+void TestMainWindowFiles::aTcpPortsSerialNameTakesNoLineAtLoad()
+{
+    QFETCH(QVariantList, ports);
+    ModalAnswerer answerer(QMessageBox::Ok);
+    startWith(QVariantMap{{"ports", ports}});
+    QCoreApplication::processEvents();
+    QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.texts().join(QLatin1Char('|'))));
+    for (const QVariant &entry : ports) {
+        const QVariantMap map = entry.toMap();
+        const Port *port = m_window->port(map.value("name").toString());
+        QVERIFY(port);
+        QCOMPARE(port->serialName(), map.value("serial_name").toString());
+        QCOMPARE(port->deviceCount(), 1);
+    }
+
+    addPort();
+    answerer.queue(QMessageBox::Yes);
+    action(*m_window, "actionSave")->trigger();
+    QVERIFY(!m_window->isWindowModified());
+    const QSettings saved(config(), jsonFormat());
+    const QVariantList savedPorts = saved.value(QStringLiteral("srv")).toMap().value(QStringLiteral("ports")).toList();
+    QCOMPARE(savedPorts.size(), ports.size() + 1);
+    for (int i = 0; i < ports.size(); ++i)
+        QCOMPARE(savedPorts[i].toMap().value("serial_name"), ports[i].toMap().value("serial_name"));
 }
 
 void TestMainWindowFiles::closeModified_data()

@@ -25,9 +25,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -181,6 +183,7 @@ private slots:
     void aTreePortOnAnotherNameOfTheLineIsOne();
     void aPortKeepsTheLineItOpenedWhenItsLinkMoves();
     void aTcpPortNamingTheLineIsLeftAlone();
+    void aPortGivenTheScannedLineMidScanStaysOff();
     void probesGoOutWithTheScansLineSettings();
     void anotherOpenerBetweenProbesLeavesTheScansSpeed();
     void aLateProbeReplyIsNoPolledValue();
@@ -795,6 +798,78 @@ void TestScanner::aTcpPortNamingTheLineIsLeftAlone()
     QCOMPARE(scan(settings, &server).size(), 1);
     QVERIFY(port->isOpen());
     QCOMPARE(tcp.requestCount(), 1);
+}
+
+// The scan holds its line for its whole run, not only against the ports
+// that used it when it started: a polling port whose link is moved onto the
+// scanned line mid-scan does not open it while the scan runs (its
+// exchanges fail, naming the scan), so nothing of it meets the probes and
+// the scan finds every unit. Once the scan is over, the port opens the line
+// its name stands for.
+void TestScanner::aPortGivenTheScannedLineMidScanStaysOff()
+{
+    const testsupport::Watchdog watchdog(120);
+    constexpr quint16 Elsewhere = 0x0f1e;
+    constexpr quint16 Here = 0x3c4d;
+    constexpr int Register = 300;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString link = folder.filePath(QStringLiteral("usb-Adapter_A1B2-if00-port0"));
+    ModbusSimulator other;
+    QVERIFY(other.startRtu());
+    QVERIFY(QFile::link(other.terminalPath(), link));
+    other.setRegister(Register, Elsewhere);
+    m_sim.setRegister(Register, Here);
+    m_sim.setSlaveAddresses({1, 2});
+    m_sim.setIdentification(1, identification("QL-7201"));
+
+    Server server;
+    Port *adapter = server.addPort(QStringLiteral("Adapter"));
+    QVERIFY(adapter->setSerialName(link));
+    Device *device = adapter->addDevice(QStringLiteral("D"));
+    device->setAddress(1);
+    device->setResponseTimeout(TimeoutMs);
+    device->setRequestTimeout(0);
+    device->setEnabled(true);
+    Tag *tag = PollingTree::addChannel(device, QStringLiteral("A"), Register, 10, 20);
+    QVERIFY(adapter->attachDeviceToPeriodRequest(device));
+    QTRY_COMPARE_WITH_TIMEOUT(tag->value().toInt(), int(Elsewhere), 10000);
+
+    ScannerSettings settings = baseSettings();
+    settings.ports = {m_sim.terminalPath()};
+    settings.use3Func = false;
+    settings.addressFrom = 1;
+    settings.addressTo = 6;
+    QString refusal;
+    bool moved = false;
+    const QList<Find> finds = scan(settings, &server, [&](const Find &) {
+        if (std::exchange(moved, true))
+            return;
+        // The link is moved onto the scanned line, and the port lets go of
+        // the line it had: its next exchange opens what the link names now.
+        QFile::remove(link);
+        QFile::link(m_sim.terminalPath(), link);
+        adapter->closeOnPortThread();
+        QTRY_VERIFY_WITH_TIMEOUT(tag->state() == ServerItem::LinkError, 10000);
+        refusal = device->errorText();
+    });
+    QVERIFY(moved);
+    QCOMPARE(refusal, QStringLiteral("Serial port %1 is being scanned").arg(link));
+    QCOMPARE(addressesOf(finds), (QList<int>{1, 2}));
+    QCOMPARE(m_sim.garbledRequestCount(), 0);
+    // The probes were alone on the line: no polled read came before the last.
+    const QList<QByteArray> requests = m_sim.requests();
+    const auto lastProbe = std::find_if(requests.crbegin(), requests.crend(), isProbe);
+    QVERIFY(lastProbe != requests.crend());
+    QCOMPARE(int(quint8(lastProbe->at(0))), 6);
+    for (auto it = lastProbe; it != requests.crend(); ++it)
+        QVERIFY2(readRegister(*it) != Register, "the port polled the line during the scan");
+
+    // After the scan the line is the port's.
+    QTRY_COMPARE_WITH_TIMEOUT(tag->value().toInt(), int(Here), 10000);
+    QCOMPARE(tag->state(), int(ServerItem::NoError));
+    QVERIFY(adapter->detachDeviceFromPeriodRequest(device));
+    QCOMPARE(m_sim.garbledRequestCount(), 0);
 }
 
 // Every opener of a serial line sets its settings on the one terminal. A

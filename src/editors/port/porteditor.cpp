@@ -100,6 +100,8 @@ void PortEditor::onTypeChanged(int index)
         return;
     p->setPortType(type);
     showTypePage(type);
+    if (type == Port::ModbusRtu)
+        m_rtuPage->takeKeptDevice();
 }
 
 void PortEditor::on_nameEdit_editingFinished()

@@ -146,6 +146,22 @@ void RTUPortEditor::choosePortDevice(const QString &text)
     ui->b_check->setEnabled(!text.isEmpty());
 }
 
+void RTUPortEditor::takeKeptDevice()
+{
+    Port *p = m_port.data();
+    if (!p || p->portType() != Port::ModbusRtu)
+        return;
+    const QString kept = p->serialName();
+    if (!SerialLine(kept).portIn(p->server(), p))
+        return;
+    QMessageBox::warning(this, QStringLiteral("fieldtune"), refusalText(p, kept), QMessageBox::Cancel);
+    if (!m_port)
+        return;
+    m_port->dropSerialName();
+    emit changed();
+    setItem(m_port);
+}
+
 QString RTUPortEditor::refusalText(const Port *port, const QString &name) const
 {
     // Another port holds that line under another name: it is named.

@@ -25,6 +25,10 @@ public:
 
     void setItem(ServerItem *item);
     Port *port() const;
+    // The port became a serial one: the device it kept from before meets
+    // the check of a device chosen here. One another port uses is refused
+    // with the same warning, and the port is left without a device.
+    void takeKeptDevice();
 
 signals:
     void changed();

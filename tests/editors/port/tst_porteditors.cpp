@@ -334,6 +334,51 @@ private slots:
         QCOMPARE(devices->currentIndex(), -1);
     }
 
+    // A TCP port opens no serial line: the serial device it kept takes no
+    // line from a serial port. Made a serial port again, it meets the check
+    // of a device chosen on its page: refused with the same warning, it is
+    // left without a device (and no warning that its device is gone).
+    void aTcpPortsSerialDeviceTakesNoLine()
+    {
+        PageFixture fixture(PageFixture::Rtu);
+        fixture.boxes().setDefaultAnswer(QMessageBox::Cancel);
+        Port *net = fixture.server()->addPort(QStringLiteral("Port7"), -1);
+        PortEditor editor;
+        editor.setItem(net);
+        auto *devices = child<QComboBox>(editor.rtuPage(), "portChoiceComboBox");
+        devices->addItem(QStringLiteral("ttyFREE0"));
+        devices->setCurrentIndex(devices->findText(QStringLiteral("ttyFREE0")));
+        QCOMPARE(net->serialName(), QStringLiteral("ttyFREE0"));
+        auto *type = child<QComboBox>(&editor, "typeComboBox");
+        type->setCurrentIndex(type->findData(Port::ModbusTcp));
+        auto *name = child<QLineEdit>(&editor, "nameEdit");
+        name->setText(QStringLiteral("Net"));
+        emit name->editingFinished();
+        QCOMPARE(net->name(), QStringLiteral("Net"));
+        QCOMPARE(net->serialName(), QStringLiteral("ttyFREE0"));
+
+        Port *serial = fixture.server()->addPort(QStringLiteral("Port8"), -1);
+        QVERIFY(serial->isSerialNameFree(QStringLiteral("ttyFREE0")));
+        PortEditor serialEditor;
+        serialEditor.setItem(serial);
+        auto *serialDevices = child<QComboBox>(serialEditor.rtuPage(), "portChoiceComboBox");
+        serialDevices->addItem(QStringLiteral("ttyFREE0"));
+        serialDevices->setCurrentIndex(serialDevices->findText(QStringLiteral("ttyFREE0")));
+        QCOMPARE(serial->serialName(), QStringLiteral("ttyFREE0"));
+        QVERIFY(fixture.boxes().boxes.isEmpty());
+
+        QSignalSpy changed(&editor, &IServerItemEditor::changed);
+        type->setCurrentIndex(type->findData(Port::ModbusRtu));
+        QCOMPARE(net->portType(), int(Port::ModbusRtu));
+        QCOMPARE(fixture.boxes().texts(), QStringList{QStringLiteral("Serial port ttyFREE0 already exists!")});
+        QVERIFY(net->serialName().startsWith(QLatin1String("Port")));
+        QVERIFY(!net->isSerialNameFree(QStringLiteral("ttyFREE0")));
+        QCOMPARE(serial->serialName(), QStringLiteral("ttyFREE0"));
+        QCOMPARE(devices->currentIndex(), -1);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(net->save().value(QStringLiteral("serial_name")).toString(), net->serialName());
+    }
+
     void serialTestTakesThePortLock()
     {
         PageFixture fixture(PageFixture::Rtu);
