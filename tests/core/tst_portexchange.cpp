@@ -1107,6 +1107,51 @@ private slots:
         QCOMPARE(other.requestCount(), 0);
     }
 
+    // Two serial ports of a file name one line, each as the file has it:
+    // whichever opens the line first talks on it, the other's exchanges fail
+    // naming it and reach nothing, until the line is closed.
+    void aLineTwoPortsOfAFileNameIsTheFirstOpeners()
+    {
+        const testsupport::Watchdog watchdog(60);
+        constexpr quint16 Value = 0x1d2e;
+        m_rtu.setRegister(40, Value);
+        const auto portMap = [](const QString &name, const QString &serial) {
+            const QVariantMap device{{"name", "D"}};
+            return QVariantMap{{"name", name}, {"serial_name", serial}, {"devices", QVariantList{device}}};
+        };
+        Server server;
+        QVERIFY(server.load(QVariantMap{{"ports", QVariantList{portMap(QStringLiteral("Meters"), m_rtu.portPath()),
+                                                                portMap(QStringLiteral("Pumps"), m_rtu.terminalPath())}}}));
+        QCOMPARE(server.sharedLines().size(), 1);
+        Port *meters = server.portByName(QStringLiteral("Meters"));
+        Port *pumps = server.portByName(QStringLiteral("Pumps"));
+        QCOMPARE(pumps->serialName(), m_rtu.terminalPath());
+        Device *first = meters->deviceByName(QStringLiteral("D"));
+        Device *second = pumps->deviceByName(QStringLiteral("D"));
+        for (Device *device : {first, second}) {
+            device->setAddress(1);
+            device->setResponseTimeout(SimulatedLine::ResponseTimeoutMs);
+            device->setRequestTimeout(0);
+        }
+        Tag *pumpsTag = SimulatedLine::addTag(second, QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        Tag *metersTag = SimulatedLine::addTag(first, QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+
+        QCOMPARE(pumps->processTagByThread(pumpsTag, false), int(Port::HandOverFinished));
+        QCOMPARE(pumpsTag->value().toInt(), int(Value));
+        QCOMPARE(meters->processTagByThread(metersTag, false), int(Port::HandOverFinished));
+        QCOMPARE(metersTag->state(), int(ServerItem::LinkError));
+        QCOMPARE(first->errorText(), QStringLiteral("Serial port %1 is open by port Pumps").arg(m_rtu.portPath()));
+        QCOMPARE(m_rtu.requestCount(), 1);
+
+        pumps->closeOnPortThread();
+        QCOMPARE(pumps->runOnPortThread(nullptr, [] { return true; }), int(Port::HandOverFinished));
+        QCOMPARE(meters->processTagByThread(metersTag, false), int(Port::HandOverFinished));
+        QCOMPARE(metersTag->state(), int(ServerItem::NoError));
+        QCOMPARE(metersTag->value().toInt(), int(Value));
+        QCOMPARE(m_rtu.requestCount(), 2);
+        QCOMPARE(m_rtu.garbledRequestCount(), 0);
+    }
+
     // A device that opens its port with line settings of its own (found by a
     // scan at another speed, say) opens it again on the line the port holds:
     // a link moved meanwhile changes nothing until the port is closed.
