@@ -1165,6 +1165,7 @@ void TestMainWindowFiles::aLineNamedTwiceIsKeptAndReportedAtLoad()
 void TestMainWindowFiles::aTcpPortsSerialNameTakesNoLineAtLoad_data()
 {
     QTest::addColumn<QVariantList>("ports");
+    QTest::addColumn<QString>("reported"); // the lines of the load's report
     const auto port = [](const char *name, const char *type, const char *serial) {
         QVariantMap map = treeMap({{name, {QStringLiteral("%1-D").arg(QLatin1String(name))}}})
                               .value("ports").toList().constFirst().toMap();
@@ -1173,12 +1174,17 @@ void TestMainWindowFiles::aTcpPortsSerialNameTakesNoLineAtLoad_data()
         return QVariant(map);
     };
     QTest::newRow("a TCP port before the serial port")
-        << QVariantList{port("Net", "MODBUS_TCP", "ttyS0"), port("ttyS0", "MODBUS_RTU", "ttyS0")};
+        << QVariantList{port("Net", "MODBUS_TCP", "ttyS0"), port("ttyS0", "MODBUS_RTU", "ttyS0")} << QString();
     QTest::newRow("a TCP port after the serial port")
-        << QVariantList{port("ttyS0", "MODBUS_RTU", "ttyS0"), port("Net", "MODBUS_TCP", "ttyS0")};
+        << QVariantList{port("ttyS0", "MODBUS_RTU", "ttyS0"), port("Net", "MODBUS_TCP", "ttyS0")} << QString();
     QTest::newRow("a TCP port with a new port's name")
         << QVariantList{port("ttyS1", "MODBUS_RTU", "ttyS1"), port("Port_1", "MODBUS_TCP", "Port1"),
-                        port("Second", "MODBUS_RTU", "Port1")};
+                        port("Second", "MODBUS_RTU", "Port1")}
+        << QString();
+    QTest::newRow("a TCP port beside two serial ports on one line")
+        << QVariantList{port("ttyS0", "MODBUS_RTU", "ttyS0"), port("Second", "MODBUS_RTU", "/dev/ttyS0"),
+                        port("Port_1", "MODBUS_TCP", "Port1")}
+        << QStringLiteral("port Second: serial port /dev/ttyS0 is used by port ttyS0");
 }
 
 // A TCP port opens no serial line, so the serial name it keeps takes none
@@ -1186,10 +1192,18 @@ void TestMainWindowFiles::aTcpPortsSerialNameTakesNoLineAtLoad_data()
 void TestMainWindowFiles::aTcpPortsSerialNameTakesNoLineAtLoad()
 {
     QFETCH(QVariantList, ports);
+    QFETCH(QString, reported);
     ModalAnswerer answerer(QMessageBox::Ok);
     startWith(QVariantMap{{"ports", ports}});
     QCoreApplication::processEvents();
-    QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.texts().join(QLatin1Char('|'))));
+    if (reported.isEmpty()) {
+        QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.texts().join(QLatin1Char('|'))));
+    } else {
+        QCOMPARE(answerer.boxes.size(), 1);
+        QVERIFY2(answerer.boxes.first().text.endsWith(QLatin1String(":\n") + reported),
+                 qPrintable(answerer.boxes.first().text));
+    }
+    answerer.clear();
     for (const QVariant &entry : ports) {
         const QVariantMap map = entry.toMap();
         const Port *port = m_window->port(map.value("name").toString());
