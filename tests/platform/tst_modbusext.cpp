@@ -210,6 +210,8 @@ private slots:
     void theRestOfACutReplyIsWaitedOut();
     void droppedBytesAreCutIntoFrames_data();
     void droppedBytesAreCutIntoFrames();
+    void tcpFramesOfNoReplyAreNoiseInAnExchange_data();
+    void tcpFramesOfNoReplyAreNoiseInAnExchange();
     void lineGoneWhileSettlingEndsTheWait_data();
     void lineGoneWhileSettlingEndsTheWait();
     void hungUpSerialLineIsLost();
@@ -1406,6 +1408,12 @@ void TestModbusExt::droppedBytesAreCutIntoFrames_data()
         << true << tcpThree + burst << false << DroppedPieces{{3, tcpThree}, {Noise, burst}};
     QTest::newRow("tcp, a header of another protocol")
         << true << otherProtocol + tcpTwo << false << DroppedPieces{{Noise, otherProtocol + tcpTwo}};
+    // The length counts one byte more than the body of function 3 has, or
+    // two fewer than its byte count needs.
+    const QByteArray lengthBeyond = tcpFrame(QByteArray::fromHex("020302000700"));
+    const QByteArray lengthShort = tcpFrame(QByteArray::fromHex("0203040007"));
+    QTest::newRow("tcp, a length beyond the body") << true << lengthBeyond << false << DroppedPieces{{Noise, lengthBeyond}};
+    QTest::newRow("tcp, a length short of the body") << true << lengthShort << false << DroppedPieces{{Noise, lengthShort}};
 }
 
 // Bytes found on the line that answer no request are cut into the whole
@@ -1446,6 +1454,55 @@ void TestModbusExt::droppedBytesAreCutIntoFrames()
     found += droppedPiecesOf(ctx.get());
     QCOMPARE(found, pieces);
     QCOMPARE(rxFrame(ctx.get()), sim.replies().last());
+}
+
+enum TcpMeeting { WhileAwaited, AsTheAnswer };
+
+void TestModbusExt::tcpFramesOfNoReplyAreNoiseInAnExchange_data()
+{
+    QTest::addColumn<QByteArray>("noise"); // transaction id 7a01, unit 1
+    QTest::addColumn<int>("meeting");
+    const QList<QPair<const char *, QByteArray>> frames{
+        {"another protocol id", tcpFrame(QByteArray::fromHex("0103020007"), 1)},
+        {"a length beyond the body", tcpFrame(QByteArray::fromHex("010302000700"))},
+        {"a length short of the body", tcpFrame(QByteArray::fromHex("0103040007"))},
+    };
+    for (const auto &[name, frame] : frames) {
+        QTest::addRow("%s, another transaction's", name) << frame << int(WhileAwaited);
+        QTest::addRow("%s, the request's transaction", name) << frame << int(AsTheAnswer);
+    }
+}
+
+// A TCP frame of unit 1 whose MBAP header is no Modbus reply's is no
+// answer, also with the request's own transaction id, and, met while the
+// answer is awaited, it is noise that names no unit; the answer after it is
+// taken.
+void TestModbusExt::tcpFramesOfNoReplyAreNoiseInAnExchange()
+{
+    QFETCH(QByteArray, noise);
+    QFETCH(int, meeting);
+    m_tcp.setRegister(77, 707);
+    m_tcp.setReplyFilter([noise, meeting](const QByteArray &request, const QByteArray &reply) {
+        return meeting == WhileAwaited ? noise + reply : request.left(2) + noise.mid(2);
+    });
+    Context ctx = open(true);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    errno = 0;
+    const int rc = ftmodbus_read_registers(ctx.get(), 77, 1, &value);
+    QVERIFY(m_tcp.waitForReplies(1, 2000));
+    if (meeting == AsTheAnswer) {
+        QCOMPARE(rc, -1);
+        QCOMPARE(errno, EMBBADDATA);
+        QCOMPARE(value, uint16_t(0));
+        QCOMPARE(rxFrame(ctx.get()), m_tcp.replies().first());
+        QCOMPARE(droppedPiecesOf(ctx.get()), DroppedPieces{});
+        return;
+    }
+    QCOMPARE(rc, 1);
+    QCOMPARE(value, uint16_t(707));
+    QCOMPARE(rxFrame(ctx.get()), m_tcp.replies().first().mid(noise.size()));
+    QCOMPARE(droppedPiecesOf(ctx.get()), (DroppedPieces{{ModbusDroppedNoise, noise}}));
 }
 
 void TestModbusExt::lineGoneWhileSettlingEndsTheWait_data()
