@@ -1039,6 +1039,61 @@ private slots:
             QVERIFY2(log.contains(to_hex(frame)), qPrintable(to_hex(frame)));
     }
 
+    // Over TCP a frame whose MBAP header is no Modbus reply's (another
+    // protocol id, a length that disagrees with the body of its function)
+    // is noise, though it names unit 1, the unit the device asks: met in
+    // place of a silent instrument's answer it is no answer of the device
+    // (the read times out, the device counts no answer); found on the line
+    // after an answer, it is no late answer either. Neither is a line of
+    // the device's traffic log or kept for the unit; the port counts it, and
+    // the program's log holds it as bytes that are no reply.
+    void tcpFramesOfNoReplyAreNoUnitsAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("noise");
+        QTest::addColumn<bool>("silent"); // the instrument sends the noise in place of its answer
+        // Unit 1, function 3, a transaction id no request has.
+        const QList<QPair<const char *, QByteArray>> frames{
+            {"another protocol id", QByteArray::fromHex("fedc00010005" "0103020007")},
+            {"a length beyond the body", QByteArray::fromHex("fedc00000006" "010302000700")},
+            {"a length short of the body", QByteArray::fromHex("fedc00000005" "0103040007")},
+        };
+        for (const auto &[name, frame] : frames) {
+            QTest::addRow("%s, in place of the answer", name) << frame << true;
+            QTest::addRow("%s, after the answer", name) << frame << false;
+        }
+    }
+    void tcpFramesOfNoReplyAreNoUnitsAnswer()
+    {
+        QFETCH(QByteArray, noise);
+        QFETCH(bool, silent);
+        m_tcp.setRegister(6, 606);
+        m_tcp.setRegister(7, 707);
+        m_tcp.setReplyFilter([noise, silent](const QByteArray &request, const QByteArray &reply) {
+            if (frameBody(request, true).mid(2, 2) != QByteArray::fromHex("0006"))
+                return reply;
+            return silent ? noise : reply + noise;
+        });
+        LogCapture log;
+        SimulatedLine line(m_tcp, true);
+        Tag *first = line.addTag(QStringLiteral("first"), TypeUInt16, QStringLiteral("6"));
+        Tag *next = line.addTag(QStringLiteral("next"), TypeUInt16, QStringLiteral("7"));
+
+        first->read();
+        QCOMPARE(first->state(), silent ? int(ServerItem::TimeoutError) : int(ServerItem::NoError));
+        QCOMPARE(line.device->answerCount(), silent ? 0u : 1u);
+        QCOMPARE(next->read().toInt(), 707); // finds the noise left on the line
+        QCOMPARE(next->state(), int(ServerItem::NoError));
+        if (!silent)
+            QCOMPARE(first->value().toInt(), 606);
+        QCOMPARE(line.device->answerCount(), silent ? 1u : 2u);
+
+        QCOMPARE(line.port->droppedReplyCount(), quint64(1));
+        QVERIFY(line.port->takeDroppedLines(1).isEmpty());
+        const QStringList messages = line.device->messages();
+        QVERIFY2(messages.filter(QStringLiteral("RX dropped")).isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+        QVERIFY(log.contains(QStringLiteral("bytes that are no reply dropped: ") + to_hex(noise)));
+    }
+
     // One line, one talker: a port whose name comes to stand for a line
     // another port of the tree has open (a link made, or moved, after the
     // port was named) does not open it, and its device says which port has

@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -142,6 +143,15 @@ void goAwayAfterSending(modbus_t *, const uint8_t *, int)
     QThread::msleep(away().ms);
 }
 
+// Now on CLOCK_MONOTONIC in microseconds, the clock of the simulator's
+// records and of ftmodbus_get_reply_end_us.
+qint64 monotonicUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
 int sendRaw(modbus_t *ctx, const QByteArray &request)
 {
     return ftmodbus_send_raw_request(ctx, reinterpret_cast<const uint8_t *>(request.constData()), int(request.size()));
@@ -208,8 +218,11 @@ private slots:
     void lateArchiveReplyHoldsTheLine();
     void strayBytesFoundWhenClearingAreDroppedAndWaitedOut();
     void theRestOfACutReplyIsWaitedOut();
+    void theRestOfACutReplyInsideTheGapIsWaitedOut();
     void droppedBytesAreCutIntoFrames_data();
     void droppedBytesAreCutIntoFrames();
+    void tcpFramesOfNoReplyAreNoiseInAnExchange_data();
+    void tcpFramesOfNoReplyAreNoiseInAnExchange();
     void lineGoneWhileSettlingEndsTheWait_data();
     void lineGoneWhileSettlingEndsTheWait();
     void hungUpSerialLineIsLost();
@@ -1319,6 +1332,59 @@ void TestModbusExt::theRestOfACutReplyIsWaitedOut()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(msg.data), msg.length), rest);
 }
 
+// The rest of a cut reply comes while the next request waits for the line,
+// inside the inter-frame gap after the part that came (350 ms at 110 baud;
+// the byte time-out, 20 ms, ends the exchange well before). The next request
+// goes once the line has been silent for the gap after the rest, not at
+// once, and no later than that needs: not a response time-out (5 s) later.
+void TestModbusExt::theRestOfACutReplyInsideTheGapIsWaitedOut()
+{
+    constexpr qint64 GapUs = 350000;
+    m_rtu.setRegister(5, 505);
+    m_rtu.setRegister(6, 606);
+    m_rtu.holdRepliesAt(5);
+    m_rtu.setHeldReplyHead(3);
+    Context ctx = open(false, 5000, 20, 110);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    errno = 0;
+    QCOMPARE(ftmodbus_read_registers(ctx.get(), 5, 1, &value), -1);
+    QCOMPARE(errno, ETIMEDOUT);
+    QCOMPARE(rxFrame(ctx.get()).size(), 3);
+    const qint64 headEndUs = ftmodbus_get_reply_end_us(ctx.get());
+    QVERIFY(headEndUs > 0);
+
+    // The rest goes a quarter of the gap after the head, while the next
+    // request waits.
+    std::atomic<qint64> releasedUs{0};
+    std::unique_ptr<QThread> releaser(QThread::create([this, headEndUs, &releasedUs] {
+        const qint64 wait = headEndUs + GapUs / 4 - monotonicUs();
+        if (wait > 0)
+            QThread::usleep(quint64(wait));
+        releasedUs = monotonicUs();
+        m_rtu.releaseHeld();
+    }));
+    releaser->start();
+    const int rc = ftmodbus_read_registers(ctx.get(), 6, 1, &value);
+    QVERIFY(releaser->wait(10000));
+    if (releasedUs - headEndUs >= GapUs / 2)
+        QSKIP("the machine let the rest come only late in the gap");
+    QCOMPARE(rc, 1);
+    QCOMPARE(value, uint16_t(606));
+    QVERIFY(m_rtu.waitForReplies(2, 5000));
+    QCOMPARE(rxFrame(ctx.get()), m_rtu.replies().at(1));
+    QCOMPARE(droppedOf(ctx.get()), qMakePair(m_rtu.replies().at(0).mid(3), 1));
+
+    // The rest went after the release; the request came after the gap
+    // that followed it, and within two seconds of that.
+    const qint64 restUs = m_rtu.replyTimes().at(0);
+    const qint64 requestUs = m_rtu.requestTimes().at(1);
+    QVERIFY2(requestUs - releasedUs >= GapUs,
+             qPrintable(QStringLiteral("the request came %1 us after the rest was let go").arg(requestUs - releasedUs)));
+    QVERIFY2(requestUs - restUs < GapUs + 2000000,
+             qPrintable(QStringLiteral("the request came %1 us after the rest").arg(requestUs - restUs)));
+}
+
 namespace {
 
 // What one dropped piece is: the unit its frame names (ModbusDroppedNoise
@@ -1406,6 +1472,12 @@ void TestModbusExt::droppedBytesAreCutIntoFrames_data()
         << true << tcpThree + burst << false << DroppedPieces{{3, tcpThree}, {Noise, burst}};
     QTest::newRow("tcp, a header of another protocol")
         << true << otherProtocol + tcpTwo << false << DroppedPieces{{Noise, otherProtocol + tcpTwo}};
+    // The length counts one byte more than the body of function 3 has, or
+    // two fewer than its byte count needs.
+    const QByteArray lengthBeyond = tcpFrame(QByteArray::fromHex("020302000700"));
+    const QByteArray lengthShort = tcpFrame(QByteArray::fromHex("0203040007"));
+    QTest::newRow("tcp, a length beyond the body") << true << lengthBeyond << false << DroppedPieces{{Noise, lengthBeyond}};
+    QTest::newRow("tcp, a length short of the body") << true << lengthShort << false << DroppedPieces{{Noise, lengthShort}};
 }
 
 // Bytes found on the line that answer no request are cut into the whole
@@ -1446,6 +1518,55 @@ void TestModbusExt::droppedBytesAreCutIntoFrames()
     found += droppedPiecesOf(ctx.get());
     QCOMPARE(found, pieces);
     QCOMPARE(rxFrame(ctx.get()), sim.replies().last());
+}
+
+enum TcpMeeting { WhileAwaited, AsTheAnswer };
+
+void TestModbusExt::tcpFramesOfNoReplyAreNoiseInAnExchange_data()
+{
+    QTest::addColumn<QByteArray>("noise"); // transaction id 7a01, unit 1
+    QTest::addColumn<int>("meeting");
+    const QList<QPair<const char *, QByteArray>> frames{
+        {"another protocol id", tcpFrame(QByteArray::fromHex("0103020007"), 1)},
+        {"a length beyond the body", tcpFrame(QByteArray::fromHex("010302000700"))},
+        {"a length short of the body", tcpFrame(QByteArray::fromHex("0103040007"))},
+    };
+    for (const auto &[name, frame] : frames) {
+        QTest::addRow("%s, another transaction's", name) << frame << int(WhileAwaited);
+        QTest::addRow("%s, the request's transaction", name) << frame << int(AsTheAnswer);
+    }
+}
+
+// A TCP frame of unit 1 whose MBAP header is no Modbus reply's is no
+// answer, also with the request's own transaction id, and, met while the
+// answer is awaited, it is noise that names no unit; the answer after it is
+// taken.
+void TestModbusExt::tcpFramesOfNoReplyAreNoiseInAnExchange()
+{
+    QFETCH(QByteArray, noise);
+    QFETCH(int, meeting);
+    m_tcp.setRegister(77, 707);
+    m_tcp.setReplyFilter([noise, meeting](const QByteArray &request, const QByteArray &reply) {
+        return meeting == WhileAwaited ? noise + reply : request.left(2) + noise.mid(2);
+    });
+    Context ctx = open(true);
+    QVERIFY(ctx);
+    uint16_t value = 0;
+    errno = 0;
+    const int rc = ftmodbus_read_registers(ctx.get(), 77, 1, &value);
+    QVERIFY(m_tcp.waitForReplies(1, 2000));
+    if (meeting == AsTheAnswer) {
+        QCOMPARE(rc, -1);
+        QCOMPARE(errno, EMBBADDATA);
+        QCOMPARE(value, uint16_t(0));
+        QCOMPARE(rxFrame(ctx.get()), m_tcp.replies().first());
+        QCOMPARE(droppedPiecesOf(ctx.get()), DroppedPieces{});
+        return;
+    }
+    QCOMPARE(rc, 1);
+    QCOMPARE(value, uint16_t(707));
+    QCOMPARE(rxFrame(ctx.get()), m_tcp.replies().first().mid(noise.size()));
+    QCOMPARE(droppedPiecesOf(ctx.get()), (DroppedPieces{{ModbusDroppedNoise, noise}}));
 }
 
 void TestModbusExt::lineGoneWhileSettlingEndsTheWait_data()

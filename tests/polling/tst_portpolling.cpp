@@ -36,22 +36,24 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Device D (2 s time-out) polled by a channel that never ticks, its
-    // register R at 20 (the instrument holds 4242, the tag 1), and the
-    // worker held by a read the instrument answers 1 s late.
+    // Device D polled by a channel that never ticks, its register R at 20
+    // (the instrument holds 4242, the tag 1), and the worker held by a read
+    // of register 30 whose reply the instrument holds until the test lets
+    // it go (tree.sim.releaseHeld()), however slow the machine: D's
+    // time-out is longer than any test takes.
     static void holdTheWorker(PollingTree &tree, Device **device, Tag **reg)
     {
         QVERIFY(tree.ok());
         tree.sim.setRegister(20, 4242);
-        *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
+        *device = tree.addDevice(QStringLiteral("D"), 1, 60000);
         PollingTree::addChannel(*device, QStringLiteral("A"), 10, 10, 1000000);
         *reg = PollingTree::addRegister(*device, QStringLiteral("R"), 20);
         (*reg)->setValue(1);
         QVERIFY(tree.port->attachDeviceToPeriodRequest(*device));
-        tree.sim.setDelay(1000);
+        tree.sim.holdRepliesAt(30);
         Tag *slow = PollingTree::addRegister(*device, QStringLiteral("Slow"), 30);
         tree.port->portThread()->worker()->addRequest(Request::read(slow));
-        QVERIFY(tree.sim.waitForRequests(1, 5000));
+        QTRY_VERIFY_WITH_TIMEOUT(tree.readAddresses().contains(30), 10000);
     }
 
 private slots:
@@ -280,6 +282,8 @@ private slots:
             return;
         PortThread *thread = tree.port->portThread();
         Worker *worker = thread->worker();
+        // Nothing else is answered while the worker is held.
+        const int answered = tree.sim.replyCount();
 
         std::unique_ptr<QThread> helper;
         if (ending == QLatin1String("refused")) {
@@ -300,11 +304,9 @@ private slots:
             helper->start();
         }
         const qint64 droppedBefore = thread->droppedCount();
-        QElapsedTimer clock;
-        clock.start();
         // Never taken for an exchange that happened: the tag fails.
         QCOMPARE(tree.port->processTagByThread(reg, true, 77), int(Port::HandOverDropped));
-        QVERIFY(clock.elapsed() < 700); // well before the slow read's reply
+        QCOMPARE(tree.sim.replyCount(), answered); // before the slow read's reply
         QCOMPARE(reg->value().toInt(), 1);
         QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
         QCOMPARE(reg->stateFlag(), int(ServerItem::StateFailed));
@@ -312,7 +314,7 @@ private slots:
         QVERIFY(thread->droppedCount() > droppedBefore);
         if (helper)
             QVERIFY(helper->wait(5000));
-        tree.sim.setDelay(0);
+        tree.sim.releaseHeld();
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
         QVERIFY(!tree.port->isThreadRunning());
     }
@@ -431,22 +433,21 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         PortThread *thread = tree.port->portThread();
+        const int answered = tree.sim.replyCount();
 
         int steps = 0;
         const qint64 dropped = thread->droppedCount();
         const qint64 cancelled = thread->worker()->cancelledCount();
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(tree.port->processTagByThread(reg, true, 77, [&steps] { return ++steps < 3; }),
                  int(Port::HandOverCancelled));
-        QVERIFY2(clock.elapsed() < 700, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(tree.sim.replyCount(), answered); // before the slow read's reply
         QCOMPARE(steps, 3);
         QCOMPARE(reg->state(), int(ServerItem::TimeoutError));
         QVERIFY(!reg->isHandOverPending());
         QTRY_VERIFY_WITH_TIMEOUT(thread->worker()->cancelledCount() > cancelled, 5000);
         QCOMPARE(thread->droppedCount(), dropped);
         QCOMPARE(tree.sim.registerValue(20), quint16(4242));
-        tree.sim.setDelay(0);
+        tree.sim.releaseHeld();
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
     }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <memory>
 
 // The request loop against the simulated instrument: queue order, the
@@ -805,6 +806,95 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(worker->processedCount(), 2, 10000);
         QCOMPARE(tree.sim.requestCount(), 2);
         QCOMPARE(worker->scheduledCount(), 2);
+        QCOMPARE(worker->failedCount(), 0);
+        QCOMPARE(worker->droppedCount(), 0);
+        QCOMPARE(worker->cancelledCount(), 0);
+        QVERIFY2(worker->minTime() >= kLateMs, qPrintable(QString::number(worker->minTime())));
+        QVERIFY2(worker->avgTime() >= kLateMs, qPrintable(QString::number(worker->avgTime())));
+        QCOMPARE(tag->value().toInt(), 4242);
+    }
+
+    // The statistics page restarts its counters while a job of the port's
+    // own is queued or on the port's thread: the job counts nowhere
+    // afterwards either, not as scheduled anew, nor as processed, failed,
+    // dropped or cancelled when it ends or its waiter gives it up there,
+    // nor with a time. Only the instrument's read counts (answered 300 ms
+    // late, so a job timed as a 0 ms answer would be the minimum).
+    void aJobOfThePortsOwnAcrossAResetCountsNowhere_data()
+    {
+        QTest::addColumn<bool>("onTheLine"); // the job runs at the reset, or waits behind a read
+        QTest::addColumn<bool>("givenUp");   // its waiter gives it up after the reset
+        QTest::newRow("a close queued") << false << false;
+        QTest::newRow("a job running") << true << false;
+        QTest::newRow("a waited job given up in the queue") << false << true;
+        QTest::newRow("a waited job given up while it runs") << true << true;
+    }
+    void aJobOfThePortsOwnAcrossAResetCountsNowhere()
+    {
+        QFETCH(bool, onTheLine);
+        QFETCH(bool, givenUp);
+        const testsupport::Watchdog watchdog(60);
+        constexpr int kLateMs = 300;
+        PollingTree tree;
+        QVERIFY(tree.ok());
+        tree.sim.setRegister(7, 4242);
+        tree.sim.setDelay(kLateMs);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 5000);
+        Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7);
+        Worker *worker = tree.port->worker();
+        QVERIFY(worker->addRequest(Request::read(tag)));
+        runAndWait(*worker, 1);
+
+        // A job of the port's own as a scan or the port's test posts it: no device.
+        QSemaphore running;
+        QSemaphore goOn;
+        const auto job = [&running, &goOn] {
+            running.release();
+            const ExchangeLease::Away away; // as while it waits for the line
+            goOn.acquire();
+            return !ExchangeLease::isAbandoned();
+        };
+        auto handOver = std::make_shared<HandOver>(HandOver::Open);
+        if (onTheLine) {
+            if (givenUp)
+                QVERIFY(worker->addRequest(Request::job(nullptr, std::numeric_limits<int>::max(), job, handOver)));
+            else
+                tree.port->postToPortThread(job);
+            QVERIFY(running.tryAcquire(1, 10000));
+        } else {
+            // Behind a read the instrument holds.
+            tree.sim.holdRepliesAt(7);
+            QVERIFY(worker->addRequest(Request::read(tag)));
+            QVERIFY(tree.sim.waitForRequests(2, 10000));
+            if (givenUp)
+                QVERIFY(worker->addRequest(Request::job(nullptr, std::numeric_limits<int>::max(), job, handOver)));
+            else
+                tree.port->closeOnPortThread();
+            QCOMPARE(worker->queueSize(), 1);
+        }
+
+        worker->resetStatistics();
+        QCOMPARE(worker->scheduledCount(), onTheLine ? 0 : 1); // the read on the line
+        if (givenUp) {
+            QCOMPARE(worker->abandonJob(handOver.get()), 1);
+            QVERIFY(!handOver->isOpen());
+            QVERIFY(!handOver->wasProcessed());
+        }
+        goOn.release();
+        tree.sim.releaseHeld();
+        if (onTheLine) {
+            QVERIFY(worker->addRequest(Request::read(tag)));
+        } else if (!givenUp) {
+            QTRY_VERIFY_WITH_TIMEOUT(!tree.port->isOpen(), 10000); // the close ran
+            QVERIFY(worker->addRequest(Request::read(tag)));
+        }
+        // The reads since the reset: the one after the job, which ends
+        // after it on the same thread, and the one held before it.
+        const int reads = (onTheLine ? 0 : 1) + (onTheLine || !givenUp ? 1 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(tree.sim.replyCount(), 1 + reads, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(worker->processedCount(), reads, 10000);
+        QCOMPARE(worker->queueSize(), 0);
+        QCOMPARE(worker->scheduledCount(), reads);
         QCOMPARE(worker->failedCount(), 0);
         QCOMPARE(worker->droppedCount(), 0);
         QCOMPARE(worker->cancelledCount(), 0);

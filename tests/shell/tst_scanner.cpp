@@ -196,6 +196,8 @@ private slots:
     void aScanBesideAnIdleTreePortTakesAboutItsTimeAlone();
     void silentProbesLeaveTheWindowLive_data();
     void silentProbesLeaveTheWindowLive();
+    void aCancelFromASlotReachesTheScanAtOnce_data();
+    void aCancelFromASlotReachesTheScanAtOnce();
 
 private:
     ScannerSettings baseSettings() const;
@@ -1315,6 +1317,73 @@ void TestScanner::silentProbesLeaveTheWindowLive()
             lastProbed = slave;
     }
     QVERIFY2(lastProbed >= shownSlave && lastProbed <= shownSlave + 1, qPrintable(QString::number(lastProbed)));
+}
+
+void TestScanner::aCancelFromASlotReachesTheScanAtOnce_data()
+{
+    QTest::addColumn<bool>("slotGoesOn");
+    QTest::newRow("the slot returns") << false;
+    QTest::newRow("the slot goes on") << true;
+}
+
+// Scanner::cancel() called from a slot while the instrument holds the probe
+// on the line ends the scan at once. start() returns as soon as the slot
+// has, the probe still held. And the cancel itself stops the scan's thread,
+// not the return of the scan's event loop: while the slot goes on and the
+// held probe ends, no further probe goes out, and a next scan of the line
+// (which waits for the one before to let go of it) probes within the slot.
+void TestScanner::aCancelFromASlotReachesTheScanAtOnce()
+{
+    QFETCH(bool, slotGoesOn);
+    const testsupport::Watchdog watchdog(120);
+    m_sim.setSlaveAddresses({1, 2, 3, 4});
+    m_sim.holdRepliesAt(7);
+    ScannerSettings settings = settingsFor(1, 4);
+    settings.use17Func = false;
+    settings.use3Func = true;
+    settings.responseTimeout = 20000; // the held probe ends when the test lets it
+    Scanner scanner;
+    scanner.setSettings(settings);
+
+    // A start() that waits for the probe after the cancel gets it once it
+    // is let go after this; one that returns at once never meets it.
+    QTimer letGo;
+    letGo.setSingleShot(true);
+    connect(&letGo, &QTimer::timeout, this, [this] { m_sim.releaseHeld(); });
+    bool cancelled = false;
+    bool nextProbedInTheSlot = false;
+    QTimer user;
+    connect(&user, &QTimer::timeout, this, [&] {
+        if (cancelled || m_sim.requestCount() < 1)
+            return;
+        cancelled = true;
+        scanner.cancel();
+        if (!slotGoesOn) {
+            letGo.start(3000);
+            return;
+        }
+        m_sim.releaseHeld();
+        ScanThread next(settingsFor(2, 2), {});
+        next.start();
+        nextProbedInTheSlot = next.wait(20000) && requestsOf(m_sim, 2, 17) == 1;
+    });
+    user.start(5);
+    QVERIFY(scan(scanner).isEmpty());
+    user.stop();
+    letGo.stop();
+    QVERIFY(cancelled);
+    if (slotGoesOn) {
+        QVERIFY(nextProbedInTheSlot);
+    } else {
+        QCOMPARE(m_sim.replyCount(), 0); // the probe is still held
+        m_sim.releaseHeld();
+        QVERIFY(lineIsFree());
+    }
+    // The probe on the line when the scan was cancelled, and no other.
+    QCOMPARE(requestsOf(m_sim, 1, 3), 1);
+    for (int slave = 2; slave <= 4; ++slave)
+        QCOMPARE(requestsOf(m_sim, slave, 3), 0);
+    QCOMPARE(requestsOf(m_sim, 2, 17), 1); // the next scan's
 }
 
 QTEST_MAIN(TestScanner)
