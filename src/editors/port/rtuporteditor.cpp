@@ -160,6 +160,7 @@ void RTUPortEditor::takeKeptDevice()
     m_port->dropSerialName();
     emit changed();
     setItem(m_port);
+    ui->b_check->setEnabled(!ui->portChoiceComboBox->currentText().isEmpty());
 }
 
 QString RTUPortEditor::refusalText(const Port *port, const QString &name) const

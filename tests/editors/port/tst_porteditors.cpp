@@ -375,6 +375,7 @@ private slots:
         QVERIFY(!net->isSerialNameFree(QStringLiteral("ttyFREE0")));
         QCOMPARE(serial->serialName(), QStringLiteral("ttyFREE0"));
         QCOMPARE(devices->currentIndex(), -1);
+        QVERIFY(!child<QPushButton>(editor.rtuPage(), "b_check")->isEnabled());
         QCOMPARE(changed.count(), 2);
         QCOMPARE(net->save().value(QStringLiteral("serial_name")).toString(), net->serialName());
     }
