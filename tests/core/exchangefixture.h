@@ -35,9 +35,12 @@ struct SimulatedLine {
     }
 
     // A device of the port at the slave address, with the line's time-outs.
-    Device *addDevice(const QString &name, int address)
+    Device *addDevice(const QString &name, int address) { return addDevice(port, name, address); }
+
+    // The same on another port of the server.
+    static Device *addDevice(Port *owner, const QString &name, int address)
     {
-        Device *added = port->addDevice(name);
+        Device *added = owner->addDevice(name);
         added->setAddress(address);
         added->setModbusId(QStringLiteral("SIMULATOR"));
         added->setResponseTimeout(ResponseTimeoutMs);

@@ -7,11 +7,13 @@
 #include "platform/modbusext.h"
 #include "support/portlockholder.h"
 #include "support/watchdog.h"
+#include "support/withoutadminrights.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1278,6 +1280,80 @@ private slots:
         QCOMPARE(device->read(QStringLiteral("Second/E/T"), 40, 3, 2, data), int(ServerItem::NoError));
         QCOMPARE(data, QByteArray::fromHex("7b6a"));
         QCOMPARE(m_rtu.requestCount(), 2);
+        QCOMPARE(other.requestCount(), 0);
+    }
+
+    // A serial line a port lets go of is another port's at once: after a
+    // connect that failed (another program had the line), and once a
+    // setting given as a property (as a loaded file or an undo gives it),
+    // or the port turned TCP, has closed the connection between the
+    // exchanges of the port's thread. The other port opens the line on its
+    // next exchange, the first port doing nothing more.
+    void aLineLetGoOfIsAnotherPortsAtOnce_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("failed connect") << "connect";
+        QTest::newRow("baud rate as a property") << "baudrate";
+        QTest::newRow("serial name as a property") << "serial_name";
+        QTest::newRow("turned tcp") << "tcp";
+    }
+    void aLineLetGoOfIsAnotherPortsAtOnce()
+    {
+        QFETCH(QString, road);
+        constexpr quint16 Value = 0x4d5e;
+        ModbusSimulator other;
+        QVERIFY(other.startRtu());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        m_rtu.setRegister(40, Value);
+        // The instrument is the next test's too, whatever happens here.
+        const auto letGo = qScopeGuard([this] { m_rtu.setTakenExclusively(false); });
+
+        SimulatedLine line(m_rtu, false);
+        Port *first = line.port;
+        Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+        // The other port names the line by a link made after it was named:
+        // no port of the tree uses the name then.
+        const QString link = folder.filePath(QStringLiteral("usb-Adapter_7C2D-if00-port0"));
+        Port *second = line.server.addPort(QStringLiteral("Second"));
+        QVERIFY(second->setSerialName(link));
+        Device *device = SimulatedLine::addDevice(second, QStringLiteral("E"), 1);
+        Tag *secondTag = SimulatedLine::addTag(device, QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
+
+        if (road == QLatin1String("connect")) {
+            // Another program has the line for exclusive use.
+            QVERIFY(m_rtu.setTakenExclusively(true));
+            {
+                const testsupport::WithoutAdminRights user;
+                QVERIFY(!line.open());
+            }
+            QCOMPARE(first->errorText(), QString::fromLocal8Bit(modbus_strerror(EBUSY)));
+            QVERIFY(m_rtu.setTakenExclusively(false));
+            QCOMPARE(m_rtu.requestCount(), 0);
+        } else {
+            QCOMPARE(first->processTagByThread(tag, false), int(Port::HandOverFinished));
+            QCOMPARE(tag->value().toInt(), int(Value));
+            QVERIFY(first->isOpen());
+            if (road == QLatin1String("tcp")) {
+                first->setPortType(Port::ModbusTcp);
+            } else {
+                first->setProperty(road.toLatin1().constData(),
+                                   road == QLatin1String("baudrate") ? QVariant(9600) : QVariant(other.portPath()));
+            }
+            // The close is a job of the port's thread: a job of the port's
+            // own queued after it leaves after it.
+            QCOMPARE(first->runOnPortThread(nullptr, [] { return true; }), int(Port::HandOverFinished));
+        }
+        QVERIFY(!first->isOpen());
+
+        QVERIFY(QFile::link(m_rtu.terminalPath(), link));
+        const int requests = m_rtu.requestCount();
+        QCOMPARE(second->processTagByThread(secondTag, false), int(Port::HandOverFinished));
+        QVERIFY2(secondTag->state() == int(ServerItem::NoError), qPrintable(device->errorText()));
+        QCOMPARE(secondTag->value().toInt(), int(Value));
+        QVERIFY(second->isOpen());
+        QCOMPARE(m_rtu.requestCount(), requests + 1);
+        QCOMPARE(m_rtu.garbledRequestCount(), 0);
         QCOMPARE(other.requestCount(), 0);
     }
 

@@ -594,6 +594,63 @@ private slots:
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(answering));
     }
 
+    // The queue option given as a property (as a loaded file or an undo
+    // gives it) reaches the polling that runs: while a silent instrument's
+    // read waits out its time-out, the ticks clear what is queued behind
+    // it, or no longer do.
+    void queueOptionAsAPropertyReachesThePolling_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("tcp, turned on") << true << true;
+        QTest::newRow("rtu, turned off") << false << false;
+    }
+    void queueOptionAsAPropertyReachesThePolling()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(bool, on);
+        PollingTree tree(tcp);
+        QVERIFY(tree.ok());
+        tree.sim.setSlaveAddresses({2});
+        tree.sim.setRegister(40, 4040);
+        // Its time-out outlasts the test's steps on a loaded machine.
+        Device *silent = tree.addDevice(QStringLiteral("S"), 1, 2000);
+        PollingTree::addChannel(silent, QStringLiteral("S0"), 30, 10, 50);
+        Device *answering = tree.addDevice(QStringLiteral("A"), 2, 1000);
+        Tag *once = PollingTree::addRegister(answering, QStringLiteral("Once"), 40);
+        tree.port->setClearQueueIfTimeout(!on);
+        QVERIFY(tree.port->attachDeviceToPeriodRequest(silent));
+        QVERIFY(tree.sim.waitForRequests(1, 10000));
+        const int onTheLine = tree.sim.requestCount();
+        Worker *worker = tree.port->portThread()->worker();
+        // Each tick offers the silent device's read once; two more ticks
+        // after a moment, and one of them began after it.
+        const auto twoTicks = [worker] {
+            const qint64 scheduled = worker->scheduledCount();
+            QTRY_VERIFY_WITH_TIMEOUT(worker->scheduledCount() >= scheduled + 2, 10000);
+        };
+
+        tree.port->setProperty("clear_queue_if_timeout", on);
+        QCOMPARE(tree.port->clearQueueIfTimeout(), on);
+        twoTicks();
+        // A read nobody waits for, queued behind the silent one.
+        tree.port->requestDeviceTags(answering);
+        twoTicks();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(tree.sim.requestCount(), onTheLine); // the line is still waiting
+
+        // Once the time-out has run out the queued read goes, unless a tick
+        // cleared it; then the silent device is asked again.
+        QVERIFY(tree.sim.waitForRequests(onTheLine + 1, 10000));
+        QCOMPARE(tree.readAddresses().at(onTheLine), on ? 30 : 40);
+        if (on)
+            QVERIFY(!once->hasValue());
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(once->value().toInt(), 4040, 10000);
+        QVERIFY(tree.port->detachDeviceFromPeriodRequest(silent));
+    }
+
     void failuresAreCounted()
     {
         PollingTree tree;

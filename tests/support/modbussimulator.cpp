@@ -197,6 +197,7 @@ struct ModbusSimulator::Private
     QByteArray structure = QByteArray(StructureSize, 0);
 
     QSet<int> slaves{1};
+    QHash<int, int> slaveSpeeds;
     bool silent = false;
     int delayMs = 0;
     QHash<int, int> addressDelays;
@@ -434,6 +435,9 @@ QByteArray ModbusSimulator::Private::answer(const QByteArray &request)
     const int slave = byteAt(body, 0);
     const bool broadcast = !tcp && slave == 0;
     if (!broadcast && !slaves.contains(slave))
+        return {};
+    const int heardSpeed = tcp || broadcast ? 0 : slaveSpeeds.value(slave, 0);
+    if (heardSpeed != 0 && heardSpeed != requestSpeeds.constLast())
         return {};
     QByteArray replyBody = exception ? exceptionBody(body, exception) : execute(body);
     if (broadcast)
@@ -785,6 +789,13 @@ bool ModbusSimulator::isTakenExclusively() const
     return !d->tcp && d->slaveFd >= 0 && ioctl(d->slaveFd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
 }
 
+bool ModbusSimulator::setTakenExclusively(bool on)
+{
+    // The flag is the terminal's: set through the simulator's own opening
+    // of it, it refuses every later open as the other program's would.
+    return !d->tcp && d->slaveFd >= 0 && ioctl(d->slaveFd, on ? TIOCEXCL : TIOCNXCL) == 0;
+}
+
 quint16 ModbusSimulator::tcpPort() const
 {
     return d->port;
@@ -894,6 +905,15 @@ void ModbusSimulator::setSlaveAddresses(const QSet<int> &addresses)
     d->slaves = addresses;
 }
 
+void ModbusSimulator::setSlaveLineSpeed(int slave, int baud)
+{
+    QMutexLocker locker(&d->mutex);
+    if (baud > 0)
+        d->slaveSpeeds.insert(slave, baud);
+    else
+        d->slaveSpeeds.remove(slave);
+}
+
 void ModbusSimulator::setSilent(bool on)
 {
     QMutexLocker locker(&d->mutex);
@@ -981,6 +1001,7 @@ void ModbusSimulator::resetBehaviour()
 {
     QMutexLocker locker(&d->mutex);
     d->slaves = {1};
+    d->slaveSpeeds.clear();
     d->silent = false;
     d->delayMs = 0;
     d->addressDelays.clear();

@@ -60,6 +60,9 @@ public:
     // RTU: an opener has taken the line for exclusive use (TIOCEXCL): a
     // user who is not root cannot open it now.
     bool isTakenExclusively() const;
+    // RTU: another program takes the line for exclusive use, or lets go of
+    // it; meanwhile opens of a user who is not root fail (EBUSY).
+    bool setTakenExclusively(bool on);
     quint16 tcpPort() const;
 
     // ---- Data ------------------------------------------------------------
@@ -99,6 +102,10 @@ public:
 
     // ---- Behaviour ---------------------------------------------------------
     void setSlaveAddresses(const QSet<int> &addresses);
+    // RTU: the slave is set to this speed (0, the default: any) and hears
+    // only requests that come at it; at another it stays silent, as an
+    // instrument hears noise on a line set otherwise.
+    void setSlaveLineSpeed(int slave, int baud);
     void setSilent(bool on);               // record requests, answer none
     void setDelay(int ms);                 // answer this late
     // Requests of functions 1-6, 15 and 16 that start at this address are

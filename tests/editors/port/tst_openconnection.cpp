@@ -73,6 +73,23 @@ bool wasAskedFor(const ModbusSimulator &sim, int function, int address, int from
     return false;
 }
 
+// A read of the tag by the window and how it went: the tag's state and
+// value, and the speed and character format of the line when the
+// instrument received the request.
+QString readOnTheLine(Port *port, Tag *tag, const ModbusSimulator &sim)
+{
+    const int before = sim.requestCount();
+    if (port->processTagByThread(tag, false) != Port::HandOverFinished)
+        return QStringLiteral("not processed");
+    if (sim.requestCount() == before)
+        return QStringLiteral("nothing on the line");
+    return QStringLiteral("state %1, value %2, at %3 %4")
+        .arg(tag->state())
+        .arg(tag->value().toInt(), 0, 16)
+        .arg(sim.requestLineSpeeds().at(before))
+        .arg(sim.requestLineFormats().at(before));
+}
+
 void selectData(QComboBox *box, const QVariant &data)
 {
     const int index = box->findData(data);
@@ -89,6 +106,8 @@ class TestOpenConnection : public QObject
 private slots:
     void settingReachesTheOpenConnection_data();
     void settingReachesTheOpenConnection();
+    void aDeviceOnALineOfItsOwnKeepsIt_data();
+    void aDeviceOnALineOfItsOwnKeepsIt();
 };
 
 void TestOpenConnection::settingReachesTheOpenConnection_data()
@@ -371,6 +390,83 @@ void TestOpenConnection::settingReachesTheOpenConnection()
     if (polling)
         QVERIFY(port->detachDeviceFromPeriodRequest(device));
     QCOMPARE(old.garbledRequestCount(), 0);
+}
+
+// A line setting changed on the port's page moves the port's devices that
+// used its line as it was; a device on a line of its own (found there by a
+// scan, or set on its Net page) keeps it and still has its answers.
+void TestOpenConnection::aDeviceOnALineOfItsOwnKeepsIt_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("newFormat"); // the port's devices' after the change
+    QTest::newRow("baud rate") << "baud rate" << "38400 8N1";
+    // A pseudo-terminal shows the stop bits of the character format.
+    QTest::newRow("stop bits") << "stop bits" << "9600 8N2";
+}
+
+void TestOpenConnection::aDeviceOnALineOfItsOwnKeepsIt()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, newFormat);
+    const testsupport::Watchdog watchdog(120);
+    constexpr int OwnSlave = 2;
+    ModbusSimulator sim;
+    QVERIFY(start(sim, false, OldValue));
+    sim.setSlaveAddresses({Slave, OwnSlave});
+    // Each instrument hears only its own speed.
+    sim.setSlaveLineSpeed(Slave, 9600);
+    sim.setSlaveLineSpeed(OwnSlave, 19200);
+    testsupport::ModalAnswerer boxes;
+
+    Server server;
+    Port *port = server.addPort(QStringLiteral("P"));
+    QVERIFY(port->setSerialName(sim.portPath()));
+    port->setBaudrate(9600);
+    const auto addDevice = [port](const QString &name, int address) {
+        Device *device = port->addDevice(name);
+        device->setAddress(address);
+        device->setResponseTimeout(ResponseTimeoutMs);
+        device->setByteTimeout(ByteTimeoutMs);
+        device->setRequestTimeout(0);
+        return device;
+    };
+    Device *shared = addDevice(QStringLiteral("Shared"), Slave);
+    Device *own = addDevice(QStringLiteral("Own"), OwnSlave);
+    SerialPortSettings ownLine = port->lineSettings();
+    ownLine.baudRate = 19200;
+    own->setPortSettings(ownLine);
+    Tag *sharedValue = PollingTree::addRegister(shared, QStringLiteral("V"), Register);
+    Tag *ownValue = PollingTree::addRegister(own, QStringLiteral("V"), Register);
+    const auto answered = [](quint16 value) {
+        return QStringLiteral("state %1, value %2, at ").arg(int(ServerItem::NoError)).arg(value, 0, 16);
+    };
+
+    // The shared device takes the port's line, the other its own.
+    QCOMPARE(readOnTheLine(port, sharedValue, sim), answered(OldValue) + QStringLiteral("9600 8N1"));
+    QCOMPARE(readOnTheLine(port, ownValue, sim), answered(OldValue) + QStringLiteral("19200 8N1"));
+    QCOMPARE(readOnTheLine(port, sharedValue, sim), answered(OldValue) + QStringLiteral("9600 8N1"));
+
+    PortEditor editor;
+    editor.setItem(port);
+    QVERIFY(boxes.boxes.isEmpty());
+    auto *page = editor.rtuPage();
+    if (setting == QLatin1String("baud rate")) {
+        selectData(page->findChild<QComboBox *>(QStringLiteral("baudrateComboBox")), 38400);
+        // The user set the instrument to the new speed first.
+        sim.setSlaveLineSpeed(Slave, 38400);
+    } else {
+        selectData(page->findChild<QComboBox *>(QStringLiteral("stopbitsComboBox")), 2);
+    }
+    QVERIFY(boxes.boxes.isEmpty());
+    sim.setRegister(Register, NewValue);
+
+    QCOMPARE(readOnTheLine(port, sharedValue, sim), answered(NewValue) + newFormat);
+    QCOMPARE(readOnTheLine(port, ownValue, sim), answered(NewValue) + QStringLiteral("19200 8N1"));
+    QCOMPARE(readOnTheLine(port, sharedValue, sim), answered(NewValue) + newFormat);
+    QCOMPARE(own->portSettings(), ownLine);
+    QCOMPARE(shared->portSettings().baudRate, setting == QLatin1String("baud rate") ? 38400 : 9600);
+    QCOMPARE(shared->portSettings().stopBits, setting == QLatin1String("baud rate") ? 1 : 2);
+    QCOMPARE(sim.garbledRequestCount(), 0);
 }
 
 QTEST_MAIN(TestOpenConnection)
