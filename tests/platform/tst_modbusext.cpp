@@ -897,17 +897,18 @@ void TestModbusExt::staleReplyIsDropped()
     QFETCH(bool, tcp);
     ModbusSimulator &sim = simulator(tcp);
     sim.setRegister(10, 111);
-    sim.setDelay(150);
+    // Held until the request timed out: late however slow the machine.
+    sim.holdRepliesAt(10);
     Context ctx = open(tcp, 50);
     QVERIFY(ctx);
     uint16_t value = 0;
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 10, 1, &value), -1);
     QCOMPARE(errno, ETIMEDOUT);
+    sim.releaseHeld();
     QVERIFY(sim.waitForReplies(1, 2000));
     pollfd late{modbus_get_socket(ctx.get()), POLLIN, 0};
     QCOMPARE(poll(&late, 1, 5000), 1); // the late reply waits in the receive buffer
 
-    sim.setDelay(0);
     sim.setRegister(10, 222);
     modbus_clear_txrx_bufs(ctx.get());
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 10, 1, &value), 1);
@@ -1280,10 +1281,11 @@ void TestModbusExt::strayBytesFoundWhenClearingAreDroppedAndWaitedOut()
     m_rtu.setSlaveAddresses({1, 2});
     m_rtu.setRegister(900, 898);
     m_rtu.setRegister(6, 606);
-    m_rtu.setRegisterDelay(900, 150);
+    m_rtu.holdRepliesAt(900);
     Context ctx = open(false, 50, 50, 300);
     QVERIFY(ctx);
     QVERIFY(readTimesOut(ctx.get(), 900));
+    m_rtu.releaseHeld();
     uint16_t value = 0;
     QVERIFY(m_rtu.waitForReplies(1, 5000));
     pollfd late{modbus_get_socket(ctx.get()), POLLIN, 0};
