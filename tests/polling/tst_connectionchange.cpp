@@ -130,9 +130,8 @@ private slots:
             if (!clickOnTheLine)
                 QTRY_VERIFY_WITH_TIMEOUT(heldAt() != 0, 5000);
             // The click: a job of the window on the port's thread, given up
-            // 100 ms after it began (cancelled on the line or in the queue).
-            QElapsedTimer clock;
-            clock.start();
+            // while the instrument holds it on the line, or while it waits
+            // behind the held read.
             const int end = port->runOnPortThread(
                 device,
                 [device, clicked] {
@@ -143,7 +142,7 @@ private slots:
                 [&] {
                     QCoreApplication::processEvents();
                     changeWhenDue();
-                    return clock.elapsed() < 100;
+                    return clickOnTheLine && heldAt() == 0;
                 });
             QCOMPARE(end, int(Port::HandOverCancelled));
         }
