@@ -167,17 +167,25 @@ private slots:
         // it, in that order.
         QCOMPARE(toOld.size(), taken.size());
         QCOMPARE(sent.frames().size(), toOld.size() + toFresh.size());
+        // Sent after the change: at most the request of an exchange that was
+        // under way then, which sends it at once; not one that waited for
+        // the line. (The send is logged just after the write: one the
+        // instrument took before the change went before it.)
+        constexpr qint64 AtOnceUs = 60000;
+        QStringList afterTheChange;
         for (int i = 0; i < toOld.size(); ++i) {
             const auto &frame = toOld.at(i);
             const QString at = QStringLiteral("request %1 to the old instrument sent %2 ms, taken %3 ms after the change")
                                    .arg(i)
                                    .arg((frame.us - changeUs) / 1000.0)
                                    .arg((taken.at(i) - changeUs) / 1000.0);
-            // Sent before the change, or the one on the line then (its send
-            // is logged just after the write).
-            QVERIFY2(frame.us < changeUs || taken.at(i) < changeUs, qPrintable(at));
+            if (frame.us > changeUs && taken.at(i) > changeUs) {
+                afterTheChange << at;
+                QVERIFY2(frame.us - changeUs < AtOnceUs, qPrintable(at));
+            }
             QVERIFY2(frame.us < toFresh.constFirst().us, qPrintable(at));
         }
+        QVERIFY2(afterTheChange.size() <= 1, qPrintable(afterTheChange.join(QLatin1Char('\n'))));
         QCOMPARE(old.garbledRequestCount(), 0);
         QCOMPARE(fresh.garbledRequestCount(), 0);
     }

@@ -166,6 +166,7 @@ void RTUPortEditor::changeLine(const std::function<void(SerialPortSettings &)> &
     const SerialPortSettings former = p->lineSettings();
     SerialPortSettings line = former;
     choose(line);
+    // A setting stored unchanged neither closes nor changes anything.
     p->setBaudrate(line.baudRate);
     p->setDataBits(line.dataBits);
     p->setParity(QLatin1Char(line.parity));
