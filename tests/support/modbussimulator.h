@@ -147,7 +147,11 @@ public:
     // request came, likewise (empty on TCP).
     QStringList requestLineFormats() const;
     // When each request of requests() came and each reply of replies()
-    // went, in microseconds of the monotonic clock (CLOCK_MONOTONIC).
+    // went, in microseconds of the monotonic clock (CLOCK_MONOTONIC). A
+    // request sent while the instrument holds or delays a reply is taken,
+    // and so recorded, once that reply has gone: over TCP it may be
+    // recorded after requests a program sent later to another instrument
+    // (SentFrames tells when the program sent each).
     QList<qint64> requestTimes() const;
     QList<qint64> replyTimes() const;
     int requestCount() const;

@@ -177,14 +177,22 @@ bool RTUPortEditor::canEdit() const
     return m_port && !m_filling;
 }
 
-void RTUPortEditor::changeLine(const std::function<void(Port *)> &change)
+void RTUPortEditor::changeLine(const std::function<void(SerialPortSettings &)> &choose)
 {
     Port *p = m_port.data();
     const SerialPortSettings former = p->lineSettings();
-    change(p);
+    SerialPortSettings line = former;
+    choose(line);
+    // A setting stored unchanged neither closes nor changes anything.
+    p->setBaudrate(line.baudRate);
+    p->setDataBits(line.dataBits);
+    p->setParity(QLatin1Char(line.parity));
+    p->setStopBits(line.stopBits);
     // The port's devices that used its line as it was follow it: otherwise
-    // their next exchange would open the line as they remember it.
-    const SerialPortSettings line = p->lineSettings();
+    // their next exchange would open the line as they remember it. They
+    // follow to the line chosen here, not to the port's read back: an
+    // exchange that took a device's line before it followed may have put
+    // that (the former) into the port meanwhile.
     for (Device *device : p->devices())
         device->followPortLine(former, line);
     emit changed();
@@ -195,7 +203,7 @@ void RTUPortEditor::on_baudrateComboBox_currentIndexChanged(int index)
     if (!canEdit() || index < 0)
         return;
     const int baudrate = ui->baudrateComboBox->itemData(index).toInt();
-    changeLine([baudrate](Port *p) { p->setBaudrate(baudrate); });
+    changeLine([baudrate](SerialPortSettings &line) { line.baudRate = baudrate; });
 }
 
 void RTUPortEditor::on_databitsComboBox_currentIndexChanged(int index)
@@ -203,15 +211,15 @@ void RTUPortEditor::on_databitsComboBox_currentIndexChanged(int index)
     if (!canEdit() || index < 0)
         return;
     const int bits = ui->databitsComboBox->itemData(index).toInt();
-    changeLine([bits](Port *p) { p->setDataBits(bits); });
+    changeLine([bits](SerialPortSettings &line) { line.dataBits = bits; });
 }
 
 void RTUPortEditor::on_parityComboBox_currentIndexChanged(int index)
 {
     if (!canEdit() || index < 0)
         return;
-    const QChar parity = ui->parityComboBox->itemData(index).toChar();
-    changeLine([parity](Port *p) { p->setParity(parity); });
+    const char parity = ui->parityComboBox->itemData(index).toChar().toLatin1();
+    changeLine([parity](SerialPortSettings &line) { line.parity = parity; });
 }
 
 void RTUPortEditor::on_stopbitsComboBox_currentIndexChanged(int index)
@@ -219,7 +227,7 @@ void RTUPortEditor::on_stopbitsComboBox_currentIndexChanged(int index)
     if (!canEdit() || index < 0)
         return;
     const int bits = ui->stopbitsComboBox->itemData(index).toInt();
-    changeLine([bits](Port *p) { p->setStopBits(bits); });
+    changeLine([bits](SerialPortSettings &line) { line.stopBits = bits; });
 }
 
 void RTUPortEditor::on_b_check_toggled(bool checked)

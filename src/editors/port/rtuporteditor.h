@@ -8,6 +8,7 @@
 
 class Port;
 class ServerItem;
+struct SerialPortSettings;
 
 namespace Ui {
 class RTUPortEditor;
@@ -54,8 +55,9 @@ private:
     // Why the port cannot take the serial port name.
     QString refusalText(const Port *port, const QString &name) const;
     bool canEdit() const;
-    // A line setting the user changed: the port and its devices on its line.
-    void changeLine(const std::function<void(Port *)> &change);
+    // A line setting the user changed (choose edits the port's line as it
+    // is): the port and its devices on its line.
+    void changeLine(const std::function<void(SerialPortSettings &)> &choose);
     void setAttrNames();
 
     Ui::RTUPortEditor *ui;
