@@ -925,15 +925,16 @@ void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest_data()
     QTest::newRow("another context") << "reopen"; // as a port re-opened after an error
 }
 
-// A reply that comes after its request timed out, but while the next request
-// (same slave, function and length) waits: it must not pass for that one's
+// A reply that comes after its request timed out, but before the next request
+// (same slave, function and length) goes: it must not pass for that one's
 // answer. The line is let fall silent before the next request goes.
 void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest()
 {
     QFETCH(QString, between);
     m_rtu.setRegister(900, 898);
     m_rtu.setRegister(6, 606);
-    m_rtu.setRegisterDelay(900, 600);
+    // Held until the request timed out: late however slow the machine.
+    m_rtu.holdRepliesAt(900);
     Context ctx = open(false, 400, 50);
     QVERIFY(ctx);
     uint16_t value = 0;
@@ -941,16 +942,25 @@ void TestModbusExt::lateRtuReplyNeverAnswersTheNextRequest()
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 900, 1, &value), -1);
     QCOMPARE(errno, ETIMEDOUT);
 
+    // The next request's time-out is the longer: it lets the line fall
+    // silent for that long after the time-out, a span no busy machine uses
+    // up before the request goes.
     if (between == QLatin1String("reconnect")) {
         ftmodbus_close(ctx.get());
         QCOMPARE(ftmodbus_connect(ctx.get()), 0);
     } else if (between == QLatin1String("reopen")) {
         ctx.reset();
-        ctx = open(false, 400, 50);
+        ctx = open(false, 3000, 50);
         QVERIFY(ctx);
     }
+    modbus_set_response_timeout(ctx.get(), 3, 0);
     if (between != QLatin1String("nothing"))
         modbus_clear_txrx_bufs(ctx.get());
+    // The late reply waits on the line when the next request is to go.
+    m_rtu.releaseHeld();
+    QVERIFY(m_rtu.waitForReplies(1, 5000));
+    pollfd late{modbus_get_socket(ctx.get()), POLLIN, 0};
+    QCOMPARE(poll(&late, 1, 5000), 1);
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
     QCOMPARE(value, uint16_t(606));
     QVERIFY(m_rtu.waitForReplies(2, 2000));
@@ -1046,27 +1056,44 @@ void TestModbusExt::lateReplyDuringAnotherExchangeIsDropped()
     m_rtu.setRegister(900, 898);
     m_rtu.setRegister(6, 606);
     m_rtu.setIdentification(1, QByteArray("\x01\xff", 2) + "SLAVE ONE");
-    m_rtu.setRegisterDelay(900, 600);
+    // Held until the other request is on the line: late however slow the machine.
+    m_rtu.holdRepliesAt(900);
     Context ctx = open(false, 200, 50);
     QVERIFY(ctx);
     QVERIFY(readTimesOut(ctx.get(), 900));
     uint16_t value = 0;
 
+    // Its time-out is the longer: waiting for slave 1's reply, the other
+    // request would go only 3 s after the time-out.
     QCOMPARE(modbus_set_slave(ctx.get(), slave), 0);
-    modbus_set_response_timeout(ctx.get(), 1, 0);
-    errno = 0;
+    modbus_set_response_timeout(ctx.get(), 3, 0);
     int rc = 0;
+    int error = 0;
     uint8_t id[64] = {};
-    if (function == 17)
-        rc = ftmodbus_report_slave_id(ctx.get(), int(sizeof id), id);
-    else
-        rc = ftmodbus_read_registers(ctx.get(), 6, 1, &value);
+    std::thread other([&] {
+        errno = 0;
+        if (function == 17)
+            rc = ftmodbus_report_slave_id(ctx.get(), int(sizeof id), id);
+        else
+            rc = ftmodbus_read_registers(ctx.get(), 6, 1, &value);
+        error = errno;
+    });
+    const auto sent = [] {
+        QMutexLocker locker(&trace().mutex);
+        return trace().tx.size();
+    };
+    const bool sentAtOnce = QTest::qWaitFor([&] { return sent() == 2; }, 2000);
+    const int repliesBefore = m_rtu.replyCount();
+    m_rtu.releaseHeld();
+    other.join();
+    QVERIFY(sentAtOnce);
+    QCOMPARE(repliesBefore, 0);
     QVERIFY(m_rtu.waitForReplies(answers ? 2 : 1, 2000));
     const QByteArray late = m_rtu.replies().at(0);
     QCOMPARE(droppedOf(ctx.get()), qMakePair(late, 1));
     if (!answers) {
         QCOMPARE(rc, -1);
-        QCOMPARE(errno, ETIMEDOUT);
+        QCOMPARE(error, ETIMEDOUT);
         QCOMPARE(rxFrame(ctx.get()), QByteArray());
         return;
     }
@@ -1140,9 +1167,14 @@ void TestModbusExt::lateWindowCountsFromTheTimeout_data()
     QTest::addColumn<int>("senderMs");
     QTest::addColumn<int>("askerMs");
     QTest::addColumn<int>("lateMs"); // after the request went
-    // Counted from the sending, the asker's window would end at 600 ms.
-    QTest::newRow("the asker's time-out the longer") << 300 << 600 << 750;
-    QTest::newRow("the sender's time-out the longer") << 600 << 300 << 1050;
+    // The reply comes half a second inside the window and half a second
+    // after the end of a window counted wrongly, and a second after the
+    // sender's time-out: a busy machine may be that late with the sender's
+    // look at the line, the reply or the asker's request.
+    // Counted from the sending, the asker's window would end at 1500 ms.
+    QTest::newRow("the asker's time-out the longer") << 1000 << 1500 << 2000;
+    // With the asker's time-out alone it would end at about 2000 ms.
+    QTest::newRow("the sender's time-out the longer") << 1500 << 500 << 2500;
 }
 
 // A probe on a connection of its own (as a scan's) times out and closes;
@@ -1254,7 +1286,8 @@ void TestModbusExt::lateArchiveReplyHoldsTheLine()
     m_rtu.setArchive(archive);
     m_rtu.setRegister(6, 606);
     m_rtu.setEmptyReplies(notReady ? 1 : 0);
-    m_rtu.setDelay(600);
+    // Held until the request timed out: late however slow the machine.
+    m_rtu.holdAllReplies();
     Context ctx = open(false, 400, 50);
     QVERIFY(ctx);
     QVERIFY(sendRaw(ctx.get(), archiveRequest) > 0);
@@ -1263,8 +1296,15 @@ void TestModbusExt::lateArchiveReplyHoldsTheLine()
     QCOMPARE(ftmodbus_receive_confirmation(ctx.get(), buffer), -1);
     QCOMPARE(errno, ETIMEDOUT);
 
-    m_rtu.setDelay(0);
+    // The late reply waits on the line when the next request is to go; that
+    // request's longer time-out keeps the line's silence waited for long
+    // after the time-out, however slow the machine.
+    modbus_set_response_timeout(ctx.get(), 3, 0);
     modbus_clear_txrx_bufs(ctx.get());
+    m_rtu.releaseHeld();
+    QVERIFY(m_rtu.waitForReplies(1, 5000));
+    pollfd late{modbus_get_socket(ctx.get()), POLLIN, 0};
+    QCOMPARE(poll(&late, 1, 5000), 1);
     uint16_t value = 0;
     QCOMPARE(ftmodbus_read_registers(ctx.get(), 6, 1, &value), 1);
     QCOMPARE(value, uint16_t(606));

@@ -202,6 +202,7 @@ struct ModbusSimulator::Private
     int delayMs = 0;
     QHash<int, int> addressDelays;
     QSet<int> heldAddresses;
+    bool holdAll = false;
     int heldHead = 0; // bytes of a held reply that go at once
     int releases = 0; // counts releaseHeld(): a held reply waits for the next one
     mutable QWaitCondition released;
@@ -391,6 +392,10 @@ void ModbusSimulator::Private::respond(int fd, const QByteArray &request)
                 heldUntil = releases;
                 head = heldHead;
             }
+        }
+        if (holdAll) {
+            heldUntil = releases;
+            head = heldHead;
         }
         replyFilter = filter;
     }
@@ -941,6 +946,12 @@ void ModbusSimulator::holdRepliesAt(int address)
     d->heldAddresses.insert(address);
 }
 
+void ModbusSimulator::holdAllReplies()
+{
+    QMutexLocker locker(&d->mutex);
+    d->holdAll = true;
+}
+
 void ModbusSimulator::setHeldReplyHead(int bytes)
 {
     QMutexLocker locker(&d->mutex);
@@ -951,6 +962,7 @@ void ModbusSimulator::releaseHeld()
 {
     QMutexLocker locker(&d->mutex);
     d->heldAddresses.clear();
+    d->holdAll = false;
     ++d->releases;
     d->released.wakeAll();
 }
@@ -1006,6 +1018,7 @@ void ModbusSimulator::resetBehaviour()
     d->delayMs = 0;
     d->addressDelays.clear();
     d->heldAddresses.clear();
+    d->holdAll = false;
     d->heldHead = 0;
     ++d->releases;
     d->released.wakeAll();

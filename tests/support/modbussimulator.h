@@ -117,6 +117,9 @@ public:
     // The request is recorded when it comes; like a delay, a held reply
     // keeps the instrument from taking the next request.
     void holdRepliesAt(int address);
+    // Every reply is held back until releaseHeld(), whatever its function
+    // (those of the archive functions too, which carry no address to hold).
+    void holdAllReplies();
     void releaseHeld();                    // the held replies go, the holds end
     // A held reply's first bytes go at once and only its rest waits for
     // releaseHeld(): a reply cut on the line whose rest comes when the test
