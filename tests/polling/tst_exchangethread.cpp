@@ -167,8 +167,7 @@ private slots:
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setRegister(10, 1234);
-        tree.sim.setDelay(200);
-        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 5000);
         Tag *a = PollingTree::addChannel(device, QStringLiteral("A"), 10, 10, 50);
         QMutex mutex;
         QSet<QThread *> threads;
@@ -184,10 +183,13 @@ private slots:
         };
 
         for (int round = 0; round < 4; ++round) {
+            // The cancelled read stays on the line until polling has started.
+            tree.sim.holdRepliesAt(10);
             const int sent = tree.sim.requestCount();
             QCOMPARE(tree.port->processTagByThread(a, false, QVariant(), [&] { return tree.sim.requestCount() == sent; }),
                      int(Port::HandOverCancelled));
             QVERIFY(tree.port->attachDeviceToPeriodRequest(device));
+            tree.sim.releaseHeld();
             const int before = valueCount();
             QTRY_VERIFY_WITH_TIMEOUT(valueCount() >= before + 2, 10000);
             QVERIFY(tree.port->detachDeviceFromPeriodRequest(device));
@@ -473,11 +475,12 @@ private slots:
         QVERIFY(tree.ok());
         tree.sim.setRegister(20, 4242);
         const bool before = answer == QLatin1String("before the cancel");
-        if (answer == QLatin1String("after the cancel"))
-            tree.sim.setDelay(800);
+        const bool after = answer == QLatin1String("after the cancel");
+        if (after)
+            tree.sim.holdRepliesAt(20); // until the Cancel has landed
         else if (!before)
             tree.sim.setSilent(true);
-        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1500);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, after ? 5000 : 1500);
         device->setByteTimeout(50);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
         reg->setValue(1);
@@ -499,6 +502,8 @@ private slots:
         };
         const int result = tree.port->processTagByThread(reg, false, QVariant(), whileWaiting);
         cancelLanded.release();
+        if (after)
+            tree.sim.releaseHeld();
         QCOMPARE(result, int(Port::HandOverCancelled));
         verifyCancelledTraffic(tree, device, reg, answer);
         QCOMPARE(tree.sim.requestCount(), 1);
@@ -524,8 +529,8 @@ private slots:
         QVERIFY(tree.ok());
         tree.sim.setSlaveAddresses({1, 2});
         tree.sim.setRegister(20, 4242);
-        tree.sim.setDelay(800);
-        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1500);
+        tree.sim.holdRepliesAt(20); // until polling has stopped
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 5000);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
         reg->setValue(1);
         Device *polled = ownDevice ? device : tree.addDevice(QStringLiteral("E"), 2, 1500);
@@ -535,6 +540,7 @@ private slots:
         const auto untilSent = [&tree] { return tree.sim.requestCount() == 0; };
         QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), untilSent), int(Port::HandOverCancelled));
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(polled));
+        tree.sim.releaseHeld();
         verifyCancelledTraffic(tree, device, reg, QStringLiteral("after the cancel"));
         QCOMPARE(tree.sim.requestCount(), 1);
     }

@@ -72,12 +72,13 @@ private slots:
     {
         PollingTree tree;
         QVERIFY(tree.ok());
-        Device *device = tree.addDevice(QStringLiteral("D"));
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 5000);
         Tag *slow = PollingTree::addRegister(device, QStringLiteral("Slow"), 1);
         Tag *low = PollingTree::addRegister(device, QStringLiteral("Low"), 5, AccessReadWrite, 5);
         Tag *high1 = PollingTree::addRegister(device, QStringLiteral("High1"), 10, AccessReadWrite, 10);
         Tag *high2 = PollingTree::addRegister(device, QStringLiteral("High2"), 11, AccessReadWrite, 10);
-        tree.sim.setDelay(150);
+        // The first read stays on the line until all three are queued.
+        tree.sim.holdRepliesAt(1);
         Worker worker;
         worker.start();
         worker.addRequest(Request::read(slow));
@@ -85,7 +86,7 @@ private slots:
         worker.addRequest(Request::read(low));
         worker.addRequest(Request::read(high1));
         worker.addRequest(Request::read(high2));
-        tree.sim.setDelay(0);
+        tree.sim.releaseHeld();
         runAndWait(worker, 4);
         const QList<int> order = tree.readAddresses();
         QCOMPARE(order.size(), 4);
@@ -133,14 +134,15 @@ private slots:
     {
         PollingTree tree;
         QVERIFY(tree.ok());
-        Device *device = tree.addDevice(QStringLiteral("D"));
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 5000);
         Tag *slow = PollingTree::addRegister(device, QStringLiteral("Slow"), 1);
         Tag *same = PollingTree::addRegister(device, QStringLiteral("Same"), 2, AccessReadWrite, 10);
         Tag *low = PollingTree::addRegister(device, QStringLiteral("Low"), 3, AccessReadWrite, 5);
         Tag *high = PollingTree::addRegister(device, QStringLiteral("High"), 4, AccessReadWrite, 20);
         Tag *mine = PollingTree::addRegister(device, QStringLiteral("Mine"), 5, AccessReadWrite, 10);
         Tag *later = PollingTree::addRegister(device, QStringLiteral("Later"), 6, AccessReadWrite, 10);
-        tree.sim.setDelay(150);
+        // The first read stays on the line until the hand-over has looked.
+        tree.sim.holdRepliesAt(1);
         Worker worker;
         worker.start();
         QVERIFY(worker.addRequest(Request::read(slow)));
@@ -158,7 +160,7 @@ private slots:
         QVERIFY(std::find(ahead.begin(), ahead.end(), same) != ahead.end());
         QVERIFY(std::find(ahead.begin(), ahead.end(), high) != ahead.end());
 
-        tree.sim.setDelay(0);
+        tree.sim.releaseHeld();
         QVERIFY(mine->waitTagRequested(QDeadlineTimer(10000)));
         runAndWait(worker, 6);
         QCOMPARE(tree.readAddresses(), (QList<int>{1, 4, 2, 5, 6, 3}));
@@ -338,15 +340,17 @@ private slots:
     {
         PollingTree tree;
         QVERIFY(tree.ok());
-        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1000);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 5000);
         Tag *tag = PollingTree::addRegister(device, QStringLiteral("T"), 7);
-        tree.sim.setDelay(200);
+        // The first read stays on the line until the stop.
+        tree.sim.holdRepliesAt(7);
         Worker worker;
         worker.start();
         for (int i = 0; i < 6; ++i)
             worker.addRequest(Request::read(tag));
         QVERIFY(tree.sim.waitForRequests(1, 5000));
         worker.stop();
+        tree.sim.releaseHeld();
         QVERIFY(worker.wait(5000));
         QCOMPARE(worker.processedCount(), 1);
         QCOMPARE(worker.failedCount(), 0);
@@ -359,13 +363,15 @@ private slots:
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setSlaveAddresses({1, 2});
-        Device *a = tree.addDevice(QStringLiteral("A"), 1, 1000);
+        // a's read is held on the line: waiting for its answer would take
+        // until its time-out.
+        Device *a = tree.addDevice(QStringLiteral("A"), 1, 5000);
         Device *b = tree.addDevice(QStringLiteral("B"), 2, 1000);
         Tag *ta = PollingTree::addRegister(a, QStringLiteral("T"), 7);
         Tag *tb = PollingTree::addRegister(b, QStringLiteral("T"), 8);
         tree.sim.setRegisters(7, {77, 88});
         ta->setValue(1);
-        tree.sim.setDelay(1500);
+        tree.sim.holdRepliesAt(7);
         Worker worker;
         worker.start();
         worker.addRequest(Request::read(ta));
@@ -382,7 +388,7 @@ private slots:
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(worker.cancelledCount(), 4);
         QCOMPARE(worker.droppedCount(), 0);
-        tree.sim.setDelay(0);
+        tree.sim.releaseHeld();
         QTRY_COMPARE_WITH_TIMEOUT(worker.processedCount(), 3, 5000);
         QCOMPARE(tree.readAddresses().count(7), 1);
         QCOMPARE(tb->value().toInt(), 88);
