@@ -459,14 +459,15 @@ private slots:
         QVERIFY(tree.ok());
         tree.sim.setSlaveAddresses({1, 2});
         tree.port->setClearQueueIfTimeout(true);
-        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2, 2000);
+        Device *busy = tree.addDevice(QStringLiteral("Busy"), 2, 5000);
         PollingTree::addChannel(busy, QStringLiteral("A"), 10, 10, 1000000);
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
         QVERIFY(tree.port->attachDeviceToPeriodRequest(busy));
         PortThread *thread = tree.port->portThread();
         QVERIFY(thread->clearQueueIfTimeout());
-        tree.sim.setDelay(500);
+        // Busy's read stays on the line until the device has gone.
+        tree.sim.holdRepliesAt(30);
         thread->worker()->addRequest(Request::read(PollingTree::addRegister(busy, QStringLiteral("Slow"), 30)));
         QVERIFY(tree.sim.waitForRequests(1, 5000));
 
@@ -480,7 +481,7 @@ private slots:
         QCOMPARE(result, int(Port::HandOverDropped));
         QVERIFY(flagOffWhileWaiting);
         QVERIFY(thread->clearQueueIfTimeout());
-        tree.sim.setDelay(0);
+        tree.sim.releaseHeld();
         QVERIFY(tree.port->detachDeviceFromPeriodRequest(busy));
     }
 
@@ -493,9 +494,15 @@ private slots:
         tree.sim.setRegister(20, 4242);
         Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
-        tree.sim.setDelay(300);
+        // The answer comes once the caller's events have run.
+        tree.sim.holdRepliesAt(20);
         int steps = 0;
-        QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), [&steps] { return ++steps > 0; }),
+        QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(),
+                                               [&] {
+                                                   ++steps;
+                                                   tree.sim.releaseHeld();
+                                                   return true;
+                                               }),
                  int(Port::HandOverFinished));
         QCOMPARE(reg->value().toInt(), 4242);
         QCOMPARE(reg->state(), int(ServerItem::NoError));
@@ -505,22 +512,24 @@ private slots:
 
     // The wait's bound covers everything one request may take by the
     // settings: a reply late but within the response time-out, and the
-    // device's pause after the request, here 0.8 s + 3 s.
+    // device's pause after the request, here 1.5 s + 5 s. The reply comes
+    // half a second inside the time-out, and the two take longer than a
+    // bound without either would allow (2 x 2 s + 1 s, or 5 s + 1 s).
     void aSlowAnswerWithinTheSettingsIsWaitedFor()
     {
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setRegister(20, 4242);
-        Device *device = tree.addDevice(QStringLiteral("D"), 1, 1000);
+        Device *device = tree.addDevice(QStringLiteral("D"), 1, 2000);
         device->setByteTimeout(50);
-        device->setRequestTimeout(3000);
+        device->setRequestTimeout(5000);
         Tag *reg = PollingTree::addRegister(device, QStringLiteral("R"), 20);
-        tree.sim.setDelay(800);
+        tree.sim.setDelay(1500);
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(tree.port->processTagByThread(reg, false, QVariant(), [] { return true; }),
                  int(Port::HandOverFinished));
-        QVERIFY2(clock.elapsed() >= 3700, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 6400, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(reg->state(), int(ServerItem::NoError));
         QCOMPARE(reg->value().toInt(), 4242);
     }
@@ -568,8 +577,13 @@ private slots:
     // A silent instrument beside an answering one costs its line one
     // time-out a cycle: the statistics count its time-outs as failed and
     // drop nothing, the line having kept up; the other keeps its values.
+    // The line keeps up by far: a cycle's time-out and two reads take a
+    // tenth of the period. (A tick that finds the last one's reads still
+    // waiting drops them, rightly: with a quarter-second period a busy
+    // machine kept the exchange thread away that long.)
     void aSilentInstrumentDropsNothing()
     {
+        constexpr int PeriodMs = 1000;
         PollingTree tree;
         QVERIFY(tree.ok());
         tree.sim.setSlaveAddresses({2});
@@ -577,9 +591,9 @@ private slots:
         Device *silent = tree.addDevice(QStringLiteral("S"), 1, 100);
         Device *answering = tree.addDevice(QStringLiteral("A"), 2, 1000);
         for (int i = 0; i < 4; ++i)
-            PollingTree::addChannel(silent, QStringLiteral("S%1").arg(i), 30 + i, 10, 250);
-        Tag *a = PollingTree::addChannel(answering, QStringLiteral("A0"), 10, 10, 250);
-        PollingTree::addChannel(answering, QStringLiteral("A1"), 11, 10, 250);
+            PollingTree::addChannel(silent, QStringLiteral("S%1").arg(i), 30 + i, 10, PeriodMs);
+        Tag *a = PollingTree::addChannel(answering, QStringLiteral("A0"), 10, 10, PeriodMs);
+        PollingTree::addChannel(answering, QStringLiteral("A1"), 11, 10, PeriodMs);
         std::atomic<int> values{0};
         connect(a, &Tag::valueChanged, a, [&values] { ++values; }, Qt::DirectConnection);
         QVERIFY(tree.port->attachDeviceToPeriodRequest(silent));
