@@ -13,6 +13,8 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <memory>
+#include <utility>
 
 #include <modbus/modbus.h>
 
@@ -196,22 +198,32 @@ private slots:
     void silentSlaveCostsItsLineOneTimeoutPerCycle_data()
     {
         QTest::addColumn<int>("silentTags");
-        QTest::addColumn<int>("lateMs"); // 0: slave 1 never answers
-        QTest::newRow("3 tags, silent") << 3 << 0;
-        QTest::newRow("5 tags, silent") << 5 << 0;
-        QTest::newRow("3 tags, answering 300 ms late") << 3 << 300;
+        QTest::addColumn<bool>("answersLate"); // false: slave 1 never answers
+        QTest::newRow("3 tags, silent") << 3 << false;
+        QTest::newRow("5 tags, silent") << 5 << false;
+        QTest::newRow("3 tags, answering past the time-out") << 3 << true;
     }
     void silentSlaveCostsItsLineOneTimeoutPerCycle()
     {
         QFETCH(int, silentTags);
-        QFETCH(int, lateMs);
+        QFETCH(bool, answersLate);
         PollingTree tree(false);
         QVERIFY(tree.ok());
         SharedLine line(tree, silentTags);
-        if (lateMs > 0) {
+        if (answersLate) {
             tree.sim.setSlaveAddresses({1, 2, 3});
-            for (int i = 0; i < silentTags; ++i)
-                tree.sim.setRegisterDelay(SharedLine::SilentRegister + i, lateMs);
+            // Slave 1's reply goes just before the next reply to another
+            // slave: past its time-out (the line carries one exchange at a
+            // time) and met by that slave's exchange, however slow the
+            // machine. One not sent before slave 1 is asked again is lost.
+            auto late = std::make_shared<QByteArray>();
+            tree.sim.setReplyFilter([late](const QByteArray &request, const QByteArray &reply) {
+                if (quint8(request.at(0)) == 1) {
+                    *late = reply;
+                    return QByteArray();
+                }
+                return std::exchange(*late, QByteArray()) + reply;
+            });
         }
         ValueLog log;
         for (Tag *tag : line.answering)
@@ -236,7 +248,7 @@ private slots:
             for (int value : log.values(tag))
                 QCOMPARE(value, SharedLine::AnsweringValue);
         }
-        if (lateMs > 0)
+        if (answersLate)
             QTRY_VERIFY_WITH_TIMEOUT(tree.port->droppedReplyCount() >= 1, 5000);
     }
 
