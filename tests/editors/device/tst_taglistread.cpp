@@ -12,6 +12,7 @@
 #include "core/utils.h"
 #include "polling/portthread.h"
 #include "polling/worker.h"
+#include "support/answersaftergivingup.h"
 #include "support/pageactions.h"
 #include "support/watchdog.h"
 
@@ -314,7 +315,8 @@ private slots:
             }
         }
         QCOMPARE(expected.size(), 4);
-        b.fixture.instrument().setDelay(PageFixture::ResponseTimeoutMs + 100);
+        // Each answer comes once the read has given up on it.
+        const testsupport::AnswersAfterGivingUp late(b.fixture.instrument(), b.device());
         const int lines = int(b.device()->messages().size());
         b.fixture.clearRequests();
         b.editor->readTagsFromDeviceByList(names);
@@ -358,7 +360,8 @@ private slots:
         ModbusSimulator &instrument = b.fixture.instrument();
         instrument.setSlaveAddresses({otherSlave});
         instrument.setRegisters(0x50, {5050});
-        instrument.setDelay(500);
+        // Each of its answers comes once its read has given up on it.
+        const testsupport::AnswersAfterGivingUp late(instrument, other);
         const int ownLines = int(b.device()->messages().size());
         const int otherLines = int(other->messages().size());
         QVERIFY(b.fixture.port()->attachDeviceToPeriodRequest(other));
