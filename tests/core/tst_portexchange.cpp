@@ -3,8 +3,10 @@
 
 #include "core/exchangefixture.h"
 #include "core/logcapture.h"
+#include "core/modbuslogger.h"
 
 #include "platform/modbusext.h"
+#include "support/answersaftergivingup.h"
 #include "support/portlockholder.h"
 #include "support/watchdog.h"
 #include "support/withoutadminrights.h"
@@ -805,13 +807,19 @@ private slots:
         QFETCH(bool, reopen);
         m_rtu.setRegister(900, 898);
         m_rtu.setRegister(6, 606);
-        m_rtu.setRegisterDelay(900, 600);
         SimulatedLine line(m_rtu, false);
-        line.device->setResponseTimeout(400);
+        // The late reply may come for a time-out after the time-out: a
+        // second, which no busy machine uses up before the reply has come.
+        line.device->setResponseTimeout(1000);
         line.device->setClosePortIfError(reopen);
         Tag *late = line.addTag(QStringLiteral("Late"), TypeUInt16, QStringLiteral("900"));
         Tag *next = line.addTag(QStringLiteral("Next"), TypeUInt16, QStringLiteral("6"));
         QSignalSpy lateValues(late, &Tag::valueChanged);
+        // The late reply comes once the next read has begun (on the port
+        // opened again, if it was closed), before its request goes.
+        const testsupport::AnswersAfterGivingUp lateReplies(m_rtu, line.device,
+                                                            testsupport::AnswersAfterGivingUp::atAddress(900, false),
+                                                            QStringLiteral("reading P/D/Next "));
 
         late->read();
         QCOMPARE(late->state(), int(ServerItem::TimeoutError));
@@ -839,7 +847,9 @@ private slots:
     {
         m_tcp.setRegister(900, 898);
         m_tcp.setRegister(6, 606);
-        m_tcp.setRegisterDelay(900, 600);
+        // Held until the third request is on its way: both replies late,
+        // and met by its exchange, however slow the machine.
+        m_tcp.holdRepliesAt(900);
         SimulatedLine line(m_tcp, true);
         QVERIFY(line.open());
         line.port->setResponseTimeout(100);
@@ -848,6 +858,9 @@ private slots:
             QVERIFY(!line.port->readRegisters(QStringLiteral("L"), 1, 900, 3, 2, data, nullptr, nullptr));
         QCOMPARE(line.port->droppedReplyCount(), quint64(0));
 
+        QObject sending;
+        connect(ModbusLogger::instance(), &ModbusLogger::txData, &sending, [this] { m_tcp.releaseHeld(); },
+                Qt::DirectConnection);
         line.port->setResponseTimeout(5000);
         QVERIFY2(line.port->readRegisters(QStringLiteral("L"), 1, 6, 3, 2, data, nullptr, nullptr),
                  qPrintable(line.port->errorText()));

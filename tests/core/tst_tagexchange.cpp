@@ -831,7 +831,7 @@ private slots:
 
     // Two devices of one port with their own time-outs: each exchange waits
     // for an answer as long as its own device says, whichever device opened
-    // the port. The instrument answers 600 ms late: the patient device gets
+    // the port. The instrument answers 1.2 s late: the patient device gets
     // its value, the hasty one times out.
     void eachDeviceWaitsItsOwnTimeOnASharedPort_data()
     {
@@ -851,7 +851,10 @@ private slots:
         s.setSlaveAddresses({1, 2});
         s.setRegisters(40, {4040});
         s.setRegisters(50, {5050});
-        s.setRegisterDelay(50, 600);
+        // A second past the hasty device's 200 ms, nearly two seconds inside
+        // the patient one's 3 s: either way by more than a busy machine's
+        // thread may be late.
+        s.setRegisterDelay(50, 1200);
         SimulatedLine line(s, tcp);
         line.device->setResponseTimeout(3000);
         Device *hasty = line.port->addDevice(QStringLiteral("H"));

@@ -2,6 +2,7 @@
 
 #include "core/exchangefixture.h"
 #include "shell/statisticsreport.h"
+#include "support/answersaftergivingup.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -157,12 +158,17 @@ void TestMainWindowStats::portLineCountsDroppedReplies()
 {
     ModbusSimulator sim;
     QVERIFY(sim.startRtu());
-    sim.setRegisterDelay(900, 600);
     SimulatedLine line(sim, false);
-    line.device->setResponseTimeout(400);
+    // The late reply may come for a time-out after the time-out: a second,
+    // which no busy machine uses up before the reply has come.
+    line.device->setResponseTimeout(1000);
     Tag *late = line.addTag(QStringLiteral("Late"), TypeUInt16, QStringLiteral("900"));
     Tag *next = line.addTag(QStringLiteral("Next"), TypeUInt16, QStringLiteral("6"));
     QCOMPARE(StatisticsReport::portLine(line.port), QStringLiteral("Port:P Devices:1 Tags:2\n"));
+    // The reply to 900 comes once the next read has begun, before its request goes.
+    const testsupport::AnswersAfterGivingUp lateReply(sim, line.device,
+                                                      testsupport::AnswersAfterGivingUp::atAddress(900, false),
+                                                      QStringLiteral("reading P/D/Next "));
 
     late->read();
     next->read();
