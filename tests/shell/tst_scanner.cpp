@@ -966,7 +966,6 @@ void TestScanner::aLateProbeReplyIsNoPolledValue()
     m_sim.setReplyFilter({});
     m_sim.setRegister(0, Probed);
     m_sim.setRegister(200, Polled);
-    m_sim.setDelay(120);
 
     Server server;
     Port *port = server.addPort(QStringLiteral("Line"));
@@ -991,7 +990,10 @@ void TestScanner::aLateProbeReplyIsNoPolledValue()
     settings.addressTo = 1;
     settings.responseTimeout = 50;
     for (int run = 0; run < Runs; ++run) {
+        // The probe's answer is held until the scan has given up on it.
+        m_sim.holdRepliesAt(0);
         QVERIFY(scan(settings, &server).isEmpty());
+        m_sim.releaseHeld();
         // A polled read after each late answer.
         const int replies = m_sim.replyCount();
         QVERIFY(m_sim.waitForReplies(replies + 2, 10000));

@@ -40,6 +40,9 @@ constexpr quint16 Written = 0x5e6f;
 constexpr int PollMs = 50;
 constexpr int ResponseTimeoutMs = 400;
 constexpr int ByteTimeoutMs = 50;
+// Between the time-outs of the two time-out rows (300 ms and 1.5 s): 600 ms
+// from either, more than a busy machine's threads are late.
+constexpr int LateMs = 900;
 // Nothing listens there.
 const QString kNowhere = QStringLiteral("127.0.0.1:1");
 
@@ -195,7 +198,7 @@ void TestOpenConnection::settingReachesTheOpenConnection()
 
     const auto read = [&](Tag *tag) { return port->processTagByThread(tag, false); };
     if (setting == QLatin1String("shorter time-out"))
-        old.setRegisterDelay(Register, 700);
+        old.setRegisterDelay(Register, LateMs);
 
     // The port opened with its settings of now.
     if (polling) {
@@ -210,12 +213,15 @@ void TestOpenConnection::settingReachesTheOpenConnection()
     Worker *worker = port->worker();
 
     if (setting == QLatin1String("longer time-out")) {
-        // Answers that come too late for the device's time-out of now.
-        old.setRegisterDelay(Register, 700);
+        // An answer that comes too late for the device's time-out of now:
+        // held until the read gave up. From now on answers come LateMs late.
+        old.holdRepliesAt(Register);
         const int replies = old.replyCount();
         QCOMPARE(read(value), int(Port::HandOverFinished));
         QCOMPARE(value->state(), int(ServerItem::TimeoutError));
+        old.releaseHeld();
         QVERIFY(old.waitForReplies(replies + 1, 5000));
+        old.setRegisterDelay(Register, LateMs);
     }
 
     // While polling, a read is on the line when the setting changes: its
