@@ -222,10 +222,19 @@ private slots:
                 QObject::disconnect(once);
                 cancel->click();
             });
-            // Answers come late enough that Cancel finds the read on its way.
-            b.fixture.instrument().setDelay(150);
+            // The answers after the instrument's setting are held until the
+            // read is over: Cancel finds the next read on its way.
+            ModbusSimulator &sim = b.fixture.instrument();
+            const int setting = s.instrument.address;
+            const int at = sim.isTcp() ? 8 : 2; // the address, after the MBAP header or the slave, and the function
+            sim.setReplyFilter([&sim, setting, at](const QByteArray &request, const QByteArray &reply) {
+                if (request.size() >= at + 2 && ((quint8(request.at(at)) << 8) | quint8(request.at(at + 1))) == setting)
+                    sim.holdAllReplies();
+                return reply;
+            });
             page::readAll(b.editor);
-            b.fixture.instrument().setDelay(0);
+            sim.setReplyFilter({});
+            sim.releaseHeld();
             QVERIFY2(b.editor->statusText().contains(QLatin1String("interrupted")), qPrintable(b.editor->statusText()));
             QCOMPARE(b.shown(s.instrument), expectedText(s.instrument.held));
             QStringList unknown;
