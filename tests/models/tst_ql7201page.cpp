@@ -3,6 +3,7 @@
 // mode rules on a fill and on the user's change, what "Write changes" and
 // "Write All" send, and combo boxes that keep the instrument's value.
 
+#include "support/answersaftergivingup.h"
 #include "support/pagefixture.h"
 #include "support/pagebench.h"
 #include "support/stallprobe.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 using testsupport::ModbusRequest;
 using testsupport::PageFixture;
@@ -382,8 +384,11 @@ private slots:
 
         ModbusSimulator &sim = b.fixture.instrument();
         const int odd = all.at(1);
+        std::optional<testsupport::AnswersAfterGivingUp> late;
         if (fault == QLatin1String("late")) {
-            sim.setRegisterDelay(odd, PageFixture::ResponseTimeoutMs + 300);
+            // Its answer comes once the click has given up on it.
+            late.emplace(sim, b.fixture.device(), testsupport::AnswersAfterGivingUp::atAddress(odd, sim.isTcp()),
+                         write ? QStringLiteral(" writing '") : QStringLiteral(" reading '"));
         } else if (fault == QLatin1String("refused")) {
             sim.setReplyFilter([odd](const QByteArray &request, const QByteArray &reply) {
                 // TCP: the MBAP header, the unit id, the function, the address.
