@@ -562,13 +562,14 @@ private slots:
         QVERIFY(b.editor->checkDevice(-1, -1));
         page::readAll(b.editor);
         QVERIFY(b.editor->isTagValueUnknown(QStringLiteral("hidden_param")));
-        // The instrument answers within the device's time-out, but after Cancel.
+        // The instrument answers within the device's time-out, but after
+        // Cancel: its answer is held until the click is over.
         b.fixture.device()->setResponseTimeout(5000);
         {
             PortLocker locker(b.fixture.port());
             b.fixture.port()->setResponseTimeout(5000);
         }
-        b.fixture.instrument().setRegisterDelay(sample::HiddenReg, 1000);
+        b.fixture.instrument().holdRepliesAt(sample::HiddenReg);
         const int requests = b.fixture.requestCount();
         const int replies = b.fixture.instrument().replyCount();
         QTimer cancel;
@@ -581,6 +582,7 @@ private slots:
         cancel.start(2);
         b.choose();
         cancel.stop();
+        b.fixture.instrument().releaseHeld();
         QCOMPARE(b.fixture.requestCount(), requests + 1);
         QWidget *field = b.field(QStringLiteral("hidden_param"));
         QVERIFY(field->isEnabled());
@@ -591,7 +593,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(b.fixture.instrument().replyCount() > replies, 20000);
         QVERIFY(!b.tag(QStringLiteral("hidden_param"))->hasValue());
         QCOMPARE(shownText(field), QString());
-        b.fixture.instrument().setRegisterDelay(sample::HiddenReg, 0);
         writeAllAnsweringYes(b.fixture);
         QCOMPARE(page::wordsWrittenAt(b.fixture, sample::ModeReg), QVector<quint16>{2});
         QVERIFY(page::wordsWrittenAt(b.fixture, sample::HiddenReg).isEmpty());
