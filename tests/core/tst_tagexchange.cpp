@@ -900,18 +900,20 @@ private slots:
     void requestTimeoutPausesOutsideTheLock()
     {
         SimulatedLine line(m_tcp, true);
-        line.device->setRequestTimeout(400);
+        // A pause long enough that the reader is still in it however late
+        // this thread runs after the reply.
+        line.device->setRequestTimeout(2500);
         Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
         QElapsedTimer timer;
         timer.start();
         std::unique_ptr<QThread> reader(QThread::create([tag] { tag->read(); }));
         reader->start();
         QVERIFY(m_tcp.waitForReplies(1, 2000));
-        QVERIFY(line.port->tryAcquireLock(300));
+        QVERIFY(line.port->tryAcquireLock(1000));
         QVERIFY(!reader->isFinished());
         line.port->releaseLock();
-        QVERIFY(reader->wait(5000));
-        QVERIFY(timer.elapsed() >= 400);
+        QVERIFY(reader->wait(10000));
+        QVERIFY(timer.elapsed() >= 2500);
         QCOMPARE(tag->state(), 1);
     }
 
