@@ -231,8 +231,13 @@ struct ModbusSimulator::Private
 
 int ModbusSimulator::Private::lineSpeed() const
 {
+    return tcp ? 0 : ModbusSimulator::lineSpeedOf(slaveFd);
+}
+
+int ModbusSimulator::lineSpeedOf(int fd)
+{
     termios settings{};
-    if (tcp || tcgetattr(slaveFd, &settings) == -1)
+    if (tcgetattr(fd, &settings) == -1)
         return 0;
     return baudOf(cfgetospeed(&settings));
 }

@@ -57,6 +57,8 @@ public:
     QString terminalPath() const;
     // RTU: sets the line's speed as another opener of the terminal would.
     bool setLineSpeed(int baud);
+    // The speed a terminal's descriptor is set to; 0 for none known.
+    static int lineSpeedOf(int fd);
     // RTU: an opener has taken the line for exclusive use (TIOCEXCL): a
     // user who is not root cannot open it now.
     bool isTakenExclusively() const;

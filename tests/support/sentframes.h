@@ -9,6 +9,7 @@
 
 #include "core/modbuslogger.h"
 #include "core/port.h"
+#include "support/modbussimulator.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -21,7 +22,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <termios.h>
 #include <time.h>
 
 namespace testsupport {
@@ -90,20 +90,7 @@ public:
         socklen_t length = sizeof address;
         if (getpeername(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0 && address.sin_family == AF_INET)
             return ntohs(address.sin_port);
-        termios settings{};
-        if (tcgetattr(fd, &settings) != 0)
-            return 0;
-        switch (cfgetospeed(&settings)) {
-        case B1200: return 1200;
-        case B2400: return 2400;
-        case B4800: return 4800;
-        case B9600: return 9600;
-        case B19200: return 19200;
-        case B38400: return 38400;
-        case B57600: return 57600;
-        case B115200: return 115200;
-        default: return -1;
-        }
+        return ModbusSimulator::lineSpeedOf(fd);
     }
 
 private:
