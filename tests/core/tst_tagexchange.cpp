@@ -903,6 +903,7 @@ private slots:
         // A pause long enough that the reader is still in it however late
         // this thread runs after the reply.
         line.device->setRequestTimeout(2500);
+        line.device->setResponseTimeout(5000);
         Tag *tag = line.addTag(QStringLiteral("T"), TypeUInt16, QStringLiteral("40"));
         QElapsedTimer timer;
         timer.start();
