@@ -723,10 +723,16 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         int row = 0;
+        bool rowAdded = false;
         for (quint32 seed : seedsToWalk()) {
-            if (inThisPart(row++))
+            if (inThisPart(row++)) {
                 QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(pageOfSeed(seed)))) << seed;
+                rowAdded = true;
+            }
         }
+        // A share (FIELDTUNE_WALK_PART) may hold no row of this function.
+        if (!rowAdded)
+            QSKIP("No row of this function in this share of the walks");
     }
 
     void walks()
@@ -752,10 +758,16 @@ private slots:
             {"file restored before the first read (seed 46, YOH-4)", 46u},
             {"pasted before the first read (seed 54, sample)", 54u},
             {"unknown saved in the file (seed 102, BFJ-5R)", 102u}};
+        bool rowAdded = false;
         for (int row = 0; row < rows.size(); ++row) {
-            if (inThisPart(row))
+            if (inThisPart(row)) {
                 QTest::newRow(rows.at(row).first) << rows.at(row).second;
+                rowAdded = true;
+            }
         }
+        // A share (FIELDTUNE_WALK_PART) may hold no row of this function.
+        if (!rowAdded)
+            QSKIP("No row of this function in this share of the walks");
     }
 
     void walksThatMetFaults()
@@ -771,10 +783,16 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         int row = 0;
+        bool rowAdded = false;
         for (quint32 seed : seedsToWalk()) {
-            if (inThisPart(row++))
+            if (inThisPart(row++)) {
                 QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(describe(planFor(seed))))) << seed;
+                rowAdded = true;
+            }
         }
+        // A share (FIELDTUNE_WALK_PART) may hold no row of this function.
+        if (!rowAdded)
+            QSKIP("No row of this function in this share of the walks");
     }
 
     void templateWalks()
