@@ -57,6 +57,13 @@ void traceTx(modbus_t *, const uint8_t *frame, int length)
     trace().threads.append(QThread::currentThread());
 }
 
+// How many frames were sent, read while an exchange may still be sending.
+qsizetype framesSent()
+{
+    QMutexLocker locker(&trace().mutex);
+    return trace().tx.size();
+}
+
 void clearTrace()
 {
     QMutexLocker locker(&trace().mutex);
@@ -1078,11 +1085,7 @@ void TestModbusExt::lateReplyDuringAnotherExchangeIsDropped()
             rc = ftmodbus_read_registers(ctx.get(), 6, 1, &value);
         error = errno;
     });
-    const auto sent = [] {
-        QMutexLocker locker(&trace().mutex);
-        return trace().tx.size();
-    };
-    const bool sentAtOnce = QTest::qWaitFor([&] { return sent() == 2; }, 2000);
+    const bool sentAtOnce = QTest::qWaitFor([] { return framesSent() == 2; }, 2000);
     const int repliesBefore = m_rtu.replyCount();
     m_rtu.releaseHeld();
     other.join();
@@ -1132,11 +1135,7 @@ void TestModbusExt::onlyTheLateSlaveWaitsForSilence()
     int probed = 0;
     uint8_t id[64] = {};
     std::thread probe([&] { probed = ftmodbus_report_slave_id(ctx.get(), int(sizeof id), id); });
-    const auto sent = [] {
-        QMutexLocker locker(&trace().mutex);
-        return trace().tx.size();
-    };
-    const bool sentAtOnce = QTest::qWaitFor([&] { return sent() == 2; }, 10000);
+    const bool sentAtOnce = QTest::qWaitFor([] { return framesSent() == 2; }, 10000);
     const int repliesBefore = m_rtu.replyCount();
     m_rtu.releaseHeld();
     probe.join();
